@@ -1,0 +1,28 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build setup bench e2e clean
+
+setup:
+	@scripts/setup
+
+build: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORBIT_WERROR=$${QUORBIT_WERROR:-OFF} >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/quorbit
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if [ -f e2e/run ]; then e2e/run; fi
+
+e2e: build
+	e2e/run
+
+bench: build
+	scripts/bench
+
+clean:
+	rm -rf $(BUILD)
