@@ -1,0 +1,44 @@
+#include "app/app.hpp"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace quorbit {
+namespace {
+
+TEST(App, AnswersAppInfoThroughTheCoreThread) {
+  App app({});
+  json answer = json::parse(app.callAndWait(R"({"id":1,"method":"app.info"})"));
+  EXPECT_EQ(answer, (json{{"id", 1}, {"result", {{"name", "Quorbit"}, {"version", "0.1.0"}}}}));
+}
+
+TEST(App, OffersTestHooksOnlyWhenAskedFor) {
+  App plain({});
+  EXPECT_FALSE(plain.router().has("test.advanceClock"));
+  EXPECT_FALSE(plain.router().has("test.emit"));
+
+  App hooked({.dataDir = {}, .testHooks = true});
+  json before = json::parse(hooked.callAndWait(R"({"id":1,"method":"test.advanceClock","params":{"ms":0}})"));
+  json after = json::parse(
+      hooked.callAndWait(R"({"id":2,"method":"test.advanceClock","params":{"ms":86400000}})"));
+  EXPECT_GE(after["result"]["nowMs"].get<long long>() - before["result"]["nowMs"].get<long long>(),
+            86400000);
+  json refused = json::parse(hooked.callAndWait(R"({"id":3,"method":"test.advanceClock","params":{"ms":-5}})"));
+  EXPECT_EQ(refused["error"]["field"], "ms");
+}
+
+TEST(App, PushesEventsToEverySubscriber) {
+  App app({.dataDir = {}, .testHooks = true});
+  std::promise<json> first, second;
+  auto a = app.events().subscribe([&](const json& e) { first.set_value(e); });
+  auto b = app.events().subscribe([&](const json& e) { second.set_value(e); });
+  app.callAndWait(R"({"id":1,"method":"test.emit","params":{"event":{"event":"changed","tables":["tasks"]}}})");
+  EXPECT_EQ(first.get_future().get(), changedEvent({"tasks"}));
+  EXPECT_EQ(second.get_future().get(), changedEvent({"tasks"}));
+  app.events().unsubscribe(a);
+  app.events().unsubscribe(b);
+}
+
+}  // namespace
+}  // namespace quorbit

@@ -1,0 +1,21 @@
+#pragma once
+// System time plus an offset that end-to-end tests can move forward, so a
+// running app can be taken to tomorrow or past its auto-lock time.
+#include <atomic>
+#include <cstdint>
+
+#include "core/clock.hpp"
+
+namespace quorbit {
+
+class OffsetClock final : public Clock {
+ public:
+  std::int64_t nowMs() const override { return system_.nowMs() + offset_.load(); }
+  void advance(std::int64_t ms) { offset_.fetch_add(ms); }
+
+ private:
+  SystemClock system_;
+  std::atomic<std::int64_t> offset_{0};
+};
+
+}  // namespace quorbit

@@ -1,0 +1,87 @@
+#include "app/router.hpp"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/errors.hpp"
+
+namespace quorbit {
+
+namespace {
+
+constexpr const char* kUnexpected = "Something went wrong.";
+
+json userErrorJson(const UserError& e) {
+  json error = {{"name", e.name()}, {"message", e.what()}};
+  if (!e.field().empty()) error["field"] = e.field();
+  if (!e.kind().empty()) error["kind"] = e.kind();
+  return error;
+}
+
+// Answers carry the caller's id back unchanged when it is a number or text.
+json idOf(const json& request) {
+  if (!request.is_object()) return nullptr;
+  auto it = request.find("id");
+  if (it == request.end() || !(it->is_number() || it->is_string())) return nullptr;
+  return *it;
+}
+
+}  // namespace
+
+json errorFromCurrentException() {
+  try {
+    throw;
+  } catch (const UserError& e) {
+    return userErrorJson(e);
+  } catch (...) {
+    // Internals (paths, SQL, library messages) never reach the page.
+    return {{"name", "Error"}, {"message", kUnexpected}};
+  }
+}
+
+void Router::add(const std::string& method, Handler handler) {
+  if (!handlers_.emplace(method, std::move(handler)).second) {
+    throw std::logic_error("bridge method registered twice: " + method);
+  }
+}
+
+bool Router::has(const std::string& method) const { return handlers_.count(method) > 0; }
+
+std::vector<std::string> Router::methods() const {
+  std::vector<std::string> names;
+  for (const auto& [name, handler] : handlers_) names.push_back(name);
+  return names;
+}
+
+json Router::handle(const json& request) const {
+  json answer = {{"id", idOf(request)}};
+  try {
+    if (!request.is_object() || !request.contains("method") || !request["method"].is_string()) {
+      throw UserError("The request is not a valid bridge call.", {}, "BadRequest");
+    }
+    const auto method = request["method"].get<std::string>();
+    auto it = handlers_.find(method);
+    if (it == handlers_.end()) {
+      throw UserError("Unknown operation: " + method + ".", {}, "UnknownMethod");
+    }
+    json params = request.value("params", json::object());
+    if (params.is_null()) params = json::object();
+    answer["result"] = it->second(params);
+  } catch (...) {
+    answer["error"] = errorFromCurrentException();
+  }
+  return answer;
+}
+
+std::string Router::handleText(std::string_view request) const {
+  json parsed = json::parse(request, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) {
+    json answer = {{"id", nullptr},
+                   {"error", {{"name", "BadRequest"}, {"message", "The request is not a valid bridge call."}}}};
+    return answer.dump();
+  }
+  // Replace invalid UTF-8 rather than throw: a handler may echo user text.
+  return handle(parsed).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace quorbit

@@ -1,0 +1,92 @@
+#include "app/router.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/errors.hpp"
+
+namespace quorbit {
+namespace {
+
+Router routerWithFailures() {
+  Router router;
+  router.add("echo.params", [](const json& params) { return params; });
+  router.add("fail.user", [](const json&) -> json {
+    throw UserError("That task no longer exists.");
+  });
+  router.add("fail.field", [](const json&) -> json {
+    throw UserError("Give the task a title.", "title");
+  });
+  router.add("fail.kind", [](const json&) -> json {
+    throw UserError("The sync server could not be reached.", {}, "SyncError", "network");
+  });
+  router.add("fail.password", [](const json&) -> json { throw WrongPasswordError(); });
+  router.add("fail.internal", [](const json&) -> json {
+    throw std::runtime_error("sqlite3_step: disk I/O error at /home/me/secret.sqlite");
+  });
+  router.add("fail.nonstd", [](const json&) -> json { throw 42; });
+  return router;
+}
+
+struct ErrorCase {
+  const char* method;
+  json expected;
+};
+
+TEST(Router, MapsFailuresToTheirErrorObjects) {
+  const Router router = routerWithFailures();
+  const ErrorCase cases[] = {
+      {"fail.user", {{"name", "UserError"}, {"message", "That task no longer exists."}}},
+      {"fail.field", {{"name", "UserError"}, {"message", "Give the task a title."}, {"field", "title"}}},
+      {"fail.kind",
+       {{"name", "SyncError"}, {"message", "The sync server could not be reached."}, {"kind", "network"}}},
+      {"fail.password", {{"name", "WrongPasswordError"}, {"message", "That password is not correct."}}},
+      {"fail.internal", {{"name", "Error"}, {"message", "Something went wrong."}}},
+      {"fail.nonstd", {{"name", "Error"}, {"message", "Something went wrong."}}},
+  };
+  for (const auto& c : cases) {
+    json answer = router.handle({{"id", 3}, {"method", c.method}});
+    EXPECT_EQ(answer, (json{{"id", 3}, {"error", c.expected}})) << c.method;
+  }
+}
+
+TEST(Router, AnswersWithTheCallersIdAndResult) {
+  const Router router = routerWithFailures();
+  EXPECT_EQ(router.handle({{"id", 7}, {"method", "echo.params"}, {"params", {{"a", 1}}}}),
+            (json{{"id", 7}, {"result", {{"a", 1}}}}));
+  EXPECT_EQ(router.handle({{"id", "x"}, {"method", "echo.params"}}),
+            (json{{"id", "x"}, {"result", json::object()}}));
+  EXPECT_EQ(router.handle({{"id", 1}, {"method", "echo.params"}, {"params", nullptr}})["result"],
+            json::object());
+}
+
+TEST(Router, RefusesMalformedRequestsWithoutThrowing) {
+  const Router router = routerWithFailures();
+  const json requests[] = {json::array(), json{{"id", 1}}, json{{"id", 1}, {"method", 5}}};
+  for (const auto& request : requests) {
+    json answer = router.handle(request);
+    EXPECT_EQ(answer["error"]["name"], "BadRequest") << request;
+  }
+  EXPECT_EQ(router.handle({{"id", 2}, {"method", "nope.nothing"}})["error"]["name"], "UnknownMethod");
+
+  json fromText = json::parse(router.handleText("{not json"));
+  EXPECT_EQ(fromText["id"], nullptr);
+  EXPECT_EQ(fromText["error"]["name"], "BadRequest");
+}
+
+TEST(Router, KeepsTheAnswerValidJsonWhenAHandlerReturnsBrokenUtf8) {
+  Router router;
+  router.add("echo.bytes", [](const json&) { return json(std::string("caf\xC3", 4)); });
+  json answer = json::parse(router.handleText(R"({"id":1,"method":"echo.bytes"})"));
+  EXPECT_EQ(answer["result"], "caf\xEF\xBF\xBD");
+}
+
+TEST(Router, RefusesADuplicateMethod) {
+  Router router;
+  router.add("app.info", [](const json&) { return json(); });
+  EXPECT_THROW(router.add("app.info", [](const json&) { return json(); }), std::logic_error);
+}
+
+}  // namespace
+}  // namespace quorbit

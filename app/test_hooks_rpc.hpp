@@ -1,0 +1,12 @@
+#pragma once
+#include "app/app_context.hpp"
+#include "app/router.hpp"
+
+namespace quorbit {
+
+// test.* methods for end-to-end tests; registered only with --test-hooks.
+//   test.advanceClock {ms}  moves the core's clock forward, returns {nowMs}
+//   test.emit {event}       pushes an event to every connected front end
+void registerTestHooks(Router& router, AppContext& context);
+
+}  // namespace quorbit
