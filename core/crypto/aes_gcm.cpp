@@ -1,0 +1,101 @@
+#include "core/crypto/aes_gcm.hpp"
+
+#include <openssl/evp.h>
+
+#include <climits>
+#include <memory>
+#include <stdexcept>
+
+#include "core/crypto/random.hpp"
+
+namespace quorbit::crypto::detail {
+namespace {
+
+// Fetched once: the implicit lookup behind EVP_aes_256_gcm() costs a lock
+// per call, which shows at 100000 records.
+const EVP_CIPHER* cipher() {
+  static EVP_CIPHER* c = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+  if (!c) ensureCryptoAvailable();
+  return c;
+}
+
+// One context per thread, reset (and so wiped) after every use.
+EVP_CIPHER_CTX* threadContext() {
+  struct Holder {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    ~Holder() { EVP_CIPHER_CTX_free(ctx); }
+  };
+  thread_local Holder holder;
+  if (!holder.ctx) throw std::bad_alloc();
+  return holder.ctx;
+}
+
+struct ResetOnExit {
+  EVP_CIPHER_CTX* ctx;
+  ~ResetOnExit() { EVP_CIPHER_CTX_reset(ctx); }
+};
+
+bool fitsInt(std::size_t n) { return n <= static_cast<std::size_t>(INT_MAX) - 64; }
+
+bool init(EVP_CIPHER_CTX* ctx, bool encrypt, ByteView key, ByteView iv) {
+  if (key.size() != kKeyLength || iv.empty() || !fitsInt(iv.size())) return false;
+  if (EVP_CipherInit_ex2(ctx, cipher(), nullptr, nullptr, encrypt ? 1 : 0, nullptr) != 1) return false;
+  if (iv.size() != kIvLength &&
+      EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(iv.size()), nullptr) != 1)
+    return false;
+  return EVP_CipherInit_ex2(ctx, nullptr, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) == 1;
+}
+
+bool feedAad(EVP_CIPHER_CTX* ctx, ByteView aad) {
+  if (aad.empty()) return true;
+  int len = 0;
+  return fitsInt(aad.size()) && EVP_CipherUpdate(ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1;
+}
+
+}  // namespace
+
+void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) {
+  EVP_CIPHER_CTX* ctx = threadContext();
+  ResetOnExit reset{ctx};
+  int len = 0, finalLen = 0;
+  const bool ok = fitsInt(plaintext.size()) && init(ctx, true, key, iv) && feedAad(ctx, aad) &&
+                  EVP_EncryptUpdate(ctx, out, &len, plaintext.data(), static_cast<int>(plaintext.size())) == 1 &&
+                  EVP_EncryptFinal_ex(ctx, out + len, &finalLen) == 1 &&
+                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagLength, out + plaintext.size()) == 1;
+  if (!ok) throw std::runtime_error("Encryption failed.");
+}
+
+Bytes gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext) {
+  Bytes out(plaintext.size() + kTagLength);
+  gcmEncrypt(key, iv, aad, plaintext, out.data());
+  return out;
+}
+
+bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) {
+  if (input.size() < kTagLength || !fitsInt(input.size())) return false;
+  const std::size_t ctLength = input.size() - kTagLength;
+  EVP_CIPHER_CTX* ctx = threadContext();
+  ResetOnExit reset{ctx};
+  std::uint8_t tag[kTagLength];
+  std::copy(input.begin() + static_cast<std::ptrdiff_t>(ctLength), input.end(), tag);
+  int len = 0, finalLen = 0;
+  const bool ok = init(ctx, false, key, iv) && feedAad(ctx, aad) &&
+                  EVP_DecryptUpdate(ctx, out, &len, input.data(), static_cast<int>(ctLength)) == 1 &&
+                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagLength, tag) == 1 &&
+                  EVP_DecryptFinal_ex(ctx, out + len, &finalLen) == 1;
+  if (!ok && ctLength > 0) OPENSSL_cleanse(out, ctLength);
+  return ok;
+}
+
+SecureBytes deriveWrappingKey(std::string_view password, ByteView salt, long long iterations) {
+  ensureCryptoAvailable();
+  if (iterations < 1 || iterations > INT_MAX) throw std::invalid_argument("Invalid key derivation iteration count.");
+  SecureBytes key(kKeyLength);
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                        static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
+                        static_cast<int>(kKeyLength), key.data()) != 1)
+    throw std::runtime_error("Key derivation failed.");
+  return key;
+}
+
+}  // namespace quorbit::crypto::detail
