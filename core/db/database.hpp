@@ -1,0 +1,165 @@
+#pragma once
+// The local database quorapp.sqlite: sealed record rows, the meta values and
+// the change log that sync pushes. Every write of rows and their change-log
+// entries is one SQLite transaction. Runs on the core thread; it is not meant
+// to be shared between threads (sealing and opening use workers inside).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/clock.hpp"
+#include "core/crypto/bytes.hpp"
+#include "core/crypto/data_key.hpp"
+#include "core/db/schema.hpp"
+#include "core/db/synced_tables.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quorbit::db {
+
+inline constexpr const char* kDatabaseFileName = "quorapp.sqlite";
+
+// A row of a record table as stored: the id in clear, the record sealed with
+// its record address "table:id" as additional data.
+struct StoredRow {
+  std::string id;
+  crypto::Bytes iv;
+  crypto::Bytes data;
+};
+
+// A record to write: its id and its JSON text.
+struct RecordText {
+  std::string id;
+  std::string json;
+};
+
+// Result of readAll: the opened records' JSON texts (not yet parsed) and the
+// ids of rows that did not open. Rows are left as they are either way.
+struct ReadResult {
+  std::vector<RecordText> records;
+  std::vector<std::string> unreadable;
+};
+
+struct ChangeEntry {
+  std::string key;  // record address "table:id"
+  std::string table;
+  std::string id;
+  bool deleted = false;
+  std::int64_t at = 0;  // ms since 1970 UTC
+};
+
+// Tables touched by a committed put, remove or clear.
+using ChangeListener = std::function<void(const std::vector<std::string>& tables)>;
+
+class Database;
+
+// Raw writes inside one atomic transaction (sync applying pulled rows,
+// re-keying, erase). Calls no change listener. Table names must come from
+// kSyncedTables; anything else throws std::invalid_argument.
+class Transaction {
+ public:
+  void putRows(std::string_view table, std::span<const StoredRow> rows);
+  void deleteRows(std::string_view table, std::span<const std::string> ids);
+  // Empties the table and returns the ids it held.
+  std::vector<std::string> clearTable(std::string_view table);
+  void logChange(std::string_view table, std::string_view id, bool deleted, std::int64_t at);
+  void removeChanges(std::span<const std::string> keys);
+  void clearChanges();
+  void metaPut(std::string_view key, const nlohmann::json& value);
+  void metaDelete(std::string_view key);
+  void clearMeta();
+
+ private:
+  friend class Database;
+  explicit Transaction(Database& db) : db_(db) {}
+  Database& db_;
+};
+
+class Database {
+ public:
+  // Opens or creates the file at schema version 16, upgrading an older one.
+  // Throws UserError for a file written by a newer version, and
+  // std::runtime_error when SQLite cannot open it.
+  static std::unique_ptr<Database> open(const std::filesystem::path& file, const Clock& clock);
+  static std::unique_ptr<Database> openInFolder(const std::filesystem::path& folder, const Clock& clock) {
+    return open(folder / kDatabaseFileName, clock);
+  }
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  int schemaVersion();
+
+  // Meta values, stored in clear as JSON.
+  std::optional<nlohmann::json> metaGet(std::string_view key);
+  void metaPut(std::string_view key, const nlohmann::json& value);
+  void metaDelete(std::string_view key);
+
+  // Reads and opens every row of the table (in parallel).
+  ReadResult readAll(const crypto::DataKey& key, std::string_view table);
+  // Same, parsed with nlohmann; rows that are not JSON count as unreadable.
+  std::pair<std::vector<nlohmann::json>, std::vector<std::string>> readAllJson(const crypto::DataKey& key,
+                                                                                std::string_view table);
+  std::vector<StoredRow> readRows(std::string_view table);
+  std::vector<std::string> listIds(std::string_view table);
+  std::int64_t countRows(std::string_view table);
+
+  // Seals the records and writes them with one change-log entry each, in one
+  // transaction; then tells the listeners. An empty list does nothing.
+  void put(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records);
+  // Records are JSON objects with a string "id".
+  void put(const crypto::DataKey& key, std::string_view table, const std::vector<nlohmann::json>& records);
+  // Deletes the rows (absent ids too get a deletion entry); empty does nothing.
+  void remove(std::string_view table, std::span<const std::string> ids);
+  // Empties the tables, one deletion entry per row they held; always notifies.
+  void clear(std::span<const std::string_view> tables);
+
+  // Returns the function that unregisters the listener.
+  std::function<void()> addChangeListener(ChangeListener listener);
+
+  // The change log.
+  std::int64_t countChanges();
+  std::vector<std::string> changeKeysWithPrefix(std::string_view prefix);
+  // Oldest first (by at, then key); limit 0 = all.
+  std::vector<ChangeEntry> listChanges(std::size_t limit = 0);
+  std::optional<ChangeEntry> getChange(std::string_view key);
+
+  // One atomic transaction of raw writes; rolled back when body throws.
+  void transaction(const std::function<void(Transaction&)>& body);
+
+  // Test seam: the next `count` write transactions fail just before commit
+  // (their writes are rolled back) with this message.
+  void failNextWrites(int count, std::string message = "Could not save your changes.");
+
+  const Clock& clock() const { return clock_; }
+
+ private:
+  friend class Transaction;
+  Database(sqlite3* handle, const Clock& clock);
+  void migrate();
+  sqlite3_stmt* statement(const std::string& sql);
+  void exec(const char* sql);
+  void notify(const std::vector<std::string>& tables);
+
+  sqlite3* db_;
+  const Clock& clock_;
+  std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+  // Shared so an unregister function outliving the database stays harmless.
+  std::shared_ptr<std::map<std::uint64_t, ChangeListener>> listeners_;
+  std::uint64_t nextListenerId_ = 1;
+  bool inTransaction_ = false;
+  int failWrites_ = 0;
+  std::string failMessage_;
+};
+
+}  // namespace quorbit::db
