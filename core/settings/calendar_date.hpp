@@ -1,0 +1,41 @@
+#pragma once
+// Calendar dates as plain day arithmetic: `yyyy-MM-dd` texts, proleptic
+// Gregorian, no time zone involved.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorbit {
+
+struct CalendarDate {
+  int year = 1970;
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+// Strict `yyyy-MM-dd` with a day that exists in that month; anything else is nothing.
+std::optional<CalendarDate> parseIsoDate(std::string_view text);
+std::string toIsoDate(const CalendarDate& date);
+
+// Days since 1970-01-01 (negative before it) and back.
+std::int64_t daysSinceEpoch(const CalendarDate& date);
+CalendarDate dateFromDaysSinceEpoch(std::int64_t days);
+
+// 0 = Sunday ... 6 = Saturday.
+int weekdayOf(const CalendarDate& date);
+int daysInMonth(int year, int month);
+
+// The date n days later (n may be negative); an unparsable text comes back unchanged.
+std::string addDays(std::string_view isoDate, std::int64_t n);
+
+// Calendar days from `from` to `to` (positive when `to` is later); nothing
+// when either text is not a date.
+std::optional<std::int64_t> daysBetween(std::string_view from, std::string_view to);
+
+// English names, whatever the number locale: "Jan", "Friday".
+std::string_view englishMonthShort(int month);
+std::string_view englishWeekday(int weekday);
+
+}  // namespace quorbit

@@ -1,0 +1,106 @@
+#include "core/settings/zone.hpp"
+
+#include <unicode/timezone.h>
+#include <unicode/strenum.h>
+
+#include <algorithm>
+
+#include "core/settings/icu_support.hpp"
+#include "core/settings/instant.hpp"
+
+namespace quorbit {
+namespace {
+
+constexpr std::int64_t kMsPerDay = 86400000;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+icu::UnicodeString unicodeFrom(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+}  // namespace
+
+struct Zone::Platform {
+  std::unique_ptr<const icu::TimeZone> zone;
+};
+
+bool zoneIsValid(std::string_view name) {
+  if (name.empty()) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString canonical;
+  UBool isSystemId = false;
+  icu::TimeZone::getCanonicalID(unicodeFrom(name), canonical, isSystemId, status);
+  // Custom ids such as "GMT+3" are not zone names; "Etc/Unknown" is ICU's
+  // marker for a failed lookup.
+  return U_SUCCESS(status) && isSystemId && canonical != icu::UnicodeString(u"Etc/Unknown");
+}
+
+Zone::Zone(std::string_view name) : usable_(zoneIsValid(name)) {
+  auto platform = std::make_shared<Platform>();
+  platform->zone.reset(usable_ ? icu::TimeZone::createTimeZone(unicodeFrom(name)) : icu::TimeZone::createDefault());
+  platform_ = std::move(platform);
+}
+
+std::int64_t Zone::localMs(std::int64_t ms) const {
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t rawOffset = 0;
+  int32_t dstOffset = 0;
+  platform_->zone->getOffset(static_cast<UDate>(ms), false, rawOffset, dstOffset, status);
+  if (U_FAILURE(status)) return ms;
+  return ms + rawOffset + dstOffset;
+}
+
+CalendarDate Zone::dateAt(std::int64_t ms) const {
+  return dateFromDaysSinceEpoch(floorDiv(localMs(ms), kMsPerDay));
+}
+
+int Zone::minuteOfDayAt(std::int64_t ms) const {
+  const std::int64_t local = localMs(ms);
+  return static_cast<int>((local - floorDiv(local, kMsPerDay) * kMsPerDay) / 60000);
+}
+
+std::string Zone::timeNow(const Clock& clock) const {
+  const int minutes = minuteOfDayAt(clock.nowMs());
+  std::string out = "00:00";
+  out[0] = static_cast<char>('0' + minutes / 600);
+  out[1] = static_cast<char>('0' + minutes / 60 % 10);
+  out[3] = static_cast<char>('0' + minutes % 60 / 10);
+  out[4] = static_cast<char>('0' + minutes % 10);
+  return out;
+}
+
+std::string todayInZone(std::string_view zone, const Clock& clock) { return Zone(zone).todayIso(clock); }
+
+std::string timeNowInZone(std::string_view zone, const Clock& clock) { return Zone(zone).timeNow(clock); }
+
+std::string dateOfInstant(std::string_view isoDateTime, std::string_view zone) {
+  const auto ms = parseIsoInstant(isoDateTime);
+  if (!ms || !zoneIsValid(zone)) return std::string(isoDateTime.substr(0, 10));
+  return toIsoDate(Zone(zone).dateAt(*ms));
+}
+
+const std::vector<std::string>& timeZoneList() {
+  static const std::vector<std::string> zones = [] {
+    std::vector<std::string> out;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::StringEnumeration> ids(
+        icu::TimeZone::createTimeZoneIDEnumeration(UCAL_ZONE_TYPE_CANONICAL_LOCATION, nullptr, nullptr, status));
+    if (U_SUCCESS(status) && ids) {
+      while (const icu::UnicodeString* id = ids->snext(status)) {
+        if (U_FAILURE(status)) break;
+        out.push_back(toUtf8(*id));
+      }
+    }
+    out.emplace_back("UTC");
+    std::sort(out.begin(), out.end());
+    return out;
+  }();
+  return zones;
+}
+
+}  // namespace quorbit
