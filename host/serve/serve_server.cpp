@@ -1,0 +1,149 @@
+#include "host/serve/serve_server.hpp"
+
+#include <httplib.h>
+
+#include <future>
+#include <stdexcept>
+
+#include "host/content_policy.hpp"
+#include "host/serve/event_stream.hpp"
+#include "host/serve/request_guard.hpp"
+
+namespace quorbit {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kKeepAliveComment = 15s;
+constexpr size_t kMaxCallBytes = 64u << 20;  // files travel through calls as base64
+
+void refuse(httplib::Response& res, int status, const char* sentence) {
+  res.status = status;
+  res.set_header("Cache-Control", "no-store");
+  res.set_content(sentence, "text/plain; charset=utf-8");
+}
+
+}  // namespace
+
+ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token)
+    : app_(app), files_(files), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server_->set_payload_max_length(kMaxCallBytes);
+  server_->set_keep_alive_max_count(1000);
+  routes();
+}
+
+ServeServer::~ServeServer() { stop(); }
+
+std::string ServeServer::address() const {
+  return "http://127.0.0.1:" + std::to_string(port_) + "/#token=" + token_;
+}
+
+int ServeServer::start(int port) {
+  if (port == 0) {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+  } else {
+    port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
+  }
+  if (port_ < 0) throw std::runtime_error("cannot listen on the requested port");
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  return port_;
+}
+
+void ServeServer::stop() {
+  if (stopping_.exchange(true)) return;
+  {
+    // Wake every event stream so its worker can return before the pool joins.
+    std::lock_guard lock(streamsMutex_);
+    for (const auto& stream : streams_) stream->close();
+  }
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void ServeServer::routes() {
+  server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    std::string token = req.get_header_value("X-Quorbit-Token");
+    if (token.empty()) token = req.get_param_value("token");
+    const std::string host = req.get_header_value("Host");
+    const std::string origin = req.get_header_value("Origin");
+    const std::string site = req.get_header_value("Sec-Fetch-Site");
+    switch (checkRequest({req.path, host, origin, site, token}, token_)) {
+      case Verdict::Allow:
+        return httplib::Server::HandlerResponse::Unhandled;
+      case Verdict::WrongHost:
+        refuse(res, 421, "This address is not served here.");
+        break;
+      case Verdict::CrossOrigin:
+        refuse(res, 403, "Requests from other sites are refused.");
+        break;
+      case Verdict::NoToken:
+        refuse(res, 401, "Open the address that quorbit serve printed.");
+        break;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+  });
+
+  server_->Post("/ipc/rpc", [this](const httplib::Request& req, httplib::Response& res) {
+    std::promise<std::string> answer;
+    auto ready = answer.get_future();
+    app_.call(req.body, [&answer](std::string text) { answer.set_value(std::move(text)); });
+    res.set_header("Cache-Control", "no-store");
+    res.set_content(ready.get(), "application/json");
+  });
+
+  server_->Get("/ipc/events", [this](const httplib::Request&, httplib::Response& res) {
+    if (openStreams_.fetch_add(1) >= kMaxEventStreams) {
+      openStreams_.fetch_sub(1);
+      refuse(res, 503, "Too many open Quorbit windows.");
+      return;
+    }
+    auto stream = std::make_shared<EventStream>();
+    {
+      std::lock_guard lock(streamsMutex_);
+      if (stopping_) stream->close();
+      streams_.insert(stream);
+    }
+    auto subscription = app_.events().subscribe([stream](const json& event) {
+      stream->push("data: " + event.dump(-1, ' ', false, json::error_handler_t::replace) + "\n\n");
+    });
+    // The first chunk opens the stream at once (the page's onopen).
+    stream->push("retry: 1000\n\n");
+    res.set_header("Cache-Control", "no-store");
+    res.set_chunked_content_provider(
+        "text/event-stream",
+        [stream](size_t, httplib::DataSink& sink) {
+          auto chunk = stream->next(kKeepAliveComment);
+          if (!chunk) {
+            sink.done();
+            return true;
+          }
+          // False when the page has gone; httplib then ends the stream.
+          return sink.write(chunk->data(), chunk->size());
+        },
+        [this, stream, subscription](bool) {
+          app_.events().unsubscribe(subscription);
+          std::lock_guard lock(streamsMutex_);
+          streams_.erase(stream);
+          openStreams_.fetch_sub(1);
+        });
+  });
+
+  server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    if (req.path.substr(0, 5) == "/ipc/") {
+      refuse(res, 404, "There is no such bridge endpoint.");
+      return;
+    }
+    const PackagedFile& file = files_.resolve(req.path);
+    // Hashed bundles never change; everything else must be revalidated so a new
+    // build (and its offline worker) reaches the page.
+    res.set_header("Cache-Control", file.path.substr(0, 8) == "/assets/" ? "public, max-age=31536000, immutable"
+                                                                         : "no-cache");
+    res.set_header("Content-Security-Policy", contentSecurityPolicy(Container::Serve));
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_content(file.body, file.contentType);
+  });
+}
+
+}  // namespace quorbit

@@ -1,0 +1,138 @@
+// The one way the front end talks to the core: call(method, params) and
+// on(event, fn). The desktop host answers through WebKit script messages; in a
+// browser (serve mode) calls go to POST /ipc/rpc and events arrive over
+// Server-Sent Events from /ipc/events.
+
+export type BridgeEvent =
+  | { event: 'changed'; tables: string[] }
+  | { event: 'session'; status: string }
+  | { event: 'today'; date: string }
+  | { event: 'sync'; [key: string]: unknown };
+
+export type BridgeEventName = BridgeEvent['event'];
+type EventOf<N extends BridgeEventName> = Extract<BridgeEvent, { event: N }>;
+
+export interface BridgeErrorInfo {
+  name: string;
+  message: string;
+  field?: string;
+  kind?: string;
+}
+
+export class BridgeError extends Error {
+  readonly field?: string;
+  readonly kind?: string;
+
+  constructor(info: BridgeErrorInfo) {
+    super(info.message);
+    this.name = info.name;
+    this.field = info.field;
+    this.kind = info.kind;
+  }
+}
+
+interface Transport {
+  send(request: string): Promise<string>;
+  listen(deliver: (event: BridgeEvent) => void, reconnected: () => void): void;
+}
+
+interface WebKitHandler {
+  postMessage(message: string): Promise<string>;
+}
+
+declare global {
+  interface Window {
+    webkit?: { messageHandlers?: { quorbit?: WebKitHandler } };
+    __quorbitEvent?: (event: BridgeEvent) => void;
+  }
+}
+
+const TOKEN_KEY = 'quorbit.serveToken';
+const UNREACHABLE = 'Quorbit cannot reach its core. Open the address that "quorbit serve" printed.';
+
+// Serve mode prints its address with "#token=…". Keep the token for this tab
+// (it survives reloads and navigation) and take it out of the address bar.
+export function captureServeToken(): void {
+  const match = /(?:^#|&)token=([0-9a-f]+)/.exec(window.location.hash);
+  if (!match) return;
+  sessionStorage.setItem(TOKEN_KEY, match[1]);
+  const { pathname, search } = window.location;
+  window.history.replaceState(window.history.state, '', pathname + search);
+}
+
+function desktopTransport(handler: WebKitHandler): Transport {
+  return {
+    send: (request) => handler.postMessage(request),
+    listen(deliver) {
+      // The host pushes each event by calling this function in the page.
+      window.__quorbitEvent = deliver;
+    },
+  };
+}
+
+function serveTransport(): Transport {
+  const token = () => sessionStorage.getItem(TOKEN_KEY) ?? '';
+  return {
+    async send(request) {
+      let response: Response;
+      try {
+        response = await fetch('/ipc/rpc', {
+          method: 'POST',
+          headers: { 'Content-Type': 'application/json', 'X-Quorbit-Token': token() },
+          body: request,
+        });
+      } catch {
+        throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
+      }
+      if (!response.ok) throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
+      return response.text();
+    },
+    listen(deliver, reconnected) {
+      if (!token()) return;
+      const source = new EventSource(`/ipc/events?token=${encodeURIComponent(token())}`);
+      let opened = false;
+      source.onopen = () => {
+        // Events may have been missed while the stream was down.
+        if (opened) reconnected();
+        opened = true;
+      };
+      source.onmessage = (message) => deliver(JSON.parse(message.data) as BridgeEvent);
+    },
+  };
+}
+
+type Listener = (event: BridgeEvent) => void;
+const listeners = new Map<string, Set<Listener>>();
+let transport: Transport | null = null;
+let nextId = 1;
+
+function dispatch(event: BridgeEvent): void {
+  listeners.get(event.event)?.forEach((fn) => fn(event));
+  listeners.get('*')?.forEach((fn) => fn(event));
+}
+
+function current(): Transport {
+  if (!transport) {
+    const handler = window.webkit?.messageHandlers?.quorbit;
+    transport = handler ? desktopTransport(handler) : serveTransport();
+    transport.listen(dispatch, () => dispatch({ event: 'session', status: 'reconnected' }));
+  }
+  return transport;
+}
+
+export async function call<T = unknown>(method: string, params: object = {}): Promise<T> {
+  const id = nextId++;
+  const text = await current().send(JSON.stringify({ id, method, params }));
+  const answer = JSON.parse(text) as { id: number; result?: T; error?: BridgeErrorInfo };
+  if (answer.error) throw new BridgeError(answer.error);
+  return answer.result as T;
+}
+
+// Returns a function that removes the listener.
+export function on<N extends BridgeEventName>(event: N | '*', fn: (event: EventOf<N>) => void): () => void {
+  current();
+  const set = listeners.get(event) ?? new Set<Listener>();
+  listeners.set(event, set);
+  set.add(fn as Listener);
+  return () => set.delete(fn as Listener);
+}

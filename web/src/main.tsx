@@ -1,0 +1,30 @@
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
+import { BrowserRouter } from 'react-router';
+import { QueryClientProvider } from '@tanstack/react-query';
+// Only the Latin subset: page titles are English, and it keeps the font to two files.
+import '@fontsource/instrument-sans/latin-700.css';
+import './styles/theme.css';
+import { App } from './App';
+import { captureServeToken } from './bridge';
+import { connectQueryCacheToCore, queryClient } from './queries';
+import { registerOfflineWorker } from './offlineWorker';
+
+const rootElement = document.getElementById('root');
+if (!rootElement) throw new Error('Root element missing');
+
+// Before the router reads the address: the token must not stay in it.
+captureServeToken();
+connectQueryCacheToCore();
+
+createRoot(rootElement).render(
+  <StrictMode>
+    <QueryClientProvider client={queryClient}>
+      <BrowserRouter>
+        <App />
+      </BrowserRouter>
+    </QueryClientProvider>
+  </StrictMode>,
+);
+
+registerOfflineWorker();

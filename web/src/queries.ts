@@ -1,0 +1,32 @@
+// Data from the core goes through one query cache. A query names the tables it
+// reads; a "changed" event refetches exactly the queries that read a changed
+// table, and a new day or a session change refetches everything.
+import { QueryClient, queryOptions, type QueryKey } from '@tanstack/react-query';
+import { call, on } from './bridge';
+
+export const queryClient = new QueryClient({
+  defaultOptions: {
+    // The core pushes every change, so cached answers stay fresh until told.
+    queries: { staleTime: Infinity, retry: false, refetchOnWindowFocus: false },
+  },
+});
+
+export function bridgeQuery<T>(method: string, params: object = {}, tables: string[] = []) {
+  return queryOptions({
+    queryKey: ['bridge', method, params, tables] as const,
+    queryFn: () => call<T>(method, params),
+  });
+}
+
+export function readsAnyOf(key: QueryKey, tables: string[]): boolean {
+  const read = key[0] === 'bridge' ? key[3] : undefined;
+  return Array.isArray(read) && read.some((t) => tables.includes(t as string));
+}
+
+export function connectQueryCacheToCore(): void {
+  on('changed', (e) =>
+    queryClient.invalidateQueries({ predicate: (q) => readsAnyOf(q.queryKey, e.tables) }),
+  );
+  on('today', () => queryClient.invalidateQueries());
+  on('session', () => queryClient.invalidateQueries());
+}

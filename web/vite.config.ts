@@ -1,0 +1,52 @@
+import { fileURLToPath } from 'node:url';
+import { dirname, resolve } from 'node:path';
+import { defineConfig } from 'vite';
+import react from '@vitejs/plugin-react';
+import { offlineWorker } from './worker/offlineWorkerPlugin.ts';
+
+const webDir = dirname(fileURLToPath(import.meta.url));
+const repoRoot = resolve(webDir, '..');
+
+// Module screens live beside their C++ (planning/tasks/ui/TasksPage.tsx) and are
+// imported through these aliases; shared components come from @web/ui.
+const moduleFolders = ['planning', 'money', 'household', 'exchange', 'shell'];
+
+export default defineConfig({
+  root: webDir,
+  base: '/',
+  plugins: [react(), offlineWorker(resolve(webDir, 'worker/offline-worker.js'))],
+  resolve: {
+    alias: {
+      '@web': resolve(webDir, 'src'),
+      ...Object.fromEntries(moduleFolders.map((m) => [`@${m}`, resolve(repoRoot, m)])),
+    },
+  },
+  server: {
+    fs: { allow: [repoRoot] },
+  },
+  build: {
+    outDir: resolve(webDir, 'dist'),
+    emptyOutDir: true,
+    // The packaged files are served from inside the executable; small assets
+    // stay files too so the offline cache lists every one of them.
+    assetsInlineLimit: 0,
+    reportCompressedSize: false,
+    chunkSizeWarningLimit: 1024,
+    rolldownOptions: {
+      output: {
+        // Libraries in their own bundles: they change less often than the app.
+        codeSplitting: {
+          groups: [
+            { name: 'react', test: /node_modules[\\/](react|react-dom|react-router|scheduler|cookie)[\\/]/ },
+            { name: 'query', test: /node_modules[\\/]@tanstack[\\/]/ },
+            { name: 'dnd', test: /node_modules[\\/]@dnd-kit[\\/]/ },
+            { name: 'icons', test: /node_modules[\\/]lucide-react[\\/]/ },
+            // Everything else from npm (markdown rendering and friends); scripts
+            // only, so library style sheets stay with the app's own.
+            { name: 'vendor', test: /node_modules[\\/].*\.[cm]?[jt]sx?$/ },
+          ],
+        },
+      },
+    },
+  },
+});
