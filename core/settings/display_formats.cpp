@@ -69,7 +69,8 @@ std::string formatCalendarDate(const CalendarDate& d, DateFormat format) {
     case DateFormat::yearMonthDay:
       return toIsoDate(d);
     case DateFormat::dayMonthNameYear:
-      out += std::to_string(d.day);
+      if (d.day >= 10) out.push_back(static_cast<char>('0' + d.day / 10));
+      out.push_back(static_cast<char>('0' + d.day % 10));
       out.push_back(' ');
       out += englishMonthShort(d.month);
       out.push_back(' ');

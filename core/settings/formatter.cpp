@@ -31,7 +31,7 @@ std::string Formatter::formatTime(std::string_view hhmm) const {
 std::string Formatter::relativeDay(std::string_view isoDate) const {
   const auto date = parseIsoDate(isoDate);
   if (!date) return std::string(isoDate);
-  return relativeDayOf(*date, zone_.dateAt(clock_->nowMs()), settings_.dateFormat);
+  return relativeDayOf(*date, zone_.today(*clock_), settings_.dateFormat);
 }
 
 nlohmann::json Formatter::inputContext() const {

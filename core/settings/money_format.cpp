@@ -24,8 +24,12 @@ MoneyFormat::MoneyFormat(std::string_view numberLocale, std::string_view currenc
   if (U_FAILURE(status)) return;
   // Half away from zero, as people round money (and as browsers do); ICU's
   // default is half-even, which matters for currencies without decimals.
-  auto formatter = icu::number::NumberFormatter::withLocale(*locale).unit(unit).roundingMode(
-      UNUM_ROUND_HALFUP);
+  // The formatter takes cents and scales them by 10^-2 in decimal, which is
+  // exact and much faster than formatting a decimal text.
+  auto formatter = icu::number::NumberFormatter::withLocale(*locale)
+                       .unit(unit)
+                       .scale(icu::number::Scale::powerOfTen(-2))
+                       .roundingMode(UNUM_ROUND_HALFUP);
   // Probe once so a combination the platform rejects falls back up front.
   formatter.formatInt(1, status);
   if (U_FAILURE(status)) return;
@@ -35,10 +39,7 @@ MoneyFormat::MoneyFormat(std::string_view numberLocale, std::string_view currenc
 std::string MoneyFormat::format(std::int64_t cents) const {
   if (platform_) {
     UErrorCode status = U_ZERO_ERROR;
-    // A decimal text keeps large amounts exact.
-    const std::string units = amountWithSeparator(cents, ".");
-    const auto formatted = platform_->formatter.formatDecimal(
-        icu::StringPiece(units.data(), static_cast<int32_t>(units.size())), status);
+    const auto formatted = platform_->formatter.formatInt(cents, status);
     if (U_SUCCESS(status)) {
       const auto text = formatted.toString(status);
       if (U_SUCCESS(status)) return toUtf8(text);

@@ -3,8 +3,13 @@
 namespace quorbit {
 
 const Settings& SettingsStore::load() {
-  const auto stored = meta_->getMeta(kSettingsMetaKey);
-  show(settingsFromJson(stored.value_or(nlohmann::json::object())));
+  nlohmann::json stored = nlohmann::json::object();
+  try {
+    if (auto value = db_->metaGet(kSettingsMetaKey)) stored = std::move(*value);
+  } catch (const nlohmann::json::exception&) {
+    // A damaged value loads as the defaults; it is overwritten on the next change.
+  }
+  show(settingsFromJson(stored));
   loaded_ = true;
   return settings_;
 }
@@ -14,7 +19,7 @@ const Settings& SettingsStore::update(const nlohmann::json& partial) {
   const Settings next = mergeSettings(previous, partial);
   show(next);
   try {
-    meta_->putMeta(kSettingsMetaKey, toJson(next));
+    db_->metaPut(kSettingsMetaKey, toJson(next));
   } catch (...) {
     show(previous);
     throw;
@@ -24,7 +29,7 @@ const Settings& SettingsStore::update(const nlohmann::json& partial) {
 
 Settings SettingsStore::reset() {
   const Settings defaults;
-  meta_->putMeta(kSettingsMetaKey, toJson(defaults));
+  db_->metaPut(kSettingsMetaKey, toJson(defaults));
   Settings previous = settings_;
   show(defaults);
   return previous;

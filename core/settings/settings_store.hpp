@@ -1,13 +1,14 @@
 #pragma once
-// Holds the current settings in memory and keeps them in meta `settings`.
-// Changes show at once and are written straight after; a failed write puts
-// the previous record back.
+// Holds the current settings in memory and keeps them in meta `settings`
+// (per device, in clear, not synced). Changes show at once and are written
+// straight after; a failed write puts the previous record back.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "core/settings/meta_store.hpp"
+#include "core/db/database.hpp"
 #include "core/settings/settings.hpp"
 
 namespace quorbit {
@@ -18,7 +19,7 @@ class SettingsStore {
  public:
   using Listener = std::function<void(const Settings&)>;
 
-  explicit SettingsStore(MetaStore& meta) : meta_(&meta) {}
+  explicit SettingsStore(db::Database& database) : db_(&database) {}
 
   // The defaults until loaded.
   const Settings& settings() const { return settings_; }
@@ -34,7 +35,7 @@ class SettingsStore {
   const Settings& update(const nlohmann::json& partial);
 
   // Writes the defaults, then shows them; returns the record it replaced so
-  // the caller can offer to undo.
+  // the caller can offer to undo (update with its JSON).
   Settings reset();
 
   // Called with the new record whenever the shown settings change (also
@@ -44,7 +45,7 @@ class SettingsStore {
  private:
   void show(const Settings& settings);
 
-  MetaStore* meta_;
+  db::Database* db_;
   Settings settings_;
   bool loaded_ = false;
   std::vector<Listener> listeners_;

@@ -1,109 +1,130 @@
 #include "core/settings/settings_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
-#include <map>
-#include <stdexcept>
-
-#include "core/errors.hpp"
+#include <filesystem>
 
 namespace quorbit {
 namespace {
 
 using nlohmann::json;
 
-// Meta values in memory, with a switch that makes writes fail like a full disk.
-class MemoryMeta : public MetaStore {
- public:
-  std::optional<json> getMeta(std::string_view key) override {
-    const auto it = values.find(std::string(key));
-    if (it == values.end()) return std::nullopt;
-    return it->second;
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("quorbit-settings-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    db = db::Database::openInFolder(folder, clock);
   }
-  void putMeta(std::string_view key, const json& value) override {
-    if (failWrites) throw UserError("Could not save settings.");
-    values[std::string(key)] = value;
+  void TearDown() override {
+    db.reset();
+    std::filesystem::remove_all(folder);
   }
-  std::map<std::string, json> values;
-  bool failWrites = false;
+  // What a fresh start of the application would load from the same file.
+  Settings reloaded() {
+    db.reset();
+    db = db::Database::openInFolder(folder, clock);
+    SettingsStore fresh(*db);
+    return fresh.load();
+  }
+  // Writes a raw meta text, as a damaged or foreign file might hold.
+  void writeRawMeta(const char* value) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / db::kDatabaseFileName).c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, "INSERT OR REPLACE INTO meta (key, value) VALUES ('settings', ?)", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, value, -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+  }
+
+  ManualClock clock{1796463000000};
+  std::filesystem::path folder;
+  std::unique_ptr<db::Database> db;
 };
 
-TEST(SettingsStore, DefaultsUntilLoadedThenTheStoredValue) {
-  MemoryMeta meta;
-  meta.values["settings"] = {{"theme", "dark"}, {"autoLockMinutes", 300}, {"navOrder", "broken"}};
-  SettingsStore store(meta);
+TEST_F(SettingsStoreTest, DefaultsUntilLoadedThenTheNormalisedStoredValue) {
+  db->metaPut("settings", {{"theme", "blue"}, {"autoLockMinutes", 300}, {"displayName", "Anna"}});
+  SettingsStore store(*db);
   EXPECT_FALSE(store.loaded());
   EXPECT_EQ(store.settings(), Settings{});
   store.load();
   EXPECT_TRUE(store.loaded());
-  EXPECT_EQ(store.settings().theme, Theme::dark);
-  EXPECT_EQ(store.settings().autoLockMinutes, 15);
-  EXPECT_EQ(store.settings().navOrder, defaultNavOrder());
+  Settings expected;
+  expected.displayName = "Anna";
+  EXPECT_EQ(store.settings(), expected);
 }
 
-TEST(SettingsStore, AnAbsentValueLoadsAsDefaults) {
-  MemoryMeta meta;
-  SettingsStore store(meta);
-  store.load();
+TEST_F(SettingsStoreTest, AbsentOrDamagedValuesLoadAsDefaults) {
+  SettingsStore store(*db);
+  EXPECT_EQ(store.load(), Settings{});
   EXPECT_TRUE(store.loaded());
-  EXPECT_EQ(store.settings(), Settings{});
-  EXPECT_TRUE(meta.values.empty());  // loading writes nothing
+  EXPECT_EQ(db->metaGet("settings"), std::nullopt);  // loading writes nothing
+
+  for (const char* damaged : {"{\"theme\": \"dark\"", "[1,2,3]", "\"settings\"", "null"}) {
+    writeRawMeta(damaged);
+    EXPECT_EQ(reloaded(), Settings{}) << damaged;
+  }
 }
 
-TEST(SettingsStore, UpdateShowsFirstAndWritesTheNormalisedRecord) {
-  MemoryMeta meta;
-  SettingsStore store(meta);
+TEST_F(SettingsStoreTest, UpdateShowsAtOnceAndSurvivesARestart) {
+  SettingsStore store(*db);
   store.load();
   std::vector<Settings> seen;
   store.onChange([&](const Settings& s) {
     seen.push_back(s);
-    // Listeners run before the write lands.
-    EXPECT_FALSE(meta.values.contains("settings"));
+    EXPECT_EQ(db->metaGet("settings"), std::nullopt);  // shown before the write
   });
-  store.update({{"timeFormat", "12h"}, {"autoLockMinutes", 500}, {"bogus", 1}});
+  store.update({{"timeFormat", "12h"}, {"autoLockMinutes", 500}, {"bogus", 1}, {"navOrder", {"finance"}}});
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(store.settings().timeFormat, TimeFormat::h12);
   EXPECT_EQ(store.settings().autoLockMinutes, 15);
-  EXPECT_EQ(meta.values["settings"], toJson(store.settings()));
-  EXPECT_FALSE(meta.values["settings"].contains("bogus"));
+  EXPECT_EQ(store.settings().navOrder.front(), "finance");
+  EXPECT_FALSE(db->metaGet("settings")->contains("bogus"));
+  EXPECT_EQ(reloaded(), seen.back());
 }
 
-TEST(SettingsStore, AFailedWritePutsThePreviousRecordBack) {
-  MemoryMeta meta;
-  SettingsStore store(meta);
+TEST_F(SettingsStoreTest, AFailedWritePutsThePreviousRecordBack) {
+  SettingsStore store(*db);
   store.load();
   store.update({{"displayName", "Anna"}});
   const Settings before = store.settings();
   std::vector<std::string> names;
   store.onChange([&](const Settings& s) { names.push_back(s.displayName); });
 
-  meta.failWrites = true;
-  EXPECT_THROW(store.update({{"displayName", "Bea"}}), UserError);
+  db->failNextWrites(1, "The disk is full.");
+  EXPECT_THROW(store.update({{"displayName", "Bea"}}), std::runtime_error);
   EXPECT_EQ(store.settings(), before);
   EXPECT_EQ(names, (std::vector<std::string>{"Bea", "Anna"}));
-  EXPECT_EQ(meta.values["settings"]["displayName"], "Anna");
+  EXPECT_EQ(reloaded().displayName, "Anna");
 }
 
-TEST(SettingsStore, ResetWritesDefaultsAndReturnsTheRecordForUndo) {
-  MemoryMeta meta;
-  SettingsStore store(meta);
+TEST_F(SettingsStoreTest, ResetWritesDefaultsAndUndoBringsTheRecordBack) {
+  SettingsStore store(*db);
   store.load();
   store.update({{"theme", "dark"}, {"dashboard", {{"hidden", {"vault"}}}}});
   const Settings before = store.settings();
 
-  meta.failWrites = true;
-  EXPECT_THROW(store.reset(), UserError);
+  db->failNextWrites(1);
+  EXPECT_THROW(store.reset(), std::runtime_error);
   EXPECT_EQ(store.settings(), before);  // nothing shown when the write failed
 
-  meta.failWrites = false;
   const Settings previous = store.reset();
   EXPECT_EQ(previous, before);
   EXPECT_EQ(store.settings(), Settings{});
-  EXPECT_EQ(meta.values["settings"], toJson(Settings{}));
+  EXPECT_EQ(reloaded(), Settings{});
 
-  store.update(toJson(previous));  // undo
-  EXPECT_EQ(store.settings(), before);
-  EXPECT_EQ(store.settings().dashboard.hidden, std::vector<std::string>{"vault"});
+  SettingsStore again(*db);
+  again.load();
+  again.update(toJson(previous));  // undo
+  EXPECT_EQ(again.settings(), before);
+  EXPECT_EQ(reloaded().dashboard.hidden, std::vector<std::string>{"vault"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unicode/strenum.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "core/settings/icu_support.hpp"
 #include "core/settings/instant.hpp"
@@ -27,6 +28,12 @@ icu::UnicodeString unicodeFrom(std::string_view text) {
 
 struct Zone::Platform {
   std::unique_ptr<const icu::TimeZone> zone;
+
+  // Instants in [todayFrom, todayUntil) fall on `today`.
+  mutable std::mutex todayLock;
+  mutable std::int64_t todayFrom = 0;
+  mutable std::int64_t todayUntil = 0;
+  mutable CalendarDate today;
 };
 
 bool zoneIsValid(std::string_view name) {
@@ -46,21 +53,41 @@ Zone::Zone(std::string_view name) : usable_(zoneIsValid(name)) {
   platform_ = std::move(platform);
 }
 
-std::int64_t Zone::localMs(std::int64_t ms) const {
+std::int64_t Zone::offsetMs(std::int64_t ms) const {
   UErrorCode status = U_ZERO_ERROR;
   int32_t rawOffset = 0;
   int32_t dstOffset = 0;
   platform_->zone->getOffset(static_cast<UDate>(ms), false, rawOffset, dstOffset, status);
-  if (U_FAILURE(status)) return ms;
-  return ms + rawOffset + dstOffset;
+  return U_FAILURE(status) ? 0 : std::int64_t{rawOffset} + dstOffset;
 }
 
 CalendarDate Zone::dateAt(std::int64_t ms) const {
-  return dateFromDaysSinceEpoch(floorDiv(localMs(ms), kMsPerDay));
+  return dateFromDaysSinceEpoch(floorDiv(ms + offsetMs(ms), kMsPerDay));
+}
+
+CalendarDate Zone::today(const Clock& clock) const {
+  const std::int64_t now = clock.nowMs();
+  const Platform& p = *platform_;
+  std::lock_guard lock(p.todayLock);
+  if (now >= p.todayFrom && now < p.todayUntil) return p.today;
+
+  const std::int64_t offset = offsetMs(now);
+  const std::int64_t local = now + offset;
+  const std::int64_t intoDay = local - floorDiv(local, kMsPerDay) * kMsPerDay;
+  p.today = dateFromDaysSinceEpoch(floorDiv(local, kMsPerDay));
+  p.todayFrom = now - intoDay;
+  p.todayUntil = now + (kMsPerDay - intoDay);
+  // A day with an offset change (daylight saving) is not remembered: its
+  // edges are not where a constant offset puts them.
+  if (offsetMs(p.todayFrom) != offset || offsetMs(p.todayUntil - 1) != offset) {
+    p.todayFrom = now;
+    p.todayUntil = now + 1;
+  }
+  return p.today;
 }
 
 int Zone::minuteOfDayAt(std::int64_t ms) const {
-  const std::int64_t local = localMs(ms);
+  const std::int64_t local = ms + offsetMs(ms);
   return static_cast<int>((local - floorDiv(local, kMsPerDay) * kMsPerDay) / 60000);
 }
 

@@ -25,11 +25,15 @@ class Zone {
   // Minutes since local midnight, 0..1439.
   int minuteOfDayAt(std::int64_t msSinceEpoch) const;
 
-  std::string todayIso(const Clock& clock) const { return toIsoDate(dateAt(clock.nowMs())); }
+  // Today in the zone. Remembers the span of instants that share today's
+  // date, so asking again and again (a view formatting thousands of
+  // relative days) costs no zone lookups.
+  CalendarDate today(const Clock& clock) const;
+  std::string todayIso(const Clock& clock) const { return toIsoDate(today(clock)); }
   std::string timeNow(const Clock& clock) const;  // `HH:mm`
 
  private:
-  std::int64_t localMs(std::int64_t msSinceEpoch) const;
+  std::int64_t offsetMs(std::int64_t msSinceEpoch) const;
 
   struct Platform;
   std::shared_ptr<const Platform> platform_;

@@ -65,6 +65,28 @@ TEST(Zone, TodayAroundMidnightAndDaylightSavingChanges) {
   }
 }
 
+TEST(Zone, TodayFollowsAClockThatMovesBothWays) {
+  // One zone asked repeatedly, as a formatter does, across midnight and a
+  // daylight saving change.
+  const Zone zone("Europe/Amsterdam");
+  ManualClock clock(at("2026-10-24T21:59:59.999Z"));
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-24");
+  clock.advance(1);
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-25");
+  clock.set(at("2026-10-25T22:59:59.999Z"));
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-25");
+  clock.advance(1);
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-26");
+  clock.set(at("2026-10-26T22:59:59.999Z"));
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-26");
+  clock.advance(1);
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-27");
+  clock.advance(-1);
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-26");
+  clock.set(at("2026-10-20T12:00:00.000Z"));
+  EXPECT_EQ(zone.todayIso(clock), "2026-10-20");
+}
+
 TEST(Zone, AnUnusableZoneFallsBackToTheDeviceClock) {
   const DeviceZone device(u"Asia/Tokyo");
   const ManualClock clock(at("2026-12-14T15:30:00.000Z"));  // 00:30 on the 15th in Tokyo
