@@ -29,11 +29,15 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// caches.match with a cache name never creates that cache, unlike caches.open:
+// an older worker still serving a page during an update must not bring back
+// the cache the new one just deleted.
+function fromThisBuild(request, options = {}) {
+  return caches.match(request, { ...options, cacheName: CACHE_NAME });
+}
+
 function startPageFromCache() {
-  return caches
-    .open(CACHE_NAME)
-    .then((cache) => cache.match('./', { ignoreSearch: true }))
-    .then((response) => response || Response.error());
+  return fromThisBuild('./', { ignoreSearch: true }).then((response) => response || Response.error());
 }
 
 self.addEventListener('fetch', (event) => {
@@ -48,10 +52,5 @@ self.addEventListener('fetch', (event) => {
     event.respondWith(fetch(request).catch(startPageFromCache));
     return;
   }
-  event.respondWith(
-    caches
-      .open(CACHE_NAME)
-      .then((cache) => cache.match(request))
-      .then((cached) => cached || fetch(request)),
-  );
+  event.respondWith(fromThisBuild(request).then((cached) => cached || fetch(request)));
 });
