@@ -1,7 +1,5 @@
 #include "core/settings/formatter.hpp"
 
-#include "core/settings/instant.hpp"
-
 namespace quorbit {
 
 Formatter::Formatter(const Settings& settings, const Clock& clock)
@@ -15,9 +13,7 @@ std::string Formatter::todayIso() const { return zone_.todayIso(*clock_); }
 std::string Formatter::timeNow() const { return zone_.timeNow(*clock_); }
 
 std::string Formatter::dateOfInstant(std::string_view isoDateTime) const {
-  if (!zone_.usable()) return quorbit::dateOfInstant(isoDateTime, settings_.timeZone);
-  const auto ms = parseIsoInstant(isoDateTime);
-  return ms ? toIsoDate(zone_.dateAt(*ms)) : std::string(isoDateTime.substr(0, 10));
+  return zone_.dateOfInstant(isoDateTime);
 }
 
 std::string Formatter::formatDate(std::string_view isoDate) const {

@@ -37,8 +37,13 @@ inline constexpr std::array<NamedValue, 5> kNumberFormats{{
 inline constexpr std::array<int, 6> kAutoLockChoices{0, 1, 5, 15, 30, 60};
 inline constexpr std::array<int, 8> kWishlistCoolingChoices{0, 1, 3, 7, 14, 30, 60, 90};
 
-// The lists above as JSON for the settings screen:
-// {accentPresets: [{value, label}], currencies, numberFormats, autoLockMinutes: [..], wishlistCoolingDays: [..]}.
-nlohmann::json settingsChoicesJson();
+class Formatter;
+
+// Everything the settings screen offers, each list as [{value, label}]:
+// accentPresets, currencies ("EUR · Euro"), numberFormats, autoLockMinutes
+// ("Never", "After 1 minute"), wishlistCoolingDays ("Off", "1 day"),
+// dateFormats (today in that format, two blanks, the format in lower case)
+// and timeZones ("America/New York").
+nlohmann::json settingsChoicesJson(const Formatter& formatter);
 
 }  // namespace quorbit

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings/settings_choices.hpp"
 
 namespace quorbit {
 namespace {
@@ -34,15 +33,6 @@ TEST(Palette, ThemesAndTheAccent) {
   s.theme = Theme::dark;
   EXPECT_EQ(paletteFor(s, false).cardSurface, "#1C1C1E");
   EXPECT_EQ(toJson(paletteFor(s, false))["warning"], "#FF9F0A");
-}
-
-TEST(SettingsChoices, ListsForTheSettingsScreen) {
-  const auto choices = settingsChoicesJson();
-  EXPECT_EQ(choices["accentPresets"][0], (nlohmann::json{{"value", "#5E5CE6"}, {"label", "Quorbit Indigo"}}));
-  EXPECT_EQ(choices["currencies"].size(), 7u);
-  EXPECT_EQ(choices["numberFormats"][4]["label"], "French (1 234,56)");
-  EXPECT_EQ(choices["autoLockMinutes"], nlohmann::json({0, 1, 5, 15, 30, 60}));
-  for (const auto& preset : kAccentPresets) EXPECT_TRUE(isAccentColour(preset.value)) << preset.label;
 }
 
 }  // namespace

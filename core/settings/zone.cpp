@@ -4,6 +4,8 @@
 #include <unicode/strenum.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <mutex>
 
 #include "core/settings/icu_support.hpp"
@@ -36,20 +38,60 @@ struct Zone::Platform {
   mutable CalendarDate today;
 };
 
-bool zoneIsValid(std::string_view name) {
-  if (name.empty()) return false;
+namespace {
+
+std::string asciiLower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// Every zone id ICU knows (aliases too), by its lower-case spelling; browsers
+// accept zone names in any case, so stored values may come spelled that way.
+const std::map<std::string, std::string>& zoneIdsByLowerCase() {
+  static const std::map<std::string, std::string> ids = [] {
+    std::map<std::string, std::string> out;
+    std::unique_ptr<icu::StringEnumeration> all(icu::TimeZone::createEnumeration());
+    UErrorCode status = U_ZERO_ERROR;
+    while (all) {
+      const icu::UnicodeString* id = all->snext(status);
+      if (U_FAILURE(status) || id == nullptr) break;
+      const std::string utf8 = toUtf8(*id);
+      out.emplace(asciiLower(utf8), utf8);
+    }
+    return out;
+  }();
+  return ids;
+}
+
+// The platform's id for a zone name, or nothing when it names no zone.
+std::optional<std::string> resolveZoneName(std::string_view name) {
+  if (name.empty()) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeString canonical;
   UBool isSystemId = false;
   icu::TimeZone::getCanonicalID(unicodeFrom(name), canonical, isSystemId, status);
   // Custom ids such as "GMT+3" are not zone names; "Etc/Unknown" is ICU's
   // marker for a failed lookup.
-  return U_SUCCESS(status) && isSystemId && canonical != icu::UnicodeString(u"Etc/Unknown");
+  if (U_SUCCESS(status) && isSystemId && canonical != icu::UnicodeString(u"Etc/Unknown")) {
+    return std::string(name);
+  }
+  const auto& ids = zoneIdsByLowerCase();
+  const auto it = ids.find(asciiLower(std::string(name)));
+  if (it == ids.end() || it->second == "Etc/Unknown") return std::nullopt;
+  return it->second;
 }
 
-Zone::Zone(std::string_view name) : usable_(zoneIsValid(name)) {
+}  // namespace
+
+bool zoneIsValid(std::string_view name) { return resolveZoneName(name).has_value(); }
+
+Zone::Zone(std::string_view name) {
+  const auto id = resolveZoneName(name);
+  usable_ = id.has_value();
   auto platform = std::make_shared<Platform>();
-  platform->zone.reset(usable_ ? icu::TimeZone::createTimeZone(unicodeFrom(name)) : icu::TimeZone::createDefault());
+  platform->zone.reset(id ? icu::TimeZone::createTimeZone(unicodeFrom(*id)) : icu::TimeZone::createDefault());
   platform_ = std::move(platform);
 }
 
@@ -106,9 +148,12 @@ std::string todayInZone(std::string_view zone, const Clock& clock) { return Zone
 std::string timeNowInZone(std::string_view zone, const Clock& clock) { return Zone(zone).timeNow(clock); }
 
 std::string dateOfInstant(std::string_view isoDateTime, std::string_view zone) {
+  return Zone(zone).dateOfInstant(isoDateTime);
+}
+
+std::string Zone::dateOfInstant(std::string_view isoDateTime) const {
   const auto ms = parseIsoInstant(isoDateTime);
-  if (!ms || !zoneIsValid(zone)) return std::string(isoDateTime.substr(0, 10));
-  return toIsoDate(Zone(zone).dateAt(*ms));
+  return ms ? toIsoDate(dateAt(*ms)) : std::string(isoDateTime.substr(0, 10));
 }
 
 const std::vector<std::string>& timeZoneList() {

@@ -32,6 +32,10 @@ class Zone {
   std::string todayIso(const Clock& clock) const { return toIsoDate(today(clock)); }
   std::string timeNow(const Clock& clock) const;  // `HH:mm`
 
+  // The calendar date of an ISO instant here; the first 10 characters of
+  // the text when it names no instant (no offset, or unreadable).
+  std::string dateOfInstant(std::string_view isoDateTime) const;
+
  private:
   std::int64_t offsetMs(std::int64_t msSinceEpoch) const;
 
@@ -40,14 +44,16 @@ class Zone {
   bool usable_ = false;
 };
 
-// True when the platform knows the zone name.
+// True when the platform knows the zone name (in any letter case, as
+// browsers accept it).
 bool zoneIsValid(std::string_view name);
 
 // The current date in the zone as `yyyy-MM-dd` (device zone if unusable).
 std::string todayInZone(std::string_view zone, const Clock& clock);
 
-// The calendar date of the instant in the zone; the first 10 characters of
-// the text when it has no offset, cannot be read or the zone is unusable.
+// The calendar date of the instant in the zone (the device zone when the
+// zone is unusable, as for "today"); the first 10 characters of the text
+// when it has no offset or cannot be read.
 std::string dateOfInstant(std::string_view isoDateTime, std::string_view zone);
 
 // The current time `HH:mm` in the zone (device zone if unusable).

@@ -96,14 +96,18 @@ TEST(Zone, AnUnusableZoneFallsBackToTheDeviceClock) {
     EXPECT_FALSE(Zone(zone).usable()) << zone;
   }
   EXPECT_EQ(todayInZone("Europe/Amsterdam", clock), "2026-12-14");
+  // The date of an instant agrees with "today" on the same fallback.
+  EXPECT_EQ(dateOfInstant("2026-12-14T15:30:00.000Z", "Mars/Olympus"), "2026-12-15");
 }
 
 TEST(Zone, ValidNames) {
   for (const char* zone : {"Europe/Amsterdam", "America/New_York", "UTC", "Etc/UTC", "Asia/Calcutta",
-                           "Etc/GMT+5", "Europe/Kyiv"}) {
+                           "Etc/GMT+5", "Europe/Kyiv", "europe/amsterdam", "US/Eastern"}) {
     EXPECT_TRUE(zoneIsValid(zone)) << zone;
   }
-  for (const char* zone : {"", "Mars/Olympus", "Etc/Unknown", "GMT+3", "+01:00", "Europe/Amsterdam "}) {
+  // Ciudad_Juarez is newer than the zone data ICU 72 carries.
+  for (const char* zone : {"", "Mars/Olympus", "Etc/Unknown", "GMT+3", "+01:00", "Europe/Amsterdam ",
+                           "America/Ciudad_Juarez"}) {
     EXPECT_FALSE(zoneIsValid(zone)) << zone;
   }
 }
@@ -113,9 +117,9 @@ TEST(Zone, DateOfInstant) {
       {"2026-12-14T23:30:00.000Z", "Europe/Amsterdam", "2026-12-15"},
       {"2026-12-14T23:30:00.000Z", "America/New_York", "2026-12-14"},
       {"2026-12-15T00:30:00+02:00", "UTC", "2026-12-14"},
-      // Without an offset, or with an unusable zone: the first 10 characters.
+      {"2026-12-14T23:30:00.000Z", "europe/amsterdam", "2026-12-15"},
+      // Without an offset or unreadable: the first 10 characters.
       {"2026-12-14T23:30:00", "Europe/Amsterdam", "2026-12-14"},
-      {"2026-12-14T23:30:00.000Z", "Mars/Olympus", "2026-12-14"},
       {"2026-12-14", "Asia/Tokyo", "2026-12-14"},
       {"garbage text", "Asia/Tokyo", "garbage te"},
       {"short", "Asia/Tokyo", "short"},
