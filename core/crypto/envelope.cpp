@@ -16,6 +16,8 @@ RecordEnvelope sealText(const DataKey& key, std::string_view plaintext, std::str
 
 bool tryOpenText(const DataKey& key, ByteView iv, ByteView data, std::string_view label, std::string& out) {
   if (data.size() < detail::kTagLength) return false;
+  // Spare capacity lets a fast JSON parser read the text in place.
+  out.reserve(data.size() - detail::kTagLength + 64);
   out.resize(data.size() - detail::kTagLength);
   return detail::gcmDecrypt(detail::KeyAccess::bytes(key), iv, asBytes(label), data,
                             reinterpret_cast<std::uint8_t*>(out.data()));

@@ -262,7 +262,12 @@ void Database::failNextWrites(int count, std::string message) {
 }
 
 void Database::put(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records) {
-  if (records.empty()) return;
+  write(key, table, records, {});
+}
+
+void Database::write(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records,
+                     std::span<const std::string> deleteIds) {
+  if (records.empty() && deleteIds.empty()) return;
   quotedTable(table);
   // Seal before the transaction opens, so it never waits on cryptography.
   std::vector<StoredRow> rows(records.size());
@@ -276,6 +281,8 @@ void Database::put(const crypto::DataKey& key, std::string_view table, std::span
   transaction([&](Transaction& tx) {
     tx.putRows(table, rows);
     for (const auto& row : rows) tx.logChange(table, row.id, false, at);
+    tx.deleteRows(table, deleteIds);
+    for (const auto& id : deleteIds) tx.logChange(table, id, true, at);
   });
   notify({std::string(table)});
 }

@@ -121,6 +121,10 @@ class Database {
   void put(const crypto::DataKey& key, std::string_view table, const std::vector<nlohmann::json>& records);
   // Deletes the rows (absent ids too get a deletion entry); empty does nothing.
   void remove(std::string_view table, std::span<const std::string> ids);
+  // Puts and deletes of one table together in one transaction (what a store
+  // commit writes); does nothing when both are empty.
+  void write(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records,
+             std::span<const std::string> deleteIds);
   // Empties the tables, one deletion entry per row they held; always notifies.
   void clear(std::span<const std::string_view> tables);
 

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/crypto/envelope.hpp"
+#include "core/crypto/key_vault.hpp"
+#include "core/stores/collection_store.hpp"
+#include "core/stores/test_chore.hpp"
+
+using namespace quorbit;
+using namespace quorbit::stores;
+using namespace quorbit::stores::testing;
+
+namespace {
+
+class ChoreStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int n = 0;
+    folder = std::filesystem::temp_directory_path() /
+             ("quorbit-store-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    db = db::Database::openInFolder(folder, clock);
+    store = std::make_unique<CollectionStore<Chore>>(*db, "homeMaintenance", choreSchema(), choreOrder(), &notifier);
+    notifier.addListener([this](const std::vector<std::string>& tables) { notices.push_back(tables.at(0)); });
+    setCollationLocale("en");
+    store->load(key);
+  }
+  void TearDown() override {
+    store.reset();
+    db.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  Chore chore(const std::string& id, const std::string& title, std::int64_t order = 0) {
+    Chore c;
+    c.id = id;
+    c.title = title;
+    c.order = order;
+    stampCreated(c, clock);
+    return c;
+  }
+  std::vector<std::string> titles() const {
+    std::vector<std::string> out;
+    for (const auto& c : store->items()) out.push_back(c.title);
+    return out;
+  }
+  std::vector<std::string> storedIds() {
+    auto ids = db->listIds("homeMaintenance");
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  }
+
+  std::filesystem::path folder;
+  ManualClock clock{1797253476123};
+  crypto::DataKeyPtr key = crypto::createDataKey("pw", 1000).key;
+  std::unique_ptr<db::Database> db;
+  StoreNotifier notifier;
+  std::vector<std::string> notices;
+  std::unique_ptr<CollectionStore<Chore>> store;
+};
+
+}  // namespace
+
+TEST_F(ChoreStoreTest, PutValidatesSortsAndReplacesInPlace) {
+  store->put({chore("1", "  Mow "), chore("2", "Banana"), chore("3", "apple", 1)});
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Banana", "Mow", "apple"}));
+  store->put(chore("2", "Zucchini"));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Mow", "Zucchini", "apple"}));
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(db->countChanges(), 3);
+
+  CollectionStore<Chore> reloaded(*db, "homeMaintenance", choreSchema(), choreOrder());
+  reloaded.load(key);
+  EXPECT_EQ(reloaded.items().size(), 3u);
+  EXPECT_EQ(reloaded.get("2").title, "Zucchini");
+  EXPECT_EQ(reloaded.get("1").createdAt, "2026-12-14T13:04:36.123Z");
+  EXPECT_EQ(notices, (std::vector<std::string>{"homeMaintenance", "homeMaintenance", "homeMaintenance"}));
+}
+
+TEST_F(ChoreStoreTest, ImportKeepsTheLastRecordOfAnIdOnce) {
+  store->importData({chore("a", "first"), chore("b", "other"), chore("a", "second")});
+  EXPECT_EQ(titles(), (std::vector<std::string>{"other", "second"}));
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"a", "b"}));
+  store->importJson("homeMaintenance", nlohmann::json::array({{{"id", "c"}, {"title", "json"}}}));
+  EXPECT_EQ(store->get("c").kind, "home");
+}
+
+TEST_F(ChoreStoreTest, RemoveReturnsTheRemovedAndUndoBringsThemBack) {
+  store->put({chore("1", "one"), chore("2", "two"), chore("3", "three")});
+  const auto before = store->itemsJson();
+  const auto changesBefore = db->countChanges();
+  notices.clear();
+
+  EXPECT_TRUE(store->remove(std::vector<std::string>{"nope", "never"}).empty());
+  EXPECT_EQ(db->countChanges(), changesBefore);
+  EXPECT_TRUE(notices.empty());
+
+  auto removed = store->remove(std::vector<std::string>{"1", "3", "nope"});
+  ASSERT_EQ(removed.size(), 2u);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"two"}));
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"2"}));
+  EXPECT_TRUE(db->getChange("homeMaintenance:3")->deleted);
+  EXPECT_FALSE(db->getChange("homeMaintenance:nope"));
+
+  store->importData(removed);
+  EXPECT_EQ(store->itemsJson(), before);
+}
+
+TEST_F(ChoreStoreTest, LoadCountsUndecryptableAndInvalidRowsAndNeverTouchesThem) {
+  store->put({chore("ok1", "fine"), chore("ok2", "also")});
+  auto otherKey = crypto::createDataKey("pw", 1000).key;
+  db->put(*otherKey, "homeMaintenance", std::vector<db::RecordText>{{"x1", R"({"id":"x1","title":"a"})"},
+                                                                     {"x2", R"({"id":"x2","title":"b"})"}});
+  db->put(*key, "homeMaintenance",
+          std::vector<db::RecordText>{{"bad", R"({"id":"bad","title":""})"},     // fails the schema
+                                      {"moved", R"({"id":"elsewhere","title":"c"})"}});  // id not its row's
+  for (int load = 0; load < 2; ++load) {
+    store->load(key);
+    EXPECT_EQ(store->status(), StoreStatus::Ready);
+    EXPECT_EQ(store->unreadable(), 4);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"also", "fine"}));
+    EXPECT_EQ(db->countRows("homeMaintenance"), 6);
+  }
+}
+
+TEST_F(ChoreStoreTest, LockedStoreRefusesChangesAndKeepsItsItems) {
+  store->put(chore("1", "one"));
+  store->reset();
+  EXPECT_EQ(store->status(), StoreStatus::Idle);
+  EXPECT_TRUE(store->items().empty());
+  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+      {"put", [&] { store->put(chore("2", "two")); }},
+      {"remove", [&] { store->remove("1"); }},
+      {"import", [&] { store->importData({chore("3", "three")}); }},
+      {"clearAll", [&] { store->clearAll(); }},
+  };
+  for (const auto& [name, write] : writes) {
+    try {
+      write();
+      ADD_FAILURE() << name;
+    } catch (const UserError& e) {
+      EXPECT_STREQ(e.what(), "Quorbit is locked. Unlock it to make changes.") << name;
+    }
+  }
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ChoreStoreTest, AFailedWriteLeavesTheItemsExactlyAsBefore) {
+  store->put({chore("1", "one"), chore("2", "two")});
+  const auto before = store->itemsJson();
+  const auto changes = db->countChanges();
+  notices.clear();
+  const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+      {"put new and replace", [&] { store->put({chore("3", "three"), chore("1", "renamed", 5)}); }},
+      {"remove", [&] { store->remove("2"); }},
+      {"import many", [&] {
+         std::vector<Chore> many;
+         for (int i = 0; i < 50; ++i) many.push_back(chore(std::string("m").append(std::to_string(i)), "many"));
+         store->importData(many);
+       }},
+      {"commit both", [&] { store->commit({chore("9", "nine")}, {"1"}); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    db->failNextWrites(1, "The disk is full.");
+    try {
+      operation();
+      ADD_FAILURE() << name;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "The disk is full.") << name;
+    }
+    EXPECT_EQ(store->itemsJson(), before) << name;
+    EXPECT_EQ(db->countChanges(), changes) << name;
+  }
+  EXPECT_TRUE(notices.empty());
+  store->load(key);
+  EXPECT_EQ(store->itemsJson(), before);
+}
+
+TEST_F(ChoreStoreTest, AnInvalidRecordStopsTheWholePutBeforeAnythingChanges) {
+  store->put(chore("1", "one"));
+  try {
+    store->put({chore("2", "fine"), chore("3", "   ")});
+    FAIL();
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(), "Enter a title.");
+    EXPECT_EQ(e.field(), "title");
+  }
+  EXPECT_EQ(titles(), (std::vector<std::string>{"one"}));
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ChoreStoreTest, ClearAllEmptiesStoreAndTableWithDeletionEntries) {
+  store->clearAll();  // empty store: fine
+  EXPECT_TRUE(store->items().empty());
+  store->put({chore("1", "one"), chore("2", "two")});
+  store->clearAll();
+  EXPECT_TRUE(store->items().empty());
+  EXPECT_TRUE(storedIds().empty());
+  EXPECT_TRUE(db->getChange("homeMaintenance:2")->deleted);
+}
+
+TEST_F(ChoreStoreTest, MissingRecordsAndFailedLoadsReportTheirSentence) {
+  try {
+    store->get("gone");
+    FAIL();
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(), "That chore no longer exists.");
+  }
+  EXPECT_THROW(store->load(nullptr), UserError);
+  EXPECT_EQ(store->status(), StoreStatus::Error);
+  EXPECT_EQ(store->error(), "Quorbit is locked. Unlock it to make changes.");
+  store->load(key);
+  EXPECT_EQ(store->status(), StoreStatus::Ready);
+  EXPECT_EQ(store->error(), "");
+}
+
+TEST_F(ChoreStoreTest, UnknownTableIsRefused) {
+  EXPECT_THROW(CollectionStore<Chore>(*db, "meta", choreSchema(), choreOrder()), std::invalid_argument);
+}

@@ -1,0 +1,172 @@
+#pragma once
+// One declaration per record type: its word for messages ("task"), its id
+// member and its fields. It drives validation, JSON in and out, and the
+// export columns. Example:
+//
+//   struct Note { std::string id, title, createdAt, updatedAt; bool pinned = false; };
+//   const Schema<Note>& noteSchema() {
+//     using namespace quorbit::stores::fields;
+//     static const Schema<Note> schema{"note", &Note::id, {
+//         text("title", &Note::title).trim().required("Enter a title."),
+//         boolean("pinned", &Note::pinned),
+//         timestamp("createdAt", &Note::createdAt),
+//         timestamp("updatedAt", &Note::updatedAt)}};
+//     return schema;
+//   }
+//
+// Unknown JSON fields are dropped; fields are written in declaration order.
+#include <simdjson.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.hpp"
+#include "core/stores/fields.hpp"
+
+namespace quorbit::stores {
+
+template <class T>
+class Schema {
+ public:
+  // A top-level record: the id field comes first.
+  Schema(std::string thing, std::string T::*idMember, std::initializer_list<Field<T>> fields)
+      : thing_(std::move(thing)), idMember_(idMember) {
+    fields_.push_back(fields::id(idMember));
+    fields_.insert(fields_.end(), fields.begin(), fields.end());
+    check();
+  }
+  // A nested value (list item) without an id of its own.
+  Schema(std::string thing, std::initializer_list<Field<T>> fields) : thing_(std::move(thing)), fields_(fields) {
+    check();
+  }
+
+  // The module's word for one record: "That {thing} no longer exists."
+  const std::string& thing() const { return thing_; }
+  const std::vector<Field<T>>& fields() const { return fields_; }
+  const std::string& idOf(const T& record) const { return record.*idMember_; }
+  std::string T::*idMember() const { return idMember_; }
+
+  // Normalises in place; false with the problem when it cannot be made valid.
+  bool normalize(T& record, Problem& problem) const {
+    for (const auto& field : fields_)
+      if (!field->normalize(record, problem)) return false;
+    return true;
+  }
+  // Normalises in place or throws UserError(message, field).
+  void validate(T& record) const {
+    Problem problem;
+    if (!normalize(record, problem)) throw UserError(problem.message, problem.field);
+  }
+
+  // Reads the fields of a JSON object value (defaults for missing ones); no normalising.
+  bool readObject(simdjson::ondemand::value& value, T& out, Problem& problem) const {
+    simdjson::ondemand::object object;
+    if (value.get_object().get(object)) return notAnObject(problem);
+    return readFields(object, out, problem);
+  }
+
+  // Parses and validates one record from JSON text, reusing the parser.
+  // Text with SIMDJSON_PADDING spare capacity is read in place.
+  bool parse(simdjson::ondemand::parser& parser, const std::string& text, T& out, Problem& problem) const {
+    simdjson::padded_string copy;
+    simdjson::padded_string_view view;
+    if (text.capacity() >= text.size() + simdjson::SIMDJSON_PADDING) {
+      view = simdjson::padded_string_view(text.data(), text.size(), text.capacity());
+    } else {
+      copy = simdjson::padded_string(text);
+      view = copy;
+    }
+    simdjson::ondemand::document document;
+    simdjson::ondemand::object object;
+    if (parser.iterate(view).get(document) || document.get_object().get(object)) return notAnObject(problem);
+    return readFields(object, out, problem) && normalize(out, problem);
+  }
+  // From outside input (bridge, import): throws UserError when invalid.
+  T parse(const std::string& text) const {
+    simdjson::ondemand::parser parser;
+    T record{};
+    Problem problem;
+    if (!parse(parser, text, record, problem)) throw UserError(problem.message, problem.field);
+    return record;
+  }
+  T fromJson(const nlohmann::json& value) const {
+    return parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
+
+  void write(const T& record, JsonWriter& out) const {
+    out.beginObject();
+    for (const auto& field : fields_) field->write(record, out);
+    out.endObject();
+  }
+  std::string toJsonText(const T& record) const {
+    JsonWriter out;
+    write(record, out);
+    return out.take();
+  }
+  nlohmann::json toJson(const T& record) const { return nlohmann::json::parse(toJsonText(record)); }
+
+  // Export columns in declaration order, and one record's cells.
+  std::vector<std::string> columns() const {
+    std::vector<std::string> names;
+    for (const auto& field : fields_) names.push_back(field->name());
+    return names;
+  }
+  std::vector<ColumnKind> columnKinds() const {
+    std::vector<ColumnKind> kinds;
+    for (const auto& field : fields_) kinds.push_back(field->kind());
+    return kinds;
+  }
+  std::vector<Cell> cells(const T& record) const {
+    std::vector<Cell> out;
+    for (const auto& field : fields_) out.push_back(field->cell(record));
+    return out;
+  }
+
+ private:
+  void check() const {
+    if (fields_.size() > 64) throw std::logic_error("A record declares at most 64 fields.");
+  }
+  bool notAnObject(Problem& problem) const {
+    problem.message = "That " + thing_ + " is not valid.";
+    problem.field.clear();
+    return false;
+  }
+  bool readFields(simdjson::ondemand::object& object, T& out, Problem& problem) const {
+    std::uint64_t seen = 0;
+    std::size_t cursor = 0;  // records are written in field order: try the next one first
+    for (auto entry : object) {
+      simdjson::ondemand::field field;
+      std::string_view key;
+      if (std::move(entry).get(field) || field.unescaped_key().get(key)) return notAnObject(problem);
+      std::size_t index = fields_.size();
+      if (cursor < fields_.size() && fields_[cursor]->name() == key) {
+        index = cursor;
+      } else {
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+          if (fields_[i]->name() == key) {
+            index = i;
+            break;
+          }
+      }
+      if (index == fields_.size()) continue;  // unknown: dropped
+      cursor = index + 1;
+      simdjson::ondemand::value value = field.value();
+      if (!fields_[index]->read(value, out, problem)) return false;
+      seen |= std::uint64_t{1} << index;
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (!(seen & (std::uint64_t{1} << i)) && !fields_[i]->missing(out, problem)) return false;
+    return true;
+  }
+
+  std::string thing_;
+  std::string T::*idMember_ = nullptr;
+  std::vector<Field<T>> fields_;
+};
+
+}  // namespace quorbit::stores

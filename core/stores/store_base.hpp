@@ -1,0 +1,48 @@
+#pragma once
+// What every store (generic or hand-written) offers to the session, backup
+// and sync, whatever its record type: load with the data key, reset, status,
+// and JSON import/export of its records.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/crypto/data_key.hpp"
+
+namespace quorbit::stores {
+
+enum class StoreStatus { Idle, Loading, Ready, Error };
+inline const char* toString(StoreStatus status) {
+  switch (status) {
+    case StoreStatus::Idle: return "idle";
+    case StoreStatus::Loading: return "loading";
+    case StoreStatus::Ready: return "ready";
+    case StoreStatus::Error: return "error";
+  }
+  return "idle";
+}
+
+class StoreBase {
+ public:
+  virtual ~StoreBase() = default;
+  // The tables this store owns (one for the generic store).
+  virtual std::vector<std::string_view> tables() const = 0;
+  // Reads, opens, validates and sorts; throws (after setting status error) on failure.
+  virtual void load(crypto::DataKeyPtr key) = 0;
+  // Back to idle: no key, no items, unreadable 0.
+  virtual void reset() = 0;
+  virtual StoreStatus status() const = 0;
+  virtual const std::string& error() const = 0;  // empty when none
+  virtual int unreadable() const = 0;
+  virtual bool locked() const = 0;
+  // All records of `table` as JSON (backups, exports).
+  virtual nlohmann::json exportJson(std::string_view table) const = 0;
+  // Imports JSON records into `table` (restore, sample data); UserError when one is invalid.
+  virtual void importJson(std::string_view table, const nlohmann::json& records) = 0;
+  // Empties every table of the store (each removal enters the change log).
+  virtual void clearAll() = 0;
+};
+
+}  // namespace quorbit::stores
