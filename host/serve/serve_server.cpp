@@ -30,7 +30,11 @@ ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token
     : app_(app), files_(files), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
   server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server_->set_payload_max_length(kMaxCallBytes);
-  server_->set_keep_alive_max_count(1000);
+  // A page keeps one connection for all its calls.
+  server_->set_keep_alive_max_count(100000);
+  // Headers and body go out in separate writes; without this, Nagle and the
+  // client's delayed ACK hold every answer back by ~40 ms.
+  server_->set_tcp_nodelay(true);
   routes();
 }
 
