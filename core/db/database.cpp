@@ -64,6 +64,7 @@ class Bound {
     return p ? crypto::Bytes(p, p + sqlite3_column_bytes(stmt_, i)) : crypto::Bytes();
   }
   std::int64_t columnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+  sqlite3_stmt* stmt() const { return stmt_; }
 
  private:
   void check(int rc) {
@@ -217,6 +218,53 @@ ReadResult Database::readAll(const crypto::DataKey& key, std::string_view table)
       result.unreadable.push_back(std::move(rows[i].id));
   }
   return result;
+}
+
+std::vector<std::string> Database::visitAll(
+    const crypto::DataKey& key, std::string_view table,
+    const std::function<void(std::size_t, const std::string&, const std::string&)>& visit, std::size_t& rowCount) {
+  // One arena for every row: a load reads 100000 rows, and three
+  // allocations per row would cost more than opening them.
+  struct Span {
+    std::size_t id, idLength, iv, ivLength, data, dataLength;
+  };
+  std::string arena;
+  std::vector<Span> spans;
+  {
+    Bound q(db_, statement("SELECT id, iv, data FROM " + quotedTable(table)));
+    while (q.step()) {
+      Span span{};
+      auto append = [&](const void* p, int n, std::size_t& at, std::size_t& length) {
+        at = arena.size();
+        length = n > 0 ? static_cast<std::size_t>(n) : 0;
+        if (p && length) arena.append(static_cast<const char*>(p), length);
+      };
+      append(sqlite3_column_text(q.stmt(), 0), sqlite3_column_bytes(q.stmt(), 0), span.id, span.idLength);
+      append(sqlite3_column_blob(q.stmt(), 1), sqlite3_column_bytes(q.stmt(), 1), span.iv, span.ivLength);
+      append(sqlite3_column_blob(q.stmt(), 2), sqlite3_column_bytes(q.stmt(), 2), span.data, span.dataLength);
+      spans.push_back(span);
+    }
+  }
+  rowCount = spans.size();
+  auto bytes = [&](std::size_t at, std::size_t length) {
+    return crypto::ByteView(reinterpret_cast<const std::uint8_t*>(arena.data()) + at, length);
+  };
+  std::vector<char> opened(spans.size(), 0);
+  parallelFor(spans.size(), [&](std::size_t begin, std::size_t end) {
+    std::string id, label, text;
+    for (std::size_t i = begin; i < end; ++i) {
+      const Span& s = spans[i];
+      id.assign(arena, s.id, s.idLength);
+      label = recordAddress(table, id);
+      if (!crypto::tryOpenText(key, bytes(s.iv, s.ivLength), bytes(s.data, s.dataLength), label, text)) continue;
+      opened[i] = 1;
+      visit(i, id, text);
+    }
+  });
+  std::vector<std::string> unreadable;
+  for (std::size_t i = 0; i < spans.size(); ++i)
+    if (!opened[i]) unreadable.push_back(arena.substr(spans[i].id, spans[i].idLength));
+  return unreadable;
 }
 
 std::pair<std::vector<nlohmann::json>, std::vector<std::string>> Database::readAllJson(const crypto::DataKey& key,

@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -65,23 +66,26 @@ class CollectionStore : public StoreBase {
     key_ = std::move(key);
     try {
       if (!key_) throw lockedError();
-      db::ReadResult read = db_.readAll(*key_, table_);
-      std::vector<std::optional<T>> parsed(read.records.size());
-      db::parallelFor(read.records.size(), [&](std::size_t begin, std::size_t end) {
-        simdjson::ondemand::parser parser;
-        Problem problem;
-        for (std::size_t i = begin; i < end; ++i) {
+      // Open and parse on the same worker, while the text is still in cache.
+      std::vector<std::optional<T>> parsed;
+      std::size_t rowCount = 0;
+      std::vector<std::string> undecryptable;
+      {
+        const std::size_t expected = static_cast<std::size_t>(db_.countRows(table_));
+        parsed.resize(expected);
+        undecryptable = db_.visitAll(*key_, table_, [&](std::size_t row, const std::string& id, const std::string& text) {
+          thread_local simdjson::ondemand::parser parser;
+          Problem problem;
           T record{};
-          if (schema_.parse(parser, read.records[i].json, record, problem) &&
-              schema_.idOf(record) == read.records[i].id)
-            parsed[i] = std::move(record);
-        }
-      });
+          if (row < parsed.size() && schema_.parse(parser, text, record, problem) && schema_.idOf(record) == id)
+            parsed[row] = std::move(record);
+        }, rowCount);
+      }
       std::vector<T> items;
       items.reserve(parsed.size());
       for (auto& record : parsed)
         if (record) items.push_back(std::move(*record));
-      unreadable_ = static_cast<int>(read.unreadable.size() + (parsed.size() - items.size()));
+      unreadable_ = static_cast<int>(rowCount - items.size());
       order_.sort(items);
       items_ = std::move(items);
       status_ = StoreStatus::Ready;
@@ -197,8 +201,14 @@ class CollectionStore : public StoreBase {
   void replace(const Map& touched, std::vector<T> records) {
     std::erase_if(items_, [&](const T& item) { return touched.count(schema_.idOf(item)) > 0; });
     if (records.size() > 32) {
-      for (auto& record : records) items_.push_back(std::move(record));
-      order_.sort(items_);
+      // Sort the few new ones, then merge: no collation key for the rest.
+      order_.sort(records);
+      std::vector<T> merged;
+      merged.reserve(items_.size() + records.size());
+      std::merge(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
+                 std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()),
+                 std::back_inserter(merged), [this](const T& a, const T& b) { return order_.less(a, b); });
+      items_ = std::move(merged);
     } else {
       for (auto& record : records) order_.insert(items_, std::move(record));
     }

@@ -94,17 +94,12 @@ class SortOrder {
   void sort(std::vector<T>& items) const {
     if (parts_.empty() || items.size() < 2) return;
     std::vector<std::vector<std::string>> keys(parts_.size());
-    bool anyCollated = false;
     for (std::size_t p = 0; p < parts_.size(); ++p) {
       if (!parts_[p].collatedText) continue;
-      anyCollated = true;
       keys[p].reserve(items.size());
       for (const auto& item : items) keys[p].push_back(collationKey(parts_[p].collatedText(item)));
     }
-    if (!anyCollated) {
-      std::sort(items.begin(), items.end(), [this](const T& a, const T& b) { return less(a, b); });
-      return;
-    }
+    // Sort positions, then move each record once: records are large to swap.
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
