@@ -1,0 +1,55 @@
+#pragma once
+// The HTTP seam of sync: one request in, one answer out. A request that cannot
+// be sent or gets no answer in time throws HttpUnreachable.
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorbit {
+
+struct HttpRequest {
+  std::string method;  // GET, PUT, POST, DELETE
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::optional<std::string> body;
+  std::chrono::milliseconds timeout{30000};
+};
+
+struct HttpResponse {
+  long status = 0;
+  std::string body;
+};
+
+class HttpUnreachable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class HttpTransport {
+ public:
+  virtual ~HttpTransport() = default;
+  virtual HttpResponse send(const HttpRequest& request) = 0;
+};
+
+// libcurl, one connection kept open between requests (a sync round sends many
+// batches to the same server). Calls are serialised.
+class CurlTransport final : public HttpTransport {
+ public:
+  CurlTransport();
+  ~CurlTransport() override;
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
+
+  HttpResponse send(const HttpRequest& request) override;
+
+ private:
+  std::mutex mutex_;
+  void* handle_;  // CURL*
+};
+
+}  // namespace quorbit

@@ -1,0 +1,48 @@
+#include "exchange/sync/sync_answer.hpp"
+
+#include <optional>
+
+#include "exchange/sync/sync_error.hpp"
+
+namespace quorbit {
+namespace {
+
+std::optional<std::string> errorText(const std::optional<SyncJson>& body) {
+  if (!body || !body->is_object()) return std::nullopt;
+  const auto it = body->find("error");
+  if (it == body->end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
+    return std::nullopt;
+  }
+  return it->get<std::string>();
+}
+
+std::string withStatus(long status) {
+  std::string message = sync_messages::serverError;
+  message.replace(message.find("{status}"), 8, std::to_string(status));
+  return message;
+}
+
+}  // namespace
+
+SyncJson readSyncAnswer(const HttpResponse& response) {
+  const bool success = response.status >= 200 && response.status < 300;
+  std::optional<SyncJson> body;
+  try {
+    body = SyncJson::parse(response.body);
+  } catch (const SyncJson::parse_error&) {
+    if (success) throw SyncError(SyncErrorKind::notQuorbit, sync_messages::notQuorbit);
+  }
+  if (response.status == 401) throw SyncError(SyncErrorKind::auth, sync_messages::badToken);
+  if (response.status == 429) {
+    throw SyncError(SyncErrorKind::tooMany, errorText(body).value_or(sync_messages::tooMany));
+  }
+  if (response.status == 404) {
+    throw SyncError(SyncErrorKind::notFound, errorText(body).value_or(sync_messages::notFound));
+  }
+  if (!success) {
+    throw SyncError(SyncErrorKind::server, errorText(body).value_or(withStatus(response.status)));
+  }
+  return std::move(*body);
+}
+
+}  // namespace quorbit

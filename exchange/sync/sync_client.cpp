@@ -1,0 +1,112 @@
+#include "exchange/sync/sync_client.hpp"
+
+#include <stdexcept>
+
+#include "core/errors.hpp"
+#include "exchange/sync/base_url.hpp"
+#include "exchange/sync/sync_answer.hpp"
+#include "exchange/sync/sync_error.hpp"
+
+namespace quorbit {
+namespace {
+
+std::string trimmed(std::string text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// An answer of the right status but the wrong shape is not our server.
+[[noreturn]] void notOurServer() { throw SyncError(SyncErrorKind::notQuorbit, sync_messages::notQuorbit); }
+
+const SyncJson& field(const SyncJson& answer, const char* name) {
+  if (!answer.is_object() || !answer.contains(name)) notOurServer();
+  return answer.at(name);
+}
+
+}  // namespace
+
+SyncClient::SyncClient(std::string_view baseUrl, std::string token, SyncClientOptions options)
+    : token_(trimmed(std::move(token))), options_(std::move(options)) {
+  auto normalised = normaliseBaseUrl(baseUrl);
+  if (!normalised) throw UserError("That doesn't look like a web address.", "url");
+  baseUrl_ = std::move(*normalised);
+  if (!options_.transport) options_.transport = std::make_shared<CurlTransport>();
+  if (!options_.isOnline) options_.isOnline = [] { return true; };
+}
+
+SyncJson SyncClient::call(const char* method, const std::string& path, const std::optional<SyncJson>& body,
+                          bool authorised) {
+  if (!options_.isOnline()) throw SyncError(SyncErrorKind::offline, sync_messages::deviceOffline);
+  HttpRequest request;
+  request.method = method;
+  request.url = baseUrl_ + "/api" + path;
+  request.timeout = options_.timeout;
+  request.headers = {{"Accept", "application/json"}, {"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
+  if (authorised) request.headers.emplace_back("Authorization", "Bearer " + token_);
+  if (body) {
+    request.headers.emplace_back("Content-Type", "application/json");
+    request.body = body->dump();
+  }
+  HttpResponse response;
+  try {
+    response = options_.transport->send(request);
+  } catch (const HttpUnreachable&) {
+    throw SyncError(SyncErrorKind::offline, sync_messages::unreachable);
+  }
+  return readSyncAnswer(response);
+}
+
+HealthInfo SyncClient::health() {
+  const SyncJson answer = call("GET", "/health", std::nullopt, false);
+  if (!answer.is_object() || answer.value("app", SyncJson()) != "quorbit-sync") notOurServer();
+  const auto mirror = answer.find("mirror");
+  return {true, mirror != answer.end() && mirror->is_boolean() && mirror->get<bool>()};
+}
+
+std::optional<VaultAnswer> SyncClient::getVault() {
+  SyncJson answer;
+  try {
+    answer = call("GET", "/vault", std::nullopt, true);
+  } catch (const SyncError& e) {
+    if (e.errorKind() == SyncErrorKind::notFound) return std::nullopt;
+    throw;
+  }
+  return VaultAnswer{field(answer, "data"), field(answer, "updatedAt")};
+}
+
+SyncJson SyncClient::putVault(const SyncJson& vaultBody) {
+  return field(call("PUT", "/vault", vaultBody, true), "updatedAt");
+}
+
+std::vector<SyncItem> SyncClient::push(const std::vector<SyncItem>& items) {
+  SyncJson list = SyncJson::array();
+  for (const SyncItem& item : items) list.push_back(syncItemToJson(item));
+  SyncJson body = SyncJson::object();
+  body["items"] = std::move(list);
+  const SyncJson answer = call("POST", "/push", body, true);
+  try {
+    return syncItemsFromJson(field(answer, "current"), "current");
+  } catch (const std::invalid_argument&) {
+    notOurServer();
+  }
+}
+
+PullPage SyncClient::pull(std::int64_t since, int limit) {
+  const SyncJson answer =
+      call("GET", "/pull?since=" + std::to_string(since) + "&limit=" + std::to_string(limit), std::nullopt, true);
+  const SyncJson& cursor = field(answer, "cursor");
+  const SyncJson& more = field(answer, "more");
+  if (!cursor.is_number_integer() || !more.is_boolean()) notOurServer();
+  try {
+    return {syncItemsFromJson(field(answer, "items"), "items"), cursor.get<std::int64_t>(), more.get<bool>()};
+  } catch (const std::invalid_argument&) {
+    notOurServer();
+  }
+}
+
+void SyncClient::mirror(const MirrorBatch& batch) { call("POST", "/mirror", mirrorBatchToJson(batch), true); }
+
+void SyncClient::eraseEverything() { call("DELETE", "/everything?confirm=erase", std::nullopt, true); }
+
+}  // namespace quorbit

@@ -1,0 +1,109 @@
+// The readable copy against a real PostgreSQL server started for the test.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "exchange/sync/sync_client.hpp"
+#include "exchange/sync/sync_error.hpp"
+#include "server/mirror_store.hpp"
+#include "server/testing/postgres_instance.hpp"
+#include "server/testing/running_server.hpp"
+
+namespace quorbit::server {
+namespace {
+
+using testing::kTestToken;
+using testing::PostgresInstance;
+using testing::RunningServer;
+
+class MirrorTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    postgres_ = PostgresInstance::start(whyNot_).release();
+  }
+  static void TearDownTestSuite() {
+    delete postgres_;
+    postgres_ = nullptr;
+  }
+
+  void SetUp() override {
+    if (postgres_ == nullptr) GTEST_SKIP() << "No PostgreSQL for the readable copy: " << whyNot_;
+    server_ = std::make_unique<RunningServer>([](ServerConfig& c) { c.mirrorDatabaseUrl = postgres_->url(); });
+    client_ = std::make_unique<SyncClient>(server_->url(), kTestToken);
+    client_->mirror({{}, {}, true});
+    conn_ = PQconnectdb(postgres_->url().c_str());
+    ASSERT_EQ(PQstatus(conn_), CONNECTION_OK);
+  }
+  void TearDown() override { PQfinish(conn_); }
+
+  // (tbl, id, data as text) rows, sorted.
+  std::vector<std::vector<std::string>> rows() {
+    PGresult* r = PQexec(conn_, "SELECT tbl, id, data::text FROM quorbit_mirror ORDER BY tbl, id");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(conn_);
+    std::vector<std::vector<std::string>> out;
+    for (int i = 0; i < PQntuples(r); ++i) out.push_back({PQgetvalue(r, i, 0), PQgetvalue(r, i, 1), PQgetvalue(r, i, 2)});
+    PQclear(r);
+    return out;
+  }
+
+  static inline PostgresInstance* postgres_ = nullptr;
+  static inline std::string whyNot_;
+  std::unique_ptr<RunningServer> server_;
+  std::unique_ptr<SyncClient> client_;
+  PGconn* conn_ = nullptr;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_F(MirrorTest, HealthReportsTheReadableCopy) { EXPECT_TRUE(client_->health().mirror); }
+
+TEST_F(MirrorTest, UpsertsReplaceAndDeletesRemove) {
+  client_->mirror({{{"tasks", "t1", {{"title", "Call the bank"}}}, {"bills", "b1", {{"amountCents", 1250}}}}, {}, false});
+  client_->mirror({{{"tasks", "t1", {{"title", "Call the bank today"}}}}, {{"bills", "b1"}, {"bills", "gone"}}, false});
+  EXPECT_EQ(rows(), (Rows{{"tasks", "t1", R"({"title": "Call the bank today"})"}}));
+}
+
+TEST_F(MirrorTest, ReplaceAllDropsTheWholeCopyFirst) {
+  client_->mirror({{{"tasks", "old", {{"title", "a"}}}}, {}, false});
+  client_->mirror({{{"notes", "new", {{"body", "b"}}}}, {}, true});
+  EXPECT_EQ(rows(), (Rows{{"notes", "new", R"({"body": "b"})"}}));
+  client_->mirror({{}, {}, true});
+  EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(MirrorTest, TheSameRecordTwiceInOneBatchKeepsTheLast) {
+  client_->mirror({{{"tasks", "t1", {{"n", 1}}}, {"tasks", "t1", {{"n", 2}}}}, {}, false});
+  EXPECT_EQ(rows(), (Rows{{"tasks", "t1", R"({"n": 2})"}}));
+}
+
+TEST_F(MirrorTest, TableNamesAreStoredAsValuesNeverRunAsSql) {
+  const std::string hostile = "tasks'); DROP TABLE quorbit_mirror; --";
+  client_->mirror({{{hostile, "x", {{"n", 1}}}}, {}, false});
+  EXPECT_EQ(rows(), (Rows{{hostile, "x", R"({"n": 1})"}}));
+}
+
+TEST_F(MirrorTest, EraseEverythingAlsoClearsTheReadableCopy) {
+  client_->mirror({{{"tasks", "t1", {{"n", 1}}}}, {}, false});
+  client_->eraseEverything();
+  EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(MirrorTest, ARecordPostgresCannotStoreFailsThatBatchOnly) {
+  client_->mirror({{{"tasks", "ok", {{"n", 1}}}}, {}, false});
+  // JSONB cannot hold U+0000; the batch fails as a whole and the copy is as before.
+  EXPECT_THROW(client_->mirror({{{"tasks", "t2", {{"text", std::string("a\0b", 3)}}}}, {}, true}), SyncError);
+  EXPECT_EQ(rows(), (Rows{{"tasks", "ok", R"({"n": 1})"}}));
+  EXPECT_NO_THROW(client_->mirror({{{"tasks", "t3", {{"n", 3}}}}, {}, false}));
+}
+
+TEST(MirrorStoreConnect, AnUnreachableDatabaseFailsWithoutShowingItsUrl) {
+  try {
+    MirrorStore store("postgresql://quorbit:secret-password@127.0.0.1:1/quorbit?connect_timeout=2");
+    FAIL() << "connected to nothing";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()).find("secret-password"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("MIRROR_DATABASE_URL"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace quorbit::server

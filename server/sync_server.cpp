@@ -1,0 +1,154 @@
+#include "server/sync_server.hpp"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "server/auth_guard.hpp"
+#include "server/item_store.hpp"
+#include "server/mirror_store.hpp"
+#include "server/sync_api.hpp"
+
+namespace quorbit::server {
+namespace {
+
+constexpr const char* kJson = "application/json";
+
+void send(httplib::Response& res, const ApiAnswer& answer) {
+  res.status = answer.status;
+  res.set_content(answer.json, kJson);
+}
+
+std::optional<std::string> param(const httplib::Request& req, const char* name) {
+  if (!req.has_param(name)) return std::nullopt;
+  return req.get_param_value(name);
+}
+
+// Behind a reverse proxy every request comes from the proxy; the address the
+// proxy saw is the last one it appended.
+std::string clientAddress(const httplib::Request& req, bool trustProxy) {
+  if (trustProxy && req.has_header("X-Forwarded-For")) {
+    std::string forwarded = req.get_header_value("X-Forwarded-For");
+    const auto comma = forwarded.rfind(',');
+    if (comma != std::string::npos) forwarded = forwarded.substr(comma + 1);
+    const auto first = forwarded.find_first_not_of(' ');
+    if (first != std::string::npos) return forwarded.substr(first);
+  }
+  return req.remote_addr;
+}
+
+std::string defaultErrorText(int status) {
+  switch (status) {
+    case 400: return "The request is not valid.";
+    case 404: return "There is nothing at this address on the sync server.";
+    case 405: return "That method is not allowed here.";
+    case 413: return "The request is too large for the sync server.";
+    default: return "The sync server could not handle the request.";
+  }
+}
+
+std::unique_ptr<httplib::Server> makeHttpServer(const ServerConfig& config) {
+  if (config.tlsCertFile.empty()) return std::make_unique<httplib::Server>();
+  auto server = std::make_unique<httplib::SSLServer>(config.tlsCertFile.c_str(), config.tlsKeyFile.c_str());
+  if (!server->is_valid()) {
+    throw ConfigError("Could not load the TLS certificate or key (TLS_CERT_FILE, TLS_KEY_FILE).");
+  }
+  return server;
+}
+
+}  // namespace
+
+const Clock& SyncServer::systemClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
+SyncServer::SyncServer(ServerConfig config, const Clock& clock) : config_(std::move(config)), clock_(clock) {
+  std::error_code ec;
+  std::filesystem::create_directories(config_.dataDir, ec);
+  if (ec) throw ConfigError("Could not create the data folder " + config_.dataDir.string() + ".");
+  items_ = std::make_unique<ItemStore>(config_.dataDir / "sync.sqlite", clock_);
+  if (!config_.mirrorDatabaseUrl.empty()) mirror_ = std::make_unique<MirrorStore>(config_.mirrorDatabaseUrl);
+  auth_ = std::make_unique<AuthGuard>(config_.token, config_.rateLimit, clock_);
+  config_.token.clear();  // only its digest is kept
+  api_ = std::make_unique<SyncApi>(*items_, mirror_.get(), config_.limits);
+  http_ = makeHttpServer(config_);
+  installRoutes();
+}
+
+SyncServer::~SyncServer() { stop(); }
+
+void SyncServer::installRoutes() {
+  httplib::Server& http = *http_;
+  http.set_payload_max_length(config_.limits.maxBodyBytes);
+
+  // Runs before the body is read, so a caller without the token cannot make
+  // the server read or parse anything.
+  http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    res.set_header("Cache-Control", "no-store");
+    if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0) return httplib::Server::HandlerResponse::Unhandled;
+    const AuthResult result =
+        auth_->check(clientAddress(req, config_.trustProxy), req.get_header_value("Authorization"));
+    if (result == AuthResult::allowed) return httplib::Server::HandlerResponse::Unhandled;
+    if (result == AuthResult::tooMany) {
+      res.set_header("Retry-After", std::to_string(config_.rateLimit.windowMs / 1000));
+      send(res, errorAnswer(429, "Too many attempts. Wait a minute and try again."));
+    } else {
+      send(res, errorAnswer(401, "The sync token is not correct."));
+    }
+    res.set_header("Connection", "close");  // the unread body must not be taken for the next request
+    return httplib::Server::HandlerResponse::Handled;
+  });
+
+  http.Get("/api/health", [this](const httplib::Request&, httplib::Response& res) { send(res, api_->health()); });
+  http.Get("/api/vault", [this](const httplib::Request&, httplib::Response& res) { send(res, api_->getVault()); });
+  http.Put("/api/vault",
+           [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->putVault(req.body)); });
+  http.Post("/api/push",
+            [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->push(req.body)); });
+  http.Get("/api/pull", [this](const httplib::Request& req, httplib::Response& res) {
+    send(res, api_->pull(param(req, "since"), param(req, "limit")));
+  });
+  http.Post("/api/mirror",
+            [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->mirror(req.body)); });
+  http.Delete("/api/everything", [this](const httplib::Request& req, httplib::Response& res) {
+    send(res, api_->eraseEverything(param(req, "confirm")));
+  });
+
+  http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    if (res.body.empty()) res.set_content(errorAnswer(res.status, defaultErrorText(res.status)).json, kJson);
+  });
+  // Never echo what went wrong inside: it could hold request content.
+  http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+    send(res, errorAnswer(500, "The sync server could not handle the request."));
+  });
+}
+
+int SyncServer::start() {
+  int port = config_.port;
+  if (port == 0) {
+    port = http_->bind_to_any_port(config_.bindAddress);
+  } else if (!http_->bind_to_port(config_.bindAddress, port)) {
+    port = -1;
+  }
+  if (port < 0) {
+    throw ConfigError("Could not listen on " + config_.bindAddress + ":" + std::to_string(config_.port) +
+                      ". Is another program using that port?");
+  }
+  thread_ = std::thread([this] { http_->listen_after_bind(); });
+  // A stop() before the loop runs would be lost and leave it serving forever.
+  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return port;
+}
+
+void SyncServer::wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void SyncServer::stop() {
+  if (http_) http_->stop();
+  wait();
+}
+
+}  // namespace quorbit::server
