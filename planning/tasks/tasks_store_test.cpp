@@ -1,0 +1,292 @@
+#include "planning/tasks/tasks_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/crypto/key_vault.hpp"
+#include "planning/tasks/tags.hpp"
+#include "planning/tasks/tasks_views.hpp"
+
+using namespace quorbit;
+using namespace quorbit::tasks;
+using nlohmann::json;
+
+namespace {
+
+// A tasks store over a real quorapp.sqlite in a fresh folder, frozen clock.
+class TasksStoreTest : public ::testing::Test {
+ protected:
+  TasksStoreTest() {
+    std::random_device random;
+    folder = std::filesystem::temp_directory_path() / ("quorbit-tasks-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    db = db::Database::openInFolder(folder, clock);
+    store = std::make_unique<TasksStore>(*db, clock, &notifier);
+    notifier.addListener([this](const std::vector<std::string>& tables) {
+      for (const auto& t : tables) notices.push_back(t);
+    });
+    store->load(key);
+  }
+  ~TasksStoreTest() override {
+    store.reset();
+    db.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  Task daily(const std::string& due, json end = {{"type", "never"}}) {
+    return store->createTask(
+        {{"title", "Water plants"}, {"dueDate", due}, {"recurrence", {{"freq", "daily"}, {"interval", 1}, {"end", end}}}});
+  }
+  std::unique_ptr<TasksStore> reloaded() {
+    auto other = std::make_unique<TasksStore>(*db, clock);
+    other->load(key);
+    return other;
+  }
+
+  std::filesystem::path folder;
+  ManualClock clock{1773144000000};  // 2026-03-10T12:00:00Z
+  const std::string today = "2026-03-10";
+  crypto::DataKeyPtr key = crypto::createDataKey("pw", 1000).key;
+  std::unique_ptr<db::Database> db;
+  stores::StoreNotifier notifier;
+  std::vector<std::string> notices;
+  std::unique_ptr<TasksStore> store;
+};
+
+}  // namespace
+
+TEST_F(TasksStoreTest, CreateNormalisesInputAndAppendsToTheEnd) {
+  const Task first = store->createTask({{"title", "  First  "}});
+  const Task task = store->createTask({{"title", "Plan trip"},
+                                       {"tags", {"#Work", "work", "  ", " #home "}},
+                                       {"dueTime", "09:30"},
+                                       {"subtasks", {{{"title", " Book "}}, {{"title", "  "}}}}});
+  EXPECT_EQ(first.title, "First");
+  EXPECT_EQ(task.tags, (std::vector<std::string>{"Work", "home"}));
+  EXPECT_FALSE(task.dueTime) << "no time without a date";
+  ASSERT_EQ(task.subtasks.size(), 1u);
+  EXPECT_EQ(task.subtasks[0].title, "Book");
+  EXPECT_EQ(task.subtasks[0].id.size(), 36u);
+  EXPECT_EQ(first.order, 1);
+  EXPECT_EQ(task.order, 2);
+  EXPECT_EQ(task.createdAt, "2026-03-10T12:00:00.000Z");
+  EXPECT_FALSE(task.seriesId);
+  EXPECT_EQ(reloaded()->getTask(task.id).tags, task.tags);
+  EXPECT_THROW(store->createTask({{"title", "  "}}), UserError);
+  EXPECT_THROW(store->createTask({{"title", "x"}, {"listId", "gone"}}), UserError);
+}
+
+TEST_F(TasksStoreTest, ClearingTheDueDateClearsTheTimeAndRecurrenceGetsASeries) {
+  Task task = store->createTask({{"title", "Call"}, {"dueDate", today}, {"dueTime", "14:30"}});
+  EXPECT_EQ(task.dueTime, "14:30");
+  task = store->updateTask(task.id, {{"dueDate", nullptr}});
+  EXPECT_FALSE(task.dueTime);
+  task = store->updateTask(task.id, {{"dueDate", today}, {"recurrence", {{"freq", "weekly"}, {"interval", 1}}}});
+  ASSERT_TRUE(task.seriesId);
+  const std::string series = *task.seriesId;
+  task = store->updateTask(task.id, {{"recurrence", nullptr}});
+  EXPECT_EQ(task.seriesId, series) << "a series id stays";
+  EXPECT_EQ(task.occurrence, 1);
+  try {
+    store->updateTask("missing", {{"title", "x"}});
+    FAIL();
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(), "That task no longer exists.");
+  }
+}
+
+TEST_F(TasksStoreTest, CompleteAndUndoChains) {
+  // Completing a daily task due today makes tomorrow's; undo removes it again.
+  Task task = daily(today);
+  ToggleResult done = store->toggleComplete(task.id, today);
+  ASSERT_TRUE(done.next);
+  EXPECT_TRUE(done.completed);
+  EXPECT_FALSE(done.seriesEnded);
+  EXPECT_EQ(done.next->dueDate, "2026-03-11");
+  EXPECT_EQ(done.next->occurrence, 2);
+  EXPECT_EQ(done.next->seriesId, task.seriesId);
+  EXPECT_EQ(store->getTask(task.id).nextOccurrenceId, done.next->id);
+  EXPECT_EQ(store->getTask(task.id).completedAt, "2026-03-10T12:00:00.000Z");
+
+  ToggleResult undone = store->toggleComplete(task.id, today);
+  EXPECT_FALSE(undone.completed);
+  EXPECT_FALSE(store->findTask(done.next->id));
+  EXPECT_FALSE(store->getTask(task.id).completedAt);
+  EXPECT_EQ(reloaded()->tasks().size(), 1u);
+
+  // Undo after the next occurrence was itself completed keeps that one (and its successor).
+  done = store->toggleComplete(task.id, today);
+  const ToggleResult second = store->toggleComplete(done.next->id, today);
+  store->toggleComplete(task.id, today);
+  EXPECT_FALSE(store->getTask(task.id).completed);
+  EXPECT_TRUE(store->getTask(done.next->id).completed);
+  EXPECT_TRUE(store->findTask(second.next->id));
+}
+
+TEST_F(TasksStoreTest, LateCompletionAndEndsOfSeries) {
+  const Task late = daily("2026-03-07");
+  const ToggleResult result = store->toggleComplete(late.id, today);
+  EXPECT_EQ(result.next->dueDate, today);
+  EXPECT_EQ(result.next->occurrence, 4);
+
+  Task last = daily(today, {{"type", "afterCount"}, {"count", 3}});
+  last = store->updateTask(last.id, json::object());
+  Task third = last;
+  third.occurrence = 3;
+  store->restoreTasks({third});
+  const ToggleResult ended = store->toggleComplete(third.id, today);
+  EXPECT_TRUE(ended.completed);
+  EXPECT_FALSE(ended.next);
+  EXPECT_TRUE(ended.seriesEnded);
+
+  const Task plain = store->createTask({{"title", "Once"}});
+  EXPECT_FALSE(store->toggleComplete(plain.id, today).seriesEnded);
+}
+
+TEST_F(TasksStoreTest, SubtasksOfTheNextOccurrenceStartAgain) {
+  Task task = daily(today);
+  task = store->updateTask(task.id, {{"subtasks", {{{"title", "Fill can"}, {"done", true}}}}});
+  task = store->toggleSubtask(task.id, task.subtasks[0].id);
+  EXPECT_FALSE(task.subtasks[0].done);
+  task = store->toggleSubtask(task.id, task.subtasks[0].id);
+  const ToggleResult done = store->toggleComplete(task.id, today);
+  EXPECT_FALSE(done.next->subtasks[0].done);
+  EXPECT_NE(done.next->subtasks[0].id, task.subtasks[0].id);
+  EXPECT_THROW(store->toggleSubtask(task.id, "nope"), UserError);
+}
+
+TEST_F(TasksStoreTest, ReorderWritesOnlyTheTasksThatMove) {
+  const Task a = store->createTask({{"title", "A"}});
+  const Task b = store->createTask({{"title", "B"}});
+  const Task c = store->createTask({{"title", "C"}});
+  clock.advance(1000);
+  const std::vector<std::string> order = {b.id, a.id, "unknown"};
+  store->reorderTasks(order);
+  EXPECT_EQ(store->getTask(a.id).order, 2);
+  EXPECT_EQ(store->getTask(b.id).order, 1);
+  EXPECT_EQ(store->getTask(a.id).updatedAt, "2026-03-10T12:00:01.000Z");
+  EXPECT_EQ(store->getTask(c.id).updatedAt, c.updatedAt) << "tasks that keep their place are not written";
+  EXPECT_EQ(db->getChange("tasks:" + c.id)->at, 1773144000000);
+  EXPECT_EQ(reloaded()->getTask(b.id).order, 1);
+  clock.advance(1000);
+  store->reorderTasks(order);
+  EXPECT_EQ(db->getChange("tasks:" + a.id)->at, 1773144001000) << "nothing moves, nothing written";
+}
+
+TEST_F(TasksStoreTest, DeleteListAndUndoRestoresEveryId) {
+  const TaskList list = store->createList("  Work ", "");
+  EXPECT_EQ(list.name, "Work");
+  EXPECT_EQ(list.color, "#0A84FF");
+  EXPECT_EQ(list.order, 1);
+  EXPECT_EQ(store->createList("Home", "").color, "#30D158");
+  EXPECT_THROW(store->createList("work", ""), UserError);
+  std::vector<std::string> ids;
+  for (const char* title : {"One", "Two", "Three"})
+    ids.push_back(store->createTask({{"title", title}, {"listId", list.id}}).id);
+  store->toggleComplete(ids[0], today);
+  store->createTask({{"title", "Elsewhere"}});
+
+  const RemovedList removed = store->deleteList(list.id);
+  EXPECT_EQ(removed.tasks.size(), 3u);
+  EXPECT_EQ(store->tasks().size(), 1u);
+  EXPECT_EQ(reloaded()->tasks().size(), 1u);
+
+  store->restoreList(removed.list, removed.tasks);
+  auto back = reloaded();
+  EXPECT_EQ(back->getList(list.id).name, "Work");
+  for (const auto& id : ids) EXPECT_EQ(back->getTask(id).listId, list.id);
+  EXPECT_TRUE(back->getTask(ids[0]).completed);
+}
+
+TEST_F(TasksStoreTest, FailedWriteRollsBackBothTables) {
+  const TaskList list = store->createList("Work", "");
+  const Task task = store->createTask({{"title", "One"}, {"listId", list.id}});
+  const auto lists = store->lists().size();
+  db->failNextWrites(2);
+  EXPECT_THROW(store->deleteList(list.id), std::exception);
+  EXPECT_EQ(store->lists().size(), lists);
+  EXPECT_TRUE(store->findTask(task.id));
+  db->failNextWrites(1);
+  EXPECT_THROW(store->createTask({{"title", "Two"}}), std::exception);
+  EXPECT_EQ(store->tasks().size(), 1u);
+}
+
+TEST_F(TasksStoreTest, LockedStoreRefusesWrites) {
+  store->reset();
+  try {
+    store->createTask({{"title", "x"}});
+    FAIL();
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(), "Quorbit is locked. Unlock it to make changes.");
+  }
+}
+
+TEST_F(TasksStoreTest, ImportAppendsUnlessOrderIsKept) {
+  store->createTask({{"title", "Existing"}});
+  Task imported = store->createTask({{"title", "Temp"}});
+  store->deleteTasks(std::vector<std::string>{imported.id});
+  imported.order = 50;
+  Task twice = imported;
+  twice.title = "Last wins";
+  store->importData({}, {imported, twice}, false);
+  EXPECT_EQ(store->getTask(imported.id).title, "Last wins");
+  EXPECT_EQ(store->getTask(imported.id).order, 2);
+  store->importData({}, {imported}, true);
+  EXPECT_EQ(store->getTask(imported.id).order, 50);
+  store->clearAll();
+  EXPECT_TRUE(store->tasks().empty());
+  EXPECT_TRUE(reloaded()->tasks().empty());
+}
+
+TEST(TaskTags, NormaliseDropsBlanksHashesAndRepeatsIgnoringCase) {
+  EXPECT_EQ(normalizeTags({"#Work", "work", " ", "#", "Éte", "éTE", "##x"}),
+            (std::vector<std::string>{"Work", "Éte", "#x"}));
+}
+
+TEST_F(TasksStoreTest, SearchIgnoresDiacriticsAndCaseAcrossEveryText) {
+  const TaskList list = store->createList("Errands", "");
+  const Task cafe = store->createTask({{"title", "Café order"}, {"tags", {"home"}}});
+  const Task noted = store->createTask({{"title", "Other"}, {"notes", "Buy CRÈME brûlée"}, {"listId", list.id}});
+  const Task sub = store->createTask({{"title", "Party"}, {"subtasks", {{{"title", "Invite Zoë"}}}}});
+  store->toggleComplete(sub.id, today);
+  const auto ids = [&](std::string_view q) {
+    std::vector<std::string> out;
+    for (const Task* t : searchTasks(*store, q)) out.push_back(t->id);
+    return out;
+  };
+  EXPECT_EQ(ids("cafe"), std::vector<std::string>{cafe.id});
+  EXPECT_EQ(ids("#home"), std::vector<std::string>{cafe.id});
+  EXPECT_EQ(ids("creme errands"), std::vector<std::string>{noted.id});
+  EXPECT_EQ(ids("zoe"), std::vector<std::string>{sub.id}) << "completed tasks are found too";
+  EXPECT_TRUE(ids("cafe zoe").empty());
+  EXPECT_TRUE(ids("   ").empty());
+}
+
+TEST_F(TasksStoreTest, ViewsCountsAndTags) {
+  const TaskList list = store->createList("Work", "");
+  store->createTask({{"title", "Today"}, {"dueDate", today}, {"tags", {"Work"}}});
+  store->createTask({{"title", "Later"}, {"dueDate", "2026-03-12"}, {"dueTime", "08:00"}});
+  store->createTask({{"title", "Later, no time"}, {"dueDate", "2026-03-12"}});
+  store->createTask({{"title", "Late"}, {"dueDate", "2026-03-01"}, {"listId", list.id}, {"tags", {"work", "alpha"}}});
+  const Task done = store->createTask({{"title", "Done"}});
+  store->toggleComplete(done.id, today);
+
+  const TaskCounts counts = countTasks(*store, today);
+  EXPECT_EQ(counts.today, 1);
+  EXPECT_EQ(counts.upcoming, 2);
+  EXPECT_EQ(counts.overdue, 1);
+  EXPECT_EQ(counts.all, 4);
+  EXPECT_EQ(counts.inbox, 3);
+  EXPECT_EQ(counts.completed, 1);
+  EXPECT_EQ(counts.lists.at(list.id), 1);
+
+  const auto upcoming = viewTasks(*store, {"upcoming", ""}, today);
+  ASSERT_EQ(upcoming.size(), 2u);
+  EXPECT_EQ(upcoming[0]->title, "Later") << "a time sorts before no time";
+  EXPECT_EQ(tagChoices(*store), (std::vector<std::string>{"alpha", "Work"}));
+  auto all = viewTasks(*store, {"all", ""}, today);
+  filterByTag(all, "WORK");
+  EXPECT_EQ(all.size(), 2u);
+}

@@ -1,0 +1,172 @@
+#include "planning/tasks/tasks_views.hpp"
+
+#include <algorithm>
+
+#include "core/settings/calendar_date.hpp"
+#include "core/stores/collation.hpp"
+#include "planning/tasks/search_text.hpp"
+#include "planning/tasks/tags.hpp"
+
+namespace quorbit::tasks {
+
+const std::array<SmartView, 6>& smartViews() {
+  static const std::array<SmartView, 6> views = {{
+      {"today", "Today", "#0A84FF", "Nothing due today",
+       "Enjoy the free time, or add something you want to get done today."},
+      {"upcoming", "Upcoming", "#FF453A", "Nothing coming up", "Tasks with a due date after today will show up here."},
+      {"overdue", "Overdue", "#FF9F0A", "You're all caught up", "No tasks are past their due date."},
+      {"all", "All tasks", "#5E5CE6", "No open tasks", "Add your first task to get started."},
+      {"inbox", "Inbox", "#64D2FF", "Inbox is empty", "Tasks that aren't in a list land here."},
+      {"completed", "Completed", "#8E8E93", "Nothing completed yet", "Tasks you tick off will be collected here."},
+  }};
+  return views;
+}
+
+const SmartView* findSmartView(std::string_view id) {
+  for (const auto& view : smartViews())
+    if (view.id == id) return &view;
+  return nullptr;
+}
+
+bool inView(const Task& task, const ViewRef& ref, std::string_view today) {
+  const std::string_view view = ref.view;
+  if (view == "completed") return task.completed;
+  if (task.completed) return false;
+  if (view == "all") return true;
+  if (view == "inbox") return !task.listId;
+  if (view == "list") return task.listId && *task.listId == ref.listId;
+  if (!task.dueDate) return false;
+  if (view == "today") return *task.dueDate == today;
+  if (view == "upcoming") return *task.dueDate > today;
+  if (view == "overdue") return *task.dueDate < today;
+  return false;
+}
+
+bool byPosition(const Task& a, const Task& b) {
+  if (a.order != b.order) return a.order < b.order;
+  return a.createdAt < b.createdAt;
+}
+
+bool byDue(const Task& a, const Task& b) {
+  if (a.dueDate != b.dueDate) {
+    if (!a.dueDate || !b.dueDate) return a.dueDate.has_value();  // no date last
+    return *a.dueDate < *b.dueDate;
+  }
+  if (a.dueTime != b.dueTime) {
+    if (!a.dueTime || !b.dueTime) return a.dueTime.has_value();  // no time last
+    return *a.dueTime < *b.dueTime;
+  }
+  return byPosition(a, b);
+}
+
+bool byCompletion(const Task& a, const Task& b) {
+  return a.completedAt.value_or("") > b.completedAt.value_or("");
+}
+
+void sortForView(std::vector<const Task*>& tasks, const ViewRef& ref) {
+  const auto sortWith = [&](bool (*less)(const Task&, const Task&)) {
+    std::stable_sort(tasks.begin(), tasks.end(), [less](const Task* a, const Task* b) { return less(*a, *b); });
+  };
+  if (ref.view == "completed") sortWith(byCompletion);
+  else if (ref.view == "upcoming" || ref.view == "overdue") sortWith(byDue);
+  else sortWith(byPosition);
+}
+
+std::vector<const Task*> viewTasks(const TasksStore& store, const ViewRef& ref, std::string_view today) {
+  std::vector<const Task*> out;
+  for (const auto& task : store.tasks())
+    if (inView(task, ref, today)) out.push_back(&task);
+  sortForView(out, ref);
+  return out;
+}
+
+std::vector<const Task*> completedInList(const TasksStore& store, std::string_view listId) {
+  std::vector<const Task*> out;
+  for (const auto& task : store.tasks())
+    if (task.completed && task.listId && *task.listId == listId) out.push_back(&task);
+  std::stable_sort(out.begin(), out.end(), [](const Task* a, const Task* b) { return byCompletion(*a, *b); });
+  return out;
+}
+
+std::vector<const Task*> searchTasks(const TasksStore& store, std::string_view query) {
+  const auto words = searchWords(query);
+  std::vector<const Task*> out;
+  if (words.empty()) return out;
+  std::unordered_map<std::string_view, std::string> listNames;
+  for (const auto& list : store.lists()) listNames.emplace(list.id, foldForSearch(list.name));
+  std::string text;
+  for (const auto& task : store.tasks()) {
+    text.clear();
+    appendFolded(task.title, text);
+    text += '\n';
+    appendFolded(task.notes, text);
+    if (task.listId)
+      if (auto name = listNames.find(*task.listId); name != listNames.end()) text += "\n" + name->second;
+    for (const auto& tag : task.tags) {
+      text += "\n#";
+      appendFolded(tag, text);
+    }
+    for (const auto& subtask : task.subtasks) {
+      text += '\n';
+      appendFolded(subtask.title, text);
+    }
+    const bool all = std::all_of(words.begin(), words.end(),
+                                 [&](const std::string& word) { return text.find(word) != std::string::npos; });
+    if (all) out.push_back(&task);
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Task* a, const Task* b) {
+    if (a->completed != b->completed) return !a->completed;
+    return byDue(*a, *b);
+  });
+  return out;
+}
+
+void filterByTag(std::vector<const Task*>& tasks, std::string_view tag) {
+  if (tag.empty()) return;
+  const std::string key = lowerCase(tag);
+  std::erase_if(tasks, [&](const Task* task) {
+    return std::none_of(task->tags.begin(), task->tags.end(),
+                        [&](const std::string& t) { return t == tag || lowerCase(t) == key; });
+  });
+}
+
+std::vector<std::string> tagChoices(const TasksStore& store) {
+  std::unordered_map<std::string, std::string> seen;  // lower case -> first spelling
+  std::vector<std::string> out;
+  for (const auto& task : store.tasks())
+    for (const auto& tag : task.tags)
+      if (seen.emplace(lowerCase(tag), tag).second) out.push_back(tag);
+  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return stores::collate(a, b) < 0; });
+  return out;
+}
+
+TaskCounts countTasks(const TasksStore& store, std::string_view today) {
+  TaskCounts counts;
+  for (const auto& list : store.lists()) counts.lists[list.id] = 0;
+  for (const auto& task : store.tasks()) {
+    if (task.completed) {
+      ++counts.completed;
+      continue;
+    }
+    ++counts.all;
+    if (!task.listId) ++counts.inbox;
+    else if (auto it = counts.lists.find(*task.listId); it != counts.lists.end()) ++it->second;
+    if (task.dueDate) {
+      const int c = task.dueDate->compare(today);
+      if (c == 0) ++counts.today;
+      else if (c > 0) ++counts.upcoming;
+      else ++counts.overdue;
+    }
+  }
+  return counts;
+}
+
+Preset presetFor(const ViewRef& ref, std::string_view today) {
+  Preset preset;
+  if (ref.isList()) preset.listId = ref.listId;
+  else if (ref.view == "today") preset.dueDate = std::string(today);
+  else if (ref.view == "upcoming") preset.dueDate = addDays(today, 1);
+  return preset;
+}
+
+}  // namespace quorbit::tasks
