@@ -1,6 +1,7 @@
 #include "server/sync_server.hpp"
 
 #include <httplib.h>
+#include <netinet/tcp.h>
 
 #include <chrono>
 #include <system_error>
@@ -66,7 +67,10 @@ const Clock& SyncServer::systemClock() {
 
 SyncServer::SyncServer(ServerConfig config, const Clock& clock) : config_(std::move(config)), clock_(clock) {
   std::error_code ec;
-  std::filesystem::create_directories(config_.dataDir, ec);
+  // The folder holds the wrapped key and every device's sealed rows: owner only.
+  if (std::filesystem::create_directories(config_.dataDir, ec)) {
+    std::filesystem::permissions(config_.dataDir, std::filesystem::perms::owner_all, ec);
+  }
   if (ec) throw ConfigError("Could not create the data folder " + config_.dataDir.string() + ".");
   items_ = std::make_unique<ItemStore>(config_.dataDir / "sync.sqlite", clock_);
   if (!config_.mirrorDatabaseUrl.empty()) mirror_ = std::make_unique<MirrorStore>(config_.mirrorDatabaseUrl);
@@ -82,6 +86,13 @@ SyncServer::~SyncServer() { stop(); }
 void SyncServer::installRoutes() {
   httplib::Server& http = *http_;
   http.set_payload_max_length(config_.limits.maxBodyBytes);
+  // Answers go out as header and body writes; without TCP_NODELAY (inherited
+  // by accepted sockets) each answer waits for the client's delayed ACK.
+  http.set_socket_options([](socket_t sock) {
+    int on = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  });
 
   // Runs before the body is read, so a caller without the token cannot make
   // the server read or parse anything.

@@ -213,7 +213,7 @@ TEST_F(SyncServerTest, MalformedRequestsGetA400WithAReason) {
   };
   std::string tooMany = R"({"items":[)";
   for (int i = 0; i < 1001; ++i) {
-    tooMany += (i ? "," : "") + syncItemToJson(item(named("id", i), 1)).dump();
+    tooMany.append(i ? "," : "").append(syncItemToJson(item(named("id", i), 1)).dump());
   }
   tooMany += "]}";
   const Case cases[] = {
@@ -320,6 +320,33 @@ TEST_F(SyncServerTest, ConcurrentPushesKeepOneGaplessOrderForPullers) {
   for (auto& w : writers) w.join();
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(kDevices * kBatches * kPerBatch));
   EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()).size(), seen.size());
+}
+
+TEST(SyncServerTls, ServesHttpsWithTheGivenCertificate) {
+  testing::TempDir certs("quorbit-certs");
+  const std::string cert = (certs.path() / "cert.pem").string();
+  const std::string key = (certs.path() / "key.pem").string();
+  std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout ";
+  command.append(key).append(" -out ").append(cert).append(" >/dev/null 2>&1");
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  RunningServer server([&](ServerConfig& c) {
+    c.tlsCertFile = cert;
+    c.tlsKeyFile = key;
+  });
+  httplib::SSLClient https("127.0.0.1", server.port());
+  https.set_ca_cert_path(cert.c_str());
+  https.enable_server_certificate_verification(false);  // self-signed, made for this test
+  const auto res = https.Get("/api/health");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  httplib::Client plain("127.0.0.1", server.port());
+  EXPECT_FALSE(plain.Get("/api/health"));
+
+  EXPECT_THROW(RunningServer([&](ServerConfig& c) {
+                 c.tlsCertFile = cert;
+                 c.tlsKeyFile = (certs.path() / "missing.pem").string();
+               }),
+               ConfigError);
 }
 
 }  // namespace
