@@ -6,8 +6,13 @@
 namespace quorbit {
 
 App::App(AppOptions options)
-    : context_{loop_, events_, clock_, std::move(options.dataDir), options.testHooks} {
+    : session_(options.dataDir, clock_),
+      runtime_(session_, events_, clock_),
+      context_{loop_, events_, clock_, std::move(options.dataDir), options.testHooks, session_, runtime_} {
   registerModules(router_, context_);
+  // Start-up runs on the core thread before any request a page sends.
+  loop_.post([this] { session_.init(); });
+  runtime_.start(loop_);
 }
 
 App::~App() { loop_.stop(); }

@@ -10,6 +10,8 @@
 #include "app/events.hpp"
 #include "app/offset_clock.hpp"
 #include "app/router.hpp"
+#include "app/session_runtime.hpp"
+#include "core/session/session.hpp"
 
 namespace quorbit {
 
@@ -37,11 +39,14 @@ class App {
   EventHub& events() { return events_; }
   CoreLoop& loop() { return loop_; }
   const Router& router() const { return router_; }
+  session::Session& session() { return session_; }
 
  private:
   OffsetClock clock_;
   EventHub events_;
   Router router_;
+  session::Session session_;
+  SessionRuntime runtime_;
   // Declared last: its thread stops first, before what its tasks use is gone.
   CoreLoop loop_;
   AppContext context_;

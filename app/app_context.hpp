@@ -1,13 +1,29 @@
 #pragma once
 // What a module's registration gets besides the router: the core loop for
-// timers and background results, the event hub, the clock and the data folder.
+// timers and background results, the event hub, the clock, the data folder
+// and the session.
+//
+// A module that keeps records joins the session's store registry and reaches
+// the data key, the database and the formatter through it:
+//   auto store = context.session.stores().add<MyStore>([](const session::StoreContext& c) {
+//     return std::make_unique<MyStore>(c.database, &c.notifier);
+//   });
+//   router.add("my.view", [&context, store](const json&) {
+//     context.session.requireUnlocked();
+//     return myView(*store, context.session.formatter());
+//   });
+// Store changes reported through StoreContext::notifier reach every page as
+// a `changed` event; locking resets every registered store.
 #include <filesystem>
 
 #include "app/core_loop.hpp"
 #include "app/events.hpp"
 #include "app/offset_clock.hpp"
+#include "core/session/session.hpp"
 
 namespace quorbit {
+
+class SessionRuntime;
 
 struct AppContext {
   CoreLoop& loop;
@@ -17,8 +33,10 @@ struct AppContext {
   std::filesystem::path dataDir;
   // Only `quorbit serve --test-hooks` sets this; it enables the test.* methods.
   bool testHooks = false;
-  // The session (data key, database, stores) joins here once it exists; every
-  // module that reads or writes records receives it through this context.
+  // Start-up, the lock, the data key, the database, settings and the stores.
+  session::Session& session;
+  // Auto-lock and the "today" roll-over on the core loop.
+  SessionRuntime& runtime;
 };
 
 }  // namespace quorbit

@@ -31,8 +31,9 @@ TEST(App, OffersTestHooksOnlyWhenAskedFor) {
 TEST(App, PushesEventsToEverySubscriber) {
   App app({.dataDir = {}, .testHooks = true});
   std::promise<json> first, second;
-  auto a = app.events().subscribe([&](const json& e) { first.set_value(e); });
-  auto b = app.events().subscribe([&](const json& e) { second.set_value(e); });
+  // Start-up pushes its own `session` event; only the emitted one counts here.
+  auto a = app.events().subscribe([&](const json& e) { if (e["event"] == "changed") first.set_value(e); });
+  auto b = app.events().subscribe([&](const json& e) { if (e["event"] == "changed") second.set_value(e); });
   app.callAndWait(R"({"id":1,"method":"test.emit","params":{"event":{"event":"changed","tables":["tasks"]}}})");
   EXPECT_EQ(first.get_future().get(), changedEvent({"tasks"}));
   EXPECT_EQ(second.get_future().get(), changedEvent({"tasks"}));

@@ -1,12 +1,20 @@
 // Which modules this build has. Each module adds one line here.
 #include "app/app.hpp"
+#include "app/format_rpc.hpp"
 #include "app/info_rpc.hpp"
+#include "app/session_rpc.hpp"
+#include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
+#include "planning/tasks/tasks_rpc.hpp"
 
 namespace quorbit {
 
 void registerModules(Router& router, AppContext& context) {
   registerAppInfo(router);
+  registerSession(router, context);
+  registerSettings(router, context);
+  registerFormat(router, context);
+  registerTasks(router, context);
 
   if (context.testHooks) registerTestHooks(router, context);
 }

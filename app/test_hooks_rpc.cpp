@@ -1,5 +1,6 @@
 #include "app/test_hooks_rpc.hpp"
 
+#include "app/session_runtime.hpp"
 #include "core/errors.hpp"
 
 namespace quorbit {
@@ -11,6 +12,8 @@ void registerTestHooks(Router& router, AppContext& context) {
       throw UserError("Give the milliseconds to advance as a whole number of zero or more.", "ms");
     }
     context.clock.advance(ms->get<long long>());
+    // What the timers would find at their next tick, found now.
+    context.runtime.clockMoved();
     return json{{"nowMs", context.clock.nowMs()}};
   });
   router.add("test.emit", [&context](const json& params) {

@@ -5,7 +5,8 @@
 namespace quorbit {
 
 // test.* methods for end-to-end tests; registered only with --test-hooks.
-//   test.advanceClock {ms}  moves the core's clock forward, returns {nowMs}
+//   test.advanceClock {ms}  moves the core's clock forward, runs the auto-lock
+//                           and today checks, returns {nowMs}
 //   test.emit {event}       pushes an event to every connected front end
 void registerTestHooks(Router& router, AppContext& context);
 

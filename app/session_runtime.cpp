@@ -1,0 +1,48 @@
+#include "app/session_runtime.hpp"
+
+namespace quorbit {
+
+SessionRuntime::SessionRuntime(session::Session& session, EventHub& events, const Clock& clock)
+    : session_(session), events_(events), autoLock_(session, clock) {
+  unregisterStatus_ = session_.onStatusChange([this](session::Status status) {
+    events_.publish(sessionEvent(std::string(session::statusName(status))));
+  });
+  unregisterSettings_ = session_.onSettingsChange([this](const Settings&) {
+    events_.publish(changedEvent({"settings"}));
+    checkToday();  // the time zone may have changed
+  });
+  unregisterStores_ = session_.notifier().addListener(
+      [this](const std::vector<std::string>& tables) { events_.publish(changedEvent(tables)); });
+}
+
+SessionRuntime::~SessionRuntime() {
+  if (loop_) {
+    loop_->cancel(lockTimer_);
+    loop_->cancel(todayTimer_);
+  }
+  unregisterStatus_();
+  unregisterSettings_();
+  unregisterStores_();
+}
+
+void SessionRuntime::start(CoreLoop& loop) {
+  loop_ = &loop;
+  lockTimer_ = loop.every(std::chrono::milliseconds(session::kAutoLockCheckIntervalMs), [this] { autoLock_.check(); });
+  todayTimer_ = loop.every(kTodayCheckInterval, [this] { checkToday(); });
+  loop.post([this] { today_ = session_.formatter().todayIso(); });
+}
+
+void SessionRuntime::checkToday() {
+  const std::string today = session_.formatter().todayIso();
+  if (today == today_) return;
+  const bool first = today_.empty();
+  today_ = today;
+  if (!first) events_.publish(todayEvent(today));
+}
+
+void SessionRuntime::clockMoved() {
+  autoLock_.check();
+  checkToday();
+}
+
+}  // namespace quorbit

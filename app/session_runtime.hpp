@@ -1,0 +1,45 @@
+#pragma once
+// Keeps the session in step with the core loop and the pages: pushes the
+// `session`, `changed` and `today` events, runs the auto-lock check every
+// 15 seconds and the "today" check every 30 seconds.
+#include <string>
+
+#include "app/core_loop.hpp"
+#include "app/events.hpp"
+#include "core/session/auto_lock.hpp"
+#include "core/session/session.hpp"
+
+namespace quorbit {
+
+inline constexpr std::chrono::milliseconds kTodayCheckInterval{30000};
+
+class SessionRuntime {
+ public:
+  SessionRuntime(session::Session& session, EventHub& events, const Clock& clock);
+  ~SessionRuntime();
+  SessionRuntime(const SessionRuntime&) = delete;
+  SessionRuntime& operator=(const SessionRuntime&) = delete;
+
+  // Starts the timers (call once, from any thread).
+  void start(CoreLoop& loop);
+
+  session::AutoLock& autoLock() { return autoLock_; }
+  // The clock jumped (test hook): run both checks now, as the timers would.
+  void clockMoved();
+  // Pushes `today` when the date in the user's zone has changed.
+  void checkToday();
+
+ private:
+  session::Session& session_;
+  EventHub& events_;
+  session::AutoLock autoLock_;
+  std::string today_;
+  CoreLoop* loop_ = nullptr;
+  CoreLoop::TimerId lockTimer_ = 0;
+  CoreLoop::TimerId todayTimer_ = 0;
+  std::function<void()> unregisterStatus_;
+  std::function<void()> unregisterSettings_;
+  std::function<void()> unregisterStores_;
+};
+
+}  // namespace quorbit

@@ -1,0 +1,262 @@
+#include "core/session/session.hpp"
+
+#include <exception>
+
+#include "core/db/synced_tables.hpp"
+#include "core/errors.hpp"
+#include "core/session/password_rules.hpp"
+
+namespace quorbit::session {
+
+namespace {
+
+std::string startupErrorMessage(const std::string& failure) {
+  return "Quorbit could not open its local database. " + (failure.empty() ? "Something went wrong." : failure) +
+         " Private browsing windows can block storage.";
+}
+
+}  // namespace
+
+Session::Session(std::filesystem::path dataDir, const Clock& clock)
+    : Session(
+          [dir = std::move(dataDir)](const Clock& c) {
+            return dir.empty() ? db::Database::open(":memory:", c) : db::Database::openInFolder(dir, c);
+          },
+          clock) {}
+
+Session::Session(DatabaseOpener opener, const Clock& clock)
+    : opener_(std::move(opener)), clock_(clock), formatter_(std::make_unique<Formatter>(Settings{}, clock)) {}
+
+Session::~Session() {
+  // Stores refer to the database; they go first.
+  stores_.resetAll();
+}
+
+void Session::requireUnlocked() const {
+  if (status_ != Status::unlocked || !key_) throwStoreNotOpen();
+}
+
+db::Database& Session::database() const {
+  if (!db_) throwStoreNotOpen();
+  return *db_;
+}
+
+const Settings& Session::settings() const {
+  static const Settings defaults;
+  return settings_ ? settings_->settings() : defaults;
+}
+
+template <class Listener>
+std::function<void()> Session::addListener(Listeners<Listener>& set, Listener listener) {
+  const auto id = nextListener_++;
+  set->emplace(id, std::move(listener));
+  std::weak_ptr<std::map<std::uint64_t, Listener>> weak = set;
+  return [weak, id] {
+    if (auto listeners = weak.lock()) listeners->erase(id);
+  };
+}
+
+// Listeners may unregister (themselves or others) while being called.
+template <class Listener, class... Args>
+static void callEach(const std::shared_ptr<std::map<std::uint64_t, Listener>>& set, const Args&... args) {
+  const auto copy = *set;
+  for (const auto& [id, listener] : copy)
+    if (set->count(id)) listener(args...);
+}
+
+std::function<void()> Session::onPasswordChange(PasswordChangeListener listener) {
+  return addListener(passwordListeners_, std::move(listener));
+}
+std::function<void()> Session::onStatusChange(StatusListener listener) {
+  return addListener(statusListeners_, std::move(listener));
+}
+std::function<void()> Session::onSettingsChange(SettingsListener listener) {
+  return addListener(settingsListeners_, std::move(listener));
+}
+
+void Session::enter(Status status, crypto::DataKeyPtr key) {
+  const bool changed = status != status_;
+  status_ = status;
+  key_ = std::move(key);
+  if (status != Status::error) error_.clear();
+  if (changed) callEach(statusListeners_, status);
+}
+
+void Session::settingsChanged(const Settings& settings) {
+  formatter_ = std::make_unique<Formatter>(settings, clock_);
+  callEach(settingsListeners_, settings);
+}
+
+void Session::openDatabase() {
+  if (db_) return;
+  auto db = opener_(clock_);
+  auto settings = std::make_unique<SettingsStore>(*db);
+  settings->onChange([this](const Settings& s) { settingsChanged(s); });
+  db_ = std::move(db);
+  settings_ = std::move(settings);
+  stores_.build(StoreContext{*db_, notifier_, clock_, *this});
+}
+
+void Session::init() {
+  if (status_ == Status::setup || status_ == Status::locked || status_ == Status::unlocked) return;
+  try {
+    openDatabase();
+    settings_->load();
+    enter(db_->metaGet(kVaultKeyMetaKey) ? Status::locked : Status::setup);
+  } catch (const std::exception& e) {
+    error_ = startupErrorMessage(e.what());
+    enter(Status::error);
+  } catch (...) {
+    error_ = startupErrorMessage({});
+    enter(Status::error);
+  }
+}
+
+std::optional<crypto::WrappedKey> Session::readWrapped(std::string_view metaKey) {
+  auto value = database().metaGet(metaKey);
+  if (!value || value->is_null()) return std::nullopt;
+  return crypto::fromTextForm(*value);
+}
+
+void Session::storeWrapped(std::string_view metaKey, const crypto::WrappedKey& record) {
+  database().metaPut(metaKey, nlohmann::json(crypto::toTextForm(record)));
+}
+
+void Session::loadAll(const crypto::DataKeyPtr& key) {
+  checkDataVersion(database(), key, migrations_, currentDataVersion_);
+  stores_.loadAll(key);
+}
+
+void Session::loadAllOrReset(const crypto::DataKeyPtr& key) {
+  try {
+    loadAll(key);
+  } catch (...) {
+    // No decrypted record stays in memory while the data is not unlocked.
+    stores_.resetAll();
+    throw;
+  }
+}
+
+void Session::setup(std::string_view password) {
+  auto& db = database();
+  if (db.metaGet(kVaultKeyMetaKey)) throw UserError("A password has already been set.");
+  checkNewPassword(password, "password");
+  auto created = crypto::createDataKey(password);
+  db.transaction([&](db::Transaction& tx) {
+    tx.metaPut(kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(created.wrapped)));
+    tx.metaPut(kDataVersionMetaKey, 1);
+  });
+  try {
+    loadAllOrReset(created.key);
+  } catch (...) {
+    // The password is set: the next try is an unlock.
+    enter(Status::locked);
+    throw;
+  }
+  enter(Status::unlocked, created.key);
+}
+
+void Session::unlock(std::string_view password) {
+  if (status_ == Status::loading || status_ == Status::error) throwStoreNotOpen();
+  auto vault = readWrapped(kVaultKeyMetaKey);
+  if (!vault) {
+    stores_.resetAll();
+    enter(Status::setup);
+    return;
+  }
+  crypto::DataKeyPtr key;
+  try {
+    key = crypto::openWrappedKey(*vault, password);
+  } catch (const WrongPasswordError&) {
+    auto pending = readWrapped(kPendingVaultKeyMetaKey);
+    if (!pending) throw;
+    // A password changed on another device: the new one opens the pending
+    // record, which then becomes this device's own.
+    key = crypto::openWrappedKey(*pending, password);
+    database().transaction([&](db::Transaction& tx) {
+      tx.metaPut(kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(*pending)));
+      tx.metaDelete(kPendingVaultKeyMetaKey);
+    });
+  }
+  if (status_ == Status::unlocked) stores_.resetAll();
+  try {
+    loadAllOrReset(key);
+  } catch (...) {
+    enter(Status::locked);
+    throw;
+  }
+  enter(Status::unlocked, key);
+}
+
+void Session::lock() {
+  if (status_ != Status::unlocked) return;
+  stores_.resetAll();
+  enter(Status::locked);
+}
+
+void Session::changePassword(std::string_view currentPassword, std::string_view newPassword) {
+  auto vault = readWrapped(kVaultKeyMetaKey);
+  if (!vault) throw UserError("No password has been set yet.");
+  checkNewPassword(newPassword, "newPassword");
+  auto rewrapped = crypto::rewrap(*vault, currentPassword, newPassword);
+  database().transaction([&](db::Transaction& tx) {
+    tx.metaPut(kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(rewrapped)));
+    tx.metaDelete(kPendingVaultKeyMetaKey);
+  });
+  callEach(passwordListeners_, rewrapped);
+}
+
+void Session::adoptKey(crypto::DataKeyPtr key) {
+  stores_.resetAll();
+  try {
+    loadAllOrReset(key);
+  } catch (...) {
+    enter(Status::locked);
+    throw;
+  }
+  enter(Status::unlocked, std::move(key));
+}
+
+void Session::setupWith(crypto::DataKeyPtr key, const crypto::WrappedKey& record, const JoinAction& action) {
+  auto& db = database();
+  if (db.metaGet(kVaultKeyMetaKey)) throw UserError("A password has already been set on this device.");
+  db.transaction([&](db::Transaction& tx) {
+    tx.metaPut(kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(record)));
+    tx.metaPut(kDataVersionMetaKey, 1);
+  });
+  try {
+    action(key);
+  } catch (...) {
+    // Leave nothing of the half-finished join: the next start is a first run.
+    db.transaction([](db::Transaction& tx) {
+      for (std::string_view table : db::kSyncedTables) tx.clearTable(table);
+      tx.clearChanges();
+      for (const char* meta : {kVaultKeyMetaKey, "syncState", "syncConfig", kPendingVaultKeyMetaKey})
+        tx.metaDelete(meta);
+    });
+    stores_.resetAll();
+    enter(Status::setup);
+    throw;
+  }
+  try {
+    loadAllOrReset(key);
+  } catch (...) {
+    enter(Status::locked);
+    throw;
+  }
+  enter(Status::unlocked, std::move(key));
+}
+
+void Session::eraseEverything() {
+  auto& db = database();
+  stores_.resetAll();
+  db.transaction([](db::Transaction& tx) {
+    for (std::string_view table : db::kSyncedTables) tx.clearTable(table);
+    tx.clearChanges();
+    tx.clearMeta();
+  });
+  settings_->load();  // now the defaults
+  enter(Status::setup);
+}
+
+}  // namespace quorbit::session
