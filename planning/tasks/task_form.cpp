@@ -1,0 +1,216 @@
+#include "planning/tasks/task_form.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/settings/calendar_date.hpp"
+#include "core/settings/time_of_day.hpp"
+#include "core/stores/text.hpp"
+#include "planning/tasks/tags.hpp"
+#include "planning/tasks/task_display.hpp"
+
+namespace quorbit::tasks {
+namespace {
+
+std::string text(const nlohmann::json& form, const char* name) {
+  auto found = form.find(name);
+  return found != form.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// A whole number typed into a field, or the editor's message for it.
+std::optional<std::int64_t> wholeNumber(const std::string& typed, std::int64_t max, const char* maxMessage,
+                                        std::string& error) {
+  const std::string value = stores::trim(typed);
+  if (value.empty()) {
+    error = "Enter a number.";
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  if (end != value.c_str() + value.size() || !std::isfinite(number)) {
+    error = "Enter a number.";
+    return std::nullopt;
+  }
+  if (number != std::floor(number)) {
+    error = "Use a whole number.";
+    return std::nullopt;
+  }
+  if (number < 1) {
+    error = "Use 1 or more.";
+    return std::nullopt;
+  }
+  if (number > static_cast<double>(max)) {
+    error = maxMessage;
+    return std::nullopt;
+  }
+  return static_cast<std::int64_t>(number);
+}
+
+const char* kFreqs[] = {"daily", "weekly", "monthly", "yearly"};
+bool isFreq(const std::string& value) { return std::find(std::begin(kFreqs), std::end(kFreqs), value) != std::end(kFreqs); }
+
+}  // namespace
+
+nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, const Task* task, const Preset& preset) {
+  nlohmann::json form{{"title", ""},       {"notes", ""},      {"listId", preset.listId.value_or("")},
+                      {"priority", "none"}, {"tags", nlohmann::json::array()},
+                      {"dueDate", preset.dueDate.value_or("")},
+                      {"time", ""},         {"repeat", "never"}, {"interval", "1"},   {"unit", "weekly"},
+                      {"weekdays", nlohmann::json::array()}, {"endType", "never"}, {"endDate", ""},
+                      {"endCount", "10"},   {"subtasks", nlohmann::json::array()}, {"newSubtask", ""}};
+  if (task) {
+    form["title"] = task->title;
+    form["notes"] = task->notes;
+    form["listId"] = task->listId.value_or("");
+    form["priority"] = task->priority;
+    form["tags"] = task->tags;
+    form["dueDate"] = task->dueDate.value_or("");
+    form["time"] = task->dueTime ? formatter.formatTime(*task->dueTime) : "";
+    if (const auto& rule = task->recurrence) {
+      const bool simple = rule->interval == 1 && rule->weekdays.empty();
+      form["repeat"] = simple ? rule->freq : "custom";
+      form["interval"] = std::to_string(rule->interval);
+      form["unit"] = rule->freq;
+      form["weekdays"] = rule->weekdays;
+      form["endType"] = rule->end.type;
+      form["endDate"] = rule->end.date;
+      if (rule->end.type == "afterCount") form["endCount"] = std::to_string(rule->end.count);
+    }
+    nlohmann::json subtasks = nlohmann::json::array();
+    for (const auto& s : task->subtasks) subtasks.push_back({{"id", s.id}, {"title", s.title}, {"done", s.done}});
+    form["subtasks"] = std::move(subtasks);
+  }
+  nlohmann::json lists = nlohmann::json::array({{{"id", ""}, {"name", "Inbox"}, {"color", nullptr}}});
+  for (const auto& list : store.lists()) lists.push_back({{"id", list.id}, {"name", list.name}, {"color", list.color}});
+  static const char* kDays[] = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  nlohmann::json weekdays = nlohmann::json::array();
+  const bool sundayFirst = formatter.settings().weekStartsOn == 0;
+  for (int i = 0; i < 7; ++i) {
+    const int day = sundayFirst ? (i == 0 ? 7 : i) : i + 1;
+    weekdays.push_back({{"value", day}, {"label", kDays[day]}});
+  }
+  std::vector<std::string> suggestions = tagChoices(store);
+  return {{"title", task ? "Edit task" : "New task"},
+          {"submitLabel", task ? "Save" : "Add task"},
+          {"taskId", task ? nlohmann::json(task->id) : nlohmann::json(nullptr)},
+          {"form", std::move(form)},
+          {"lists", std::move(lists)},
+          {"weekdays", std::move(weekdays)},
+          {"timePlaceholder", formatter.settings().timeFormat == TimeFormat::h12 ? "2:30 PM" : "14:30"},
+          {"tagSuggestions", std::move(suggestions)},
+          {"repeating", task && task->recurrence}};
+}
+
+FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
+  FormCheck check;
+  auto& errors = check.errors;
+  if (!form.is_object()) {
+    errors["title"] = "Give the task a title.";
+    return check;
+  }
+  const std::string title = stores::trim(text(form, "title"));
+  if (title.empty()) errors["title"] = "Give the task a title.";
+  else if (stores::charCount(title) > kTitleMax) errors["title"] = "Keep the title under 200 characters.";
+  const std::string notes = stores::trim(text(form, "notes"));
+  if (stores::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 5000 characters.";
+
+  std::string dueDate = text(form, "dueDate");
+  if (!dueDate.empty() && !stores::isIsoDate(dueDate)) errors["dueDate"] = "Pick a valid date.";
+  std::optional<std::string> time;
+  const std::string typedTime = stores::trim(text(form, "time"));
+  if (!typedTime.empty()) {
+    time = parseTimeOfDay(typedTime);
+    if (!time) errors["time"] = "Use a time like 14:30.";
+    else if (dueDate.empty()) errors["time"] = "Pick a date before adding a time.";
+    else check.timeText = formatter.formatTime(*time);
+  }
+
+  std::vector<std::string> tags;
+  if (auto found = form.find("tags"); found != form.end() && found->is_array())
+    for (const auto& tag : *found)
+      if (tag.is_string()) tags.push_back(cutToChars(stores::trim(tag.get<std::string>()), kTagMax));
+  tags = normalizeTags(tags);
+  if (tags.size() > kMaxTags) errors["tags"] = "Use at most 20 tags.";
+
+  nlohmann::json subtasks = nlohmann::json::array();
+  if (auto found = form.find("subtasks"); found != form.end() && found->is_array())
+    for (const auto& s : *found)
+      if (s.is_object()) subtasks.push_back({{"id", s.value("id", "")}, {"title", s.value("title", "")}, {"done", s.value("done", false)}});
+  if (const std::string extra = stores::trim(text(form, "newSubtask")); !extra.empty())
+    subtasks.push_back({{"title", extra}, {"done", false}});
+  for (const auto& s : subtasks)
+    if (stores::charCount(stores::trim(s["title"].get<std::string>())) > kTitleMax)
+      errors["subtasks"] = "Keep subtasks under 200 characters.";
+
+  // The repeat rule.
+  const std::string repeat = text(form, "repeat");
+  nlohmann::json recurrence = nullptr;
+  if (!repeat.empty() && repeat != "never") {
+    std::string freq = repeat;
+    std::int64_t interval = 1;
+    std::vector<int> weekdays;
+    if (repeat == "custom") {
+      freq = text(form, "unit");
+      if (!isFreq(freq)) freq = "weekly";
+      std::string error;
+      if (auto n = wholeNumber(text(form, "interval"), 365, "Use 365 or less.", error)) interval = *n;
+      else errors["interval"] = error;
+      if (freq == "weekly")
+        if (auto found = form.find("weekdays"); found != form.end() && found->is_array())
+          for (const auto& d : *found)
+            if (d.is_number_integer() && d.get<int>() >= 1 && d.get<int>() <= 7) weekdays.push_back(d.get<int>());
+      std::sort(weekdays.begin(), weekdays.end());
+      weekdays.erase(std::unique(weekdays.begin(), weekdays.end()), weekdays.end());
+    } else if (!isFreq(freq)) {
+      freq = "daily";
+    }
+    if (dueDate.empty()) errors["dueDate"] = "Repeating tasks need a start date.";
+    nlohmann::json end{{"type", "never"}};
+    const std::string endType = text(form, "endType");
+    if (endType == "onDate") {
+      const std::string endDate = text(form, "endDate");
+      if (!stores::isIsoDate(endDate)) errors["endDate"] = "Pick an end date.";
+      else if (!dueDate.empty() && endDate < dueDate) errors["endDate"] = "The end date must be on or after the due date.";
+      end = {{"type", "onDate"}, {"date", endDate}};
+    } else if (endType == "afterCount") {
+      std::string error;
+      if (auto n = wholeNumber(text(form, "endCount"), 999, "Use 999 or less.", error)) end = {{"type", "afterCount"}, {"count", *n}};
+      else errors["endCount"] = error;
+    }
+    recurrence = {{"freq", freq}, {"interval", interval}, {"weekdays", weekdays}, {"end", end}};
+    if ((freq == "monthly" || freq == "yearly") && !dueDate.empty())
+      if (auto date = parseIsoDate(dueDate)) recurrence["anchorDay"] = date->day;
+  }
+
+  if (!errors.empty()) return check;
+  if (!recurrence.is_null()) {
+    const Recurrence rule = recurrenceFromJson(recurrence);
+    check.recurrenceLine = recurrenceText(rule, formatter.settings().weekStartsOn,
+                                          [&](std::string_view d) { return formatter.formatDate(d); }) +
+                           ". When you complete it, the next one is created automatically.";
+  }
+  std::string priority = text(form, "priority");
+  if (priority.empty()) priority = "none";
+  const std::string listId = text(form, "listId");
+  check.input = nlohmann::json{
+      {"title", title},
+      {"notes", notes},
+      {"listId", listId.empty() ? nlohmann::json(nullptr) : nlohmann::json(listId)},
+      {"priority", priority},
+      {"tags", tags},
+      {"dueDate", dueDate.empty() ? nlohmann::json(nullptr) : nlohmann::json(dueDate)},
+      {"dueTime", time && !dueDate.empty() ? nlohmann::json(*time) : nlohmann::json(nullptr)},
+      {"recurrence", dueDate.empty() ? nlohmann::json(nullptr) : recurrence},
+      {"subtasks", subtasks},
+  };
+  return check;
+}
+
+nlohmann::json toJson(const FormCheck& check) {
+  return {{"valid", check.input.has_value()},
+          {"errors", check.errors},
+          {"recurrenceLine", check.recurrenceLine.empty() ? nlohmann::json(nullptr) : nlohmann::json(check.recurrenceLine)},
+          {"timeText", check.timeText}};
+}
+
+}  // namespace quorbit::tasks

@@ -1,0 +1,42 @@
+#pragma once
+// The task editor's form: its starting values, its checks with the editor's
+// own messages, and how a valid form becomes task input. The page sends the
+// form as typed; every rule lives here.
+//
+// Form fields: title, notes, listId ("" = Inbox), priority, tags, dueDate
+// ("" = none), time (as typed), repeat (never|daily|weekly|monthly|yearly|
+// custom), interval (as typed), unit (daily|weekly|monthly|yearly), weekdays,
+// endType (never|onDate|afterCount), endDate, endCount (as typed),
+// subtasks [{id?, title, done}], newSubtask (text left in the add line).
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/settings/formatter.hpp"
+#include "planning/tasks/tasks_store.hpp"
+#include "planning/tasks/tasks_views.hpp"
+
+namespace quorbit::tasks {
+
+inline constexpr std::size_t kTitleMax = 200;
+inline constexpr std::size_t kNotesMax = 5000;
+inline constexpr std::size_t kMaxTags = 20;
+inline constexpr std::size_t kTagMax = 30;
+
+// The editor for a task (or a new one with the view's preset): {title,
+// submitLabel, form, lists, weekdays, timePlaceholder, tagSuggestions}.
+nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, const Task* task, const Preset& preset);
+
+struct FormCheck {
+  nlohmann::json errors = nlohmann::json::object();  // field -> message
+  std::optional<nlohmann::json> input;               // task input when valid
+  std::string recurrenceLine;                        // shown while valid and repeating
+  std::string timeText;                              // the time in the user's format
+};
+FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter);
+
+// As the bridge answers it: {valid, errors, recurrenceLine, timeText}.
+nlohmann::json toJson(const FormCheck& check);
+
+}  // namespace quorbit::tasks

@@ -1,0 +1,154 @@
+#include "planning/tasks/tasks_pages.hpp"
+
+#include <gtest/gtest.h>
+
+#include "planning/tasks/task_form.hpp"
+#include "planning/tasks/tasks_fixture.hpp"
+
+using namespace quorbit;
+using namespace quorbit::tasks;
+using namespace quorbit::tasks::testing;
+
+namespace {
+
+std::vector<std::string> rowTitles(const json& group) {
+  std::vector<std::string> out;
+  for (const auto& row : group["tasks"]) out.push_back(row["title"]);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(TasksStoreTest, DashboardCardShowsSixAndLinksToTheRest) {
+  for (int i = 1; i <= 8; ++i) store->createTask({{"title", "Late " + std::to_string(i)}, {"dueDate", "2026-03-0" + std::to_string(i)}});
+  store->createTask({{"title", "Now"}, {"dueDate", today}});
+  const Task done = store->createTask({{"title", "Done"}, {"dueDate", today}});
+  store->toggleComplete(done.id, today);
+  const json card = todayCard(*store, RowContext(*store, formatter));
+  EXPECT_EQ(card["subtitle"], "8 overdue · 1 due today · 1 done");
+  ASSERT_EQ(card["tasks"].size(), 6u);
+  EXPECT_EQ(card["tasks"][0]["title"], "Late 1");
+  EXPECT_EQ(card["more"]["label"], "+ 3 more");
+  EXPECT_EQ(card["more"]["to"], "/tasks/overdue");
+
+  for (const auto& task : std::vector<Task>(store->tasks()))
+    if (!task.completed) store->deleteTasks(std::vector<std::string>{task.id});
+  const json empty = todayCard(*store, RowContext(*store, formatter));
+  EXPECT_EQ(empty["subtitle"], "All done · 1 completed today");
+  EXPECT_EQ(empty["emptyText"], "Everything for today is done. Nice work!");
+}
+
+TEST_F(TasksStoreTest, ViewPageTextsAndStates) {
+  const TaskList list = store->createList("Work", "");
+  store->createTask({{"title", "Report"}, {"dueDate", today}, {"dueTime", "14:30"}, {"listId", list.id}, {"priority", "high"}});
+  store->createTask({{"title", "Old"}, {"dueDate", "2026-03-01"}});
+  const RowContext rows(*store, formatter);
+
+  const json todayPage = viewPage(*store, rows, {{"today", ""}});
+  EXPECT_EQ(todayPage["subtitle"], "1 open task · 10-03-2026");
+  EXPECT_EQ(todayPage["overdueBanner"], "You have 1 overdue task");
+  EXPECT_EQ(todayPage["quickAdd"]["placeholder"], "Add a task for today and press Enter");
+  const json row = todayPage["groups"][0]["tasks"][0];
+  EXPECT_EQ(row["due"]["text"], "Today, 14:30");
+  EXPECT_EQ(row["list"]["name"], "Work");
+  EXPECT_EQ(row["checkLabel"], "Complete “Report”");
+  EXPECT_EQ(row["priority"]["label"], "High");
+
+  const json listPage = viewPage(*store, rows, {{"list", list.id}});
+  EXPECT_EQ(listPage["quickAdd"]["placeholder"], "Add a task to Work and press Enter");
+  EXPECT_TRUE(listPage["groups"][0]["tasks"][0]["list"].is_null()) << "no list name inside its own view";
+
+  const json search = viewPage(*store, rows, {{"today", ""}, "repo"});
+  EXPECT_EQ(search["subtitle"], "1 result in all tasks");
+  EXPECT_TRUE(search["quickAdd"].is_null());
+  EXPECT_FALSE(search["reorderable"]);
+
+  const json none = viewPage(*store, rows, {{"all", ""}, "zzz", "home"});
+  EXPECT_EQ(none["empty"]["text"], "Nothing matches “zzz” with #home. Try another word.");
+  const json tagged = viewPage(*store, rows, {{"all", ""}, "", "home"});
+  EXPECT_EQ(tagged["empty"]["title"], "No tasks tagged #home here");
+  const json overdue = viewPage(*store, rows, {{"overdue", ""}});
+  EXPECT_TRUE(overdue["quickAdd"].is_null());
+  EXPECT_EQ(viewPage(*store, rows, {{"completed", ""}})["empty"]["action"], nullptr);
+  EXPECT_FALSE(viewPage(*store, rows, {{"list", "gone"}})["found"]);
+  EXPECT_FALSE(viewPage(*store, rows, {{"someday", ""}})["found"]);
+}
+
+TEST_F(TasksStoreTest, UpcomingGroupsByDay) {
+  store->createTask({{"title", "A"}, {"dueDate", "2026-03-11"}});
+  store->createTask({{"title", "B"}, {"dueDate", "2026-03-20"}});
+  store->createTask({{"title", "C"}, {"dueDate", "2026-03-11"}});
+  const json page = viewPage(*store, RowContext(*store, formatter), {{"upcoming", ""}});
+  ASSERT_EQ(page["groups"].size(), 2u);
+  EXPECT_EQ(page["groups"][0]["heading"], "Tomorrow");
+  EXPECT_EQ(page["groups"][0]["date"], "11-03-2026");
+  EXPECT_EQ(rowTitles(page["groups"][0]), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(page["groups"][1]["heading"], "20-03-2026");
+  EXPECT_TRUE(page["groups"][1]["date"].is_null());
+}
+
+TEST_F(TasksStoreTest, ToggleNoticesAndConfirmations) {
+  const RowContext rows(*store, formatter);
+  const Task daily = store->createTask(
+      {{"title", "Walk"}, {"dueDate", today}, {"recurrence", {{"freq", "daily"}, {"interval", 1}}}});
+  ToggleResult result = store->toggleComplete(daily.id, today);
+  EXPECT_EQ(toggleNotice(result, rows), "Done! Next one: Tomorrow");
+  EXPECT_EQ(toggleNotice(store->toggleComplete(daily.id, today), rows), "Marked as not done");
+  EXPECT_EQ(deleteTasksConfirmation(*store, std::vector<std::string>{daily.id})["text"],
+            "“Walk” will be deleted. Only this occurrence is removed; earlier completed ones stay.");
+  const TaskList list = store->createList("Home", "");
+  EXPECT_EQ(deleteListConfirmation(*store, list.id)["text"], "This empty list will be deleted.");
+  store->createTask({{"title", "Sweep"}, {"listId", list.id}});
+  EXPECT_EQ(deleteListConfirmation(*store, list.id)["text"], "This list and its 1 task will be deleted.");
+  EXPECT_EQ(deletedNotice(3), "3 tasks deleted");
+}
+
+TEST_F(TasksStoreTest, EditorFormChecksAndConversion) {
+  struct Case {
+    json form;
+    std::string field, message;
+  };
+  const std::vector<Case> cases = {
+      {{{"title", "  "}}, "title", "Give the task a title."},
+      {{{"title", std::string(201, 'x')}}, "title", "Keep the title under 200 characters."},
+      {{{"title", "x"}, {"time", "25:99"}, {"dueDate", today}}, "time", "Use a time like 14:30."},
+      {{{"title", "x"}, {"time", "14:30"}}, "time", "Pick a date before adding a time."},
+      {{{"title", "x"}, {"repeat", "daily"}}, "dueDate", "Repeating tasks need a start date."},
+      {{{"title", "x"}, {"repeat", "custom"}, {"interval", "1.5"}, {"dueDate", today}}, "interval", "Use a whole number."},
+      {{{"title", "x"}, {"repeat", "custom"}, {"interval", "366"}, {"dueDate", today}}, "interval", "Use 365 or less."},
+      {{{"title", "x"}, {"repeat", "custom"}, {"interval", ""}, {"dueDate", today}}, "interval", "Enter a number."},
+      {{{"title", "x"}, {"repeat", "daily"}, {"dueDate", today}, {"endType", "onDate"}, {"endDate", "2026-03-01"}},
+       "endDate", "The end date must be on or after the due date."},
+      {{{"title", "x"}, {"repeat", "daily"}, {"dueDate", today}, {"endType", "afterCount"}, {"endCount", "0"}},
+       "endCount", "Use 1 or more."},
+  };
+  for (const auto& c : cases) {
+    const FormCheck check = checkForm(c.form, formatter);
+    EXPECT_FALSE(check.input) << c.form.dump();
+    EXPECT_EQ(check.errors.value(c.field, ""), c.message) << c.form.dump();
+  }
+  const FormCheck ok = checkForm({{"title", " Gym "},
+                                  {"dueDate", "2026-03-02"},
+                                  {"time", "7 pm"},
+                                  {"repeat", "custom"},
+                                  {"interval", "2"},
+                                  {"unit", "weekly"},
+                                  {"weekdays", {3, 1}},
+                                  {"endType", "afterCount"},
+                                  {"endCount", "3"},
+                                  {"newSubtask", "Shoes"}},
+                                 formatter);
+  ASSERT_TRUE(ok.input);
+  EXPECT_EQ(ok.recurrenceLine,
+            "Every 2 weeks on Mon, Wed, 3 times. When you complete it, the next one is created automatically.");
+  EXPECT_EQ((*ok.input)["dueTime"], "19:00");
+  EXPECT_EQ((*ok.input)["recurrence"]["weekdays"], json({1, 3}));
+  const Task task = store->createTask(*ok.input);
+  EXPECT_EQ(task.subtasks.at(0).title, "Shoes");
+  const json editor = editorFor(*store, formatter, &task, {});
+  EXPECT_EQ(editor["form"]["repeat"], "custom");
+  EXPECT_EQ(editor["title"], "Edit task");
+
+  const FormCheck monthly = checkForm({{"title", "Rent"}, {"dueDate", "2026-01-31"}, {"repeat", "monthly"}}, formatter);
+  EXPECT_EQ((*monthly.input)["recurrence"]["anchorDay"], 31);
+}
