@@ -8,6 +8,8 @@ namespace {
 constexpr const char* kSchema = R"sql(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
+  PRAGMA cache_size = -65536;
+  PRAGMA mmap_size = 268435456;
   CREATE TABLE IF NOT EXISTS items (
     seq INTEGER PRIMARY KEY AUTOINCREMENT,
     tbl TEXT NOT NULL,
@@ -104,6 +106,11 @@ std::vector<SyncItem> ItemStore::push(const std::vector<SyncItem>& items) {
 
 PullPage ItemStore::pull(std::int64_t since, int limit) {
   std::lock_guard lock(mutex_);
+  // A position beyond every number ever handed out means this store was put
+  // back from a backup after the device last pulled: start over rather than
+  // wait for numbers the device has already passed.
+  Statement last(db_.handle(), "SELECT seq FROM sqlite_sequence WHERE name = 'items'");
+  if (since > (last.step() ? last.integer(0) : 0)) since = 0;
   PullPage page;
   page.cursor = since;
   pullItems_.bind(1, since).bind(2, std::int64_t{limit} + 1);

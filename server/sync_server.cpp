@@ -86,6 +86,9 @@ SyncServer::~SyncServer() { stop(); }
 void SyncServer::installRoutes() {
   httplib::Server& http = *http_;
   http.set_payload_max_length(config_.limits.maxBodyBytes);
+  // A sync round sends many batches in a row; the idle time-out stays short
+  // because every open connection holds one of the server's worker threads.
+  http.set_keep_alive_max_count(1000);
   // Answers go out as header and body writes; without TCP_NODELAY (inherited
   // by accepted sockets) each answer waits for the client's delayed ACK.
   http.set_socket_options([](socket_t sock) {

@@ -150,6 +150,18 @@ TEST_F(SyncServerTest, AChangedItemMovesBehindTheCursor) {
   EXPECT_EQ(all[1].id, "a");
 }
 
+TEST_F(SyncServerTest, ACursorFromBeyondTheStoreStartsOver) {
+  // As after the server's file was put back from an older backup.
+  client_.push({item("a", 1), item("b", 1)});
+  const PullPage page = client_.pull(1'000'000);
+  EXPECT_EQ(page.items.size(), 2u);
+  EXPECT_LT(page.cursor, 1'000'000);
+  EXPECT_FALSE(page.more);
+  // An empty store hands out nothing and the device starts from 0 again.
+  client_.eraseEverything();
+  EXPECT_EQ(client_.pull(0).cursor, 0);
+}
+
 TEST_F(SyncServerTest, VaultRoundTripKeepsFieldOrderAndStamp) {
   EXPECT_FALSE(client_.getVault().has_value());
 
