@@ -67,7 +67,11 @@ nlohmann::json calendarMonth(const Formatter& formatter, std::string_view yearMo
       week.push_back({{"date", toIsoDate(date)},
                       {"day", date.day},
                       {"inMonth", date.month == month},
-                      {"today", day == todayDays}});
+                      {"today", day == todayDays},
+                      // The day button's accessible name: "Wednesday 16 December 2026".
+                      {"label", std::string(englishWeekday(weekdayOf(date))) + " " + std::to_string(date.day) + " " +
+                                    std::string(kMonthNames[static_cast<std::size_t>(date.month - 1)]) + " " +
+                                    std::to_string(date.year)}});
     }
     weeks.push_back(std::move(week));
   }

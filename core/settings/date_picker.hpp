@@ -22,7 +22,8 @@ nlohmann::json quickDates(const Formatter& formatter);
 
 // The month of `yearMonth` (`yyyy-MM`; today's month when unreadable) as
 // {month: "2026-12", title: "December 2026", previous, next, weekdays: ["Mon", ...],
-//  weeks: [[{date, day, inMonth, today}, x7], ...]}, weeks starting on `weekStartsOn`.
+//  weeks: [[{date, day, inMonth, today, label}, x7], ...]}, label being
+// "Wednesday 16 December 2026", weeks starting on `weekStartsOn`.
 nlohmann::json calendarMonth(const Formatter& formatter, std::string_view yearMonth);
 
 }  // namespace quorbit

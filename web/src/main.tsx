@@ -5,7 +5,9 @@ import { QueryClientProvider } from '@tanstack/react-query';
 // Only the Latin subset: page titles are English, and it keeps the font to two files.
 import '@fontsource/instrument-sans/latin-700.css';
 import './styles/theme.css';
-import { App } from './App';
+import './ui/ui.css';
+import { Root } from './Root';
+import { NoticeProvider } from './ui/Notices';
 import { captureServeToken } from './bridge';
 import { connectQueryCacheToCore, queryClient } from './queries';
 import { registerOfflineWorker } from './offlineWorker';
@@ -21,7 +23,9 @@ createRoot(rootElement).render(
   <StrictMode>
     <QueryClientProvider client={queryClient}>
       <BrowserRouter>
-        <App />
+        <NoticeProvider>
+          <Root />
+        </NoticeProvider>
       </BrowserRouter>
     </QueryClientProvider>
   </StrictMode>,

@@ -1,0 +1,58 @@
+// The application root: runs start-up in the core's session, wears the theme,
+// reports activity for auto-lock, and shows the screen for the session state.
+import { useEffect } from 'react';
+import { on } from './bridge';
+import { queryClient } from './queries';
+import { App } from './App';
+import { BusyIndicator } from './ui/Spinner';
+import { useTheme } from './ui/theme';
+import { reportActivity } from './session/activity';
+import { SetupScreen } from './session/SetupScreen';
+import { UnlockScreen } from './session/UnlockScreen';
+import { StartupError } from './session/StartupError';
+import { sessionKey, showSessionStatus, useSessionState } from './session/sessionState';
+
+// Queries that hold no record data and may stay cached while locked.
+const KEPT_WHILE_LOCKED = /^(settings|format|app)\./;
+
+export function Root() {
+  useTheme();
+  const session = useSessionState();
+  const status = session.data?.status;
+
+  useEffect(
+    () =>
+      on('session', (event) => {
+        if (event.status === 'reconnected') void queryClient.invalidateQueries({ queryKey: sessionKey });
+        else showSessionStatus(event.status);
+      }),
+    [],
+  );
+
+  useEffect(() => {
+    if (status === 'unlocked') return reportActivity();
+    // Nothing decrypted stays in this page while the data is not open.
+    queryClient.removeQueries({
+      predicate: (q) => q.queryKey[0] === 'bridge' && !KEPT_WHILE_LOCKED.test(String(q.queryKey[1])),
+    });
+    return undefined;
+  }, [status]);
+
+  if (session.isError) return <StartupError message={session.error.message} unreachable />;
+  switch (status) {
+    case 'error':
+      return <StartupError message={session.data?.error ?? ''} />;
+    case 'setup':
+      return <SetupScreen />;
+    case 'locked':
+      return <UnlockScreen />;
+    case 'unlocked':
+      return <App />;
+    default:
+      return (
+        <main className="lock-page">
+          <BusyIndicator label="Opening Quorbit" />
+        </main>
+      );
+  }
+}

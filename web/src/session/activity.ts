@@ -1,0 +1,42 @@
+// Tells the core, which holds the key and runs auto-lock, that someone is
+// using this page: pointer presses, key presses, wheel movement and touches
+// (at most one report every 5 seconds, the last one never dropped), and every
+// change of the page's visibility. The core answers with the session state,
+// so a page shown after the limit learns at once that it is locked.
+import { call } from '../bridge';
+import { showSessionStatus, type SessionState } from './sessionState';
+
+const THROTTLE_MS = 5000;
+
+export function reportActivity(): () => void {
+  let lastSent = 0;
+  let pending: ReturnType<typeof setTimeout> | null = null;
+
+  const send = () => {
+    lastSent = Date.now();
+    pending = null;
+    call<SessionState>('session.activity')
+      .then((state) => showSessionStatus(state.status))
+      .catch(() => {});
+  };
+  const onInput = () => {
+    if (pending) return;
+    const wait = lastSent + THROTTLE_MS - Date.now();
+    if (wait <= 0) send();
+    else pending = setTimeout(send, wait);
+  };
+  const onVisibility = () => {
+    call<SessionState>('session.visibility', { visible: document.visibilityState === 'visible' })
+      .then((state) => showSessionStatus(state.status))
+      .catch(() => {});
+  };
+
+  const inputs = ['pointerdown', 'keydown', 'wheel', 'touchstart'] as const;
+  for (const name of inputs) window.addEventListener(name, onInput, { capture: true, passive: true });
+  document.addEventListener('visibilitychange', onVisibility);
+  return () => {
+    for (const name of inputs) window.removeEventListener(name, onInput, { capture: true });
+    document.removeEventListener('visibilitychange', onVisibility);
+    if (pending) clearTimeout(pending);
+  };
+}

@@ -1,0 +1,31 @@
+// The session status as the core reports it, shared by every screen through
+// the query cache; `session` events and call results keep it current.
+import { useQuery } from '@tanstack/react-query';
+import { call } from '../bridge';
+import { queryClient } from '../queries';
+
+export type SessionStatus = 'loading' | 'error' | 'setup' | 'locked' | 'unlocked';
+
+export interface SessionState {
+  status: SessionStatus;
+  error?: string;
+}
+
+export const sessionKey = ['session'] as const;
+
+export function useSessionState() {
+  return useQuery({ queryKey: sessionKey, queryFn: () => call<SessionState>('session.status') });
+}
+
+/** Runs a session.* method and shows its resulting state at once. */
+export async function sessionCall(method: string, params: object = {}): Promise<SessionState> {
+  const state = await call<SessionState>(method, params);
+  queryClient.setQueryData(sessionKey, state);
+  return state;
+}
+
+export function showSessionStatus(status: string): void {
+  if (['loading', 'error', 'setup', 'locked', 'unlocked'].includes(status)) {
+    queryClient.setQueryData(sessionKey, { status: status as SessionStatus });
+  }
+}

@@ -1,0 +1,117 @@
+// Transient notices: top centre from 768 px wide, bottom centre below, each
+// with a close button. Wrap the app once in <NoticeProvider>, then:
+//   const notices = useNotices();
+//   notices.success('Password changed');
+//   notices.error(errorMessage(error, 'Could not save the task.'));   // or notices.failure(error, fallback)
+//   notices.undoable('Task deleted', () => call('tasks.restore', { ids }));
+//     (stays 6 s with "Undo"; then "Restored", or the `restored` text you pass,
+//      or "Could not undo." when the undo action throws)
+import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from 'react';
+import { X } from 'lucide-react';
+import { errorMessage } from './errorMessage';
+
+type Kind = 'success' | 'error' | 'info';
+
+interface Notice {
+  id: number;
+  kind: Kind;
+  text: string;
+  undo?: () => Promise<unknown> | unknown;
+  restored?: string;
+}
+
+export interface Notices {
+  success(text: string): void;
+  info(text: string): void;
+  error(text: string): void;
+  /** An error notice with the failure's message, or the fallback. */
+  failure(error: unknown, fallback: string): void;
+  undoable(text: string, undo: () => Promise<unknown> | unknown, options?: { restored?: string }): void;
+}
+
+export const UNDO_MS = 6000;
+const SHOW_MS: Record<Kind, number> = { success: 4000, info: 5000, error: 7000 };
+
+const NoticeContext = createContext<Notices | null>(null);
+
+export function useNotices(): Notices {
+  const notices = useContext(NoticeContext);
+  if (!notices) throw new Error('useNotices needs a NoticeProvider');
+  return notices;
+}
+
+export function NoticeProvider({ children }: { children: ReactNode }) {
+  const [list, setList] = useState<Notice[]>([]);
+  const nextId = useRef(1);
+  const timers = useRef(new Map<number, ReturnType<typeof setTimeout>>());
+
+  const dismiss = useCallback((id: number) => {
+    clearTimeout(timers.current.get(id));
+    timers.current.delete(id);
+    setList((current) => current.filter((n) => n.id !== id));
+  }, []);
+
+  const push = useCallback(
+    (notice: Omit<Notice, 'id'>) => {
+      const id = nextId.current++;
+      setList((current) => [...current.slice(-3), { ...notice, id }]);
+      const ms = notice.undo ? UNDO_MS : SHOW_MS[notice.kind];
+      timers.current.set(
+        id,
+        setTimeout(() => dismiss(id), ms),
+      );
+    },
+    [dismiss],
+  );
+
+  const notices = useMemo<Notices>(
+    () => ({
+      success: (text) => push({ kind: 'success', text }),
+      info: (text) => push({ kind: 'info', text }),
+      error: (text) => push({ kind: 'error', text }),
+      failure: (error, fallback) => push({ kind: 'error', text: errorMessage(error, fallback) }),
+      undoable: (text, undo, options) => push({ kind: 'info', text, undo, restored: options?.restored }),
+    }),
+    [push],
+  );
+
+  const runUndo = async (notice: Notice) => {
+    dismiss(notice.id);
+    try {
+      await notice.undo?.();
+      push({ kind: 'success', text: notice.restored ?? 'Restored' });
+    } catch {
+      push({ kind: 'error', text: 'Could not undo.' });
+    }
+  };
+
+  return (
+    <NoticeContext.Provider value={notices}>
+      {children}
+      <div className="notice-stack" aria-label="Notifications">
+        {list.map((notice) => (
+          <div
+            key={notice.id}
+            className={`notice notice-${notice.kind}`}
+            role={notice.kind === 'error' ? 'alert' : 'status'}
+          >
+            <span className="notice-text">{notice.text}</span>
+            {notice.undo && (
+              <button type="button" className="notice-undo" onClick={() => void runUndo(notice)}>
+                Undo
+              </button>
+            )}
+            <button
+              type="button"
+              className="icon-button notice-close"
+              aria-label="Close notice"
+              onClick={() => dismiss(notice.id)}
+            >
+              <X size={16} aria-hidden="true" />
+            </button>
+          </div>
+        ))}
+      </div>
+    </NoticeContext.Provider>
+  );
+}
