@@ -210,6 +210,33 @@ test.describe('auto-lock', () => {
   });
 });
 
+test.describe('settings', () => {
+  test('reset asks first, then Undo brings the previous settings back', async ({ page, quorbit }) => {
+    await createVault(page, quorbit);
+    await page.getByRole('link', { name: 'Settings' }).click();
+    await page.getByLabel('Theme').selectOption({ label: 'Dark' });
+    await expect(page.getByRole('status').filter({ hasText: 'Theme updated' })).toBeVisible();
+    await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
+
+    await page.getByRole('button', { name: 'Reset settings' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Reset settings?' });
+    await expect(dialog.getByRole('button', { name: 'Cancel' })).toBeFocused();
+    // Focus stays inside the dialog.
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await expect(dialog.getByRole('button', { name: 'Cancel' })).toBeFocused();
+    await dialog.getByRole('button', { name: 'Reset' }).click();
+    await expect(dialog).toBeHidden();
+    await expect(page.getByLabel('Theme')).toHaveValue('system');
+
+    const notice = page.getByRole('status').filter({ hasText: 'Settings reset' });
+    await notice.getByRole('button', { name: 'Undo' }).click();
+    await expect(page.getByRole('status').filter({ hasText: 'Settings restored' })).toBeVisible();
+    await expect(page.getByLabel('Theme')).toHaveValue('dark');
+    await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
+  });
+});
+
 test.describe('look', () => {
   test('the lock screens wear the dark theme and the accent', async ({ page, quorbit }) => {
     await quorbit.call('settings.update', { theme: 'dark', accent: '#30D158' });
