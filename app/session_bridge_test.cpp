@@ -2,6 +2,7 @@
 // over a database kept in memory.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <mutex>
 
 #include "app/app.hpp"
@@ -95,6 +96,21 @@ TEST_F(SessionBridge, SettingsUpdateTakesFallbacksAndPushesAChange) {
   json reset = call("settings.reset")["result"];
   EXPECT_EQ(reset["settings"]["theme"], "system");
   EXPECT_EQ(reset["previous"]["theme"], "dark");
+}
+
+TEST_F(SessionBridge, AFailedSettingsWriteKeepsThePreviousRecord) {
+  call("settings.update", {{"theme", "light"}});
+  std::promise<void> armed;
+  app_.loop().post([&] {
+    app_.session().database().failNextWrites(1);
+    armed.set_value();
+  });
+  armed.get_future().wait();
+  json failed = call("settings.update", {{"theme", "dark"}});
+  // A storage failure is no sentence for the user: the screen shows its fallback.
+  EXPECT_EQ(failed["error"]["message"], "Something went wrong.");
+  EXPECT_EQ(call("settings.get")["result"]["theme"], "light");
+  EXPECT_EQ(call("settings.appearance")["result"]["theme"], "light");
 }
 
 TEST_F(SessionBridge, FormatHelpersAnswerFromTheCore) {

@@ -64,8 +64,10 @@ void registerSession(Router& router, AppContext& context) {
     autoLock.activity();
     return statusJson(session);
   });
+  // A page shown again may have slept past midnight: "today" is checked too.
   router.add("session.visibility", [&](const json&) {
     autoLock.visibilityChanged();
+    context.runtime.checkToday();
     return statusJson(session);
   });
 }
