@@ -1,7 +1,31 @@
-import { rmSync } from 'node:fs';
+import { mkdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
 import { test, expect, advanceClock } from '../support/fixtures';
 import { freshDataDir, startServe } from '../support/quorbit';
 import { createVault, lockScreen, PASSWORD, unlock } from '../support/session';
+
+test.describe('start-up', () => {
+  test('says when the database cannot be opened and tries again', async ({ page }) => {
+    const dataDir = freshDataDir();
+    // A folder where the database file should be: SQLite cannot open it.
+    const blocker = join(dataDir, 'quorapp.sqlite');
+    mkdirSync(blocker);
+    const quorbit = await startServe({ dataDir });
+    try {
+      await page.goto(quorbit.url);
+      await expect(page.getByRole('heading', { name: "Can't open your data" })).toBeVisible();
+      await expect(page.getByRole('alert')).toHaveText(
+        /^Quorbit could not open its local database\. .+ Private browsing windows can block storage\.$/,
+      );
+      rmSync(blocker, { recursive: true });
+      await page.getByRole('button', { name: 'Try again' }).click();
+      await expect(page.getByRole('heading', { name: 'Welcome to Quorbit' })).toBeVisible();
+    } finally {
+      await quorbit.stop();
+      rmSync(dataDir, { recursive: true, force: true });
+    }
+  });
+});
 
 test.describe('first run', () => {
   test('checks the password rules, then creates the vault', async ({ page, quorbit }) => {
