@@ -1,8 +1,9 @@
 // Tells the core, which holds the key and runs auto-lock, that someone is
 // using this page: pointer presses, key presses, wheel movement and touches
 // (at most one report every 5 seconds, the last one never dropped), and every
-// change of the page's visibility. The core answers with the session state,
-// so a page shown after the limit learns at once that it is locked.
+// change of the page's visibility or focus. The core answers with the session
+// state, so a page shown after the limit learns at once that it is locked
+// (and it checks "today" then too).
 import { call } from '../bridge';
 import { showSessionStatus, type SessionState } from './sessionState';
 
@@ -34,7 +35,9 @@ export function reportActivity(): () => void {
   const inputs = ['pointerdown', 'keydown', 'wheel', 'touchstart'] as const;
   for (const name of inputs) window.addEventListener(name, onInput, { capture: true, passive: true });
   document.addEventListener('visibilitychange', onVisibility);
+  window.addEventListener('focus', onVisibility);
   return () => {
+    window.removeEventListener('focus', onVisibility);
     for (const name of inputs) window.removeEventListener(name, onInput, { capture: true });
     document.removeEventListener('visibilitychange', onVisibility);
     if (pending) clearTimeout(pending);
