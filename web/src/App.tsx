@@ -7,6 +7,7 @@ import { NavLink, Route, Routes } from 'react-router';
 import { Lock, Settings } from 'lucide-react';
 import { HomePage } from './pages/HomePage';
 import { SettingsPage } from './pages/SettingsPage';
+import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BusyButton } from './ui/BusyButton';
 import { useNotices } from './ui/Notices';
 import { sessionCall } from './session/sessionState';
@@ -41,6 +42,7 @@ export function App() {
       <main className="app-main">
         <Routes>
           <Route path="/settings" element={<SettingsPage />} />
+          <Route path="/tasks/*" element={<TasksRoutes />} />
           <Route path="*" element={<HomePage />} />
         </Routes>
       </main>
