@@ -1,5 +1,7 @@
 // One device pushes 100000 sealed records to the sync server on loopback in
 // batches of 200; a second device pulls them all, as a new device's first sync.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +61,15 @@ std::vector<SyncItem> sealedLookingItems(std::mt19937_64& rng) {
 
 double seconds(Stopwatch::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// CPU seconds of the whole process (client and in-process server): steadier
+// than wall time when other work shares the machine's cores.
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return secs(usage.ru_utime) + secs(usage.ru_stime);
+}
+
 }  // namespace
 
 int main() {
@@ -78,6 +89,7 @@ int main() {
     const std::vector<SyncItem> items = sealedLookingItems(rng);
 
     SyncClient deviceA(url, kToken);
+    const double cpuStart = processCpuSeconds();
     const auto pushStart = Stopwatch::now();
     for (std::size_t i = 0; i < items.size(); i += kBatch) {
       const std::vector<SyncItem> batch(items.begin() + static_cast<long>(i),
@@ -97,6 +109,7 @@ int main() {
       more = page.more;
     }
     const auto pullTime = Stopwatch::now() - pullStart;
+    const double cpuTime = processCpuSeconds() - cpuStart;
     server.stop();
 
     if (pulled != items.size()) {
@@ -106,6 +119,7 @@ int main() {
     std::printf("sync.push_100k: %.0f items/s\n", kRecords / seconds(pushTime));
     std::printf("sync.pull_100k: %.0f items/s\n", kRecords / seconds(pullTime));
     std::printf("sync.first_sync_100k: %.2f s\n", seconds(pushTime + pullTime));
+    std::printf("sync.first_sync_100k_cpu: %.2f s\n", cpuTime);
   }
   std::filesystem::remove_all(dir);
   return status;

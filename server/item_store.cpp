@@ -9,6 +9,10 @@ constexpr const char* kSchema = R"sql(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
   PRAGMA cache_size = -65536;
+  -- Each push rewrites scattered index pages; checkpointing less often copies
+  -- each of them back once instead of many times.
+  PRAGMA wal_autocheckpoint = 10000;
+  PRAGMA journal_size_limit = 67108864;
   PRAGMA mmap_size = 268435456;
   CREATE TABLE IF NOT EXISTS items (
     seq INTEGER PRIMARY KEY AUTOINCREMENT,
