@@ -20,6 +20,13 @@ namespace {
 constexpr int kTasks = 20000;
 constexpr int kLists = 50;
 
+ViewQuery query(std::string view, std::string listId = "", std::string q = "") {
+  ViewQuery out;
+  out.ref = {std::move(view), std::move(listId)};
+  out.q = std::move(q);
+  return out;
+}
+
 template <class F>
 double medianMs(F&& run) {
   std::vector<double> times;
@@ -78,17 +85,17 @@ int main() {
     for (const auto& view : smartViews()) {
       const double ms = medianMs([&] {
         const RowContext rows(store, formatter);
-        viewPage(store, rows, {{std::string(view.id), ""}});
+        viewPage(store, rows, query(std::string(view.id)));
       });
       std::printf("tasks.view_%s: %.2f ms\n", std::string(view.id).c_str(), ms);
     }
     std::printf("tasks.view_list: %.2f ms\n", medianMs([&] {
       const RowContext rows(store, formatter);
-      viewPage(store, rows, {{"list", "list-7"}});
+      viewPage(store, rows, query("list", "list-7"));
     }));
     std::printf("tasks.search: %.2f ms\n", medianMs([&] {
       const RowContext rows(store, formatter);
-      viewPage(store, rows, {{"all", ""}, "cafe rep"});
+      viewPage(store, rows, query("all", "", "cafe rep"));
     }));
     std::printf("tasks.counts: %.2f ms\n", medianMs([&] { countsJson(countTasks(store, today)); }));
   }

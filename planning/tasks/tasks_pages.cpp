@@ -93,6 +93,8 @@ nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const V
   const std::string& today = rows.today();
   std::vector<const Task*> tasks = searching ? searchTasks(store, q) : viewTasks(store, ref, today);
   filterByTag(tasks, query.tag);
+  if (searching) sortSearchResults(tasks, query.limit);
+  else sortForView(tasks, ref, query.limit);
 
   nlohmann::json out{{"found", true}, {"kind", list ? "list" : "smart"}, {"id", list ? list->id : std::string(view->id)}};
   out["title"] = list ? list->name : std::string(view->title);
@@ -188,8 +190,8 @@ nlohmann::json todayCard(const TasksStore& store, const RowContext& rows) {
       dueToday.push_back(&task);
     }
   }
-  std::stable_sort(overdue.begin(), overdue.end(), [](const Task* a, const Task* b) { return byDue(*a, *b); });
-  std::stable_sort(dueToday.begin(), dueToday.end(), [](const Task* a, const Task* b) { return byPosition(*a, *b); });
+  sortForView(overdue, {"overdue", ""});
+  sortForView(dueToday, {"today", ""});
   std::vector<const Task*> items = overdue;
   items.insert(items.end(), dueToday.begin(), dueToday.end());
 

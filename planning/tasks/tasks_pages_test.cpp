@@ -17,6 +17,14 @@ std::vector<std::string> rowTitles(const json& group) {
   return out;
 }
 
+ViewQuery query(ViewRef ref, std::string q = "", std::string tag = "") {
+  ViewQuery out;
+  out.ref = std::move(ref);
+  out.q = std::move(q);
+  out.tag = std::move(tag);
+  return out;
+}
+
 }  // namespace
 
 TEST_F(TasksStoreTest, DashboardCardShowsSixAndLinksToTheRest) {
@@ -44,7 +52,7 @@ TEST_F(TasksStoreTest, ViewPageTextsAndStates) {
   store->createTask({{"title", "Old"}, {"dueDate", "2026-03-01"}});
   const RowContext rows(*store, formatter);
 
-  const json todayPage = viewPage(*store, rows, {{"today", ""}});
+  const json todayPage = viewPage(*store, rows, query({"today", ""}));
   EXPECT_EQ(todayPage["subtitle"], "1 open task · 10-03-2026");
   EXPECT_EQ(todayPage["overdueBanner"], "You have 1 overdue task");
   EXPECT_EQ(todayPage["quickAdd"]["placeholder"], "Add a task for today and press Enter");
@@ -54,31 +62,31 @@ TEST_F(TasksStoreTest, ViewPageTextsAndStates) {
   EXPECT_EQ(row["checkLabel"], "Complete “Report”");
   EXPECT_EQ(row["priority"]["label"], "High");
 
-  const json listPage = viewPage(*store, rows, {{"list", list.id}});
+  const json listPage = viewPage(*store, rows, query({"list", list.id}));
   EXPECT_EQ(listPage["quickAdd"]["placeholder"], "Add a task to Work and press Enter");
   EXPECT_TRUE(listPage["groups"][0]["tasks"][0]["list"].is_null()) << "no list name inside its own view";
 
-  const json search = viewPage(*store, rows, {{"today", ""}, "repo"});
+  const json search = viewPage(*store, rows, query({"today", ""}, "repo"));
   EXPECT_EQ(search["subtitle"], "1 result in all tasks");
   EXPECT_TRUE(search["quickAdd"].is_null());
   EXPECT_FALSE(search["reorderable"]);
 
-  const json none = viewPage(*store, rows, {{"all", ""}, "zzz", "home"});
+  const json none = viewPage(*store, rows, query({"all", ""}, "zzz", "home"));
   EXPECT_EQ(none["empty"]["text"], "Nothing matches “zzz” with #home. Try another word.");
-  const json tagged = viewPage(*store, rows, {{"all", ""}, "", "home"});
+  const json tagged = viewPage(*store, rows, query({"all", ""}, "", "home"));
   EXPECT_EQ(tagged["empty"]["title"], "No tasks tagged #home here");
-  const json overdue = viewPage(*store, rows, {{"overdue", ""}});
+  const json overdue = viewPage(*store, rows, query({"overdue", ""}));
   EXPECT_TRUE(overdue["quickAdd"].is_null());
-  EXPECT_EQ(viewPage(*store, rows, {{"completed", ""}})["empty"]["action"], nullptr);
-  EXPECT_FALSE(viewPage(*store, rows, {{"list", "gone"}})["found"]);
-  EXPECT_FALSE(viewPage(*store, rows, {{"someday", ""}})["found"]);
+  EXPECT_EQ(viewPage(*store, rows, query({"completed", ""}))["empty"]["action"], nullptr);
+  EXPECT_FALSE(viewPage(*store, rows, query({"list", "gone"}))["found"]);
+  EXPECT_FALSE(viewPage(*store, rows, query({"someday", ""}))["found"]);
 }
 
 TEST_F(TasksStoreTest, UpcomingGroupsByDay) {
   store->createTask({{"title", "A"}, {"dueDate", "2026-03-11"}});
   store->createTask({{"title", "B"}, {"dueDate", "2026-03-20"}});
   store->createTask({{"title", "C"}, {"dueDate", "2026-03-11"}});
-  const json page = viewPage(*store, RowContext(*store, formatter), {{"upcoming", ""}});
+  const json page = viewPage(*store, RowContext(*store, formatter), query({"upcoming", ""}));
   ASSERT_EQ(page["groups"].size(), 2u);
   EXPECT_EQ(page["groups"][0]["heading"], "Tomorrow");
   EXPECT_EQ(page["groups"][0]["date"], "11-03-2026");

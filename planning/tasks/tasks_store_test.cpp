@@ -207,7 +207,9 @@ TEST_F(TasksStoreTest, SearchIgnoresDiacriticsAndCaseAcrossEveryText) {
   store->toggleComplete(sub.id, today);
   const auto ids = [&](std::string_view q) {
     std::vector<std::string> out;
-    for (const Task* t : searchTasks(*store, q)) out.push_back(t->id);
+    auto found = searchTasks(*store, q);
+    sortSearchResults(found);
+    for (const Task* t : found) out.push_back(t->id);
     return out;
   };
   EXPECT_EQ(ids("cafe"), std::vector<std::string>{cafe.id});
@@ -236,7 +238,8 @@ TEST_F(TasksStoreTest, ViewsCountsAndTags) {
   EXPECT_EQ(counts.completed, 1);
   EXPECT_EQ(counts.lists.at(list.id), 1);
 
-  const auto upcoming = viewTasks(*store, {"upcoming", ""}, today);
+  auto upcoming = viewTasks(*store, {"upcoming", ""}, today);
+  sortForView(upcoming, {"upcoming", ""});
   ASSERT_EQ(upcoming.size(), 2u);
   EXPECT_EQ(upcoming[0]->title, "Later") << "a time sorts before no time";
   EXPECT_EQ(tagChoices(*store), (std::vector<std::string>{"alpha", "Work"}));

@@ -1,6 +1,7 @@
 #include "planning/tasks/tasks_views.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/settings/calendar_date.hpp"
 #include "core/stores/collation.hpp"
@@ -47,36 +48,47 @@ bool byPosition(const Task& a, const Task& b) {
   return a.createdAt < b.createdAt;
 }
 
+namespace {
+// Missing values last.
+int compareOptional(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+  if (a && b) return a->compare(*b);
+  if (!a && !b) return 0;
+  return a ? -1 : 1;
+}
+
+// Sorts only as far as the screen shows: the first `count` in order.
+template <class Less>
+void sortFirst(std::vector<const Task*>& tasks, std::size_t count, Less less) {
+  const auto compare = [&](const Task* a, const Task* b) { return less(*a, *b); };
+  if (count < tasks.size())
+    std::partial_sort(tasks.begin(), tasks.begin() + static_cast<std::ptrdiff_t>(count), tasks.end(), compare);
+  else
+    std::sort(tasks.begin(), tasks.end(), compare);
+}
+}  // namespace
+
 bool byDue(const Task& a, const Task& b) {
-  if (a.dueDate != b.dueDate) {
-    if (!a.dueDate || !b.dueDate) return a.dueDate.has_value();  // no date last
-    return *a.dueDate < *b.dueDate;
-  }
-  if (a.dueTime != b.dueTime) {
-    if (!a.dueTime || !b.dueTime) return a.dueTime.has_value();  // no time last
-    return *a.dueTime < *b.dueTime;
-  }
+  if (int c = compareOptional(a.dueDate, b.dueDate)) return c < 0;
+  if (int c = compareOptional(a.dueTime, b.dueTime)) return c < 0;
   return byPosition(a, b);
 }
 
 bool byCompletion(const Task& a, const Task& b) {
-  return a.completedAt.value_or("") > b.completedAt.value_or("");
+  const std::string_view left = a.completedAt ? std::string_view(*a.completedAt) : std::string_view();
+  const std::string_view right = b.completedAt ? std::string_view(*b.completedAt) : std::string_view();
+  return left > right;
 }
 
-void sortForView(std::vector<const Task*>& tasks, const ViewRef& ref) {
-  const auto sortWith = [&](bool (*less)(const Task&, const Task&)) {
-    std::stable_sort(tasks.begin(), tasks.end(), [less](const Task* a, const Task* b) { return less(*a, *b); });
-  };
-  if (ref.view == "completed") sortWith(byCompletion);
-  else if (ref.view == "upcoming" || ref.view == "overdue") sortWith(byDue);
-  else sortWith(byPosition);
+void sortForView(std::vector<const Task*>& tasks, const ViewRef& ref, std::size_t count) {
+  if (ref.view == "completed") sortFirst(tasks, count, byCompletion);
+  else if (ref.view == "upcoming" || ref.view == "overdue") sortFirst(tasks, count, byDue);
+  else sortFirst(tasks, count, byPosition);
 }
 
 std::vector<const Task*> viewTasks(const TasksStore& store, const ViewRef& ref, std::string_view today) {
   std::vector<const Task*> out;
   for (const auto& task : store.tasks())
     if (inView(task, ref, today)) out.push_back(&task);
-  sortForView(out, ref);
   return out;
 }
 
@@ -84,7 +96,7 @@ std::vector<const Task*> completedInList(const TasksStore& store, std::string_vi
   std::vector<const Task*> out;
   for (const auto& task : store.tasks())
     if (task.completed && task.listId && *task.listId == listId) out.push_back(&task);
-  std::stable_sort(out.begin(), out.end(), [](const Task* a, const Task* b) { return byCompletion(*a, *b); });
+  sortFirst(out, out.size(), byCompletion);
   return out;
 }
 
@@ -114,12 +126,15 @@ std::vector<const Task*> searchTasks(const TasksStore& store, std::string_view q
                                  [&](const std::string& word) { return text.find(word) != std::string::npos; });
     if (all) out.push_back(&task);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Task* a, const Task* b) {
-    if (a->completed != b->completed) return !a->completed;
-    return byDue(*a, *b);
-  });
   return out;
 }
+
+bool bySearchRank(const Task& a, const Task& b) {
+  if (a.completed != b.completed) return !a.completed;
+  return byDue(a, b);
+}
+
+void sortSearchResults(std::vector<const Task*>& tasks, std::size_t count) { sortFirst(tasks, count, bySearchRank); }
 
 void filterByTag(std::vector<const Task*>& tasks, std::string_view tag) {
   if (tag.empty()) return;
@@ -131,11 +146,12 @@ void filterByTag(std::vector<const Task*>& tasks, std::string_view tag) {
 }
 
 std::vector<std::string> tagChoices(const TasksStore& store) {
-  std::unordered_map<std::string, std::string> seen;  // lower case -> first spelling
+  std::unordered_set<std::string_view> spellings;  // every spelling met: most repeats stop here
+  std::unordered_set<std::string> seen;            // lower case
   std::vector<std::string> out;
   for (const auto& task : store.tasks())
     for (const auto& tag : task.tags)
-      if (seen.emplace(lowerCase(tag), tag).second) out.push_back(tag);
+      if (spellings.insert(tag).second && seen.insert(lowerCase(tag)).second) out.push_back(tag);
   std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return stores::collate(a, b) < 0; });
   return out;
 }

@@ -3,6 +3,7 @@
 // what order, search, tag filter and choices, and the counts for the
 // overview, navigation and dashboard. Pure reads of the store.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,15 +33,19 @@ bool inView(const Task& task, const ViewRef& ref, std::string_view today);
 bool byPosition(const Task& a, const Task& b);
 bool byDue(const Task& a, const Task& b);
 bool byCompletion(const Task& a, const Task& b);
-void sortForView(std::vector<const Task*>& tasks, const ViewRef& ref);
+bool bySearchRank(const Task& a, const Task& b);  // open first, then by due
+// Puts the first `count` tasks in the view's order (all of them by default);
+// a screen showing 200 rows never sorts 20000.
+void sortForView(std::vector<const Task*>& tasks, const ViewRef& ref, std::size_t count = SIZE_MAX);
+void sortSearchResults(std::vector<const Task*>& tasks, std::size_t count = SIZE_MAX);
 
-// Members of the view, sorted as that view shows them.
+// Members of the view, unsorted.
 std::vector<const Task*> viewTasks(const TasksStore& store, const ViewRef& ref, std::string_view today);
 // Completed tasks of a list, by completion.
 std::vector<const Task*> completedInList(const TasksStore& store, std::string_view listId);
 
 // Every task (open and completed) holding every word of the query in its
-// title, notes, list name, #tags or subtask titles; open first, then by due.
+// title, notes, list name, #tags or subtask titles; unsorted (see sortSearchResults).
 std::vector<const Task*> searchTasks(const TasksStore& store, std::string_view query);
 
 // Keeps the tasks with the tag, ignoring case; an empty tag keeps all.
