@@ -1,4 +1,4 @@
-import { test, expect, advanceClock } from '../support/fixtures';
+import { test, expect } from '../support/fixtures';
 import { createVault } from '../support/session';
 import type { Page } from '@playwright/test';
 
@@ -173,7 +173,6 @@ test.describe('tasks', () => {
   });
 
   test('an unknown list says so', async ({ page, quorbit }) => {
-    await advanceClock(quorbit, 0);
     await openTasks(page, quorbit.origin, '/tasks/list/nope');
     await expect(page.getByRole('heading', { name: 'List not found' })).toBeVisible();
     await page.getByRole('link', { name: 'Go to Today' }).click();
