@@ -6,6 +6,7 @@
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
+#include "shell/shell_rpc.hpp"
 
 namespace quorbit {
 
@@ -15,6 +16,7 @@ void registerModules(Router& router, AppContext& context) {
   registerSettings(router, context);
   registerFormat(router, context);
   registerTasks(router, context);
+  registerShell(router, context);
 
   if (context.testHooks) registerTestHooks(router, context);
 }
