@@ -315,24 +315,42 @@ void Database::put(const crypto::DataKey& key, std::string_view table, std::span
 
 void Database::write(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records,
                      std::span<const std::string> deleteIds) {
-  if (records.empty() && deleteIds.empty()) return;
-  quotedTable(table);
+  const TableWrite one{table, records, deleteIds};
+  write(key, std::span<const TableWrite>(&one, 1));
+}
+
+void Database::write(const crypto::DataKey& key, std::span<const TableWrite> writes) {
+  std::vector<const TableWrite*> active;
+  for (const auto& w : writes) {
+    quotedTable(w.table);
+    if (!w.records.empty() || !w.deleteIds.empty()) active.push_back(&w);
+  }
+  if (active.empty()) return;
   // Seal before the transaction opens, so it never waits on cryptography.
-  std::vector<StoredRow> rows(records.size());
-  parallelFor(records.size(), [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      auto envelope = crypto::sealText(key, records[i].json, recordAddress(table, records[i].id));
-      rows[i] = StoredRow{records[i].id, std::move(envelope.iv), std::move(envelope.data)};
-    }
-  }, 64);
+  std::vector<std::vector<StoredRow>> rows(active.size());
+  for (std::size_t t = 0; t < active.size(); ++t) {
+    const TableWrite& w = *active[t];
+    rows[t].resize(w.records.size());
+    parallelFor(w.records.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        auto envelope = crypto::sealText(key, w.records[i].json, recordAddress(w.table, w.records[i].id));
+        rows[t][i] = StoredRow{w.records[i].id, std::move(envelope.iv), std::move(envelope.data)};
+      }
+    }, 64);
+  }
   const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
-    tx.putRows(table, rows);
-    for (const auto& row : rows) tx.logChange(table, row.id, false, at);
-    tx.deleteRows(table, deleteIds);
-    for (const auto& id : deleteIds) tx.logChange(table, id, true, at);
+    for (std::size_t t = 0; t < active.size(); ++t) {
+      const TableWrite& w = *active[t];
+      tx.putRows(w.table, rows[t]);
+      for (const auto& row : rows[t]) tx.logChange(w.table, row.id, false, at);
+      tx.deleteRows(w.table, w.deleteIds);
+      for (const auto& id : w.deleteIds) tx.logChange(w.table, id, true, at);
+    }
   });
-  notify({std::string(table)});
+  std::vector<std::string> tables;
+  for (const auto* w : active) tables.emplace_back(w->table);
+  notify(tables);
 }
 
 void Database::put(const crypto::DataKey& key, std::string_view table, const std::vector<nlohmann::json>& records) {

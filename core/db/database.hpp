@@ -50,6 +50,13 @@ struct ReadResult {
   std::vector<std::string> unreadable;
 };
 
+// The puts and deletes of one table within a multi-table write.
+struct TableWrite {
+  std::string_view table;
+  std::span<const RecordText> records;
+  std::span<const std::string> deleteIds;
+};
+
 struct ChangeEntry {
   std::string key;  // record address "table:id"
   std::string table;
@@ -134,6 +141,9 @@ class Database {
   // commit writes); does nothing when both are empty.
   void write(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records,
              std::span<const std::string> deleteIds);
+  // Several tables in one transaction (a store that owns more than one
+  // table), so a failure leaves every one of them as it was.
+  void write(const crypto::DataKey& key, std::span<const TableWrite> writes);
   // Empties the tables, one deletion entry per row they held; always notifies.
   void clear(std::span<const std::string_view> tables);
 

@@ -497,16 +497,15 @@ void TasksStore::commit(Change change) {
   sortLists();
   ++revision_;
 
+  // Both tables in one transaction: a failure leaves the disk as memory
+  // returns to below.
+  const db::TableWrite writes[] = {{kListsTable, listTexts, change.removedLists},
+                                   {kTasksTable, taskTexts, change.removedTasks}};
   std::vector<std::string> tables;
+  for (const auto& w : writes)
+    if (!w.records.empty() || !w.deleteIds.empty()) tables.emplace_back(w.table);
   try {
-    if (!listTexts.empty() || !change.removedLists.empty()) {
-      db_.write(*key_, kListsTable, listTexts, change.removedLists);
-      tables.emplace_back(kListsTable);
-    }
-    if (!taskTexts.empty() || !change.removedTasks.empty()) {
-      db_.write(*key_, kTasksTable, taskTexts, change.removedTasks);
-      tables.emplace_back(kTasksTable);
-    }
+    db_.write(*key_, writes);
   } catch (...) {
     for (auto& [id, before] : tasksBefore) {
       if (before) putTaskInMemory(std::move(*before));

@@ -158,10 +158,16 @@ TEST_F(TasksStoreTest, FailedWriteRollsBackBothTables) {
   const TaskList list = store->createList("Work", "");
   const Task task = store->createTask({{"title", "One"}, {"listId", list.id}});
   const auto lists = store->lists().size();
-  db->failNextWrites(2);
+  const auto changesBefore = db->countChanges();
+  db->failNextWrites(1);
   EXPECT_THROW(store->deleteList(list.id), std::exception);
   EXPECT_EQ(store->lists().size(), lists);
   EXPECT_TRUE(store->findTask(task.id));
+  // Memory and disk agree: neither table was written, nothing was logged.
+  auto back = reloaded();
+  EXPECT_EQ(back->getList(list.id).name, "Work");
+  EXPECT_EQ(back->getTask(task.id).listId, list.id);
+  EXPECT_EQ(db->countChanges(), changesBefore);
   db->failNextWrites(1);
   EXPECT_THROW(store->createTask({{"title", "Two"}}), std::exception);
   EXPECT_EQ(store->tasks().size(), 1u);
