@@ -19,11 +19,10 @@
 #include "app/core_loop.hpp"
 #include "app/events.hpp"
 #include "app/offset_clock.hpp"
+#include "app/session_runtime.hpp"
 #include "core/session/session.hpp"
 
 namespace quorbit {
-
-class SessionRuntime;
 
 struct AppContext {
   CoreLoop& loop;
