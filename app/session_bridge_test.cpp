@@ -49,8 +49,7 @@ TEST_F(SessionBridge, FirstRunLockAndUnlockPushSessionEvents) {
 
   std::vector<std::string> statuses;
   for (const auto& e : events())
-    // Start-up's own "setup" may come before the subscription or after it.
-    if (e["event"] == "session" && e["status"] != "setup") statuses.push_back(e["status"]);
+    if (e["event"] == "session") statuses.push_back(e["status"]);
   EXPECT_EQ(statuses, (std::vector<std::string>{"unlocked", "locked", "unlocked"}));
 }
 

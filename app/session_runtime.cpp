@@ -3,9 +3,13 @@
 namespace quorbit {
 
 SessionRuntime::SessionRuntime(session::Session& session, EventHub& events, const Clock& clock)
-    : session_(session), events_(events), autoLock_(session, clock) {
+    : session_(session), events_(events), autoLock_(session, clock), status_(session.status()) {
   unregisterStatus_ = session_.onStatusChange([this](session::Status status) {
-    events_.publish(sessionEvent(std::string(session::statusName(status))));
+    // Leaving `loading` is news to no page: start-up runs before the first
+    // request of any page, so every page's first answer already has the state.
+    if (status_ != session::Status::loading)
+      events_.publish(sessionEvent(std::string(session::statusName(status))));
+    status_ = status;
   });
   unregisterSettings_ = session_.onSettingsChange([this](const Settings&) {
     events_.publish(changedEvent({"settings"}));

@@ -33,6 +33,7 @@ class SessionRuntime {
   session::Session& session_;
   EventHub& events_;
   session::AutoLock autoLock_;
+  session::Status status_;  // the last one seen, on the core thread
   std::string today_;
   CoreLoop* loop_ = nullptr;
   CoreLoop::TimerId lockTimer_ = 0;
