@@ -2,7 +2,16 @@ import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { test, expect, advanceClock } from '../support/fixtures';
 import { freshDataDir, startServe } from '../support/quorbit';
-import { createVault, lockScreen, PASSWORD, unlock } from '../support/session';
+import {
+  createVault,
+  expectAppOpen,
+  lockControl,
+  lockFromApp,
+  lockScreen,
+  openRoute,
+  PASSWORD,
+  unlock,
+} from '../support/session';
 
 test.describe('start-up', () => {
   test('says when the database cannot be opened and tries again', async ({ page }) => {
@@ -64,7 +73,7 @@ test.describe('first run', () => {
     await confirm.fill('12345678');
     await create.click();
     await expect(page.getByRole('status').filter({ hasText: 'Your encrypted vault is ready' })).toBeVisible();
-    await expect(page.getByRole('button', { name: 'Lock', exact: true })).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Lock Quorbit' }).first()).toBeVisible();
     expect(await quorbit.call('session.status')).toEqual({ status: 'unlocked' });
   });
 
@@ -80,7 +89,7 @@ test.describe('first run', () => {
 test.describe('the lock', () => {
   test('locks, refuses a wrong password and unlocks with the right one', async ({ page, quorbit }) => {
     await createVault(page, quorbit);
-    await page.getByRole('button', { name: 'Lock', exact: true }).click();
+    await page.getByRole('button', { name: 'Lock Quorbit' }).first().click();
     await expect(lockScreen(page)).toBeVisible();
     const field = page.getByLabel('Password', { exact: true });
     await expect(field).toBeFocused();
@@ -101,9 +110,9 @@ test.describe('the lock', () => {
     await createVault(page, quorbit);
     const other = await context.newPage();
     await other.goto(quorbit.url);
-    await expect(other.getByRole('button', { name: 'Lock', exact: true })).toBeVisible();
+    await expect(other.getByRole('button', { name: 'Lock Quorbit' }).first()).toBeVisible();
 
-    await other.getByRole('button', { name: 'Lock', exact: true }).click();
+    await other.getByRole('button', { name: 'Lock Quorbit' }).first().click();
     await expect(lockScreen(other)).toBeVisible();
     await expect(lockScreen(page)).toBeVisible();
   });
@@ -128,7 +137,7 @@ test.describe('forgot password', () => {
   test('erases only when ERASE is typed, then starts over', async ({ page, quorbit }) => {
     await createVault(page, quorbit);
     await quorbit.call('settings.update', { theme: 'dark' });
-    await page.getByRole('button', { name: 'Lock', exact: true }).click();
+    await page.getByRole('button', { name: 'Lock Quorbit' }).first().click();
 
     await page.getByRole('button', { name: 'Forgot password?' }).click();
     const dialog = page.getByRole('dialog', { name: 'Erase everything?' });
@@ -162,7 +171,7 @@ test.describe('forgot password', () => {
 test.describe('change password', () => {
   test('checks the current password, then the new one unlocks', async ({ page, quorbit }) => {
     await createVault(page, quorbit);
-    await page.getByRole('link', { name: 'Settings' }).click();
+    await openRoute(page, quorbit, '/settings');
     await page.getByRole('button', { name: 'Change password' }).click();
     const dialog = page.getByRole('dialog', { name: 'Change password' });
     await expect(dialog).toHaveAccessibleDescription('Your data stays encrypted; only the password that unlocks it changes.');
@@ -191,7 +200,7 @@ test.describe('change password', () => {
     await expect(dialog.getByLabel('Current password')).toHaveValue('');
     await dialog.getByRole('button', { name: 'Cancel' }).click();
 
-    await page.getByRole('button', { name: 'Lock Quorbit' }).click();
+    await page.getByRole('button', { name: 'Lock Quorbit' }).first().click();
     await page.getByLabel('Password', { exact: true }).fill(PASSWORD);
     await page.getByRole('button', { name: 'Unlock' }).click();
     await expect(page.getByLabel('Password', { exact: true })).toHaveAccessibleDescription(
@@ -204,7 +213,7 @@ test.describe('change password', () => {
 test.describe('auto-lock', () => {
   test('locks after a minute without input; a key press postpones it', async ({ page, quorbit }) => {
     await createVault(page, quorbit);
-    await page.getByRole('link', { name: 'Settings' }).click();
+    await openRoute(page, quorbit, '/settings');
     await page.getByLabel('Auto-lock').selectOption({ label: 'After 1 minute' });
     await expect(page.getByLabel('Auto-lock')).toHaveValue('1');
 
@@ -215,7 +224,7 @@ test.describe('auto-lock', () => {
     await page.keyboard.press('Shift');
     await reported;
     await advanceClock(quorbit, 50_000);
-    await expect(page.getByRole('button', { name: 'Lock', exact: true })).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Lock Quorbit' }).first()).toBeVisible();
 
     await advanceClock(quorbit, 11_000);
     await expect(lockScreen(page)).toBeVisible();
@@ -237,7 +246,7 @@ test.describe('auto-lock', () => {
 test.describe('settings', () => {
   test('reset asks first, then Undo brings the previous settings back', async ({ page, quorbit }) => {
     await createVault(page, quorbit);
-    await page.getByRole('link', { name: 'Settings' }).click();
+    await openRoute(page, quorbit, '/settings');
     await page.getByLabel('Theme').selectOption({ label: 'Dark' });
     await expect(page.getByRole('status').filter({ hasText: 'Theme updated' })).toBeVisible();
     await expect(page.locator('html')).toHaveAttribute('data-theme', 'dark');
@@ -274,7 +283,8 @@ test.describe('look', () => {
   test('dialogs are full-width sheets on a narrow window', async ({ page, quorbit }) => {
     await page.setViewportSize({ width: 390, height: 800 });
     await createVault(page, quorbit);
-    await page.getByRole('button', { name: 'Lock', exact: true }).click();
+    await page.getByRole('link', { name: 'More' }).click();
+    await page.getByRole('button', { name: 'Lock Quorbit' }).click();
     await page.getByRole('button', { name: 'Forgot password?' }).click();
     const box = await page.getByRole('dialog', { name: 'Erase everything?' }).boundingBox();
     expect(box?.width).toBe(390);
