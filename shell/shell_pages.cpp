@@ -27,6 +27,15 @@ constexpr std::array<BarEntry, 4> kBar{{
     {"finance", "Finance", "/finance", "bills", {"overdue"}},
 }};
 
+// An order as this build shows it: the ids whose module is present.
+std::vector<std::string> inBuild(const std::vector<std::string>& order, bool (*present)(std::string_view, const ModuleFacts&),
+                                 const ModuleFacts& facts) {
+  std::vector<std::string> out;
+  for (const auto& id : order)
+    if (present(id, facts)) out.push_back(id);
+  return out;
+}
+
 bool onBar(std::string_view navId) {
   return std::any_of(kBar.begin(), kBar.end(), [&](const BarEntry& e) { return e.navId == navId; });
 }
@@ -171,11 +180,15 @@ json layoutEditor(const DashboardLayout& layout, const ModuleFacts& facts) {
     row["showLabel"] = "Show " + std::string(s.title);
     hidden.push_back(std::move(row));
   }
+  // Judged on what the editor shows: moves across sections this build lacks
+  // leave the full order different while every row is back in its place.
+  const bool canReset = !hidden.empty() || inBuild(layout.order, sectionInBuild, facts) !=
+                                               inBuild(defaultDashboardLayout().order, sectionInBuild, facts);
   return {{"text", "Drag the handles to reorder. Changes are saved straight away."},
           {"noneShown", shown.empty() ? json("All widgets are hidden. Show one below.") : json(nullptr)},
           {"shown", std::move(shown)},
           {"hidden", std::move(hidden)},
-          {"canReset", !(layout == defaultDashboardLayout())}};
+          {"canReset", canReset}};
 }
 
 json navOrderEditor(const Settings& settings, const ModuleFacts& facts) {
@@ -197,7 +210,7 @@ json navOrderEditor(const Settings& settings, const ModuleFacts& facts) {
            "Drag the handles or use the arrows. Changes are saved straight away and also set the order on the phone's "
            "More screen. The order is saved on this device only."},
           {"rows", std::move(rows)},
-          {"canReset", settings.navOrder != defaultNavOrder()}};
+          {"canReset", inBuild(settings.navOrder, navItemInBuild, facts) != inBuild(defaultNavOrder(), navItemInBuild, facts)}};
 }
 
 }  // namespace quorbit::shell

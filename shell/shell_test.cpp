@@ -278,3 +278,21 @@ TEST(NavOrderEditor, MarksGroupsAndSwitchedOffModules) {
 
 }  // namespace
 }  // namespace quorbit::shell
+
+namespace quorbit::shell {
+namespace {
+
+TEST(NavOrderEditor, ResetJudgedOnTheEntriesThisBuildShows) {
+  const TableFacts facts({"shell", "tasks", "settings"});
+  Settings settings;
+  // Down onto Tasks and back again: the full order differs (Today now sits
+  // after Business), but every entry shown is back in its default place.
+  settings.navOrder = moveOnto(settings.navOrder, "today", "tasks");
+  EXPECT_TRUE(navOrderEditor(settings, facts)["canReset"].get<bool>());
+  settings.navOrder = moveOnto(settings.navOrder, "today", "tasks");
+  EXPECT_NE(settings.navOrder, defaultNavOrder());
+  EXPECT_FALSE(navOrderEditor(settings, facts)["canReset"].get<bool>());
+}
+
+}  // namespace
+}  // namespace quorbit::shell

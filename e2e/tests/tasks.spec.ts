@@ -21,7 +21,7 @@ test.describe('tasks', () => {
     await expect(page.getByRole('heading', { name: 'Tasks', level: 1 })).toBeVisible();
     await expect(page.getByText('You have no lists yet.', { exact: false })).toBeVisible();
 
-    await page.getByRole('button', { name: 'New list' }).click();
+    await page.getByRole('main').getByRole('button', { name: 'New list' }).click();
     const listDialog = page.getByRole('dialog', { name: 'New list' });
     await listDialog.getByLabel('Name').fill('Groceries');
     await listDialog.getByRole('button', { name: 'Create list' }).click();
@@ -77,8 +77,8 @@ test.describe('tasks', () => {
 
     // The overview counts what is there.
     await page.goto(quorbit.origin + '/tasks');
-    await expect(page.getByRole('link', { name: /Today\s*1/ })).toBeVisible();
-    await expect(page.getByRole('link', { name: /Groceries\s*2/ })).toBeVisible();
+    await expect(page.getByRole('main').getByRole('link', { name: /Today\s*1/ })).toBeVisible();
+    await expect(page.getByRole('main').getByRole('link', { name: /Groceries\s*2/ })).toBeVisible();
   });
 
   test('search, tag filter and the keys', async ({ page, quorbit }) => {
@@ -122,7 +122,7 @@ test.describe('tasks', () => {
 
   test('reorder with the keyboard, delete a task and a list with Undo', async ({ page, quorbit }) => {
     await openTasks(page, quorbit.origin);
-    await page.getByRole('button', { name: 'New list' }).click();
+    await page.getByRole('main').getByRole('button', { name: 'New list' }).click();
     await page.getByRole('dialog', { name: 'New list' }).getByLabel('Name').fill('Work');
     await page.getByRole('button', { name: 'Create list' }).click();
     const quickAdd = page.getByRole('textbox', { name: 'Add a task to Work and press Enter' });
@@ -168,7 +168,7 @@ test.describe('tasks', () => {
     await page.getByRole('button', { name: 'Undo' }).click();
     await expect(notice(page, 'List restored')).toBeVisible();
     await page.goto(quorbit.origin + '/tasks');
-    await page.getByRole('link', { name: /Work\s*3/ }).click();
+    await page.getByRole('main').getByRole('link', { name: /Work\s*3/ }).click();
     await expect(page.locator('.task-title')).toHaveText(['Second', 'First', 'Third']);
   });
 

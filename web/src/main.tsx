@@ -7,6 +7,7 @@ import '@fontsource/instrument-sans/latin-700.css';
 import './styles/theme.css';
 import './ui/ui.css';
 import { Root } from './Root';
+import { AppGuard } from './shell/Guard';
 import { NoticeProvider } from './ui/Notices';
 import { captureServeToken } from './bridge';
 import { connectQueryCacheToCore, queryClient } from './queries';
@@ -23,9 +24,11 @@ createRoot(rootElement).render(
   <StrictMode>
     <QueryClientProvider client={queryClient}>
       <BrowserRouter>
-        <NoticeProvider>
-          <Root />
-        </NoticeProvider>
+        <AppGuard>
+          <NoticeProvider>
+            <Root />
+          </NoticeProvider>
+        </AppGuard>
       </BrowserRouter>
     </QueryClientProvider>
   </StrictMode>,

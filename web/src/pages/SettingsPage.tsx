@@ -9,6 +9,7 @@ import { useNotices } from '../ui/Notices';
 import { ConfirmDialog } from '../ui/ConfirmDialog';
 import { ChangePasswordDialog } from '../session/ChangePasswordDialog';
 import { sessionCall } from '../session/sessionState';
+import { NavOrderEditor } from '../shell/NavOrderEditor';
 
 interface Choice {
   value: string | number;
@@ -112,6 +113,7 @@ export function SettingsPage() {
           </button>
         </div>
       </div>
+      <NavOrderEditor />
       <div className="card settings-card">
         <h2 className="card-title">Data</h2>
         <p className="muted">Restore the default look, locale and formats.</p>

@@ -1,0 +1,38 @@
+// Small pages of the frame: not found, a switched-off module, and the page
+// that fails on purpose in end-to-end runs.
+import { Link } from 'react-router';
+import { EyeOff, MapPinOff } from 'lucide-react';
+
+export function NotFoundPage() {
+  return (
+    <section className="page empty-page" aria-labelledby="not-found-title">
+      <MapPinOff size={32} aria-hidden="true" />
+      <h1 id="not-found-title" className="page-title">
+        Page not found
+      </h1>
+      <p className="muted">This page doesn't exist (yet).</p>
+      <Link to="/" className="button button-primary">
+        Go to Today
+      </Link>
+    </section>
+  );
+}
+
+export function SwitchedOffPage({ title, text }: { title: string; text: string }) {
+  return (
+    <section className="page empty-page" aria-labelledby="switched-off-title">
+      <EyeOff size={32} aria-hidden="true" />
+      <h1 id="switched-off-title" className="page-title">
+        {title}
+      </h1>
+      <p className="muted">{text}</p>
+      <Link to="/settings" className="button button-primary">
+        Open Settings
+      </Link>
+    </section>
+  );
+}
+
+export function FailingPage(): never {
+  throw new Error('This page fails on purpose.');
+}

@@ -1,0 +1,68 @@
+// The Today dashboard: the header with "Customize", then one card per
+// visible section in the user's order, or the layout editor while customising.
+import { useState } from 'react';
+import { useQuery } from '@tanstack/react-query';
+import { LayoutDashboard } from 'lucide-react';
+import { BusyIndicator } from '../ui/Spinner';
+import { useNotices } from '../ui/Notices';
+import { todayQuery } from './shellApi';
+import { GreetingCard } from './GreetingCard';
+import { LayoutEditor } from './LayoutEditor';
+import { DASHBOARD_CARDS } from './dashboardCards';
+
+export function TodayPage() {
+  const today = useQuery(todayQuery());
+  const [editing, setEditing] = useState(false);
+  const notices = useNotices();
+  const done = () => {
+    setEditing(false);
+    notices.success('Dashboard layout saved');
+  };
+  const data = today.data;
+
+  return (
+    <section className="page today-page" aria-labelledby="today-title">
+      <header className="page-header">
+        <h1 id="today-title" className="page-title">
+          Today
+        </h1>
+        {editing ? (
+          <button type="button" className="button button-primary" onClick={done}>
+            Done
+          </button>
+        ) : (
+          <button type="button" className="button button-secondary" onClick={() => setEditing(true)}>
+            Customize
+          </button>
+        )}
+      </header>
+      {editing ? (
+        <LayoutEditor />
+      ) : (
+        <>
+          {today.isPending && <BusyIndicator label="Loading today" />}
+          {today.isError && (
+            <p role="alert" className="notice-error">
+              {today.error.message}
+            </p>
+          )}
+          {data?.sections.map((section) => {
+            if (section.id === 'greeting') return <GreetingCard key="greeting" today={data} />;
+            const Card = DASHBOARD_CARDS[section.id];
+            return Card ? <Card key={section.id} /> : null;
+          })}
+          {data?.empty && (
+            <div className="card empty-state">
+              <LayoutDashboard size={28} aria-hidden="true" />
+              <h2 className="card-title">{data.empty.title}</h2>
+              <p className="muted">{data.empty.text}</p>
+              <button type="button" className="button button-primary" onClick={() => setEditing(true)}>
+                {data.empty.action}
+              </button>
+            </div>
+          )}
+        </>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,10 @@
+// The card of each dashboard section that this build has. A module adds its
+// card here when it is built; the core only lists sections whose module is
+// present, so every id it sends has a component.
+import type { ComponentType } from 'react';
+import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
+import '@planning/tasks/ui/tasks.css';
+
+export const DASHBOARD_CARDS: Record<string, ComponentType> = {
+  tasks: TodayTasksCard,
+};
