@@ -1,0 +1,72 @@
+// The shell's bridge methods through the real router and core thread: the
+// modules of this build are found by their methods, badges come from their
+// counts, and layout and order changes answer what they replaced.
+#include <gtest/gtest.h>
+
+#include "app/app.hpp"
+
+namespace quorbit {
+namespace {
+
+class ShellBridge : public ::testing::Test {
+ protected:
+  ShellBridge() : app_({.dataDir = {}, .testHooks = true}) {
+    call("session.setup", {{"password", "12345678"}});
+  }
+  json call(const std::string& method, json params = json::object()) {
+    return json::parse(app_.callAndWait(json{{"id", 1}, {"method", method}, {"params", params}}.dump()));
+  }
+  json result(const std::string& method, json params = json::object()) {
+    json answer = call(method, std::move(params));
+    EXPECT_FALSE(answer.contains("error")) << method << ": " << answer.dump();
+    return answer["result"];
+  }
+  App app_;
+};
+
+std::vector<std::string> ids(const json& rows) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) out.push_back(row["id"]);
+  return out;
+}
+
+TEST_F(ShellBridge, FrameShowsTheModulesOfThisBuildWithTheirBadges) {
+  result("tasks.quickAdd", {{"title", "Water the plants"}, {"forToday", true}});
+  const json frame = result("shell.frame");
+  EXPECT_EQ(ids(frame["nav"]), (std::vector<std::string>{"today", "tasks"}));
+  EXPECT_EQ(ids(frame["links"]), (std::vector<std::string>{"settings"}));
+  EXPECT_EQ(frame["bottomBar"][1]["badge"], 1);
+  EXPECT_TRUE(frame["testPages"].get<bool>());
+
+  const json today = result("shell.today");
+  EXPECT_EQ(today["links"][0]["label"], "1 task today");
+  EXPECT_EQ(ids(today["sections"]), (std::vector<std::string>{"greeting", "tasks"}));
+}
+
+TEST_F(ShellBridge, LayoutChangesAnswerThePreviousLayoutForUndo) {
+  const json hidden = result("shell.hideSection", {{"id", "tasks"}});
+  EXPECT_EQ(hidden["notice"], "Today's tasks hidden");
+  EXPECT_EQ(ids(result("shell.today")["sections"]), (std::vector<std::string>{"greeting"}));
+  result("shell.setLayout", {{"layout", hidden["previous"]}});
+  EXPECT_EQ(ids(result("shell.today")["sections"]), (std::vector<std::string>{"greeting", "tasks"}));
+  EXPECT_EQ(call("shell.hideSection", {{"id", "nonsense"}})["error"]["message"], "That widget does not exist.");
+}
+
+TEST_F(ShellBridge, MoveStepsOverTheEntriesThisBuildShows) {
+  result("shell.moveNavItem", {{"id", "today"}, {"step", 1}});
+  EXPECT_EQ(ids(result("shell.frame")["nav"]), (std::vector<std::string>{"tasks", "today"}));
+  // Already last among the shown entries: nothing moves.
+  result("shell.moveNavItem", {{"id", "today"}, {"step", 1}});
+  EXPECT_EQ(ids(result("shell.navOrder")["rows"]), (std::vector<std::string>{"tasks", "today"}));
+  const json reset = result("shell.resetNavOrder");
+  EXPECT_EQ(reset["notice"], "Sidebar order reset");
+  EXPECT_EQ(ids(result("shell.frame")["nav"]), (std::vector<std::string>{"today", "tasks"}));
+}
+
+TEST_F(ShellBridge, LockedFrameIsRefused) {
+  call("session.lock");
+  EXPECT_EQ(call("shell.frame")["error"]["message"], "Quorbit is locked. Unlock it to make changes.");
+}
+
+}  // namespace
+}  // namespace quorbit
