@@ -217,9 +217,17 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
                 disabled={!form.dueDate}
                 value={form.time}
                 onChange={(e) => set('time', e.target.value)}
-                onBlur={() => {
-                  if (check?.timeText && !check.errors.time) set('time', check.timeText);
-                  else if (form.time.trim()) setSubmitted(true);
+                onBlur={async () => {
+                  // Ask the core now: the form check may still describe older text.
+                  const typed = form.time;
+                  if (!typed.trim()) return;
+                  const parsed = await call<{ text: string | null }>('format.parseTime', { text: typed }).catch(
+                    () => ({ text: null }),
+                  );
+                  if (parsed.text) {
+                    const text = parsed.text;
+                    setForm((current) => (current.time === typed ? { ...current, time: text } : current));
+                  } else setSubmitted(true);
                 }}
               />
             )}
