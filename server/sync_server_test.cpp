@@ -9,6 +9,7 @@
 
 #include "exchange/sync/sync_client.hpp"
 #include "exchange/sync/sync_error.hpp"
+#include "exchange/sync/sync_error_testing.hpp"
 #include "server/testing/running_server.hpp"
 
 namespace quorbit::server {
@@ -35,16 +36,6 @@ std::vector<SyncItem> pullAll(SyncClient& client, std::int64_t since = 0) {
 // Appending (rather than "text" + std::string) keeps GCC 12's -Wrestrict quiet.
 std::string named(std::string prefix, int n) { return prefix.append(std::to_string(n)); }
 
-template <typename Call>
-SyncError syncErrorOf(Call call) {
-  try {
-    call();
-  } catch (const SyncError& e) {
-    return e;
-  }
-  ADD_FAILURE() << "expected a SyncError";
-  return SyncError(SyncErrorKind::server, "none");
-}
 
 class SyncServerTest : public ::testing::Test {
  protected:

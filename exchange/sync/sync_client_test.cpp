@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/sync/sync_error.hpp"
+#include "exchange/sync/sync_error_testing.hpp"
 #include "server/testing/running_server.hpp"
 
 namespace quorbit {
@@ -12,16 +13,6 @@ namespace {
 using server::testing::kTestToken;
 using server::testing::RunningServer;
 
-template <typename Call>
-SyncError syncErrorOf(Call call) {
-  try {
-    call();
-  } catch (const SyncError& e) {
-    return e;
-  }
-  ADD_FAILURE() << "expected a SyncError";
-  return SyncError(SyncErrorKind::server, "none");
-}
 
 class SyncClientTest : public ::testing::Test {
  protected:
