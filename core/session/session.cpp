@@ -127,14 +127,17 @@ void Session::loadAll(const crypto::DataKeyPtr& key) {
   stores_.loadAll(key);
 }
 
-void Session::loadAllOrReset(const crypto::DataKeyPtr& key) {
+void Session::loadAllAndUnlock(crypto::DataKeyPtr key) {
   try {
     loadAll(key);
   } catch (...) {
     // No decrypted record stays in memory while the data is not unlocked.
+    // The password is set by now, so the next try is an unlock.
     stores_.resetAll();
+    enter(Status::locked);
     throw;
   }
+  enter(Status::unlocked, std::move(key));
 }
 
 void Session::setup(std::string_view password) {
@@ -146,14 +149,7 @@ void Session::setup(std::string_view password) {
     tx.metaPut(kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(created.wrapped)));
     tx.metaPut(kDataVersionMetaKey, 1);
   });
-  try {
-    loadAllOrReset(created.key);
-  } catch (...) {
-    // The password is set: the next try is an unlock.
-    enter(Status::locked);
-    throw;
-  }
-  enter(Status::unlocked, created.key);
+  loadAllAndUnlock(created.key);
 }
 
 void Session::unlock(std::string_view password) {
@@ -179,13 +175,7 @@ void Session::unlock(std::string_view password) {
     });
   }
   if (status_ == Status::unlocked) stores_.resetAll();
-  try {
-    loadAllOrReset(key);
-  } catch (...) {
-    enter(Status::locked);
-    throw;
-  }
-  enter(Status::unlocked, key);
+  loadAllAndUnlock(key);
 }
 
 void Session::lock() {
@@ -208,13 +198,7 @@ void Session::changePassword(std::string_view currentPassword, std::string_view 
 
 void Session::adoptKey(crypto::DataKeyPtr key) {
   stores_.resetAll();
-  try {
-    loadAllOrReset(key);
-  } catch (...) {
-    enter(Status::locked);
-    throw;
-  }
-  enter(Status::unlocked, std::move(key));
+  loadAllAndUnlock(std::move(key));
 }
 
 void Session::setupWith(crypto::DataKeyPtr key, const crypto::WrappedKey& record, const JoinAction& action) {
@@ -238,13 +222,7 @@ void Session::setupWith(crypto::DataKeyPtr key, const crypto::WrappedKey& record
     enter(Status::setup);
     throw;
   }
-  try {
-    loadAllOrReset(key);
-  } catch (...) {
-    enter(Status::locked);
-    throw;
-  }
-  enter(Status::unlocked, std::move(key));
+  loadAllAndUnlock(std::move(key));
 }
 
 void Session::eraseEverything() {

@@ -115,8 +115,9 @@ class Session {
   void settingsChanged(const Settings& settings);
   std::optional<crypto::WrappedKey> readWrapped(std::string_view metaKey);
   void storeWrapped(std::string_view metaKey, const crypto::WrappedKey& record);
-  // Load all; on failure empties the stores at once and rethrows.
-  void loadAllOrReset(const crypto::DataKeyPtr& key);
+  // Load all and enter unlocked; on failure empties the stores at once,
+  // enters locked and rethrows.
+  void loadAllAndUnlock(crypto::DataKeyPtr key);
 
   DatabaseOpener opener_;
   const Clock& clock_;
