@@ -35,6 +35,10 @@ class ServeServerTest : public ::testing::Test {
   void TearDown() override {
     client_.reset();
     server_->stop();
+    // The core opens its database in the folder on its own thread: stop it
+    // before the folder goes.
+    server_.reset();
+    app_.reset();
     fs::remove_all(web_);
   }
 
