@@ -59,7 +59,10 @@ interface FormCheck {
   timeText: string;
 }
 
-const REPEATS = [
+// [value, label] pairs of a select.
+type Choices = [value: string, label: string][];
+
+const REPEATS: Choices = [
   ['never', 'Never'],
   ['daily', 'Every day'],
   ['weekly', 'Every week'],
@@ -67,13 +70,18 @@ const REPEATS = [
   ['yearly', 'Every year'],
   ['custom', 'Custom…'],
 ];
-const UNITS = [
+const UNITS: Choices = [
   ['daily', 'day(s)'],
   ['weekly', 'week(s)'],
   ['monthly', 'month(s)'],
   ['yearly', 'year(s)'],
 ];
-const PRIORITIES = [
+const ENDS: Choices = [
+  ['never', 'Never'],
+  ['onDate', 'On a date'],
+  ['afterCount', 'After a number of times'],
+];
+const PRIORITIES: Choices = [
   ['none', 'None'],
   ['low', 'Low'],
   ['medium', 'Medium'],
@@ -182,17 +190,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
               </select>
             )}
           </Field>
-          <Field label="Priority">
-            {(props) => (
-              <select {...props} className="input" value={form.priority} onChange={(e) => set('priority', e.target.value)}>
-                {PRIORITIES.map(([value, label]) => (
-                  <option key={value} value={value}>
-                    {label}
-                  </option>
-                ))}
-              </select>
-            )}
-          </Field>
+          <ChoiceField label="Priority" choices={PRIORITIES} value={form.priority} onChange={(value) => set('priority', value)} />
         </div>
         <div className="task-editor-pair">
           <Field label="Due date" error={error('dueDate')}>
@@ -233,17 +231,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
             )}
           </Field>
         </div>
-        <Field label="Repeat">
-          {(props) => (
-            <select {...props} className="input" value={form.repeat} onChange={(e) => set('repeat', e.target.value)}>
-              {REPEATS.map(([value, label]) => (
-                <option key={value} value={value}>
-                  {label}
-                </option>
-              ))}
-            </select>
-          )}
-        </Field>
+        <ChoiceField label="Repeat" choices={REPEATS} value={form.repeat} onChange={(value) => set('repeat', value)} />
         {form.repeat === 'custom' && (
           <div className="task-editor-custom">
             <div className="task-editor-pair">
@@ -258,17 +246,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
                   />
                 )}
               </Field>
-              <Field label="Unit">
-                {(props) => (
-                  <select {...props} className="input" value={form.unit} onChange={(e) => set('unit', e.target.value)}>
-                    {UNITS.map(([value, label]) => (
-                      <option key={value} value={value}>
-                        {label}
-                      </option>
-                    ))}
-                  </select>
-                )}
-              </Field>
+              <ChoiceField label="Unit" choices={UNITS} value={form.unit} onChange={(value) => set('unit', value)} />
             </div>
             {form.unit === 'weekly' && (
               <div className="weekday-picker" role="group" aria-label="Days of the week">
@@ -294,15 +272,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
         )}
         {repeating && (
           <>
-            <Field label="Ends">
-              {(props) => (
-                <select {...props} className="input" value={form.endType} onChange={(e) => set('endType', e.target.value)}>
-                  <option value="never">Never</option>
-                  <option value="onDate">On a date</option>
-                  <option value="afterCount">After a number of times</option>
-                </select>
-              )}
-            </Field>
+            <ChoiceField label="Ends" choices={ENDS} value={form.endType} onChange={(value) => set('endType', value)} />
             {form.endType === 'onDate' && (
               <Field label="End date" error={error('endDate')}>
                 {(props) => (
@@ -394,5 +364,31 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
         </div>
       </form>
     </Dialog>
+  );
+}
+
+function ChoiceField({
+  label,
+  choices,
+  value,
+  onChange,
+}: {
+  label: string;
+  choices: Choices;
+  value: string;
+  onChange: (value: string) => void;
+}) {
+  return (
+    <Field label={label}>
+      {(props) => (
+        <select {...props} className="input" value={value} onChange={(e) => onChange(e.target.value)}>
+          {choices.map(([choice, text]) => (
+            <option key={choice} value={choice}>
+              {text}
+            </option>
+          ))}
+        </select>
+      )}
+    </Field>
   );
 }
