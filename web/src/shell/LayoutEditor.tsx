@@ -5,7 +5,7 @@ import { EyeOff } from 'lucide-react';
 import { call } from '../bridge';
 import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
-import { layoutQuery, shellCall } from './shellApi';
+import { layoutQuery, shellCall, type SectionInfo } from './shellApi';
 import { IconTile } from './navIcons';
 import { SortableRows } from './SortableRows';
 
@@ -47,11 +47,7 @@ export function LayoutEditor() {
             handleLabel: section.handleLabel,
             content: (
               <>
-                <IconTile id={section.id} color={section.color} />
-                <span className="row-text">
-                  <span className="row-title">{section.title}</span>
-                  <span className="muted">{section.description}</span>
-                </span>
+                <SectionSummary section={section} />
                 <button
                   type="button"
                   className="icon-button"
@@ -72,11 +68,7 @@ export function LayoutEditor() {
           <ul className="sortable-rows" aria-label="Hidden widgets">
             {data.hidden.map((section) => (
               <li key={section.id} className="sortable-row dimmed">
-                <IconTile id={section.id} color={section.color} />
-                <span className="row-text">
-                  <span className="row-title">{section.title}</span>
-                  <span className="muted">{section.description}</span>
-                </span>
+                <SectionSummary section={section} />
                 <button
                   type="button"
                   className="button button-secondary"
@@ -99,5 +91,18 @@ export function LayoutEditor() {
         Reset layout
       </button>
     </div>
+  );
+}
+
+// A dashboard section as the editor lists it: its tile, title and description.
+function SectionSummary({ section }: { section: SectionInfo }) {
+  return (
+    <>
+      <IconTile id={section.id} color={section.color} />
+      <span className="row-text">
+        <span className="row-title">{section.title}</span>
+        <span className="muted">{section.description}</span>
+      </span>
+    </>
   );
 }
