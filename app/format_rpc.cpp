@@ -15,7 +15,7 @@ void registerFormat(Router& router, AppContext& context) {
 
   // {text} -> {cents, forEditing} or {cents: null, forEditing: null} when it is no amount.
   router.add("format.parseAmount", [&](const json& params) {
-    const auto cents = parseAmount(optionalTextParam(params, "text"));
+    const auto cents = parseAmount(Params(params).optionalText("text"));
     if (!cents) return json{{"cents", nullptr}, {"forEditing", nullptr}};
     return json{{"cents", *cents}, {"forEditing", session.formatter().amountForEditing(*cents)}};
   });
@@ -31,19 +31,19 @@ void registerFormat(Router& router, AppContext& context) {
 
   // {text} -> {time: "HH:mm", text: shown in the user's time format} or nulls.
   router.add("format.parseTime", [&](const json& params) {
-    const auto time = parseTimeOfDay(optionalTextParam(params, "text"));
+    const auto time = parseTimeOfDay(Params(params).optionalText("text"));
     if (!time) return json{{"time", nullptr}, {"text", nullptr}};
     return json{{"time", *time}, {"text", session.formatter().formatTime(*time)}};
   });
 
   // {date} -> {text: "Tomorrow · 16-12-2026" or "" when empty}
   router.add("format.dateField", [&](const json& params) {
-    return json{{"text", dateFieldText(session.formatter(), optionalTextParam(params, "date"))}};
+    return json{{"text", dateFieldText(session.formatter(), Params(params).optionalText("date"))}};
   });
 
   // {month: "yyyy-MM"?} -> the month grid plus {quick: {today, tomorrow, nextWeek}}.
   router.add("format.calendar", [&](const json& params) {
-    json month = calendarMonth(session.formatter(), optionalTextParam(params, "month"));
+    json month = calendarMonth(session.formatter(), Params(params).optionalText("month"));
     month["quick"] = quickDates(session.formatter());
     return month;
   });

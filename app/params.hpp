@@ -1,23 +1,91 @@
 #pragma once
-// Reading bridge parameters: a missing or mistyped one is the caller's fault
-// and answers with one sentence naming the field.
+// Reading bridge parameters, for every module's bridge file: a missing or
+// mistyped one is the caller's fault and answers with one sentence naming
+// the field.
+//
+//   Params p(params);
+//   const std::string id = p.id("id", "That task no longer exists.");
+//   const auto limit = p.integer("limit", 1, 10000).value_or(200);
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/errors.hpp"
+#include "core/text/formats.hpp"
 
 namespace quorbit {
 
-inline std::string textParam(const nlohmann::json& params, const char* name, const char* message) {
-  auto found = params.find(name);
-  if (found == params.end() || !found->is_string()) throw UserError(message, name);
-  return found->get<std::string>();
-}
+class Params {
+ public:
+  explicit Params(const nlohmann::json& params) : params_(params.is_object() ? params : empty()) {}
 
-inline std::string optionalTextParam(const nlohmann::json& params, const char* name) {
-  auto found = params.find(name);
-  return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+  bool has(const char* name) const { return params_.contains(name); }
+  // A text that must be there (it may be empty), or UserError(message, name).
+  std::string text(const char* name, const char* message) const {
+    auto found = params_.find(name);
+    if (found == params_.end() || !found->is_string()) throw UserError(message, name);
+    return found->get<std::string>();
+  }
+  // A text that must be there and not be empty (an id), or UserError(message, name).
+  std::string id(const char* name, const char* message) const {
+    std::string value = text(name, message);
+    if (value.empty()) throw UserError(message, name);
+    return value;
+  }
+  // A text, or "" when missing or not a text.
+  std::string optionalText(const char* name) const {
+    auto found = params_.find(name);
+    return found != params_.end() && found->is_string() ? found->get<std::string>() : std::string();
+  }
+  // The texts of a list (other entries skipped); empty when missing.
+  std::vector<std::string> ids(const char* name = "ids") const {
+    std::vector<std::string> out;
+    if (auto found = params_.find(name); found != params_.end() && found->is_array())
+      for (const auto& id : *found)
+        if (id.is_string()) out.push_back(id.get<std::string>());
+    return out;
+  }
+  // An object ({} when missing), or UserError(message, name) when something else.
+  const nlohmann::json& object(const char* name, const char* message = "That request is not valid.") const {
+    auto found = params_.find(name);
+    if (found == params_.end() || found->is_null()) return empty();
+    if (!found->is_object()) throw UserError(message, name);
+    return *found;
+  }
+  // A list ([] when missing), or UserError(message, name) when something else.
+  const nlohmann::json& list(const char* name, const char* message = "That request is not valid.") const {
+    static const nlohmann::json none = nlohmann::json::array();
+    auto found = params_.find(name);
+    if (found == params_.end() || found->is_null()) return none;
+    if (!found->is_array()) throw UserError(message, name);
+    return *found;
+  }
+  // A whole number within [min, max]; nothing when missing; UserError when
+  // present but not a whole number in range.
+  std::optional<std::int64_t> integer(const char* name, std::int64_t min, std::int64_t max,
+                                      const char* message = "That number is not valid.") const {
+    auto found = params_.find(name);
+    if (found == params_.end() || found->is_null()) return std::nullopt;
+    const auto n = texts::wholeNumber(*found);
+    if (!n || *n < min || *n > max) throw UserError(message, name);
+    return n;
+  }
+  // true only for a JSON true.
+  bool flag(const char* name) const {
+    auto found = params_.find(name);
+    return found != params_.end() && found->is_boolean() && found->get<bool>();
+  }
+  const nlohmann::json& raw() const { return params_; }
+
+ private:
+  static const nlohmann::json& empty() {
+    static const nlohmann::json none = nlohmann::json::object();
+    return none;
+  }
+  const nlohmann::json& params_;
+};
 
 }  // namespace quorbit

@@ -5,14 +5,14 @@
 #include <future>
 #include <mutex>
 
-#include "app/app.hpp"
+#include "app/testing/bridge_test.hpp"
 
 namespace quorbit {
 namespace {
 
-class SessionBridge : public ::testing::Test {
+class SessionBridge : public testing::BridgeTest {
  protected:
-  SessionBridge() : app_({.dataDir = {}, .testHooks = true}) {
+  SessionBridge() {
     subscription_ = app_.events().subscribe([this](const json& e) {
       std::lock_guard guard(mutex_);
       events_.push_back(e);
@@ -20,15 +20,11 @@ class SessionBridge : public ::testing::Test {
   }
   ~SessionBridge() override { app_.events().unsubscribe(subscription_); }
 
-  json call(const std::string& method, json params = json::object()) {
-    return json::parse(app_.callAndWait(json{{"id", 1}, {"method", method}, {"params", params}}.dump()));
-  }
   std::vector<json> events() {
     std::lock_guard guard(mutex_);
     return events_;
   }
 
-  App app_;
   EventHub::SubscriptionId subscription_;
   std::mutex mutex_;
   std::vector<json> events_;

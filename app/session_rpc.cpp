@@ -31,11 +31,11 @@ void registerSession(Router& router, AppContext& context) {
     return statusJson(session);
   });
   router.add("session.setup", [&](const json& params) {
-    session.setup(textParam(params, "password", "Enter a password."));
+    session.setup(Params(params).text("password", "Enter a password."));
     return statusJson(session);
   });
   router.add("session.unlock", [&](const json& params) {
-    session.unlock(textParam(params, "password", "Enter your password."));
+    session.unlock(Params(params).text("password", "Enter your password."));
     return statusJson(session);
   });
   router.add("session.lock", [&](const json&) {
@@ -44,8 +44,8 @@ void registerSession(Router& router, AppContext& context) {
   });
   router.add("session.changePassword", [&](const json& params) {
     session.requireUnlocked();
-    const auto current = textParam(params, "currentPassword", "Enter your current password.");
-    const auto next = textParam(params, "newPassword", "Use at least 8 characters.");
+    const auto current = Params(params).text("currentPassword", "Enter your current password.");
+    const auto next = Params(params).text("newPassword", "Use at least 8 characters.");
     try {
       session.changePassword(current, next);
     } catch (const WrongPasswordError&) {

@@ -7,7 +7,7 @@
 
 #include "core/clock.hpp"
 #include "core/settings/amount.hpp"
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 #include "core/settings/formatter.hpp"
 
 namespace {

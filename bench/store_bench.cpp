@@ -1,14 +1,14 @@
 // Store figures: writing 10000 records in batches of 200 through a store,
-// and loading 100000 records spread over five tables (open, parse, validate,
-// sort), the work of an unlock.
+// loading 100000 records spread over five tables (open, parse, validate,
+// sort), the work of an unlock, and finding each of them by id.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
-#include "core/crypto/key_vault.hpp"
 #include "core/stores/collection_store.hpp"
+#include "core/testing/temp_database.hpp"
 
 using namespace quorbit;
 using namespace quorbit::stores;
@@ -67,12 +67,10 @@ Item makeItem(int i, const Clock& clock) {
 }  // namespace
 
 int main() {
-  const auto folder = std::filesystem::temp_directory_path() / ("quorbit-store-bench-" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  SystemClock clock;
-  auto db = db::Database::openInFolder(folder, clock);
-  crypto::DataKeyPtr key = crypto::createDataKey("pw", 1000).key;
+  quorbit::testing::TempDatabase temp(1773144000000, "quorbit-store-bench");
+  auto& db = temp.db;
+  const auto& key = temp.key;
+  const Clock& clock = temp.clock;
 
   // db.put_10k: through the store, 50 batches of 200.
   {
@@ -121,8 +119,15 @@ int main() {
   std::printf("store.load_100k: %.3f s\n", best);
   std::printf("store.record_bytes: %zu bytes\n", sample.size());
 
+  // Every record of the five tables looked up by its id once.
+  std::vector<std::pair<const CollectionStore<Item>*, std::string>> ids;
+  for (const auto& store : stores)
+    for (const auto& item : store->items()) ids.emplace_back(store.get(), item.id);
+  std::size_t found = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& [store, id] : ids) found += store->find(id) != nullptr;
+  std::printf("store.find_by_id_100k: %.2f ms\n", seconds(start) * 1000);
+
   stores.clear();
-  db.reset();
-  std::filesystem::remove_all(folder);
-  return loaded == 100000 ? 0 : 1;
+  return loaded == 100000 && found == 100000 ? 0 : 1;
 }

@@ -1,15 +1,15 @@
-// Tasks figures over 20000 tasks in 50 lists: each smart view page as the
-// screen asks for it (membership, sort, display rows), a search across all
-// tasks and the counts. A keystroke in the search box must never wait.
+// Tasks figures over 20000 and over 100000 tasks in 50 lists: each smart
+// view page as the screen asks for it (membership, sort, display rows), a
+// search across all tasks and the counts. A keystroke in the search box must
+// never wait.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <vector>
 
-#include "core/crypto/key_vault.hpp"
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
+#include "core/testing/temp_database.hpp"
 #include "planning/tasks/tasks_pages.hpp"
 
 using namespace quorbit;
@@ -17,7 +17,6 @@ using namespace quorbit::tasks;
 
 namespace {
 
-constexpr int kTasks = 20000;
 constexpr int kLists = 50;
 
 ViewQuery query(std::string view, std::string listId = "", std::string q = "") {
@@ -39,66 +38,69 @@ double medianMs(F&& run) {
   return times[times.size() / 2];
 }
 
+// Prints each figure with the suffix ("" for 20000 tasks, "_100k").
+void measure(int taskCount, const std::string& suffix) {
+  quorbit::testing::TempDatabase temp(1773144000000, "quorbit-tasks-bench");  // 2026-03-10
+  const std::string today = "2026-03-10";
+  TasksStore store(*temp.db, temp.clock);
+  store.load(temp.key);
+
+  std::mt19937 random(7);
+  std::vector<TaskList> lists;
+  for (int i = 0; i < kLists; ++i) {
+    TaskList list;
+    list.id = "list-" + std::to_string(i);
+    list.name = "List " + std::to_string(i);
+    list.order = i + 1;
+    list.createdAt = list.updatedAt = "2026-01-01T00:00:00.000Z";
+    lists.push_back(list);
+  }
+  const char* words[] = {"call", "buy", "café", "report", "plan", "fix", "crème", "send", "book", "clean"};
+  std::vector<Task> tasks;
+  for (int i = 0; i < taskCount; ++i) {
+    Task task;
+    task.id = "task-" + std::to_string(i);
+    task.title = std::string(words[random() % 10]) + " " + words[random() % 10] + " " + std::to_string(i);
+    task.notes = i % 3 == 0 ? "Some longer notes about the thing, with details" : "";
+    if (i % 4 != 0) task.listId = "list-" + std::to_string(random() % kLists);
+    if (i % 5 != 0) task.dueDate = addDays(today, static_cast<int>(random() % 60) - 20);
+    if (i % 7 == 0) task.tags = {"home", "Work"};
+    if (i % 9 == 0) task.subtasks = {{"s" + std::to_string(i), "Ask Zoë", false}};
+    task.completed = i % 6 == 0;
+    if (task.completed) task.completedAt = "2026-03-01T10:00:00.000Z";
+    task.order = i + 1;
+    task.createdAt = task.updatedAt = "2026-01-01T00:00:00.000Z";
+    tasks.push_back(std::move(task));
+  }
+  store.importData(lists, tasks, true);
+
+  Settings settings;
+  Formatter formatter(settings, temp.clock);
+  const auto print = [&](const std::string& name, double ms) {
+    std::printf("tasks.%s%s: %.2f ms\n", name.c_str(), suffix.c_str(), ms);
+  };
+  for (const auto& view : smartViews()) {
+    print("view_" + std::string(view.id), medianMs([&] {
+      const RowContext rows(store, formatter);
+      viewPage(store, rows, query(std::string(view.id)));
+    }));
+  }
+  print("view_list", medianMs([&] {
+    const RowContext rows(store, formatter);
+    viewPage(store, rows, query("list", "list-7"));
+  }));
+  print("search", medianMs([&] {
+    const RowContext rows(store, formatter);
+    viewPage(store, rows, query("all", "", "cafe rep"));
+  }));
+  print("counts", medianMs([&] { countsJson(countTasks(store, today)); }));
+  print("toggle", medianMs([&] { store.toggleComplete("task-1", today); }));
+}
+
 }  // namespace
 
 int main() {
-  const auto folder = std::filesystem::temp_directory_path() / ("quorbit-tasks-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  ManualClock clock(1773144000000);  // 2026-03-10
-  const std::string today = "2026-03-10";
-  {
-    auto db = db::Database::openInFolder(folder, clock);
-    TasksStore store(*db, clock);
-    store.load(crypto::createDataKey("bench", 1000).key);
-
-    std::mt19937 random(7);
-    std::vector<TaskList> lists;
-    for (int i = 0; i < kLists; ++i) {
-      TaskList list;
-      list.id = "list-" + std::to_string(i);
-      list.name = "List " + std::to_string(i);
-      list.order = i + 1;
-      list.createdAt = list.updatedAt = "2026-01-01T00:00:00.000Z";
-      lists.push_back(list);
-    }
-    const char* words[] = {"call", "buy", "café", "report", "plan", "fix", "crème", "send", "book", "clean"};
-    std::vector<Task> tasks;
-    for (int i = 0; i < kTasks; ++i) {
-      Task task;
-      task.id = "task-" + std::to_string(i);
-      task.title = std::string(words[random() % 10]) + " " + words[random() % 10] + " " + std::to_string(i);
-      task.notes = i % 3 == 0 ? "Some longer notes about the thing, with details" : "";
-      if (i % 4 != 0) task.listId = "list-" + std::to_string(random() % kLists);
-      if (i % 5 != 0) task.dueDate = addDays(today, static_cast<int>(random() % 60) - 20);
-      if (i % 7 == 0) task.tags = {"home", "Work"};
-      if (i % 9 == 0) task.subtasks = {{"s" + std::to_string(i), "Ask Zoë", false}};
-      task.completed = i % 6 == 0;
-      if (task.completed) task.completedAt = "2026-03-01T10:00:00.000Z";
-      task.order = i + 1;
-      task.createdAt = task.updatedAt = "2026-01-01T00:00:00.000Z";
-      tasks.push_back(std::move(task));
-    }
-    store.importData(lists, tasks, true);
-
-    Settings settings;
-    Formatter formatter(settings, clock);
-    for (const auto& view : smartViews()) {
-      const double ms = medianMs([&] {
-        const RowContext rows(store, formatter);
-        viewPage(store, rows, query(std::string(view.id)));
-      });
-      std::printf("tasks.view_%s: %.2f ms\n", std::string(view.id).c_str(), ms);
-    }
-    std::printf("tasks.view_list: %.2f ms\n", medianMs([&] {
-      const RowContext rows(store, formatter);
-      viewPage(store, rows, query("list", "list-7"));
-    }));
-    std::printf("tasks.search: %.2f ms\n", medianMs([&] {
-      const RowContext rows(store, formatter);
-      viewPage(store, rows, query("all", "", "cafe rep"));
-    }));
-    std::printf("tasks.counts: %.2f ms\n", medianMs([&] { countsJson(countTasks(store, today)); }));
-  }
-  std::filesystem::remove_all(folder);
+  measure(20000, "");
+  measure(100000, "_100k");
   return 0;
 }

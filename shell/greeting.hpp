@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 #include "core/settings/zone.hpp"
 
 namespace quorbit::shell {

@@ -3,25 +3,14 @@
 // counts, and layout and order changes answer what they replaced.
 #include <gtest/gtest.h>
 
-#include "app/app.hpp"
+#include "app/testing/bridge_test.hpp"
 
 namespace quorbit {
 namespace {
 
-class ShellBridge : public ::testing::Test {
+class ShellBridge : public testing::BridgeTest {
  protected:
-  ShellBridge() : app_({.dataDir = {}, .testHooks = true}) {
-    call("session.setup", {{"password", "12345678"}});
-  }
-  json call(const std::string& method, json params = json::object()) {
-    return json::parse(app_.callAndWait(json{{"id", 1}, {"method", method}, {"params", params}}.dump()));
-  }
-  json result(const std::string& method, json params = json::object()) {
-    json answer = call(method, std::move(params));
-    EXPECT_FALSE(answer.contains("error")) << method << ": " << answer.dump();
-    return answer["result"];
-  }
-  App app_;
+  ShellBridge() { setUpUnlocked(); }
 };
 
 std::vector<std::string> ids(const json& rows) {

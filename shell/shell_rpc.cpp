@@ -54,7 +54,7 @@ SettingsStore& settingsStoreOf(const session::Session& session) {
 }
 
 const shell::DashboardSection& sectionParam(const json& params) {
-  const auto* section = shell::findSection(optionalTextParam(params, "id"));
+  const auto* section = shell::findSection(Params(params).optionalText("id"));
   if (!section) throw UserError("That widget does not exist.", "id");
   return *section;
 }
@@ -114,8 +114,8 @@ void registerShell(Router& router, AppContext& context) {
   // params: id and onto (the section whose place it takes).
   router.add("shell.moveSection", [&session, saveLayout](const json& params) {
     session.requireUnlocked();
-    return saveLayout(shell::moveSection(session.settings().dashboard, optionalTextParam(params, "id"),
-                                         optionalTextParam(params, "onto")),
+    return saveLayout(shell::moveSection(session.settings().dashboard, Params(params).optionalText("id"),
+                                         Params(params).optionalText("onto")),
                       "");
   });
   router.add("shell.resetLayout", [&session, saveLayout](const json&) {
@@ -137,8 +137,8 @@ void registerShell(Router& router, AppContext& context) {
   // entries this build shows).
   router.add("shell.moveNavItem", [&session, &routes, saveNavOrder](const json& params) {
     session.requireUnlocked();
-    const std::string id = optionalTextParam(params, "id");
-    std::string onto = optionalTextParam(params, "onto");
+    const std::string id = Params(params).optionalText("id");
+    std::string onto = Params(params).optionalText("onto");
     const auto& order = session.settings().navOrder;
     if (auto step = params.find("step"); step != params.end() && step->is_number_integer()) {
       RouterFacts facts(routes);

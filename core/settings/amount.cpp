@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/settings/number_locale.hpp"
-#include "core/settings/unicode_text.hpp"
+#include "core/text/unicode.hpp"
 
 namespace quorbit {
 namespace {
@@ -97,7 +97,7 @@ std::optional<std::string> canonicalNumber(const std::string& t) {
 }  // namespace
 
 std::optional<std::int64_t> parseAmount(std::string_view text) {
-  const std::string t = withoutCurrencyMarks(removeWhiteSpace(text));
+  const std::string t = withoutCurrencyMarks(texts::removeWhiteSpace(text));
   if (t.empty() || t[0] == '-') return std::nullopt;
   const auto number = canonicalNumber(t);
   if (!number) return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<std::int64_t> parseAmount(std::string_view text) {
 }
 
 OptionalAmount parseOptionalAmount(std::string_view text) {
-  if (trimText(text).empty()) return {};
+  if (texts::trim(text).empty()) return {};
   const auto cents = parseAmount(text);
   if (!cents) return {OptionalAmount::State::invalid, 0};
   return {OptionalAmount::State::valid, *cents};

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 
 namespace quorbit {
 

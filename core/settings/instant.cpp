@@ -1,6 +1,6 @@
 #include "core/settings/instant.hpp"
 
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 
 namespace quorbit {
 namespace {

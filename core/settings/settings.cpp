@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/settings/instant.hpp"
-#include "core/settings/unicode_text.hpp"
+#include "core/text/unicode.hpp"
 
 namespace quorbit {
 namespace {
@@ -24,7 +24,7 @@ const json& field(const json& object, const char* name) {
 
 std::optional<std::string> trimmedText(const json& value) {
   if (!value.is_string()) return std::nullopt;
-  return trimText(value.get_ref<const std::string&>());
+  return texts::trim(value.get_ref<const std::string&>());
 }
 
 // Whole numbers only; 15.0 counts as 15, as it would in the front end.
@@ -47,7 +47,7 @@ bool boolean(const json& value, bool fallback) { return value.is_boolean() ? val
 std::string textOfLength(const json& value, std::size_t min, std::size_t max, const std::string& fallback) {
   const auto text = trimmedText(value);
   if (!text) return fallback;
-  const auto length = characterCount(*text);
+  const auto length = texts::charCount(*text);
   return length >= min && length <= max ? *text : fallback;
 }
 

@@ -2,20 +2,20 @@
 
 #include "core/errors.hpp"
 #include "core/settings/settings.hpp"
-#include "core/settings/unicode_text.hpp"
+#include "core/text/unicode.hpp"
 
 namespace quorbit {
 
 std::string checkedDisplayName(std::string_view text) {
-  std::string name = trimText(text);
-  if (characterCount(name) > kDisplayNameMaxCharacters) {
+  std::string name = texts::trim(text);
+  if (texts::charCount(name) > kDisplayNameMaxCharacters) {
     throw UserError("Keep it to 40 characters or fewer.", "displayName");
   }
   return name;
 }
 
 std::string checkedAccentInput(std::string_view text) {
-  std::string colour = trimText(text);
+  std::string colour = texts::trim(text);
   if (colour.empty() || colour[0] != '#') colour.insert(colour.begin(), '#');
   for (char& c : colour) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

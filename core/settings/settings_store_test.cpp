@@ -2,33 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
+
+#include "core/testing/temp_database.hpp"
 
 namespace quorbit {
 namespace {
 
 using nlohmann::json;
 
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public ::testing::Test, protected testing::TempDatabase {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("quorbit-settings-" + std::to_string(getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    db = db::Database::openInFolder(folder, clock);
-  }
-  void TearDown() override {
-    db.reset();
-    std::filesystem::remove_all(folder);
-  }
+  SettingsStoreTest() : TempDatabase(1796463000000) {}
   // What a fresh start of the application would load from the same file.
   Settings reloaded() {
-    db.reset();
-    db = db::Database::openInFolder(folder, clock);
+    reopen();
     SettingsStore fresh(*db);
     return fresh.load();
   }
@@ -43,10 +32,6 @@ class SettingsStoreTest : public ::testing::Test {
     sqlite3_finalize(st);
     sqlite3_close(raw);
   }
-
-  ManualClock clock{1796463000000};
-  std::filesystem::path folder;
-  std::unique_ptr<db::Database> db;
 };
 
 TEST_F(SettingsStoreTest, DefaultsUntilLoadedThenTheNormalisedStoredValue) {

@@ -1,6 +1,6 @@
 #include "core/settings/time_of_day.hpp"
 
-#include "core/settings/unicode_text.hpp"
+#include "core/text/unicode.hpp"
 
 namespace quorbit {
 namespace {
@@ -55,7 +55,7 @@ std::optional<TimeParts> matchShape(std::string_view t) {
 }  // namespace
 
 std::optional<std::string> parseTimeOfDay(std::string_view text) {
-  const std::string t = asciiLower(removeWhiteSpace(text));
+  const std::string t = asciiLower(texts::removeWhiteSpace(text));
   if (t.empty()) return std::nullopt;
   const auto parts = matchShape(t);
   if (!parts || parts->minute > 59) return std::nullopt;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/clock.hpp"
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 
 namespace quorbit {
 

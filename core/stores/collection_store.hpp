@@ -1,27 +1,29 @@
 #pragma once
 // The generic collection store: an in-memory, validated, sorted copy of one
-// table. Every change shows in memory first and is then written in one
-// transaction; a failed write puts back the records that change touched, so
-// the store always shows what is stored. Runs on the core thread.
-#include <simdjson.h>
-
+// table, indexed by id. Every change shows in memory first and is then
+// written in one transaction; a failed write puts back the records that
+// change touched, so the store always shows what is stored. Runs on the
+// core thread.
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "core/db/database.hpp"
-#include "core/db/parallel_for.hpp"
+#include "core/stores/batch.hpp"
+#include "core/stores/items_view.hpp"
 #include "core/stores/record_conventions.hpp"
 #include "core/stores/schema.hpp"
 #include "core/stores/sort_order.hpp"
 #include "core/stores/store_base.hpp"
 #include "core/stores/store_notifier.hpp"
+#include "core/stores/table_reader.hpp"
 
 namespace quorbit::stores {
 
@@ -37,17 +39,20 @@ class CollectionStore : public StoreBase {
   std::string_view table() const { return table_; }
   const Schema<T>& schema() const { return schema_; }
   const SortOrder<T>& order() const { return order_; }
+  db::Database& database() const { return db_; }
   StoreStatus status() const override { return status_; }
   const std::string& error() const override { return error_; }
   int unreadable() const override { return unreadable_; }
   bool locked() const override { return !key_; }
   const crypto::DataKeyPtr& key() const { return key_; }
-  const std::vector<T>& items() const { return items_; }
+  // The records in the store's sort order.
+  ItemsView<T> items() const { return ItemsView<T>(slots_); }
+  // Grows with every change of the records in memory (views cache on it).
+  std::uint64_t revision() const { return revision_; }
 
   const T* find(std::string_view id) const {
-    for (const auto& item : items_)
-      if (schema_.idOf(item) == id) return &item;
-    return nullptr;
+    auto found = index_.find(id);
+    return found == index_.end() ? nullptr : found->second;
   }
   // The record, or "That {thing} no longer exists."
   const T& get(std::string_view id) const {
@@ -66,34 +71,18 @@ class CollectionStore : public StoreBase {
     key_ = std::move(key);
     try {
       if (!key_) throw lockedError();
-      // Open and parse on the same worker, while the text is still in cache.
-      std::vector<std::optional<T>> parsed;
-      std::size_t rowCount = 0;
-      std::vector<std::string> undecryptable;
-      {
-        const std::size_t expected = static_cast<std::size_t>(db_.countRows(table_));
-        parsed.resize(expected);
-        undecryptable = db_.visitAll(*key_, table_, [&](std::size_t row, const std::string& id, const std::string& text) {
-          thread_local simdjson::ondemand::parser parser;
-          Problem problem;
-          T record{};
-          if (row < parsed.size() && schema_.parse(parser, text, record, problem) && schema_.idOf(record) == id)
-            parsed[row] = std::move(record);
-        }, rowCount);
-      }
-      std::vector<T> items;
-      items.reserve(parsed.size());
-      for (auto& record : parsed)
-        if (record) items.push_back(std::move(*record));
-      unreadable_ = static_cast<int>(rowCount - items.size());
-      order_.sort(items);
-      items_ = std::move(items);
+      TableRead<T> read = readTable(db_, table_, schema_, *key_);
+      order_.sort(read.records);
+      slots_ = std::move(read.records);
+      reindex();
+      unreadable_ = read.unreadable;
       status_ = StoreStatus::Ready;
     } catch (const std::exception& e) {
       status_ = StoreStatus::Error;
       error_ = *e.what() ? e.what() : "Could not load your data.";
       throw;
     }
+    ++revision_;
     notify();
   }
 
@@ -101,8 +90,10 @@ class CollectionStore : public StoreBase {
     status_ = StoreStatus::Idle;
     error_.clear();
     key_.reset();
-    items_.clear();
+    slots_.clear();
+    index_.clear();
     unreadable_ = 0;
+    ++revision_;
   }
 
   // ---- operations ----
@@ -120,14 +111,15 @@ class CollectionStore : public StoreBase {
   // written, when none was present).
   std::vector<T> remove(std::span<const std::string> ids) {
     requireUnlocked();
-    std::unordered_set<std::string_view> wanted(ids.begin(), ids.end());
     std::vector<T> removed;
-    for (const auto& item : items_)
-      if (wanted.count(schema_.idOf(item))) removed.push_back(item);
-    if (removed.empty()) return removed;
     std::vector<std::string> found;
-    for (const auto& item : removed) found.push_back(schema_.idOf(item));
-    commit({}, found);
+    std::unordered_set<std::string_view> seen;
+    for (const auto& id : ids)
+      if (const T* item = find(id); item && seen.insert(id).second) {
+        removed.push_back(*item);
+        found.push_back(id);
+      }
+    if (!found.empty()) commit({}, std::move(found));
     return removed;
   }
   std::vector<T> remove(const std::string& id) { return remove(std::span<const std::string>(&id, 1)); }
@@ -141,52 +133,100 @@ class CollectionStore : public StoreBase {
     requireUnlocked();
     const std::string_view tables[] = {table_};
     db_.clear(tables);
-    items_.clear();
+    dropItems();
+  }
+  // Empties memory after the table was cleared with others in one step.
+  void dropItems() {
+    slots_.clear();
+    index_.clear();
+    ++revision_;
     notify();
+  }
+
+  // Gives the listed records the `order` values they hold between them, in
+  // the listed sequence, and writes only those that move. Ties (records from
+  // two devices or an import may share an order) are spread into distinct
+  // values first. Unknown and repeated ids are skipped. `now` stamps
+  // updatedAt when the record has one.
+  template <class O>
+  void reorderByIds(std::span<const std::string> ids, O T::*order, std::string_view now) {
+    requireUnlocked();
+    std::vector<const T*> moved;
+    std::unordered_set<std::string_view> seen;
+    for (const auto& id : ids)
+      if (const T* item = find(id); item && seen.insert(id).second) moved.push_back(item);
+    std::vector<O> orders;
+    for (const T* item : moved) orders.push_back(item->*order);
+    std::sort(orders.begin(), orders.end());
+    spreadTies(orders);
+    std::vector<T> changed;
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+      if (moved[k]->*order == orders[k]) continue;
+      T record = *moved[k];
+      record.*order = orders[k];
+      if constexpr (requires { record.updatedAt = std::string(now); }) record.updatedAt = std::string(now);
+      changed.push_back(std::move(record));
+    }
+    commit(std::move(changed), {});
   }
 
   // The heart of every operation: `changed` are validated records to insert
   // or replace, `removedIds` ids to delete. Memory first, then one write; on
   // failure only the touched records go back, and the failure is rethrown.
   void commit(std::vector<T> changed, std::vector<std::string> removedIds) {
+    Batch batch(db_);
+    batch.add(stage(std::move(changed), std::move(removedIds)));
+    batch.commit();
+  }
+
+  // Applies a change to memory and hands back its write, with the way to
+  // undo it in memory (for a Batch across stores).
+  StagedWrite stage(std::vector<T> changed, std::vector<std::string> removedIds) {
     requireUnlocked();
-    if (changed.empty() && removedIds.empty()) return;
-    std::unordered_map<std::string, std::optional<T>> before;
-    for (const auto& record : changed) before.emplace(schema_.idOf(record), std::nullopt);
-    for (const auto& id : removedIds) before.emplace(id, std::nullopt);
-    for (const auto& item : items_)
-      if (auto it = before.find(schema_.idOf(item)); it != before.end()) it->second = item;
+    StagedWrite part;
+    part.table = table_;
+    part.key = key_;
+    part.notifier = notifier_;
+    if (changed.empty() && removedIds.empty()) return part;
+    auto before = std::make_shared<std::unordered_map<std::string, std::optional<T>>>();
+    for (const auto& record : changed) before->emplace(schema_.idOf(record), std::nullopt);
+    for (const auto& id : removedIds) before->emplace(id, std::nullopt);
+    for (auto& [id, record] : *before)
+      if (const T* item = find(id)) record = *item;
 
-    std::vector<db::RecordText> texts;
-    texts.reserve(changed.size());
-    for (const auto& record : changed) texts.push_back({schema_.idOf(record), schema_.toJsonText(record)});
+    part.records.reserve(changed.size());
+    for (const auto& record : changed) part.records.push_back({schema_.idOf(record), schema_.toJsonText(record)});
+    part.removedIds = std::move(removedIds);
 
-    replace(before, std::move(changed));
-    try {
-      db_.write(*key_, table_, texts, removedIds);
-    } catch (...) {
+    replace(*before, std::move(changed));
+    part.rollback = [this, before] {
       std::vector<T> previous;
-      for (auto& [id, record] : before)
+      for (auto& [id, record] : *before)
         if (record) previous.push_back(std::move(*record));
-      replace(before, std::move(previous));
-      throw;
-    }
-    notify();
+      replace(*before, std::move(previous));
+    };
+    return part;
   }
 
   // ---- JSON ----
   nlohmann::json toJson(const T& record) const { return schema_.toJson(record); }
   nlohmann::json itemsJson() const {
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& item : items_) list.push_back(schema_.toJson(item));
+    for (const auto& slot : slots_) list.push_back(schema_.toJson(*slot));
     return list;
   }
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
   void importJson(std::string_view, const nlohmann::json& records) override {
     requireUnlocked();
+    importData(fromJsonList(records));
+  }
+  // Records from outside (restore, Undo): each validated, UserError when one is not.
+  std::vector<T> fromJsonList(const nlohmann::json& records) const {
+    if (!records.is_array()) throw UserError("That " + schema_.thing() + " is not valid.");
     std::vector<T> parsed;
+    parsed.reserve(records.size());
     for (const auto& record : records) parsed.push_back(schema_.fromJson(record));
-    importData(std::move(parsed));
+    return parsed;
   }
 
  private:
@@ -197,21 +237,85 @@ class CollectionStore : public StoreBase {
     return db::kSyncedTables[static_cast<std::size_t>(index)];
   }
 
+  template <class O>
+  static void spreadTies(std::vector<O>& orders) {
+    for (std::size_t i = 1; i < orders.size(); ++i) {
+      if (orders[i] > orders[i - 1]) continue;
+      if constexpr (std::is_floating_point_v<O>) {
+        // A run of equal values shares the gap up to the next distinct one.
+        std::size_t end = i;
+        while (end < orders.size() && orders[end] <= orders[i - 1]) ++end;
+        const O base = orders[i - 1];
+        const O next = end < orders.size() ? orders[end] : base + 1;
+        const O step = (next - base) / static_cast<O>(end - i + 1);
+        for (std::size_t k = i; k < end; ++k) orders[k] = base + step * static_cast<O>(k - i + 1);
+        i = end - 1;
+      } else {
+        orders[i] = orders[i - 1] + 1;
+      }
+    }
+  }
+
+  void reindex() {
+    index_.clear();
+    index_.reserve(slots_.size());
+    for (const auto& slot : slots_) index_.emplace(schema_.idOf(*slot), slot.get());
+  }
+
   template <class Map>
   void replace(const Map& touched, std::vector<T> records) {
-    std::erase_if(items_, [&](const T& item) { return touched.count(schema_.idOf(item)) > 0; });
-    if (records.size() > 32) {
-      // Sort the few new ones, then merge: no collation key for the rest.
-      order_.sort(records);
-      std::vector<T> merged;
-      merged.reserve(items_.size() + records.size());
-      std::merge(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end()),
-                 std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()),
-                 std::back_inserter(merged), [this](const T& a, const T& b) { return order_.less(a, b); });
-      items_ = std::move(merged);
+    // Out first: every touched id, whether it comes back or not.
+    std::vector<const T*> gone;
+    for (const auto& [id, ignored] : touched)
+      if (auto found = index_.find(id); found != index_.end()) {
+        gone.push_back(found->second);
+        index_.erase(found);
+      }
+    if (gone.size() > 16) {
+      std::unordered_set<const T*> set(gone.begin(), gone.end());
+      std::erase_if(slots_, [&](const std::unique_ptr<T>& slot) { return set.count(slot.get()) > 0; });
     } else {
-      for (auto& record : records) order_.insert(items_, std::move(record));
+      for (const T* item : gone) eraseSlot(item);
     }
+    if (records.size() > 32) {
+      // Sort the few new ones, then merge.
+      std::vector<std::unique_ptr<T>> added;
+      added.reserve(records.size());
+      for (auto& record : records) added.push_back(std::make_unique<T>(std::move(record)));
+      order_.sort(added);
+      for (const auto& slot : added) index_.emplace(schema_.idOf(*slot), slot.get());
+      std::vector<std::unique_ptr<T>> merged;
+      merged.reserve(slots_.size() + added.size());
+      std::merge(std::make_move_iterator(slots_.begin()), std::make_move_iterator(slots_.end()),
+                 std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
+                 std::back_inserter(merged), [this](const auto& a, const auto& b) { return order_.less(*a, *b); });
+      slots_ = std::move(merged);
+    } else {
+      for (auto& record : records) {
+        auto slot = std::make_unique<T>(std::move(record));
+        index_.emplace(schema_.idOf(*slot), slot.get());
+        order_.insert(slots_, std::move(slot));
+      }
+    }
+    ++revision_;
+  }
+
+  // Finds a record's slot by its place in the order (unsorted stores: by
+  // scanning pointers) and removes it.
+  void eraseSlot(const T* item) {
+    auto at = slots_.end();
+    if (order_.empty()) {
+      at = std::find_if(slots_.begin(), slots_.end(), [&](const auto& slot) { return slot.get() == item; });
+      if (at == slots_.end()) return;
+      // No order to keep: the last record takes the place.
+      std::iter_swap(at, slots_.end() - 1);
+      slots_.pop_back();
+      return;
+    }
+    at = std::lower_bound(slots_.begin(), slots_.end(), item,
+                          [this](const auto& slot, const T* value) { return order_.less(*slot, *value); });
+    while (at != slots_.end() && at->get() != item) ++at;
+    if (at != slots_.end()) slots_.erase(at);
   }
 
   std::vector<T> dropRepeatedIds(std::vector<T> records) const {
@@ -239,7 +343,10 @@ class CollectionStore : public StoreBase {
   std::string error_;
   int unreadable_ = 0;
   crypto::DataKeyPtr key_;
-  std::vector<T> items_;
+  std::vector<std::unique_ptr<T>> slots_;
+  // Keys view each record's own id, which never changes while it is stored.
+  std::unordered_map<std::string_view, const T*> index_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace quorbit::stores

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "core/crypto/envelope.hpp"
 #include "core/crypto/key_vault.hpp"
 #include "core/stores/collection_store.hpp"
 #include "core/stores/test_chore.hpp"
+#include "core/testing/temp_database.hpp"
 
 using namespace quorbit;
 using namespace quorbit::stores;
@@ -13,24 +11,13 @@ using namespace quorbit::stores::testing;
 
 namespace {
 
-class ChoreStoreTest : public ::testing::Test {
+class ChoreStoreTest : public ::testing::Test, protected quorbit::testing::TempDatabase {
  protected:
-  void SetUp() override {
-    static int n = 0;
-    folder = std::filesystem::temp_directory_path() /
-             ("quorbit-store-" + std::to_string(getpid()) + "-" + std::to_string(++n));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    db = db::Database::openInFolder(folder, clock);
+  ChoreStoreTest() : TempDatabase(1797253476123) {
     store = std::make_unique<CollectionStore<Chore>>(*db, "homeMaintenance", choreSchema(), choreOrder(), &notifier);
     notifier.addListener([this](const std::vector<std::string>& tables) { notices.push_back(tables.at(0)); });
     setCollationLocale("en");
     store->load(key);
-  }
-  void TearDown() override {
-    store.reset();
-    db.reset();
-    std::filesystem::remove_all(folder);
   }
 
   Chore chore(const std::string& id, const std::string& title, std::int64_t order = 0) {
@@ -52,10 +39,6 @@ class ChoreStoreTest : public ::testing::Test {
     return ids;
   }
 
-  std::filesystem::path folder;
-  ManualClock clock{1797253476123};
-  crypto::DataKeyPtr key = crypto::createDataKey("pw", 1000).key;
-  std::unique_ptr<db::Database> db;
   StoreNotifier notifier;
   std::vector<std::string> notices;
   std::unique_ptr<CollectionStore<Chore>> store;
@@ -218,4 +201,84 @@ TEST_F(ChoreStoreTest, MissingRecordsAndFailedLoadsReportTheirSentence) {
 
 TEST_F(ChoreStoreTest, UnknownTableIsRefused) {
   EXPECT_THROW(CollectionStore<Chore>(*db, "meta", choreSchema(), choreOrder()), std::invalid_argument);
+}
+
+TEST_F(ChoreStoreTest, FindsByIdAfterEveryKindOfChange) {
+  std::vector<Chore> many;
+  for (int i = 0; i < 40; ++i) many.push_back(chore("c" + std::to_string(i), "chore", i % 3));
+  store->put(many);
+  store->put(chore("c5", "renamed", 9));
+  store->remove(std::vector<std::string>{"c7", "c8"});
+  EXPECT_EQ(store->get("c5").title, "renamed");
+  EXPECT_EQ(store->find("c7"), nullptr);
+  for (int i = 0; i < 40; ++i)
+    if (i != 7 && i != 8) EXPECT_EQ(store->get("c" + std::to_string(i)).id, "c" + std::to_string(i));
+  EXPECT_EQ(store->items().size(), 38u);
+  // Still sorted by the declared order after replacing in place.
+  for (std::size_t i = 1; i < store->items().size(); ++i)
+    EXPECT_FALSE(choreOrder().less(store->items()[i], store->items()[i - 1])) << i;
+}
+
+TEST_F(ChoreStoreTest, ReorderGivesTiedOrdersDistinctValuesAndWritesOnlyWhatMoves) {
+  // Records from two devices can share an order.
+  store->put({chore("a", "a", 1), chore("b", "b", 1), chore("c", "c", 1), chore("d", "d", 4)});
+  clock.advance(1000);
+  const std::vector<std::string> wanted = {"c", "a", "b", "d", "gone", "a"};
+  store->reorderByIds(wanted, &Chore::order, nowIso(clock));
+  std::vector<std::string> ids;
+  for (const auto& c : store->items()) ids.push_back(c.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"c", "a", "b", "d"}));
+  EXPECT_EQ(store->get("c").order, 1);
+  EXPECT_EQ(store->get("a").order, 2);
+  EXPECT_EQ(store->get("b").order, 3);
+  EXPECT_EQ(store->get("d").order, 4);
+  EXPECT_EQ(store->get("c").updatedAt, "2026-12-14T13:04:36.123Z") << "c kept its value: not written";
+  EXPECT_EQ(store->get("a").updatedAt, "2026-12-14T13:04:37.123Z");
+  const auto changes = db->countChanges();
+  store->reorderByIds(wanted, &Chore::order, nowIso(clock));
+  EXPECT_EQ(db->countChanges(), changes) << "nothing moves, nothing written";
+}
+
+TEST_F(ChoreStoreTest, ABatchWritesTwoStoresAtOnceOrPutsBothBack) {
+  CollectionStore<Chore> other(*db, "homeAppliances", choreSchema(), choreOrder(), &notifier);
+  other.load(key);
+  store->put(chore("1", "one"));
+  other.put(chore("9", "nine"));
+  notices.clear();
+
+  db->failNextWrites(1, "The disk is full.");
+  {
+    Batch batch(*db);
+    batch.put(*store, std::vector<Chore>{chore("2", "two")});
+    batch.remove(other, {"9"});
+    EXPECT_EQ(store->items().size(), 2u) << "shown at once";
+    EXPECT_THROW(batch.commit(), std::runtime_error);
+  }
+  EXPECT_EQ(titles(), (std::vector<std::string>{"one"}));
+  EXPECT_EQ(other.get("9").title, "nine");
+  EXPECT_EQ(db->listIds("homeMaintenance"), std::vector<std::string>{"1"});
+  EXPECT_EQ(db->listIds("homeAppliances"), std::vector<std::string>{"9"});
+  EXPECT_TRUE(notices.empty());
+
+  {
+    Batch dropped(*db);
+    dropped.put(*store, std::vector<Chore>{chore("3", "three")});
+  }
+  EXPECT_EQ(titles(), (std::vector<std::string>{"one"})) << "a batch never committed puts memory back";
+
+  Batch batch(*db);
+  batch.put(*store, std::vector<Chore>{chore("2", "two")});
+  batch.remove(other, {"9"});
+  batch.commit();
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_TRUE(db->listIds("homeAppliances").empty());
+  EXPECT_EQ(notices, std::vector<std::string>{"homeMaintenance"}) << "one event naming both tables";
+}
+
+TEST_F(ChoreStoreTest, TheTableReaderWorksWithoutAStore) {
+  store->put({chore("1", "one"), chore("2", "two")});
+  db->put(*key, "homeMaintenance", std::vector<db::RecordText>{{"bad", R"({"id":"bad","title":""})"}});
+  const TableRead<Chore> read = readTable(*db, "homeMaintenance", choreSchema(), *key);
+  EXPECT_EQ(read.records.size(), 2u);
+  EXPECT_EQ(read.unreadable, 1);
 }

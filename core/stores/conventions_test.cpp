@@ -3,9 +3,11 @@
 #include <set>
 
 #include "core/stores/record_conventions.hpp"
-#include "core/stores/text.hpp"
+#include "core/text/formats.hpp"
+#include "core/text/unicode.hpp"
 
 using namespace quorbit::stores;
+using namespace quorbit::texts;
 
 TEST(Conventions, IdsAreRandomVersion4Uuids) {
   std::set<std::string> seen;

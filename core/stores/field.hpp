@@ -13,10 +13,14 @@
 
 namespace quorbit::stores {
 
-// Why a record could not be made valid: one sentence and the field.
+// Why a record could not be made valid: one sentence and the field. `strict`
+// is set by the caller for outside input being merged into a record: a value
+// that is present but invalid is then refused with its sentence instead of
+// being replaced by its fallback, so a user hears what was wrong.
 struct Problem {
   std::string message;
   std::string field;
+  bool strict = false;
 };
 
 // One export cell (CSV, SQLite): nothing, an integer, a real or a text.
@@ -36,9 +40,24 @@ class FieldImpl {
   virtual bool missing(T& record, Problem& problem) const = 0;
   // Trims, applies fallbacks, checks rules; runs on every write and load.
   virtual bool normalize(T& record, Problem& problem) const = 0;
-  virtual void write(const T& record, JsonWriter& out) const = 0;
-  virtual Cell cell(const T& record) const = 0;
-  virtual ColumnKind kind() const = 0;
+  // The value alone (after the key the record writes for it).
+  virtual void writeValue(const T& record, JsonWriter& out) const = 0;
+  // true: the key is left out of the record (an absent optional value whose
+  // stored form has no key).
+  virtual bool omitted(const T&) const { return false; }
+  // The export cell; lists and nested values export their JSON text.
+  virtual Cell cell(const T& record) const {
+    JsonWriter w;
+    writeValue(record, w);
+    return w.take();
+  }
+  virtual ColumnKind kind() const { return ColumnKind::Json; }
+
+  void write(const T& record, JsonWriter& out) const {
+    if (omitted(record)) return;
+    out.key(name_);
+    writeValue(record, out);
+  }
 
  protected:
   bool fail(Problem& problem, const std::string& message) const {

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/stores/text.hpp"
+#include "core/text/formats.hpp"
+#include "core/text/unicode.hpp"
 
 namespace quorbit::stores {
 
@@ -46,8 +47,8 @@ void JsonWriter::key(std::string_view name) {
 void JsonWriter::string(std::string_view value) {
   separate();
   std::string repaired;
-  if (!isValidUtf8(value)) {
-    repaired = repairUtf8(value);
+  if (!texts::isValidUtf8(value)) {
+    repaired = texts::repairUtf8(value);
     value = repaired;
   }
   out_ += '"';

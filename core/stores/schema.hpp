@@ -15,9 +15,15 @@
 //   }
 //
 // Unknown JSON fields are dropped; fields are written in declaration order.
+// Rules across fields run after the fields on every normalise (create,
+// update, restore, import, load):
+//
+//   static const auto schema = Schema<Task>{"task", &Task::id, {...}}.rule(noTimeWithoutDate);
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -45,6 +51,15 @@ class Schema {
     check();
   }
 
+  // A rule across fields: may change the record; false (with the problem
+  // filled in) when it cannot be made valid.
+  using Rule = std::function<bool(T&, Problem&)>;
+  Schema& rule(Rule rule) & {
+    rules_.push_back(std::move(rule));
+    return *this;
+  }
+  Schema&& rule(Rule rule) && { return std::move(this->rule(std::move(rule))); }
+
   // The module's word for one record: "That {thing} no longer exists."
   const std::string& thing() const { return thing_; }
   const std::vector<Field<T>>& fields() const { return fields_; }
@@ -55,6 +70,8 @@ class Schema {
   bool normalize(T& record, Problem& problem) const {
     for (const auto& field : fields_)
       if (!field->normalize(record, problem)) return false;
+    for (const auto& rule : rules_)
+      if (!rule(record, problem)) return false;
     return true;
   }
   // Normalises in place or throws UserError(message, field).
@@ -68,6 +85,39 @@ class Schema {
     simdjson::ondemand::object object;
     if (value.get_object().get(object)) return notAnObject(problem);
     return readFields(object, out, problem);
+  }
+  bool readObjectFields(simdjson::ondemand::object& object, T& out, Problem& problem) const {
+    return readFields(object, out, problem);
+  }
+
+  // "Update merges the given fields": reads only the keys present in
+  // `changes` (only those named in `keys` when given; never the id) into the
+  // record, then normalises it. The changes are outside input, so a present
+  // value that is invalid is refused with its sentence (UserError), never
+  // quietly replaced.
+  T merge(T record, const nlohmann::json& changes, const std::vector<std::string_view>& keys = {}) const {
+    if (!changes.is_object()) throw UserError("That " + thing_ + " is not valid.");
+    const std::string text = changes.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    simdjson::ondemand::parser parser;
+    simdjson::padded_string padded(text);
+    simdjson::ondemand::document document;
+    simdjson::ondemand::object object;
+    Problem problem;
+    problem.strict = true;
+    if (parser.iterate(padded).get(document) || document.get_object().get(object))
+      throw UserError("That " + thing_ + " is not valid.");
+    for (auto entry : object) {
+      simdjson::ondemand::field field;
+      std::string_view key;
+      if (std::move(entry).get(field) || field.unescaped_key().get(key)) throw UserError("That " + thing_ + " is not valid.");
+      const std::size_t index = indexOf(key);
+      if (index == fields_.size() || (idMember_ && index == 0)) continue;
+      if (!keys.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+      simdjson::ondemand::value value = field.value();
+      if (!fields_[index]->read(value, record, problem)) throw UserError(problem.message, problem.field);
+    }
+    if (!normalize(record, problem)) throw UserError(problem.message, problem.field);
+    return record;
   }
 
   // Parses and validates one record from JSON text, reusing the parser.
@@ -100,8 +150,12 @@ class Schema {
 
   void write(const T& record, JsonWriter& out) const {
     out.beginObject();
-    for (const auto& field : fields_) field->write(record, out);
+    writeFields(record, out);
     out.endObject();
+  }
+  // The members only, into an object the caller opened (tagged unions).
+  void writeFields(const T& record, JsonWriter& out) const {
+    for (const auto& field : fields_) field->write(record, out);
   }
   std::string toJsonText(const T& record) const {
     JsonWriter out;
@@ -143,16 +197,8 @@ class Schema {
       simdjson::ondemand::field field;
       std::string_view key;
       if (std::move(entry).get(field) || field.unescaped_key().get(key)) return notAnObject(problem);
-      std::size_t index = fields_.size();
-      if (cursor < fields_.size() && fields_[cursor]->name() == key) {
-        index = cursor;
-      } else {
-        for (std::size_t i = 0; i < fields_.size(); ++i)
-          if (fields_[i]->name() == key) {
-            index = i;
-            break;
-          }
-      }
+      const std::size_t index =
+          cursor < fields_.size() && fields_[cursor]->name() == key ? cursor : indexOf(key);
       if (index == fields_.size()) continue;  // unknown: dropped
       cursor = index + 1;
       simdjson::ondemand::value value = field.value();
@@ -164,9 +210,16 @@ class Schema {
     return true;
   }
 
+  std::size_t indexOf(std::string_view key) const {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      if (fields_[i]->name() == key) return i;
+    return fields_.size();
+  }
+
   std::string thing_;
   std::string T::*idMember_ = nullptr;
   std::vector<Field<T>> fields_;
+  std::vector<Rule> rules_;
 };
 
 }  // namespace quorbit::stores

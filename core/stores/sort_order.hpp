@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -90,27 +91,18 @@ class SortOrder {
   }
   bool less(const T& a, const T& b) const { return compare(a, b) < 0; }
 
-  // Sorts a whole list; collation keys are made once per record.
+  // Sorts a whole list. A collated part makes its collation key only for
+  // records that reach it (a tie in every earlier part), once per record.
   void sort(std::vector<T>& items) const {
-    if (parts_.empty() || items.size() < 2) return;
-    std::vector<std::vector<std::string>> keys(parts_.size());
-    for (std::size_t p = 0; p < parts_.size(); ++p) {
-      if (!parts_[p].collatedText) continue;
-      keys[p].reserve(items.size());
-      for (const auto& item : items) keys[p].push_back(collationKey(parts_[p].collatedText(item)));
-    }
-    // Sort positions, then move each record once: records are large to swap.
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      for (std::size_t p = 0; p < parts_.size(); ++p) {
-        const auto& part = parts_[p];
-        int c = part.compare ? part.compare(items[a], items[b]) : keys[p][a].compare(keys[p][b]);
-        if (c != 0) return (part.descending ? -c : c) < 0;
-      }
-      return false;
-    });
+    const auto order = positions(items.size(), [&](std::size_t i) -> const T& { return items[i]; });
     std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (std::size_t i : order) sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+  }
+  void sort(std::vector<std::unique_ptr<T>>& items) const {
+    const auto order = positions(items.size(), [&](std::size_t i) -> const T& { return *items[i]; });
+    std::vector<std::unique_ptr<T>> sorted;
     sorted.reserve(items.size());
     for (std::size_t i : order) sorted.push_back(std::move(items[i]));
     items = std::move(sorted);
@@ -123,8 +115,51 @@ class SortOrder {
                                                 [this](const T& a, const T& b) { return less(a, b); });
     items.insert(at, std::move(item));
   }
+  void insert(std::vector<std::unique_ptr<T>>& items, std::unique_ptr<T> item) const {
+    auto at = parts_.empty() ? items.end()
+                             : std::upper_bound(items.begin(), items.end(), item,
+                                                [this](const auto& a, const auto& b) { return less(*a, *b); });
+    items.insert(at, std::move(item));
+  }
 
  private:
+  template <class At>
+  std::vector<std::size_t> positions(std::size_t n, At at) const {
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    if (parts_.empty() || n < 2) return order;
+    std::vector<std::vector<std::string>> keys(parts_.size());
+    std::vector<std::vector<char>> made(parts_.size());
+    for (std::size_t p = 0; p < parts_.size(); ++p)
+      if (parts_[p].collatedText) {
+        keys[p].resize(n);
+        made[p].resize(n, 0);
+      }
+    const auto key = [&](std::size_t p, std::size_t i) -> const std::string& {
+      if (!made[p][i]) {
+        keys[p][i] = collationKey(parts_[p].collatedText(at(i)));
+        made[p][i] = 1;
+      }
+      return keys[p][i];
+    };
+    // Sort positions, then move each record once.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      for (std::size_t p = 0; p < parts_.size(); ++p) {
+        const auto& part = parts_[p];
+        int c = 0;
+        if (part.compare) {
+          c = part.compare(at(a), at(b));
+        } else {
+          const std::string_view x = part.collatedText(at(a)), y = part.collatedText(at(b));
+          if (x != y) c = key(p, a).compare(key(p, b));
+        }
+        if (c != 0) return (part.descending ? -c : c) < 0;
+      }
+      return false;
+    });
+    return order;
+  }
+
   std::vector<SortPart<T>> parts_;
 };
 

@@ -4,104 +4,52 @@
 #include <array>
 
 #include "core/errors.hpp"
-#include "core/settings/calendar_date.hpp"
-#include "core/stores/text.hpp"
+#include "core/dates/calendar_date.hpp"
 
 namespace quorbit::tasks {
 namespace {
 
 constexpr std::array<std::string_view, 4> kFreqs = {"daily", "weekly", "monthly", "yearly"};
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-  std::int64_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
+const stores::Schema<RecurrenceEnd>& neverEnd() {
+  static const stores::Schema<RecurrenceEnd> schema("end", std::initializer_list<stores::Field<RecurrenceEnd>>{});
+  return schema;
 }
-// Weeks counted from Monday (1970-01-01 was a Thursday).
-std::int64_t mondayWeek(std::int64_t days) { return floorDiv(days + 3, 7); }
-int isoWeekday(const CalendarDate& date) {
-  const int w = weekdayOf(date);
-  return w == 0 ? 7 : w;
+const stores::Schema<RecurrenceEnd>& endOnDate() {
+  using namespace stores::fields;
+  static const stores::Schema<RecurrenceEnd> schema{"end", {
+      text("date", &RecurrenceEnd::date).required("Pick an end date.").date("Pick an end date."),
+  }};
+  return schema;
 }
-
-// The month `months` later on the anchor day (else the date's own day), limited to the month's length.
-CalendarDate addMonths(const CalendarDate& date, std::int64_t months, std::optional<std::int64_t> anchor) {
-  const std::int64_t index = static_cast<std::int64_t>(date.year) * 12 + (date.month - 1) + months;
-  CalendarDate out;
-  out.year = static_cast<int>(floorDiv(index, 12));
-  out.month = static_cast<int>(index - static_cast<std::int64_t>(out.year) * 12) + 1;
-  const int wanted = anchor ? static_cast<int>(*anchor) : date.day;
-  out.day = std::min(wanted, daysInMonth(out.year, out.month));
-  return out;
-}
-
-bool readInteger(const nlohmann::json& value, std::int64_t& out) {
-  if (value.is_number_integer()) {
-    out = value.get<std::int64_t>();
-    return true;
-  }
-  if (value.is_number_float()) {
-    const double d = value.get<double>();
-    if (d != static_cast<double>(static_cast<std::int64_t>(d))) return false;
-    out = static_cast<std::int64_t>(d);
-    return true;
-  }
-  return false;
+const stores::Schema<RecurrenceEnd>& endAfterCount() {
+  using namespace stores::fields;
+  static const stores::Schema<RecurrenceEnd> schema{"end", {
+      integer("count", &RecurrenceEnd::count).required("Repeat 1 to 999 times.").min(1).max(999),
+  }};
+  return schema;
 }
 
 }  // namespace
 
-Recurrence recurrenceFromJson(const nlohmann::json& value) {
-  if (!value.is_object()) throw UserError("Choose how often the task repeats.", "recurrence");
-  Recurrence rule;
-  const auto freq = value.value("freq", nlohmann::json());
-  if (!freq.is_string() || std::find(kFreqs.begin(), kFreqs.end(), freq.get<std::string>()) == kFreqs.end())
-    throw UserError("Choose how often the task repeats.", "recurrence");
-  rule.freq = freq.get<std::string>();
-  if (!value.contains("interval") || !readInteger(value["interval"], rule.interval) || rule.interval < 1 ||
-      rule.interval > 365)
-    throw UserError("Repeat every 1 to 365 days, weeks, months or years.", "recurrence");
-  if (auto days = value.find("weekdays"); days != value.end() && days->is_array()) {
-    for (const auto& day : *days) {
-      std::int64_t n = 0;
-      if (readInteger(day, n) && n >= 1 && n <= 7 &&
-          std::find(rule.weekdays.begin(), rule.weekdays.end(), static_cast<int>(n)) == rule.weekdays.end())
-        rule.weekdays.push_back(static_cast<int>(n));
-    }
-    std::sort(rule.weekdays.begin(), rule.weekdays.end());
-  }
-  if (auto anchor = value.find("anchorDay"); anchor != value.end()) {
-    std::int64_t n = 0;
-    if (readInteger(*anchor, n) && n >= 1 && n <= 31) rule.anchorDay = n;
-  }
-  if (auto end = value.find("end"); end != value.end() && end->is_object()) {
-    const std::string type = end->value("type", "never");
-    if (type == "onDate") {
-      const auto date = end->value("date", nlohmann::json());
-      if (!date.is_string() || !stores::isIsoDate(date.get<std::string>()))
-        throw UserError("Pick an end date.", "recurrence");
-      rule.end = {"onDate", date.get<std::string>(), 0};
-    } else if (type == "afterCount") {
-      std::int64_t count = 0;
-      if (!end->contains("count") || !readInteger((*end)["count"], count) || count < 1 || count > 999)
-        throw UserError("Repeat 1 to 999 times.", "recurrence");
-      rule.end = {"afterCount", "", count};
-    }
-  }
-  return rule;
-}
-
-nlohmann::json toJson(const Recurrence& rule) {
-  nlohmann::json out{{"freq", rule.freq}, {"interval", rule.interval}, {"weekdays", rule.weekdays}};
-  if (rule.anchorDay) out["anchorDay"] = *rule.anchorDay;
-  nlohmann::json end{{"type", rule.end.type}};
-  if (rule.end.type == "onDate") end["date"] = rule.end.date;
-  if (rule.end.type == "afterCount") end["count"] = rule.end.count;
-  out["end"] = std::move(end);
-  return out;
+const stores::Schema<Recurrence>& recurrenceSchema() {
+  using namespace stores::fields;
+  static const stores::Schema<Recurrence> schema{"repeat rule", {
+      oneOf("freq", &Recurrence::freq, {"daily", "weekly", "monthly", "yearly"}).strict("Choose how often the task repeats."),
+      integer("interval", &Recurrence::interval).required("Repeat every 1 to 365 days, weeks, months or years.").min(1).max(365),
+      integerList("weekdays", &Recurrence::weekdays).range(1, 7).sorted().unique(),
+      optionalInteger("anchorDay", &Recurrence::anchorDay).min(1).max(31).omitWhenNone(),
+      tagged("end", &Recurrence::end, "type", &RecurrenceEnd::type,
+             {{"never", neverEnd()}, {"onDate", endOnDate()}, {"afterCount", endAfterCount()}}),
+  }};
+  return schema;
 }
 
 std::string nextDate(std::string_view text, const Recurrence& rule) {
+  const auto anchor = [&]() -> std::optional<int> {
+    if (rule.anchorDay) return static_cast<int>(*rule.anchorDay);
+    return std::nullopt;
+  };
   const auto parsed = parseIsoDate(text);
   if (!parsed) return std::string(text);
   const CalendarDate date = *parsed;
@@ -120,8 +68,8 @@ std::string nextDate(std::string_view text, const Recurrence& rule) {
     }
     return toIsoDate(dateFromDaysSinceEpoch(days + 7 * n));
   }
-  if (rule.freq == "monthly") return toIsoDate(addMonths(date, n, rule.anchorDay));
-  if (rule.freq == "yearly") return toIsoDate(addMonths(date, 12 * n, rule.anchorDay));
+  if (rule.freq == "monthly") return toIsoDate(addMonths(date, n, anchor()));
+  if (rule.freq == "yearly") return toIsoDate(addMonths(date, 12 * n, anchor()));
   return std::string(text);
 }
 

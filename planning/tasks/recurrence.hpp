@@ -10,8 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/stores/schema.hpp"
+
 namespace quorbit::tasks {
 
+// How a series ends, told apart by `type`.
 struct RecurrenceEnd {
   std::string type = "never";  // never | onDate | afterCount
   std::string date;            // onDate: the last allowed date
@@ -28,9 +31,11 @@ struct Recurrence {
   friend bool operator==(const Recurrence&, const Recurrence&) = default;
 };
 
-// The rule from JSON; a UserError naming what is wrong when it cannot be used.
-Recurrence recurrenceFromJson(const nlohmann::json& value);
-nlohmann::json toJson(const Recurrence& rule);
+// The rule's declaration: its JSON, its checks (UserError naming what is
+// wrong when it cannot be used) and its stored form.
+const stores::Schema<Recurrence>& recurrenceSchema();
+inline Recurrence recurrenceFromJson(const nlohmann::json& value) { return recurrenceSchema().fromJson(value); }
+inline nlohmann::json toJson(const Recurrence& rule) { return recurrenceSchema().toJson(rule); }
 
 // The date after `date` (`yyyy-MM-dd`) by the rule.
 std::string nextDate(std::string_view date, const Recurrence& rule);

@@ -2,53 +2,10 @@
 
 #include <array>
 
+#include "core/stores/record_conventions.hpp"
+
 namespace quorbit::tasks {
 namespace {
-
-using stores::FieldImpl;
-using stores::Problem;
-
-// The optional repeat rule, checked by the recurrence engine's own reader.
-class RecurrenceField : public FieldImpl<Task> {
- public:
-  RecurrenceField() : FieldImpl<Task>("recurrence") {}
-
-  bool read(simdjson::ondemand::value& v, Task& task, Problem& problem) const override {
-    if (stores::detail::isNull(v)) return missing(task, problem);
-    std::string_view raw;
-    simdjson::ondemand::object object;
-    if (v.get_object().get(object) || object.raw_json().get(raw)) return fail(problem, "Choose how often the task repeats.");
-    return assign(nlohmann::json::parse(raw, nullptr, false), task, problem);
-  }
-  bool missing(Task& task, Problem&) const override {
-    task.recurrence.reset();
-    return true;
-  }
-  bool normalize(Task& task, Problem& problem) const override {
-    if (!task.recurrence) return true;
-    return assign(toJson(*task.recurrence), task, problem);
-  }
-  void write(const Task& task, stores::JsonWriter& out) const override {
-    out.key(name());
-    if (task.recurrence) out.raw(toJson(*task.recurrence).dump());
-    else out.null();
-  }
-  stores::Cell cell(const Task& task) const override {
-    if (!task.recurrence) return {};
-    return toJson(*task.recurrence).dump();
-  }
-  stores::ColumnKind kind() const override { return stores::ColumnKind::Json; }
-
- private:
-  bool assign(const nlohmann::json& value, Task& task, Problem& problem) const {
-    try {
-      task.recurrence = recurrenceFromJson(value);
-      return true;
-    } catch (const UserError& e) {
-      return fail(problem, e.what());
-    }
-  }
-};
 
 const std::array<PriorityInfo, 4> kPriorities = {{
     {"none", "None", ""},
@@ -62,7 +19,7 @@ const std::array<PriorityInfo, 4> kPriorities = {{
 const stores::Schema<Subtask>& subtaskSchema() {
   using namespace stores::fields;
   static const stores::Schema<Subtask> schema{"subtask", {
-      text("id", &Subtask::id).required("This subtask has no id."),
+      text("id", &Subtask::id).generated(stores::newId),
       text("title", &Subtask::title).trim().required("Give the subtask a title."),
       boolean("done", &Subtask::done),
   }};
@@ -71,15 +28,15 @@ const stores::Schema<Subtask>& subtaskSchema() {
 
 const stores::Schema<Task>& taskSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Task> schema{"task", &Task::id, {
+  static const auto schema = stores::Schema<Task>{"task", &Task::id, {
       text("title", &Task::title).trim().required("Give the task a title."),
-      text("notes", &Task::notes),
-      optionalText("listId", &Task::listId),
+      text("notes", &Task::notes).trim(),
+      optionalText("listId", &Task::listId).trim(),
       oneOf("priority", &Task::priority, {"none", "low", "medium", "high"}),
-      textList("tags", &Task::tags).trimEach(),
-      optionalText("dueDate", &Task::dueDate).date(),
-      optionalText("dueTime", &Task::dueTime).time(),
-      RecurrenceField(),
+      tags("tags", &Task::tags),
+      optionalText("dueDate", &Task::dueDate).date("Pick a valid due date."),
+      optionalText("dueTime", &Task::dueTime).time("Use a time like 14:30."),
+      optionalObject("recurrence", &Task::recurrence, recurrenceSchema()).invalid("Choose how often the task repeats."),
       optionalText("seriesId", &Task::seriesId),
       integer("occurrence", &Task::occurrence).min(1).defaultValue(1),
       optionalText("nextOccurrenceId", &Task::nextOccurrenceId),
@@ -89,13 +46,29 @@ const stores::Schema<Task>& taskSchema() {
       number("order", &Task::order),
       timestamp("createdAt", &Task::createdAt),
       timestamp("updatedAt", &Task::updatedAt),
-  }};
+  }}.rule([](Task& task, stores::Problem&) {
+    // No time without a date, on every path (restore and import too).
+    if (!task.dueDate) task.dueTime.reset();
+    return true;
+  });
   return schema;
 }
 
-void validateTask(Task& task) {
-  taskSchema().validate(task);
-  if (!task.dueDate) task.dueTime.reset();
+const std::vector<std::string_view>& taskInputKeys() {
+  static const std::vector<std::string_view> keys = {"title",   "notes",   "listId",     "priority", "tags",
+                                                     "dueDate", "dueTime", "recurrence", "subtasks"};
+  return keys;
+}
+
+TaskInput taskInputFromJson(const nlohmann::json& input) {
+  Task draft;
+  draft.id = stores::newId();
+  return inputOf(taskSchema().merge(std::move(draft), input, taskInputKeys()));
+}
+
+TaskInput inputOf(const Task& task) {
+  return {task.title,   task.notes,   task.listId,     task.priority, task.tags,
+          task.dueDate, task.dueTime, task.recurrence, task.subtasks};
 }
 
 const PriorityInfo& priorityInfo(std::string_view priority) {

@@ -105,16 +105,4 @@ std::string firstLetterUpper(std::string_view text) {
   return out;
 }
 
-std::string cutToChars(std::string_view text, std::size_t chars) {
-  std::size_t at = 0, count = 0;
-  while (at < text.size() && count < chars) {
-    int32_t next = static_cast<int32_t>(at);
-    UChar32 c = 0;
-    U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), next, static_cast<int32_t>(text.size()), c);
-    at = static_cast<std::size_t>(next);
-    ++count;
-  }
-  return std::string(text.substr(0, at));
-}
-
 }  // namespace quorbit::tasks

@@ -47,7 +47,5 @@ nlohmann::json deleteListConfirmation(const TasksStore& store, const std::string
 
 // The first character in upper case (a list's badge letter).
 std::string firstLetterUpper(std::string_view text);
-// Cut to at most `chars` characters, never inside a UTF-8 sequence.
-std::string cutToChars(std::string_view text, std::size_t chars);
 
 }  // namespace quorbit::tasks

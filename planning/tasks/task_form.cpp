@@ -1,12 +1,12 @@
 #include "planning/tasks/task_form.hpp"
 
 #include <algorithm>
-#include <cmath>
 
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 #include "core/settings/time_of_day.hpp"
-#include "core/stores/text.hpp"
-#include "planning/tasks/tags.hpp"
+#include "core/text/formats.hpp"
+#include "core/text/unicode.hpp"
+#include "core/text/tags.hpp"
 #include "planning/tasks/task_display.hpp"
 
 namespace quorbit::tasks {
@@ -20,30 +20,23 @@ std::string text(const nlohmann::json& form, const char* name) {
 // A whole number typed into a field, or the editor's message for it.
 std::optional<std::int64_t> wholeNumber(const std::string& typed, std::int64_t max, const char* maxMessage,
                                         std::string& error) {
-  const std::string value = stores::trim(typed);
-  if (value.empty()) {
-    error = "Enter a number.";
-    return std::nullopt;
-  }
-  char* end = nullptr;
-  const double number = std::strtod(value.c_str(), &end);
-  if (end != value.c_str() + value.size() || !std::isfinite(number)) {
-    error = "Enter a number.";
-    return std::nullopt;
-  }
-  if (number != std::floor(number)) {
-    error = "Use a whole number.";
-    return std::nullopt;
+  std::int64_t number = 0;
+  switch (texts::readWholeNumber(typed, number)) {
+    case texts::TypedNumber::Empty:
+    case texts::TypedNumber::NotANumber: error = "Enter a number."; return std::nullopt;
+    case texts::TypedNumber::NotWhole: error = "Use a whole number."; return std::nullopt;
+    case texts::TypedNumber::TooLarge: error = maxMessage; return std::nullopt;
+    case texts::TypedNumber::Whole: break;
   }
   if (number < 1) {
     error = "Use 1 or more.";
     return std::nullopt;
   }
-  if (number > static_cast<double>(max)) {
+  if (number > max) {
     error = maxMessage;
     return std::nullopt;
   }
-  return static_cast<std::int64_t>(number);
+  return number;
 }
 
 const char* kFreqs[] = {"daily", "weekly", "monthly", "yearly"};
@@ -108,16 +101,16 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
     errors["title"] = "Give the task a title.";
     return check;
   }
-  const std::string title = stores::trim(text(form, "title"));
+  const std::string title = texts::trim(text(form, "title"));
   if (title.empty()) errors["title"] = "Give the task a title.";
-  else if (stores::charCount(title) > kTitleMax) errors["title"] = "Keep the title under 200 characters.";
-  const std::string notes = stores::trim(text(form, "notes"));
-  if (stores::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 5000 characters.";
+  else if (texts::charCount(title) > kTitleMax) errors["title"] = "Keep the title under 200 characters.";
+  const std::string notes = texts::trim(text(form, "notes"));
+  if (texts::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 5000 characters.";
 
   std::string dueDate = text(form, "dueDate");
-  if (!dueDate.empty() && !stores::isIsoDate(dueDate)) errors["dueDate"] = "Pick a valid date.";
+  if (!dueDate.empty() && !texts::isIsoDate(dueDate)) errors["dueDate"] = "Pick a valid date.";
   std::optional<std::string> time;
-  const std::string typedTime = stores::trim(text(form, "time"));
+  const std::string typedTime = texts::trim(text(form, "time"));
   if (!typedTime.empty()) {
     time = parseTimeOfDay(typedTime);
     if (!time) errors["time"] = "Use a time like 14:30.";
@@ -128,18 +121,18 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
   std::vector<std::string> tags;
   if (auto found = form.find("tags"); found != form.end() && found->is_array())
     for (const auto& tag : *found)
-      if (tag.is_string()) tags.push_back(cutToChars(stores::trim(tag.get<std::string>()), kTagMax));
-  tags = normalizeTags(tags);
+      if (tag.is_string()) tags.push_back(texts::cutToChars(texts::trim(tag.get<std::string>()), kTagMax));
+  tags = texts::normalizeTags(tags);
   if (tags.size() > kMaxTags) errors["tags"] = "Use at most 20 tags.";
 
   nlohmann::json subtasks = nlohmann::json::array();
   if (auto found = form.find("subtasks"); found != form.end() && found->is_array())
     for (const auto& s : *found)
       if (s.is_object()) subtasks.push_back({{"id", s.value("id", "")}, {"title", s.value("title", "")}, {"done", s.value("done", false)}});
-  if (const std::string extra = stores::trim(text(form, "newSubtask")); !extra.empty())
+  if (const std::string extra = texts::trim(text(form, "newSubtask")); !extra.empty())
     subtasks.push_back({{"title", extra}, {"done", false}});
   for (const auto& s : subtasks)
-    if (stores::charCount(stores::trim(s["title"].get<std::string>())) > kTitleMax)
+    if (texts::charCount(texts::trim(s["title"].get<std::string>())) > kTitleMax)
       errors["subtasks"] = "Keep subtasks under 200 characters.";
 
   // The repeat rule.
@@ -169,7 +162,7 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
     const std::string endType = text(form, "endType");
     if (endType == "onDate") {
       const std::string endDate = text(form, "endDate");
-      if (!stores::isIsoDate(endDate)) errors["endDate"] = "Pick an end date.";
+      if (!texts::isIsoDate(endDate)) errors["endDate"] = "Pick an end date.";
       else if (!dueDate.empty() && endDate < dueDate) errors["endDate"] = "The end date must be on or after the due date.";
       end = {{"type", "onDate"}, {"date", endDate}};
     } else if (endType == "afterCount") {

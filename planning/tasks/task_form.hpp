@@ -19,11 +19,6 @@
 
 namespace quorbit::tasks {
 
-inline constexpr std::size_t kTitleMax = 200;
-inline constexpr std::size_t kNotesMax = 5000;
-inline constexpr std::size_t kMaxTags = 20;
-inline constexpr std::size_t kTagMax = 30;
-
 // The editor for a task (or a new one with the view's preset): {title,
 // submitLabel, form, lists, weekdays, timePlaceholder, tagSuggestions}.
 nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, const Task* task, const Preset& preset);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/stores/text.hpp"
+#include "core/text/formats.hpp"
+#include "core/text/unicode.hpp"
 
 namespace quorbit::tasks {
 namespace {
@@ -88,7 +89,7 @@ nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const V
   const SmartView* view = ref.isList() ? nullptr : findSmartView(ref.view);
   if (!list && !view) return notFound();
 
-  const std::string q = stores::trim(query.q);
+  const std::string q = texts::trim(query.q);
   const bool searching = !q.empty();
   const std::string& today = rows.today();
   std::vector<const Task*> tasks = searching ? searchTasks(store, q) : viewTasks(store, ref, today);
@@ -130,6 +131,12 @@ nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const V
                    ? nlohmann::json("Tip: drag the handle on the left to reorder. Press N for a new task, / to search.")
                    : nlohmann::json(nullptr);
   out["canClearAll"] = ref.view == "completed" && !searching && !tasks.empty();
+  if (out["canClearAll"].get<bool>()) {
+    // "Clear all" deletes every shown task, also those beyond the rows sent.
+    nlohmann::json ids = nlohmann::json::array();
+    for (const Task* task : tasks) ids.push_back(task->id);
+    out["allIds"] = std::move(ids);
+  }
   out["listMenu"] = list != nullptr;
 
   const std::size_t shown = std::min(tasks.size(), query.limit);

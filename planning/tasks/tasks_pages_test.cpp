@@ -28,9 +28,9 @@ ViewQuery query(ViewRef ref, std::string q = "", std::string tag = "") {
 }  // namespace
 
 TEST_F(TasksStoreTest, DashboardCardShowsSixAndLinksToTheRest) {
-  for (int i = 1; i <= 8; ++i) store->createTask({{"title", "Late " + std::to_string(i)}, {"dueDate", "2026-03-0" + std::to_string(i)}});
-  store->createTask({{"title", "Now"}, {"dueDate", today}});
-  const Task done = store->createTask({{"title", "Done"}, {"dueDate", today}});
+  for (int i = 1; i <= 8; ++i) create({{"title", "Late " + std::to_string(i)}, {"dueDate", "2026-03-0" + std::to_string(i)}});
+  create({{"title", "Now"}, {"dueDate", today}});
+  const Task done = create({{"title", "Done"}, {"dueDate", today}});
   store->toggleComplete(done.id, today);
   const json card = todayCard(*store, RowContext(*store, formatter));
   EXPECT_EQ(card["subtitle"], "8 overdue · 1 due today · 1 done");
@@ -39,7 +39,7 @@ TEST_F(TasksStoreTest, DashboardCardShowsSixAndLinksToTheRest) {
   EXPECT_EQ(card["more"]["label"], "+ 3 more");
   EXPECT_EQ(card["more"]["to"], "/tasks/overdue");
 
-  for (const auto& task : std::vector<Task>(store->tasks()))
+  for (const auto& task : store->tasks().copy())
     if (!task.completed) store->deleteTasks(std::vector<std::string>{task.id});
   const json empty = todayCard(*store, RowContext(*store, formatter));
   EXPECT_EQ(empty["subtitle"], "All done · 1 completed today");
@@ -48,8 +48,8 @@ TEST_F(TasksStoreTest, DashboardCardShowsSixAndLinksToTheRest) {
 
 TEST_F(TasksStoreTest, ViewPageTextsAndStates) {
   const TaskList list = store->createList("Work", "");
-  store->createTask({{"title", "Report"}, {"dueDate", today}, {"dueTime", "14:30"}, {"listId", list.id}, {"priority", "high"}});
-  store->createTask({{"title", "Old"}, {"dueDate", "2026-03-01"}});
+  create({{"title", "Report"}, {"dueDate", today}, {"dueTime", "14:30"}, {"listId", list.id}, {"priority", "high"}});
+  create({{"title", "Old"}, {"dueDate", "2026-03-01"}});
   const RowContext rows(*store, formatter);
 
   const json todayPage = viewPage(*store, rows, query({"today", ""}));
@@ -83,9 +83,9 @@ TEST_F(TasksStoreTest, ViewPageTextsAndStates) {
 }
 
 TEST_F(TasksStoreTest, UpcomingGroupsByDay) {
-  store->createTask({{"title", "A"}, {"dueDate", "2026-03-11"}});
-  store->createTask({{"title", "B"}, {"dueDate", "2026-03-20"}});
-  store->createTask({{"title", "C"}, {"dueDate", "2026-03-11"}});
+  create({{"title", "A"}, {"dueDate", "2026-03-11"}});
+  create({{"title", "B"}, {"dueDate", "2026-03-20"}});
+  create({{"title", "C"}, {"dueDate", "2026-03-11"}});
   const json page = viewPage(*store, RowContext(*store, formatter), query({"upcoming", ""}));
   ASSERT_EQ(page["groups"].size(), 2u);
   EXPECT_EQ(page["groups"][0]["heading"], "Tomorrow");
@@ -97,7 +97,7 @@ TEST_F(TasksStoreTest, UpcomingGroupsByDay) {
 
 TEST_F(TasksStoreTest, ToggleNoticesAndConfirmations) {
   const RowContext rows(*store, formatter);
-  const Task daily = store->createTask(
+  const Task daily = create(
       {{"title", "Walk"}, {"dueDate", today}, {"recurrence", {{"freq", "daily"}, {"interval", 1}}}});
   ToggleResult result = store->toggleComplete(daily.id, today);
   EXPECT_EQ(toggleNotice(result, rows), "Done! Next one: Tomorrow");
@@ -106,7 +106,7 @@ TEST_F(TasksStoreTest, ToggleNoticesAndConfirmations) {
             "“Walk” will be deleted. Only this occurrence is removed; earlier completed ones stay.");
   const TaskList list = store->createList("Home", "");
   EXPECT_EQ(deleteListConfirmation(*store, list.id)["text"], "This empty list will be deleted.");
-  store->createTask({{"title", "Sweep"}, {"listId", list.id}});
+  create({{"title", "Sweep"}, {"listId", list.id}});
   EXPECT_EQ(deleteListConfirmation(*store, list.id)["text"], "This list and its 1 task will be deleted.");
   EXPECT_EQ(deletedNotice(3), "3 tasks deleted");
 }
@@ -151,7 +151,7 @@ TEST_F(TasksStoreTest, EditorFormChecksAndConversion) {
             "Every 2 weeks on Mon, Wed, 3 times. When you complete it, the next one is created automatically.");
   EXPECT_EQ((*ok.input)["dueTime"], "19:00");
   EXPECT_EQ((*ok.input)["recurrence"]["weekdays"], json({1, 3}));
-  const Task task = store->createTask(*ok.input);
+  const Task task = create(*ok.input);
   EXPECT_EQ(task.subtasks.at(0).title, "Shoes");
   const json editor = editorFor(*store, formatter, &task, {});
   EXPECT_EQ(editor["form"]["repeat"], "custom");

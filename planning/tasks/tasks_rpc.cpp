@@ -1,6 +1,7 @@
 #include "planning/tasks/tasks_rpc.hpp"
 
-#include "core/stores/text.hpp"
+#include "app/params.hpp"
+#include "core/text/unicode.hpp"
 #include "planning/tasks/task_form.hpp"
 #include "planning/tasks/tasks_pages.hpp"
 
@@ -11,38 +12,23 @@ using tasks::Task;
 using tasks::TaskList;
 using tasks::TasksStore;
 
-std::string textParam(const json& params, const char* name, const char* message) {
-  auto found = params.find(name);
-  if (found == params.end() || !found->is_string() || found->get<std::string>().empty()) throw UserError(message, name);
-  return found->get<std::string>();
-}
-std::string optionalText(const json& params, const char* name) {
-  auto found = params.find(name);
-  return found != params.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-std::vector<std::string> idsParam(const json& params) {
-  std::vector<std::string> ids;
-  if (auto found = params.find("ids"); found != params.end() && found->is_array())
-    for (const auto& id : *found)
-      if (id.is_string()) ids.push_back(id.get<std::string>());
-  return ids;
-}
 json tasksJson(const std::vector<Task>& list) {
   json out = json::array();
   for (const auto& task : list) out.push_back(tasks::taskSchema().toJson(task));
   return out;
 }
-std::vector<Task> tasksFrom(const json& value) {
+std::vector<Task> tasksFrom(const json& list) {
   std::vector<Task> out;
-  if (value.is_array())
-    for (const auto& record : value) out.push_back(tasks::taskSchema().fromJson(record));
+  for (const auto& record : list) out.push_back(tasks::taskSchema().fromJson(record));
   return out;
 }
-tasks::ViewRef viewRef(const json& params) {
-  const std::string listId = optionalText(params, "listId");
+tasks::ViewRef viewRef(const Params& p) {
+  const std::string listId = p.optionalText("listId");
   if (!listId.empty()) return {"list", listId};
-  return {optionalText(params, "view"), ""};
+  return {p.optionalText("view"), ""};
 }
+constexpr const char* kNoTask = "That task no longer exists.";
+constexpr const char* kNoList = "That list no longer exists.";
 
 }  // namespace
 
@@ -57,121 +43,101 @@ void registerTasks(Router& router, AppContext& context) {
   router.add("tasks.overview", [=](const json&) { return tasks::overviewPage(*store, rows()); });
   // params: view or listId, q, tag, limit.
   router.add("tasks.view", [=](const json& params) {
-    tasks::ViewQuery query{viewRef(params), optionalText(params, "q"), optionalText(params, "tag")};
-    if (auto limit = params.find("limit"); limit != params.end() && limit->is_number_unsigned())
-      query.limit = limit->get<std::size_t>();
-    json page = tasks::viewPage(*store, rows(), query);
-    if (page.value("canClearAll", false)) {
-      // "Clear all" deletes every shown task, also those beyond the rows sent.
-      auto shown = tasks::viewTasks(*store, query.ref, rows().today());
-      tasks::filterByTag(shown, query.tag);
-      json ids = json::array();
-      for (const Task* task : shown) ids.push_back(task->id);
-      page["allIds"] = std::move(ids);
-    }
-    return page;
+    const Params p(params);
+    tasks::ViewQuery query{viewRef(p), p.optionalText("q"), p.optionalText("tag")};
+    query.limit = static_cast<std::size_t>(p.integer("limit", 0, 1000000).value_or(200));
+    return tasks::viewPage(*store, rows(), query);
   });
   router.add("tasks.counts", [=, &session](const json&) {
     return tasks::countsJson(tasks::countTasks(*store, session.formatter().todayIso()));
   });
   router.add("tasks.dashboard", [=](const json&) { return tasks::todayCard(*store, rows()); });
-  router.add("tasks.get", [=](const json& params) {
-    return rows().row(store->getTask(textParam(params, "id", "That task no longer exists.")));
-  });
+  router.add("tasks.get", [=](const json& params) { return rows().row(store->getTask(Params(params).id("id", kNoTask))); });
 
   // ---- task operations ----
   router.add("tasks.create", [=](const json& params) {
-    return tasks::taskSchema().toJson(store->createTask(params.value("task", json::object())));
+    return tasks::taskSchema().toJson(store->createTask(tasks::taskInputFromJson(Params(params).object("task"))));
   });
   router.add("tasks.update", [=](const json& params) {
-    const std::string id = textParam(params, "id", "That task no longer exists.");
-    return tasks::taskSchema().toJson(store->updateTask(id, params.value("changes", json::object())));
+    const Params p(params);
+    return tasks::taskSchema().toJson(store->updateTask(p.id("id", kNoTask), p.object("changes")));
   });
   // params: title, view or listId, tag, forToday (the dashboard card).
   router.add("tasks.quickAdd", [=](const json& params) {
+    const Params p(params);
     const auto context = rows();
-    const bool forToday = params.value("forToday", false);
-    const tasks::ViewRef ref = forToday ? tasks::ViewRef{"today", ""} : viewRef(params);
+    const bool forToday = p.flag("forToday");
+    const tasks::ViewRef ref = forToday ? tasks::ViewRef{"today", ""} : viewRef(p);
     const tasks::Preset preset = tasks::presetFor(ref, context.today());
-    const std::string title = tasks::cutToChars(stores::trim(optionalText(params, "title")), tasks::kTitleMax);
-    json input{{"title", title}};
-    if (preset.listId) input["listId"] = *preset.listId;
-    if (preset.dueDate) input["dueDate"] = *preset.dueDate;
-    if (const std::string tag = optionalText(params, "tag"); !tag.empty()) input["tags"] = {tag};
-    const Task task = store->createTask(input);
+    tasks::TaskInput input;
+    input.title = texts::cutToChars(texts::trim(p.optionalText("title")), tasks::kTitleMax);
+    input.listId = preset.listId;
+    input.dueDate = preset.dueDate;
+    if (const std::string tag = p.optionalText("tag"); !tag.empty()) input.tags = {tag};
+    const Task task = store->createTask(std::move(input));
     return json{{"id", task.id}, {"notice", forToday ? "Task added for today" : "Task added"}};
   });
   router.add("tasks.toggleComplete", [=](const json& params) {
     const auto context = rows();
-    const auto result = store->toggleComplete(textParam(params, "id", "That task no longer exists."), context.today());
+    const auto result = store->toggleComplete(Params(params).id("id", kNoTask), context.today());
     return json{{"completed", result.completed},
                 {"next", result.next ? tasks::taskSchema().toJson(*result.next) : json(nullptr)},
                 {"seriesEnded", result.seriesEnded},
                 {"notice", tasks::toggleNotice(result, context)}};
   });
   router.add("tasks.toggleSubtask", [=](const json& params) {
-    store->toggleSubtask(textParam(params, "id", "That task no longer exists."),
-                         textParam(params, "subtaskId", "That subtask no longer exists."));
+    const Params p(params);
+    store->toggleSubtask(p.id("id", kNoTask), p.id("subtaskId", "That subtask no longer exists."));
     return json{{"ok", true}};
   });
   router.add("tasks.duplicate", [=](const json& params) {
-    const Task& source = store->getTask(textParam(params, "id", "That task no longer exists."));
-    json subtasks = json::array();
-    for (const auto& s : source.subtasks) subtasks.push_back({{"title", s.title}, {"done", false}});
-    json input{{"title", tasks::cutToChars(source.title + " (copy)", tasks::kTitleMax)},
-               {"notes", source.notes},
-               {"listId", source.listId ? json(*source.listId) : json(nullptr)},
-               {"priority", source.priority},
-               {"tags", source.tags},
-               {"dueDate", source.dueDate ? json(*source.dueDate) : json(nullptr)},
-               {"dueTime", source.dueTime ? json(*source.dueTime) : json(nullptr)},
-               {"recurrence", source.recurrence ? tasks::toJson(*source.recurrence) : json(nullptr)},
-               {"subtasks", subtasks}};
-    if (source.listId && !store->findList(*source.listId)) input["listId"] = nullptr;
-    return json{{"id", store->createTask(input).id}, {"notice", "Task duplicated"}};
+    return json{{"id", store->duplicateTask(Params(params).id("id", kNoTask)).id}, {"notice", "Task duplicated"}};
   });
   router.add("tasks.deleteConfirmation", [=](const json& params) {
-    const auto ids = idsParam(params);
-    if (ids.empty()) throw UserError("That task no longer exists.");
+    const auto ids = Params(params).ids();
+    if (ids.empty()) throw UserError(kNoTask);
     return tasks::deleteTasksConfirmation(*store, ids);
   });
   router.add("tasks.deleteTasks", [=](const json& params) {
-    const auto removed = store->deleteTasks(idsParam(params));
+    const auto removed = store->deleteTasks(Params(params).ids());
     return json{{"removed", tasksJson(removed)}, {"notice", tasks::deletedNotice(removed.size())}};
   });
   router.add("tasks.restoreTasks", [=](const json& params) {
-    store->restoreTasks(tasksFrom(params.value("tasks", json::array())));
+    store->restoreTasks(tasksFrom(Params(params).list("tasks")));
     return json{{"notice", "Task restored"}};
   });
   router.add("tasks.reorderTasks", [=](const json& params) {
-    store->reorderTasks(idsParam(params));
+    store->reorderTasks(Params(params).ids());
     return json{{"ok", true}};
   });
 
   // ---- the editor ----
   // params: taskId (editing) or the view it opens from (view / listId).
   router.add("tasks.editor", [=, &session](const json& params) {
-    const std::string taskId = optionalText(params, "taskId");
+    const Params p(params);
+    const std::string taskId = p.optionalText("taskId");
     const Task* task = taskId.empty() ? nullptr : &store->getTask(taskId);
-    return tasks::editorFor(*store, session.formatter(), task, tasks::presetFor(viewRef(params), rows().today()));
+    return tasks::editorFor(*store, session.formatter(), task, tasks::presetFor(viewRef(p), rows().today()));
   });
   router.add("tasks.checkForm", [&session](const json& params) {
-    return tasks::toJson(tasks::checkForm(params.value("form", json::object()), session.formatter()));
+    return tasks::toJson(tasks::checkForm(Params(params).object("form"), session.formatter()));
   });
   router.add("tasks.saveForm", [=, &session](const json& params) {
-    const auto check = tasks::checkForm(params.value("form", json::object()), session.formatter());
+    const Params p(params);
+    const auto check = tasks::checkForm(p.object("form"), session.formatter());
     if (!check.input) {
       const auto first = check.errors.begin();
       throw UserError(first.value().get<std::string>(), first.key());
     }
-    const std::string taskId = optionalText(params, "taskId");
-    const Task task = taskId.empty() ? store->createTask(*check.input) : store->updateTask(taskId, *check.input);
+    const std::string taskId = p.optionalText("taskId");
+    const Task task = taskId.empty() ? store->createTask(tasks::taskInputFromJson(*check.input))
+                                     : store->updateTask(taskId, *check.input);
     return json{{"id", task.id}, {"notice", taskId.empty() ? "Task added" : "Task saved"}};
   });
 
   // ---- lists ----
   router.add("tasks.listEditor", [=](const json& params) {
-    const std::string listId = optionalText(params, "listId");
+    const std::string listId = Params(params).optionalText("listId");
     const TaskList* list = listId.empty() ? nullptr : &store->getList(listId);
     json colors = json::array();
     for (auto color : tasks::kListColors) colors.push_back(color);
@@ -183,33 +149,36 @@ void registerTasks(Router& router, AppContext& context) {
                 {"form", {{"name", list ? list->name : ""}, {"color", list ? list->color : std::string(offered)}}}};
   });
   router.add("tasks.createList", [=](const json& params) {
-    const TaskList list = store->createList(optionalText(params, "name"), optionalText(params, "color"));
+    const Params p(params);
+    const TaskList list = store->createList(p.optionalText("name"), p.optionalText("color"));
     return json{{"id", list.id}, {"notice", "List “" + list.name + "” created"}};
   });
   router.add("tasks.updateList", [=](const json& params) {
-    const std::string id = textParam(params, "id", "That list no longer exists.");
+    const Params p(params);
+    const std::string id = p.id("id", kNoList);
     json changes = json::object();
-    if (params.contains("name")) changes["name"] = params["name"];
-    if (params.contains("color")) changes["color"] = params["color"];
+    for (const char* key : {"name", "color"})
+      if (p.has(key)) changes[key] = params[key];
     store->updateList(id, changes);
     return json{{"id", id}, {"notice", "List saved"}};
   });
   router.add("tasks.deleteListConfirmation", [=](const json& params) {
-    return tasks::deleteListConfirmation(*store, textParam(params, "listId", "That list no longer exists."));
+    return tasks::deleteListConfirmation(*store, Params(params).id("listId", kNoList));
   });
   router.add("tasks.deleteList", [=](const json& params) {
-    const auto removed = store->deleteList(textParam(params, "listId", "That list no longer exists."));
+    const auto removed = store->deleteList(Params(params).id("listId", kNoList));
     return json{{"list", tasks::listSchema().toJson(removed.list)},
                 {"tasks", tasksJson(removed.tasks)},
                 {"notice", "List “" + removed.list.name + "” deleted"}};
   });
   router.add("tasks.restoreList", [=](const json& params) {
-    TaskList list = tasks::listSchema().fromJson(params.value("list", json::object()));
-    store->restoreList(std::move(list), tasksFrom(params.value("tasks", json::array())));
+    const Params p(params);
+    TaskList list = tasks::listSchema().fromJson(p.object("list"));
+    store->restoreList(std::move(list), tasksFrom(p.list("tasks")));
     return json{{"notice", "List restored"}};
   });
   router.add("tasks.reorderLists", [=](const json& params) {
-    store->reorderLists(idsParam(params));
+    store->reorderLists(Params(params).ids());
     return json{{"ok", true}};
   });
 }

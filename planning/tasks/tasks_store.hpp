@@ -1,22 +1,19 @@
 #pragma once
-// The hand-written store of the tasks module: two tables (`tasks`, `lists`)
-// kept in memory. Every operation changes memory first and then writes; when
-// a write fails, every record the operation touched in either table goes
-// back, and the failure is passed on. Runs on the core thread.
+// The tasks module's store: two collection stores (`lists` and `tasks`) and
+// the operations over them. An operation that touches both writes them in
+// one transaction, and a failed write puts back both. Runs on the core thread.
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/clock.hpp"
-#include "core/db/database.hpp"
-#include "core/stores/store_base.hpp"
-#include "core/stores/store_notifier.hpp"
+#include "core/stores/collection_store.hpp"
+#include "core/stores/store_group.hpp"
 #include "planning/tasks/task.hpp"
 #include "planning/tasks/task_list.hpp"
 
@@ -33,36 +30,28 @@ struct RemovedList {
   std::vector<Task> tasks;
 };
 
-class TasksStore : public stores::StoreBase {
+class TasksStore : public stores::StoreGroup {
  public:
   TasksStore(db::Database& database, const Clock& clock, stores::StoreNotifier* notifier = nullptr);
 
-  // ---- state ----
-  std::vector<std::string_view> tables() const override { return {"lists", "tasks"}; }
-  void load(crypto::DataKeyPtr key) override;
-  void reset() override;
-  stores::StoreStatus status() const override { return status_; }
-  const std::string& error() const override { return error_; }
-  int unreadable() const override { return unreadable_; }
-  bool locked() const override { return !key_; }
-
   // Tasks in no particular order (each view sorts for itself); lists by `order`.
-  const std::vector<Task>& tasks() const { return tasks_; }
-  const std::vector<TaskList>& lists() const { return lists_; }
-  const Task* findTask(std::string_view id) const;
-  const TaskList* findList(std::string_view id) const;
+  stores::ItemsView<Task> tasks() const { return tasks_.items(); }
+  stores::ItemsView<TaskList> lists() const { return lists_.items(); }
+  const Task* findTask(std::string_view id) const { return tasks_.find(id); }
+  const TaskList* findList(std::string_view id) const { return lists_.find(id); }
   // Or "That task no longer exists." / "That list no longer exists.".
-  const Task& getTask(std::string_view id) const;
-  const TaskList& getList(std::string_view id) const;
+  const Task& getTask(std::string_view id) const { return tasks_.get(id); }
+  const TaskList& getList(std::string_view id) const { return lists_.get(id); }
   // Grows with every change of the records in memory (views cache on it).
-  std::uint64_t revision() const { return revision_; }
+  std::uint64_t revision() const { return tasks_.revision() + lists_.revision(); }
 
   // ---- tasks ----
-  // Input fields: title, notes, listId, priority, tags, dueDate, dueTime,
-  // recurrence, subtasks ({id?, title, done?}). Missing ones take the defaults.
-  Task createTask(const nlohmann::json& input);
-  // The same fields, only those present change.
+  Task createTask(TaskInput input);
+  // Bridge input: only the fields present change (title, notes, listId,
+  // priority, tags, dueDate, dueTime, recurrence, subtasks).
   Task updateTask(const std::string& id, const nlohmann::json& changes);
+  // A copy titled "… (copy)", its subtasks not done, in the Inbox when its list is gone.
+  Task duplicateTask(const std::string& id);
   // `today`: the user's today, the earliest date of a next occurrence.
   ToggleResult toggleComplete(const std::string& id, std::string_view today);
   Task toggleSubtask(const std::string& id, const std::string& subtaskId);
@@ -79,44 +68,20 @@ class TasksStore : public stores::StoreBase {
   void reorderLists(std::span<const std::string> ids);
 
   // ---- whole store ----
-  // Merges by id as given (no normalising); without keepOrder the records
-  // go after the existing ones.
+  // Merges by id (the last of a repeated id wins); without keepOrder the
+  // records go after the existing ones.
   void importData(std::vector<TaskList> lists, std::vector<Task> tasks, bool keepOrder);
-  void clearAll() override;
-  nlohmann::json exportJson(std::string_view table) const override;
-  void importJson(std::string_view table, const nlohmann::json& records) override;
 
  private:
-  struct Change {
-    std::vector<Task> tasks;
-    std::vector<std::string> removedTasks;
-    std::vector<TaskList> lists;
-    std::vector<std::string> removedLists;
-  };
-  void requireUnlocked() const;
-  void commit(Change change);
-  void putTaskInMemory(Task task);
-  void removeTaskFromMemory(const std::string& id);
-  void putListInMemory(TaskList list);
-  void removeListFromMemory(const std::string& id);
-  void sortLists();
+  void checkListName(const std::string& name, std::string_view exceptId) const;
+  void checkList(const Task& task) const;
   double nextTaskOrder() const;
   double nextListOrder() const;
-  Task applyInput(Task task, const nlohmann::json& input) const;
-  void checkListName(const std::string& name, std::string_view exceptId) const;
-  void notify(const std::vector<std::string>& tables) const;
+  void validated(std::vector<Task>& tasks) const;
 
-  db::Database& db_;
   const Clock& clock_;
-  stores::StoreNotifier* notifier_;
-  stores::StoreStatus status_ = stores::StoreStatus::Idle;
-  std::string error_;
-  int unreadable_ = 0;
-  crypto::DataKeyPtr key_;
-  std::vector<Task> tasks_;
-  std::unordered_map<std::string, std::size_t> taskIndex_;
-  std::vector<TaskList> lists_;
-  std::uint64_t revision_ = 0;
+  stores::CollectionStore<TaskList> lists_;
+  stores::CollectionStore<Task> tasks_;
 };
 
 }  // namespace quorbit::tasks

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "planning/tasks/tags.hpp"
+#include "core/text/tags.hpp"
 #include "planning/tasks/tasks_fixture.hpp"
 #include "planning/tasks/tasks_views.hpp"
 
@@ -12,8 +12,8 @@ using namespace quorbit::tasks::testing;
 using nlohmann::json;
 
 TEST_F(TasksStoreTest, CreateNormalisesInputAndAppendsToTheEnd) {
-  const Task first = store->createTask({{"title", "  First  "}});
-  const Task task = store->createTask({{"title", "Plan trip"},
+  const Task first = create({{"title", "  First  "}});
+  const Task task = create({{"title", "Plan trip"},
                                        {"tags", {"#Work", "work", "  ", " #home "}},
                                        {"dueTime", "09:30"},
                                        {"subtasks", {{{"title", " Book "}}, {{"title", "  "}}}}});
@@ -28,12 +28,12 @@ TEST_F(TasksStoreTest, CreateNormalisesInputAndAppendsToTheEnd) {
   EXPECT_EQ(task.createdAt, "2026-03-10T12:00:00.000Z");
   EXPECT_FALSE(task.seriesId);
   EXPECT_EQ(reloaded()->getTask(task.id).tags, task.tags);
-  EXPECT_THROW(store->createTask({{"title", "  "}}), UserError);
-  EXPECT_THROW(store->createTask({{"title", "x"}, {"listId", "gone"}}), UserError);
+  EXPECT_THROW(create({{"title", "  "}}), UserError);
+  EXPECT_THROW(create({{"title", "x"}, {"listId", "gone"}}), UserError);
 }
 
 TEST_F(TasksStoreTest, ClearingTheDueDateClearsTheTimeAndRecurrenceGetsASeries) {
-  Task task = store->createTask({{"title", "Call"}, {"dueDate", today}, {"dueTime", "14:30"}});
+  Task task = create({{"title", "Call"}, {"dueDate", today}, {"dueTime", "14:30"}});
   EXPECT_EQ(task.dueTime, "14:30");
   task = store->updateTask(task.id, {{"dueDate", nullptr}});
   EXPECT_FALSE(task.dueTime);
@@ -95,7 +95,7 @@ TEST_F(TasksStoreTest, LateCompletionAndEndsOfSeries) {
   EXPECT_FALSE(ended.next);
   EXPECT_TRUE(ended.seriesEnded);
 
-  const Task plain = store->createTask({{"title", "Once"}});
+  const Task plain = create({{"title", "Once"}});
   EXPECT_FALSE(store->toggleComplete(plain.id, today).seriesEnded);
 }
 
@@ -112,9 +112,9 @@ TEST_F(TasksStoreTest, SubtasksOfTheNextOccurrenceStartAgain) {
 }
 
 TEST_F(TasksStoreTest, ReorderWritesOnlyTheTasksThatMove) {
-  const Task a = store->createTask({{"title", "A"}});
-  const Task b = store->createTask({{"title", "B"}});
-  const Task c = store->createTask({{"title", "C"}});
+  const Task a = create({{"title", "A"}});
+  const Task b = create({{"title", "B"}});
+  const Task c = create({{"title", "C"}});
   clock.advance(1000);
   const std::vector<std::string> order = {b.id, a.id, "unknown"};
   store->reorderTasks(order);
@@ -138,9 +138,9 @@ TEST_F(TasksStoreTest, DeleteListAndUndoRestoresEveryId) {
   EXPECT_THROW(store->createList("work", ""), UserError);
   std::vector<std::string> ids;
   for (const char* title : {"One", "Two", "Three"})
-    ids.push_back(store->createTask({{"title", title}, {"listId", list.id}}).id);
+    ids.push_back(create({{"title", title}, {"listId", list.id}}).id);
   store->toggleComplete(ids[0], today);
-  store->createTask({{"title", "Elsewhere"}});
+  create({{"title", "Elsewhere"}});
 
   const RemovedList removed = store->deleteList(list.id);
   EXPECT_EQ(removed.tasks.size(), 3u);
@@ -156,7 +156,7 @@ TEST_F(TasksStoreTest, DeleteListAndUndoRestoresEveryId) {
 
 TEST_F(TasksStoreTest, FailedWriteRollsBackBothTables) {
   const TaskList list = store->createList("Work", "");
-  const Task task = store->createTask({{"title", "One"}, {"listId", list.id}});
+  const Task task = create({{"title", "One"}, {"listId", list.id}});
   const auto lists = store->lists().size();
   const auto changesBefore = db->countChanges();
   db->failNextWrites(1);
@@ -169,14 +169,14 @@ TEST_F(TasksStoreTest, FailedWriteRollsBackBothTables) {
   EXPECT_EQ(back->getTask(task.id).listId, list.id);
   EXPECT_EQ(db->countChanges(), changesBefore);
   db->failNextWrites(1);
-  EXPECT_THROW(store->createTask({{"title", "Two"}}), std::exception);
+  EXPECT_THROW(create({{"title", "Two"}}), std::exception);
   EXPECT_EQ(store->tasks().size(), 1u);
 }
 
 TEST_F(TasksStoreTest, LockedStoreRefusesWrites) {
   store->reset();
   try {
-    store->createTask({{"title", "x"}});
+    create({{"title", "x"}});
     FAIL();
   } catch (const UserError& e) {
     EXPECT_STREQ(e.what(), "Quorbit is locked. Unlock it to make changes.");
@@ -184,8 +184,8 @@ TEST_F(TasksStoreTest, LockedStoreRefusesWrites) {
 }
 
 TEST_F(TasksStoreTest, ImportAppendsUnlessOrderIsKept) {
-  store->createTask({{"title", "Existing"}});
-  Task imported = store->createTask({{"title", "Temp"}});
+  create({{"title", "Existing"}});
+  Task imported = create({{"title", "Temp"}});
   store->deleteTasks(std::vector<std::string>{imported.id});
   imported.order = 50;
   Task twice = imported;
@@ -201,15 +201,15 @@ TEST_F(TasksStoreTest, ImportAppendsUnlessOrderIsKept) {
 }
 
 TEST(TaskTags, NormaliseDropsBlanksHashesAndRepeatsIgnoringCase) {
-  EXPECT_EQ(normalizeTags({"#Work", "work", " ", "#", "Éte", "éTE", "##x"}),
+  EXPECT_EQ(texts::normalizeTags({"#Work", "work", " ", "#", "Éte", "éTE", "##x"}),
             (std::vector<std::string>{"Work", "Éte", "#x"}));
 }
 
 TEST_F(TasksStoreTest, SearchIgnoresDiacriticsAndCaseAcrossEveryText) {
   const TaskList list = store->createList("Errands", "");
-  const Task cafe = store->createTask({{"title", "Café order"}, {"tags", {"home"}}});
-  const Task noted = store->createTask({{"title", "Other"}, {"notes", "Buy CRÈME brûlée"}, {"listId", list.id}});
-  const Task sub = store->createTask({{"title", "Party"}, {"subtasks", {{{"title", "Invite Zoë"}}}}});
+  const Task cafe = create({{"title", "Café order"}, {"tags", {"home"}}});
+  const Task noted = create({{"title", "Other"}, {"notes", "Buy CRÈME brûlée"}, {"listId", list.id}});
+  const Task sub = create({{"title", "Party"}, {"subtasks", {{{"title", "Invite Zoë"}}}}});
   store->toggleComplete(sub.id, today);
   const auto ids = [&](std::string_view q) {
     std::vector<std::string> out;
@@ -228,11 +228,11 @@ TEST_F(TasksStoreTest, SearchIgnoresDiacriticsAndCaseAcrossEveryText) {
 
 TEST_F(TasksStoreTest, ViewsCountsAndTags) {
   const TaskList list = store->createList("Work", "");
-  store->createTask({{"title", "Today"}, {"dueDate", today}, {"tags", {"Work"}}});
-  store->createTask({{"title", "Later"}, {"dueDate", "2026-03-12"}, {"dueTime", "08:00"}});
-  store->createTask({{"title", "Later, no time"}, {"dueDate", "2026-03-12"}});
-  store->createTask({{"title", "Late"}, {"dueDate", "2026-03-01"}, {"listId", list.id}, {"tags", {"work", "alpha"}}});
-  const Task done = store->createTask({{"title", "Done"}});
+  create({{"title", "Today"}, {"dueDate", today}, {"tags", {"Work"}}});
+  create({{"title", "Later"}, {"dueDate", "2026-03-12"}, {"dueTime", "08:00"}});
+  create({{"title", "Later, no time"}, {"dueDate", "2026-03-12"}});
+  create({{"title", "Late"}, {"dueDate", "2026-03-01"}, {"listId", list.id}, {"tags", {"work", "alpha"}}});
+  const Task done = create({{"title", "Done"}});
   store->toggleComplete(done.id, today);
 
   const TaskCounts counts = countTasks(*store, today);
@@ -252,4 +252,64 @@ TEST_F(TasksStoreTest, ViewsCountsAndTags) {
   auto all = viewTasks(*store, {"all", ""}, today);
   filterByTag(all, "WORK");
   EXPECT_EQ(all.size(), 2u);
+}
+
+TEST_F(TasksStoreTest, RestoreAndImportHoldTheRulesOfEveryOtherPath) {
+  Task timed = create({{"title", "Call"}, {"dueDate", today}, {"dueTime", "14:30"}, {"tags", {"a"}}});
+  timed.dueDate.reset();  // as a hand-edited backup or an old device might hold it
+  timed.tags = {"#Work", "work"};
+  store->restoreTasks({timed});
+  EXPECT_FALSE(store->getTask(timed.id).dueTime) << "no time without a date";
+  EXPECT_EQ(store->getTask(timed.id).tags, std::vector<std::string>{"Work"});
+
+  json record = taskSchema().toJson(store->getTask(timed.id));
+  record["dueTime"] = "08:00";
+  store->importJson("tasks", json::array({record}));
+  EXPECT_FALSE(reloaded()->getTask(timed.id).dueTime);
+}
+
+TEST_F(TasksStoreTest, DuplicateCopiesIntoTheInboxWhenTheListIsGone) {
+  const TaskList list = store->createList("Work", "");
+  Task source = create({{"title", std::string(198, 'x')},
+                        {"listId", list.id},
+                        {"dueDate", today},
+                        {"recurrence", {{"freq", "weekly"}, {"interval", 1}}},
+                        {"subtasks", {{{"title", "Draft"}, {"done", true}}}}});
+  const Task copy = store->duplicateTask(source.id);
+  EXPECT_NE(copy.id, source.id);
+  EXPECT_EQ(copy.title, std::string(198, 'x') + " (");
+  EXPECT_EQ(copy.listId, list.id);
+  EXPECT_EQ(copy.recurrence, source.recurrence);
+  EXPECT_NE(copy.seriesId, source.seriesId) << "a copy starts its own series";
+  ASSERT_EQ(copy.subtasks.size(), 1u);
+  EXPECT_FALSE(copy.subtasks[0].done);
+  EXPECT_NE(copy.subtasks[0].id, source.subtasks[0].id);
+
+  store->deleteList(list.id);
+  store->restoreTasks({source});
+  EXPECT_FALSE(store->duplicateTask(source.id).listId) << "its list is gone: the Inbox";
+  EXPECT_THROW(store->duplicateTask("missing"), UserError);
+}
+
+TEST_F(TasksStoreTest, UpdateRefusesBadInputWithTheFieldsSentence) {
+  const Task task = create({{"title", "Call"}});
+  const std::vector<std::tuple<json, std::string, std::string>> cases = {
+      {{{"dueDate", "2026-02-30"}}, "dueDate", "Pick a valid due date."},
+      {{{"dueDate", today}, {"dueTime", "25:00"}}, "dueTime", "Use a time like 14:30."},
+      {{{"recurrence", {{"freq", "hourly"}, {"interval", 1}}}}, "recurrence", "Choose how often the task repeats."},
+      {{{"recurrence", {{"freq", "daily"}, {"interval", 1e300}}}}, "recurrence",
+       "Repeat every 1 to 365 days, weeks, months or years."},
+      {{{"title", ""}}, "title", "Give the task a title."},
+      {{{"listId", "gone"}}, "", "That list no longer exists."},
+  };
+  for (const auto& [changes, field, message] : cases) {
+    try {
+      store->updateTask(task.id, changes);
+      ADD_FAILURE() << changes.dump();
+    } catch (const UserError& e) {
+      EXPECT_EQ(e.field(), field) << changes.dump();
+      EXPECT_EQ(e.what(), message) << changes.dump();
+    }
+  }
+  EXPECT_EQ(reloaded()->getTask(task.id).updatedAt, task.updatedAt) << "nothing written";
 }

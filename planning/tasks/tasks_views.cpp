@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 #include "core/stores/collation.hpp"
-#include "planning/tasks/search_text.hpp"
-#include "planning/tasks/tags.hpp"
+#include "core/text/search_fold.hpp"
+#include "core/text/tags.hpp"
 
 namespace quorbit::tasks {
 
@@ -101,26 +101,26 @@ std::vector<const Task*> completedInList(const TasksStore& store, std::string_vi
 }
 
 std::vector<const Task*> searchTasks(const TasksStore& store, std::string_view query) {
-  const auto words = searchWords(query);
+  const auto words = texts::searchWords(query);
   std::vector<const Task*> out;
   if (words.empty()) return out;
   std::unordered_map<std::string_view, std::string> listNames;
-  for (const auto& list : store.lists()) listNames.emplace(list.id, foldForSearch(list.name));
+  for (const auto& list : store.lists()) listNames.emplace(list.id, texts::foldForSearch(list.name));
   std::string text;
   for (const auto& task : store.tasks()) {
     text.clear();
-    appendFolded(task.title, text);
+    texts::appendFolded(task.title, text);
     text += '\n';
-    appendFolded(task.notes, text);
+    texts::appendFolded(task.notes, text);
     if (task.listId)
       if (auto name = listNames.find(*task.listId); name != listNames.end()) text += "\n" + name->second;
     for (const auto& tag : task.tags) {
       text += "\n#";
-      appendFolded(tag, text);
+      texts::appendFolded(tag, text);
     }
     for (const auto& subtask : task.subtasks) {
       text += '\n';
-      appendFolded(subtask.title, text);
+      texts::appendFolded(subtask.title, text);
     }
     const bool all = std::all_of(words.begin(), words.end(),
                                  [&](const std::string& word) { return text.find(word) != std::string::npos; });
@@ -138,10 +138,10 @@ void sortSearchResults(std::vector<const Task*>& tasks, std::size_t count) { sor
 
 void filterByTag(std::vector<const Task*>& tasks, std::string_view tag) {
   if (tag.empty()) return;
-  const std::string key = lowerCase(tag);
+  const std::string key = texts::lowerCase(tag);
   std::erase_if(tasks, [&](const Task* task) {
     return std::none_of(task->tags.begin(), task->tags.end(),
-                        [&](const std::string& t) { return t == tag || lowerCase(t) == key; });
+                        [&](const std::string& t) { return t == tag || texts::lowerCase(t) == key; });
   });
 }
 
@@ -151,7 +151,7 @@ std::vector<std::string> tagChoices(const TasksStore& store) {
   std::vector<std::string> out;
   for (const auto& task : store.tasks())
     for (const auto& tag : task.tags)
-      if (spellings.insert(tag).second && seen.insert(lowerCase(tag)).second) out.push_back(tag);
+      if (spellings.insert(tag).second && seen.insert(texts::lowerCase(tag)).second) out.push_back(tag);
   std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return stores::collate(a, b) < 0; });
   return out;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorbit::tasks {
+namespace quorbit::texts {
 
 // Folds one code point at a time (a table for the common scripts, ICU for
 // the rest), so folding thousands of task texts per keystroke stays cheap.
@@ -15,4 +15,4 @@ void appendFolded(std::string_view text, std::string& out);
 // The query's words, folded; empty when the query is blank.
 std::vector<std::string> searchWords(std::string_view query);
 
-}  // namespace quorbit::tasks
+}  // namespace quorbit::texts

@@ -1,6 +1,10 @@
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace quorbit {
 namespace {
@@ -45,4 +49,23 @@ TEST(CalendarDate, DayNumbersRoundTrip) {
 }
 
 }  // namespace
+TEST(CalendarDate, WeeksAndFloorDivisionHoldBefore1970) {
+  EXPECT_EQ(floorDiv(-1, 7), -1);
+  EXPECT_EQ(floorDiv(-7, 7), -1);
+  EXPECT_EQ(floorDiv(-8, 7), -2);
+  EXPECT_EQ(floorDiv(13, 7), 1);
+  // Tuesday 15 December 2026; 31 December 1969 was a Wednesday.
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"2026-12-15", 1, "2026-12-14"}, {"2026-12-15", 0, "2026-12-13"}, {"2026-12-13", 1, "2026-12-07"},
+      {"2026-12-13", 0, "2026-12-13"}, {"1969-12-31", 1, "1969-12-29"}, {"2027-01-01", 1, "2026-12-28"},
+  };
+  for (const auto& [date, startsOn, expected] : cases)
+    EXPECT_EQ(toIsoDate(weekStart(*parseIsoDate(date), startsOn)), expected) << date << " " << startsOn;
+  EXPECT_EQ(mondayWeek(daysSinceEpoch({1969, 12, 29})), mondayWeek(daysSinceEpoch({1970, 1, 4})));
+  EXPECT_NE(mondayWeek(daysSinceEpoch({1969, 12, 28})), mondayWeek(daysSinceEpoch({1969, 12, 29})));
+  std::vector<std::string> days;
+  forEachDay("2024-02-28", "2024-03-01", [&](const std::string& d) { days.push_back(d); });
+  EXPECT_EQ(days, (std::vector<std::string>{"2024-02-28", "2024-02-29", "2024-03-01"}));
+}
+
 }  // namespace quorbit

@@ -1,4 +1,4 @@
-#include "planning/tasks/search_text.hpp"
+#include "core/text/search_fold.hpp"
 
 #include <array>
 #include <memory>
@@ -10,9 +10,9 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
-#include "core/settings/unicode_text.hpp"
+#include "core/text/unicode.hpp"
 
-namespace quorbit::tasks {
+namespace quorbit::texts {
 namespace {
 
 std::string foldCodePoint(UChar32 c) {
@@ -93,4 +93,4 @@ std::vector<std::string> searchWords(std::string_view query) {
   return words;
 }
 
-}  // namespace quorbit::tasks
+}  // namespace quorbit::texts

@@ -1,5 +1,6 @@
-#include "core/settings/calendar_date.hpp"
+#include "core/dates/calendar_date.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace quorbit {
@@ -11,14 +12,13 @@ int twoDigits(char a, char b) { return (a - '0') * 10 + (b - '0'); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Floor division, so dates before 1970 land in the right era and weekday.
+}  // namespace
+
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
   return q;
 }
-
-}  // namespace
 
 int daysInMonth(int year, int month) {
   static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -84,6 +84,35 @@ int weekdayOf(const CalendarDate& date) {
   // 1970-01-01 was a Thursday (4).
   const std::int64_t days = daysSinceEpoch(date);
   return static_cast<int>(days - floorDiv(days + 4, 7) * 7 + 4);
+}
+
+int isoWeekday(const CalendarDate& date) {
+  const int w = weekdayOf(date);
+  return w == 0 ? 7 : w;
+}
+
+std::int64_t mondayWeek(std::int64_t days) { return floorDiv(days + 3, 7); }
+
+CalendarDate weekStart(const CalendarDate& date, int weekStartsOn) {
+  const std::int64_t back = (weekdayOf(date) - weekStartsOn + 7) % 7;
+  return dateFromDaysSinceEpoch(daysSinceEpoch(date) - back);
+}
+
+CalendarDate addMonths(const CalendarDate& date, std::int64_t months, std::optional<int> day) {
+  const std::int64_t index = static_cast<std::int64_t>(date.year) * 12 + (date.month - 1) + months;
+  CalendarDate out;
+  out.year = static_cast<int>(floorDiv(index, 12));
+  out.month = static_cast<int>(index - static_cast<std::int64_t>(out.year) * 12) + 1;
+  out.day = std::min(day.value_or(date.day), daysInMonth(out.year, out.month));
+  return out;
+}
+
+void forEachDay(std::string_view from, std::string_view to, const std::function<void(const std::string&)>& visit) {
+  const auto a = parseIsoDate(from);
+  const auto b = parseIsoDate(to);
+  if (!a || !b) return;
+  for (std::int64_t d = daysSinceEpoch(*a), end = daysSinceEpoch(*b); d <= end; ++d)
+    visit(toIsoDate(dateFromDaysSinceEpoch(d)));
 }
 
 std::string addDays(std::string_view isoDate, std::int64_t n) {

@@ -2,6 +2,7 @@
 // Calendar dates as plain day arithmetic: `yyyy-MM-dd` texts, proleptic
 // Gregorian, no time zone involved.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,24 @@ std::string toIsoDate(const CalendarDate& date);
 std::int64_t daysSinceEpoch(const CalendarDate& date);
 CalendarDate dateFromDaysSinceEpoch(std::int64_t days);
 
+// Division rounding toward minus infinity: cycles and weeks before 1970
+// land where they belong (plain `/` truncates toward zero).
+std::int64_t floorDiv(std::int64_t a, std::int64_t b);
+
 // 0 = Sunday ... 6 = Saturday.
 int weekdayOf(const CalendarDate& date);
+// 1 = Monday ... 7 = Sunday.
+int isoWeekday(const CalendarDate& date);
+// The number of the Monday-based week that holds this day (days since 1970).
+std::int64_t mondayWeek(std::int64_t days);
+// The first day of the date's week; weekStartsOn 0 = Sunday, 1 = Monday.
+CalendarDate weekStart(const CalendarDate& date, int weekStartsOn);
+// `months` later (or earlier) on `day` (else the date's own day), cut to the
+// month's length: 31 January + 1 month = 28 or 29 February.
+CalendarDate addMonths(const CalendarDate& date, std::int64_t months, std::optional<int> day = std::nullopt);
+// Calls visit for every date from `from` to `to`, both included; nothing when
+// either is not a date or `to` comes first.
+void forEachDay(std::string_view from, std::string_view to, const std::function<void(const std::string&)>& visit);
 int daysInMonth(int year, int month);
 
 // The date n days later (n may be negative); an unparsable text comes back unchanged.

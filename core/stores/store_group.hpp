@@ -1,0 +1,110 @@
+#pragma once
+// A module store that owns several tables: one collection store per table,
+// loaded, reset and cleared together, so the module writes only its
+// operations. The session sees it as one store.
+//
+//   class TasksStore : public stores::StoreGroup {
+//     TasksStore(...) : StoreGroup(db), lists_(...), tasks_(...) { join(lists_); join(tasks_); }
+//   };
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/db/database.hpp"
+#include "core/stores/record_conventions.hpp"
+#include "core/stores/store_base.hpp"
+
+namespace quorbit::stores {
+
+class StoreGroup : public StoreBase {
+ public:
+  explicit StoreGroup(db::Database& database) : db_(database) {}
+
+  std::vector<std::string_view> tables() const override {
+    std::vector<std::string_view> out;
+    for (auto* member : members_)
+      for (auto table : member->tables()) out.push_back(table);
+    return out;
+  }
+  // Loads every table; a failing one does not stop the others, and the first
+  // failure is passed on once all have run.
+  void load(crypto::DataKeyPtr key) override {
+    std::exception_ptr first;
+    for (auto* member : members_) {
+      try {
+        member->load(key);
+      } catch (...) {
+        if (!first) first = std::current_exception();
+      }
+    }
+    if (first) std::rethrow_exception(first);
+  }
+  void reset() override {
+    for (auto* member : members_) member->reset();
+  }
+  StoreStatus status() const override {
+    bool allReady = !members_.empty(), anyLoading = false;
+    for (auto* member : members_) {
+      const StoreStatus s = member->status();
+      if (s == StoreStatus::Error) return s;
+      anyLoading = anyLoading || s == StoreStatus::Loading;
+      allReady = allReady && s == StoreStatus::Ready;
+    }
+    return anyLoading ? StoreStatus::Loading : allReady ? StoreStatus::Ready : StoreStatus::Idle;
+  }
+  const std::string& error() const override {
+    for (auto* member : members_)
+      if (!member->error().empty()) return member->error();
+    static const std::string none;
+    return none;
+  }
+  int unreadable() const override {
+    int sum = 0;
+    for (auto* member : members_) sum += member->unreadable();
+    return sum;
+  }
+  bool locked() const override {
+    for (auto* member : members_)
+      if (member->locked()) return true;
+    return members_.empty();
+  }
+  nlohmann::json exportJson(std::string_view table) const override {
+    if (auto* member = memberFor(table)) return member->exportJson(table);
+    return nlohmann::json::array();
+  }
+  void importJson(std::string_view table, const nlohmann::json& records) override {
+    if (auto* member = memberFor(table)) member->importJson(table, records);
+  }
+  // Every table cleared in one transaction.
+  void clearAll() override {
+    if (locked()) throw lockedError();
+    const auto names = tables();
+    db_.clear(names);
+    for (auto& drop : drops_) drop();
+  }
+
+ protected:
+  // Members join in the order they load and clear; each must outlive the group.
+  template <class Store>
+  void join(Store& member) {
+    members_.push_back(&member);
+    drops_.push_back([&member] { member.dropItems(); });
+  }
+  db::Database& database() const { return db_; }
+
+ private:
+  StoreBase* memberFor(std::string_view table) const {
+    for (auto* member : members_)
+      for (auto name : member->tables())
+        if (name == table) return member;
+    return nullptr;
+  }
+
+  db::Database& db_;
+  std::vector<StoreBase*> members_;
+  std::vector<std::function<void()>> drops_;
+};
+
+}  // namespace quorbit::stores

@@ -1,0 +1,44 @@
+#pragma once
+// Reads one table with the data key: every row opened and parsed on the
+// worker that opened it, validated with the schema. Rows that do not open,
+// do not parse, fail the schema or carry another id than their row are
+// counted, never changed. Used by the store's load and by anything that needs
+// a table's records without keeping a store (a restore preview, a check).
+#include <simdjson.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/db/database.hpp"
+#include "core/stores/schema.hpp"
+
+namespace quorbit::stores {
+
+template <class T>
+struct TableRead {
+  std::vector<std::unique_ptr<T>> records;  // in row order
+  int unreadable = 0;
+};
+
+template <class T>
+TableRead<T> readTable(db::Database& database, std::string_view table, const Schema<T>& schema,
+                       const crypto::DataKey& key) {
+  std::vector<std::unique_ptr<T>> parsed(static_cast<std::size_t>(database.countRows(table)));
+  std::size_t rowCount = 0;
+  database.visitAll(key, table, [&](std::size_t row, const std::string& id, const std::string& text) {
+    thread_local simdjson::ondemand::parser parser;
+    Problem problem;
+    auto record = std::make_unique<T>();
+    if (row < parsed.size() && schema.parse(parser, text, *record, problem) && schema.idOf(*record) == id)
+      parsed[row] = std::move(record);
+  }, rowCount);
+  TableRead<T> out;
+  out.records.reserve(parsed.size());
+  for (auto& record : parsed)
+    if (record) out.records.push_back(std::move(record));
+  out.unreadable = static_cast<int>(rowCount - out.records.size());
+  return out;
+}
+
+}  // namespace quorbit::stores

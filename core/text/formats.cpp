@@ -1,0 +1,89 @@
+#include "core/text/formats.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "core/text/unicode.hpp"
+
+namespace quorbit::texts {
+namespace {
+
+bool digits(std::string_view s, std::size_t from, std::size_t count) {
+  for (std::size_t i = from; i < from + count; ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+int number(std::string_view s, std::size_t from, std::size_t count) {
+  int n = 0;
+  for (std::size_t i = from; i < from + count; ++i) n = n * 10 + (s[i] - '0');
+  return n;
+}
+
+}  // namespace
+
+bool isIsoDate(std::string_view s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-' || !digits(s, 0, 4) || !digits(s, 5, 2) || !digits(s, 8, 2))
+    return false;
+  const int year = number(s, 0, 4), month = number(s, 5, 2), day = number(s, 8, 2);
+  if (month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool isTimeOfDay(std::string_view s) {
+  return s.size() == 5 && s[2] == ':' && digits(s, 0, 2) && digits(s, 3, 2) && number(s, 0, 2) < 24 &&
+         number(s, 3, 2) < 60;
+}
+
+bool isMonth(std::string_view s) {
+  return s.size() == 7 && s[4] == '-' && digits(s, 0, 4) && digits(s, 5, 2) && number(s, 5, 2) >= 1 &&
+         number(s, 5, 2) <= 12;
+}
+
+bool isIsoTimestamp(std::string_view s) {
+  return s.size() == 24 && isIsoDate(s.substr(0, 10)) && s[10] == 'T' && isTimeOfDay(s.substr(11, 5)) &&
+         s[16] == ':' && digits(s, 17, 2) && number(s, 17, 2) < 60 && s[19] == '.' && digits(s, 20, 3) &&
+         s[23] == 'Z';
+}
+
+bool isHexColor(std::string_view s) {
+  if (s.size() != 7 || s[0] != '#') return false;
+  for (char c : s.substr(1))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
+}
+
+std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<std::uint64_t>();
+    if (n > static_cast<std::uint64_t>(kMaxSafeInteger)) return std::nullopt;
+    return static_cast<std::int64_t>(n);
+  }
+  if (value.is_number_integer()) {
+    const auto n = value.get<std::int64_t>();
+    if (n < -kMaxSafeInteger || n > kMaxSafeInteger) return std::nullopt;
+    return n;
+  }
+  if (value.is_number_float()) {
+    const double d = value.get<double>();
+    if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= static_cast<double>(kMaxSafeInteger))
+      return static_cast<std::int64_t>(d);
+  }
+  return std::nullopt;
+}
+
+TypedNumber readWholeNumber(std::string_view typed, std::int64_t& out) {
+  const std::string value = trim(typed);
+  if (value.empty()) return TypedNumber::Empty;
+  char* end = nullptr;
+  const double number = std::strtod(value.c_str(), &end);
+  if (end != value.c_str() + value.size() || !std::isfinite(number)) return TypedNumber::NotANumber;
+  if (number != std::floor(number)) return TypedNumber::NotWhole;
+  if (std::fabs(number) > static_cast<double>(kMaxSafeInteger)) return TypedNumber::TooLarge;
+  out = static_cast<std::int64_t>(number);
+  return TypedNumber::Whole;
+}
+
+}  // namespace quorbit::texts

@@ -1,0 +1,29 @@
+#pragma once
+// The text formats records use, checked strictly, and whole numbers read
+// from JSON or from what a user typed.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace quorbit::texts {
+
+bool isIsoDate(std::string_view text);       // yyyy-MM-dd, a real calendar day
+bool isTimeOfDay(std::string_view text);     // HH:mm, 00:00-23:59
+bool isIsoTimestamp(std::string_view text);  // yyyy-MM-ddTHH:mm:ss.sssZ
+bool isMonth(std::string_view text);         // yyyy-MM
+bool isHexColor(std::string_view text);      // #RRGGBB
+
+// The largest whole number a JSON number (a double on the web) holds exactly.
+inline constexpr std::int64_t kMaxSafeInteger = 9007199254740992LL;
+
+// A JSON number without a fraction within ±kMaxSafeInteger (15.0 counts as
+// 15, as it does in the front end); anything else is nothing, never a wrapped value.
+std::optional<std::int64_t> wholeNumber(const nlohmann::json& value);
+
+// A number typed into a field ("12", " 3 ", "1e2"): what it is, or why not.
+enum class TypedNumber { Whole, Empty, NotANumber, NotWhole, TooLarge };
+TypedNumber readWholeNumber(std::string_view typed, std::int64_t& out);
+
+}  // namespace quorbit::texts

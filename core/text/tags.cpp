@@ -1,0 +1,26 @@
+#include "core/text/tags.hpp"
+
+#include <algorithm>
+
+#include "core/text/unicode.hpp"
+
+namespace quorbit::texts {
+
+bool sameTag(std::string_view a, std::string_view b) { return a == b || lowerCase(a) == lowerCase(b); }
+
+std::vector<std::string> normalizeTags(const std::vector<std::string>& tags) {
+  std::vector<std::string> out;
+  std::vector<std::string> seen;
+  for (const auto& raw : tags) {
+    std::string tag = trim(raw);
+    if (!tag.empty() && tag[0] == '#') tag = trim(std::string_view(tag).substr(1));
+    if (tag.empty()) continue;
+    std::string key = lowerCase(tag);
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+    seen.push_back(std::move(key));
+    out.push_back(std::move(tag));
+  }
+  return out;
+}
+
+}  // namespace quorbit::texts
