@@ -6,6 +6,7 @@ import { useNavigate } from 'react-router';
 import { call } from '@web/bridge';
 import { ConfirmDialog } from '@web/ui/ConfirmDialog';
 import { useNotices } from '@web/ui/Notices';
+import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { TaskEditor } from './TaskEditor';
 import { ListEditor } from './ListEditor';
 
@@ -18,7 +19,7 @@ export interface EditorTarget {
 interface Confirmation {
   title: string;
   text: string;
-  run: () => Promise<void>;
+  run: () => Promise<unknown>;
   failureText: string;
 }
 
@@ -45,8 +46,15 @@ interface Removed {
   notice: string;
 }
 
+interface RemovedList {
+  list: unknown;
+  tasks: unknown[];
+  notice: string;
+}
+
 export function TasksProvider({ children }: { children: ReactNode }) {
   const notices = useNotices();
+  const deleteWithUndo = useUndoableDelete();
   const navigate = useNavigate();
   const [editor, setEditor] = useState<EditorTarget | null>(null);
   const [listEditor, setListEditor] = useState<{ listId?: string } | null>(null);
@@ -85,12 +93,12 @@ export function TasksProvider({ children }: { children: ReactNode }) {
           setConfirmation({
             ...text,
             failureText: 'Could not delete the task.',
-            run: async () => {
-              const result = await call<Removed>('tasks.deleteTasks', { ids });
-              notices.undoable(result.notice, () => call('tasks.restoreTasks', { tasks: result.removed }), {
-                restored: 'Task restored',
-              });
-            },
+            run: () =>
+              deleteWithUndo(
+                () => call<Removed>('tasks.deleteTasks', { ids }),
+                (result) => call('tasks.restoreTasks', { tasks: result.removed }),
+                'Task restored',
+              ),
           });
         } catch (error) {
           notices.failure(error, 'Could not delete the task.');
@@ -105,11 +113,12 @@ export function TasksProvider({ children }: { children: ReactNode }) {
             ...text,
             failureText: 'Could not delete the list.',
             run: async () => {
-              const result = await call<{ list: unknown; tasks: unknown[]; notice: string }>('tasks.deleteList', { listId });
+              await deleteWithUndo(
+                () => call<RemovedList>('tasks.deleteList', { listId }),
+                (result) => call('tasks.restoreList', { list: result.list, tasks: result.tasks }),
+                'List restored',
+              );
               onDeleted?.();
-              notices.undoable(result.notice, () => call('tasks.restoreList', { list: result.list, tasks: result.tasks }), {
-                restored: 'List restored',
-              });
             },
           });
         } catch (error) {
@@ -117,7 +126,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
         }
       },
     }),
-    [notices],
+    [notices, deleteWithUndo],
   );
 
   return (
