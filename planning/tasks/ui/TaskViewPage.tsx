@@ -25,6 +25,7 @@ export function TaskViewPage() {
   // "Show more" counts for one view, search and tag.
   const scope = [place, q, tag].join('\n');
   const [more, setMore] = useState({ scope, limit: PAGE });
+  if (more.scope !== scope) setMore({ scope, limit: PAGE });
   const limit = more.scope === scope ? more.limit : PAGE;
   const page = useQuery({ ...viewQuery({ ...target, q, tag, limit }), placeholderData: (previous) => previous });
   const tasks = useTasks();
@@ -45,6 +46,7 @@ export function TaskViewPage() {
   // The box keeps what is typed in this view; the address follows it (a
   // controlled input bound straight to the address would drop fast keystrokes).
   const [typed, setTyped] = useState({ place, text: q });
+  if (typed.place !== place) setTyped({ place, text: q });
   const text = typed.place === place ? typed.text : q;
   const typeSearch = (value: string) => {
     setTyped({ place, text: value });

@@ -48,8 +48,9 @@ const INSTRUCTIONS = 'To move an item, press Space, use the arrow keys, then pre
 export function SortableRows({ rows, label, className = 'sortable-rows', rowClassName = 'sortable-row', onMove }: SortableRowsProps) {
   const ids = rows.map((r) => r.id);
   const incoming = ids.join('\n');
-  // A move shown before the core's answer; any new answer replaces it.
+  // A move shown before the core's answer; any new answer replaces it for good.
   const [moved, setMoved] = useState<{ base: string; order: string[] } | null>(null);
+  if (moved && moved.base !== incoming) setMoved(null);
   const order = moved?.base === incoming ? moved.order : ids;
 
   const sensors = useSensors(
