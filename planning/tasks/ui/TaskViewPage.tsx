@@ -7,6 +7,7 @@ import { ChevronLeft, MoreHorizontal, Plus, Search, X } from 'lucide-react';
 import { EmptyState } from '@web/ui/EmptyState';
 import { PageState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
+import { useKeyedState } from '@web/ui/useKeyedState';
 import { viewQuery, type ViewPageData } from './tasksApi';
 import { TaskList } from './TaskList';
 import { QuickAdd } from './QuickAdd';
@@ -24,9 +25,7 @@ export function TaskViewPage() {
   const place = listId ?? `view:${view}`;
   // "Show more" counts for one view, search and tag.
   const scope = [place, q, tag].join('\n');
-  const [more, setMore] = useState({ scope, limit: PAGE });
-  if (more.scope !== scope) setMore({ scope, limit: PAGE });
-  const limit = more.scope === scope ? more.limit : PAGE;
+  const [limit, setLimit] = useKeyedState(scope, PAGE);
   const page = useQuery({ ...viewQuery({ ...target, q, tag, limit }), placeholderData: (previous) => previous });
   const tasks = useTasks();
   const searchBox = useRef<HTMLInputElement>(null);
@@ -45,11 +44,9 @@ export function TaskViewPage() {
 
   // The box keeps what is typed in this view; the address follows it (a
   // controlled input bound straight to the address would drop fast keystrokes).
-  const [typed, setTyped] = useState({ place, text: q });
-  if (typed.place !== place) setTyped({ place, text: q });
-  const text = typed.place === place ? typed.text : q;
+  const [text, setText] = useKeyedState(place, q);
   const typeSearch = (value: string) => {
-    setTyped({ place, text: value });
+    setText(value);
     setParam('q', value);
   };
 
@@ -141,7 +138,7 @@ export function TaskViewPage() {
         <ViewGroups data={data} onTag={(t) => setParam('tag', t)} />
       )}
       {data.shown < data.total && (
-        <button type="button" className="button button-secondary" onClick={() => setMore({ scope, limit: limit + PAGE })}>
+        <button type="button" className="button button-secondary" onClick={() => setLimit(limit + PAGE)}>
           Show more
         </button>
       )}

@@ -5,7 +5,7 @@
 // rejects or answers false) the rows go back until the core's order arrives.
 //   <SortableRows label="Shown widgets" rows={[{ id, name, handleLabel, content }]}
 //                 onMove={({ id, onto, order }) => call('shell.moveSection', { id, onto })} />
-import { useState, type ReactNode } from 'react';
+import type { ReactNode } from 'react';
 import {
   DndContext, KeyboardSensor, PointerSensor, TouchSensor, closestCenter, useSensor, useSensors,
   type Announcements, type DragEndEvent, type UniqueIdentifier,
@@ -15,6 +15,7 @@ import {
 } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
 import { GripVertical } from 'lucide-react';
+import { useKeyedState } from './useKeyedState';
 
 export interface SortableRow {
   id: string;
@@ -48,10 +49,9 @@ const INSTRUCTIONS = 'To move an item, press Space, use the arrow keys, then pre
 export function SortableRows({ rows, label, className = 'sortable-rows', rowClassName = 'sortable-row', onMove }: SortableRowsProps) {
   const ids = rows.map((r) => r.id);
   const incoming = ids.join('\n');
-  // A move shown before the core's answer; any new answer replaces it for good.
-  const [moved, setMoved] = useState<{ base: string; order: string[] } | null>(null);
-  if (moved && moved.base !== incoming) setMoved(null);
-  const order = moved?.base === incoming ? moved.order : ids;
+  // A move shown before the core's answer; any new answer replaces it.
+  const [moved, setMoved] = useKeyedState<string[] | null>(incoming, null);
+  const order = moved ?? ids;
 
   const sensors = useSensors(
     useSensor(PointerSensor, { activationConstraint: { distance: 4 } }),
@@ -74,7 +74,7 @@ export function SortableRows({ rows, label, className = 'sortable-rows', rowClas
     const to = order.indexOf(String(over.id));
     if (from < 0 || to < 0) return;
     const next = arrayMove(order, from, to);
-    setMoved({ base: incoming, order: next });
+    setMoved(next);
     Promise.resolve(onMove({ id: String(active.id), onto: String(over.id), order: next }))
       .then((saved) => saved !== false)
       .catch(() => false)
