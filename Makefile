@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench e2e clean
+.PHONY: run test build setup lint bench e2e clean
 
 setup:
 	@scripts/setup
@@ -14,7 +14,11 @@ build: setup
 run: build
 	$(BUILD)/quorbit
 
-test: build
+# ESLint over the front end, module screens and browser tests; a warning fails.
+lint: setup
+	npm run --silent lint
+
+test: build lint
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@if [ -f e2e/run ]; then e2e/run; fi
 

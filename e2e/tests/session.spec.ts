@@ -4,9 +4,6 @@ import { test, expect, advanceClock } from '../support/fixtures';
 import { freshDataDir, startServe } from '../support/quorbit';
 import {
   createVault,
-  expectAppOpen,
-  lockControl,
-  lockFromApp,
   lockScreen,
   openRoute,
   PASSWORD,

@@ -1,6 +1,8 @@
 #include "planning/tasks/task_form.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/dates/calendar_date.hpp"
 #include "core/settings/time_of_day.hpp"
@@ -39,8 +41,37 @@ std::optional<std::int64_t> wholeNumber(const std::string& typed, std::int64_t m
   return number;
 }
 
-const char* kFreqs[] = {"daily", "weekly", "monthly", "yearly"};
-bool isFreq(const std::string& value) { return std::find(std::begin(kFreqs), std::end(kFreqs), value) != std::end(kFreqs); }
+// The editor's choice lists, as the page shows them; the checks below accept
+// the same values.
+struct Choice {
+  std::string_view value, label;
+};
+constexpr Choice kRepeats[] = {{"never", "Never"},         {"daily", "Every day"},   {"weekly", "Every week"},
+                               {"monthly", "Every month"}, {"yearly", "Every year"}, {"custom", "Custom…"}};
+constexpr Choice kUnits[] = {{"daily", "day(s)"}, {"weekly", "week(s)"}, {"monthly", "month(s)"}, {"yearly", "year(s)"}};
+constexpr Choice kEnds[] = {{"never", "Never"}, {"onDate", "On a date"}, {"afterCount", "After a number of times"}};
+constexpr std::string_view kPriorities[] = {"none", "low", "medium", "high"};
+
+bool isFreq(const std::string& value) {
+  return std::any_of(std::begin(kUnits), std::end(kUnits), [&](const Choice& c) { return c.value == value; });
+}
+
+template <std::size_t N>
+nlohmann::json choiceList(const Choice (&choices)[N]) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& c : choices) list.push_back({{"value", c.value}, {"label", c.label}});
+  return list;
+}
+
+// Every select of the form by its field name: [{value, label}].
+nlohmann::json formChoices() {
+  nlohmann::json priorities = nlohmann::json::array();
+  for (const auto id : kPriorities) priorities.push_back({{"value", id}, {"label", priorityInfo(id).label}});
+  return {{"priority", std::move(priorities)},
+          {"repeat", choiceList(kRepeats)},
+          {"unit", choiceList(kUnits)},
+          {"endType", choiceList(kEnds)}};
+}
 
 }  // namespace
 
@@ -91,6 +122,7 @@ nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, co
           {"weekdays", std::move(weekdays)},
           {"timePlaceholder", formatter.settings().timeFormat == TimeFormat::h12 ? "2:30 PM" : "14:30"},
           {"tagSuggestions", std::move(suggestions)},
+          {"choices", formChoices()},
           {"repeating", task && task->recurrence}};
 }
 

@@ -20,7 +20,9 @@
 namespace quorbit::tasks {
 
 // The editor for a task (or a new one with the view's preset): {title,
-// submitLabel, form, lists, weekdays, timePlaceholder, tagSuggestions}.
+// submitLabel, form, lists, weekdays, timePlaceholder, tagSuggestions,
+// choices}, where choices holds the select lists of priority, repeat, unit
+// and endType as [{value, label}].
 nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, const Task* task, const Preset& preset);
 
 struct FormCheck {

@@ -7,7 +7,7 @@ import '@fontsource/instrument-sans/latin-700.css';
 import './styles/theme.css';
 import './ui/ui.css';
 import { Root } from './Root';
-import { AppGuard } from './shell/Guard';
+import { AppGuard } from './ui/Guard';
 import { NoticeProvider } from './ui/Notices';
 import { captureServeToken } from './bridge';
 import { connectQueryCacheToCore, queryClient } from './queries';

@@ -1,13 +1,12 @@
-// The list editor dialog: a name and one of the eight list colours.
-import { useState, type FormEvent } from 'react';
+// The list editor dialog: a name and one of the eight list colours. The core
+// checks the name (blank, too long, taken) and answers at the field.
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import { bridgeQuery } from '@web/queries';
-import { BusyButton } from '@web/ui/BusyButton';
-import { Dialog } from '@web/ui/Dialog';
-import { Field } from '@web/ui/Field';
+import { FormDialog } from '@web/ui/FormDialog';
 import { useNotices } from '@web/ui/Notices';
-import { errorField, errorMessage } from '@web/ui/errorMessage';
+import { TextField } from '@web/ui/TextField';
+import { useCoreForm } from '@web/ui/useCoreForm';
 import { TASK_TABLES } from './tasksApi';
 
 interface ListEditorData {
@@ -32,68 +31,37 @@ export function ListEditor({ listId, onClose, onCreated }: Props) {
 
 function ListForm({ data, listId, onClose, onCreated }: Props & { data: ListEditorData }) {
   const notices = useNotices();
-  const [name, setName] = useState(data.form.name);
-  const [color, setColor] = useState(data.form.color);
-  const [nameError, setNameError] = useState<string>();
-  const [saving, setSaving] = useState(false);
-
-  const submit = async (event: FormEvent) => {
-    event.preventDefault();
-    const trimmed = name.trim();
-    if (!trimmed) return setNameError('Give the list a name.');
-    if (Array.from(trimmed).length > 60) return setNameError('Keep the name under 60 characters.');
-    setSaving(true);
-    try {
-      const result = await call<{ id: string; notice: string }>(listId ? 'tasks.updateList' : 'tasks.createList', {
-        id: listId,
-        name: trimmed,
-        color,
-      });
+  const form = useCoreForm(
+    data.form,
+    null,
+    async ({ name, color }) => {
+      const method = listId ? 'tasks.updateList' : 'tasks.createList';
+      const result = await call<{ id: string; notice: string }>(method, { id: listId, name, color });
       notices.success(result.notice);
       onClose();
       if (!listId) onCreated(result.id);
-    } catch (failure) {
-      if (errorField(failure) === 'name') setNameError(errorMessage(failure, 'Could not save the list.'));
-      else notices.failure(failure, 'Could not save the list.');
-    } finally {
-      setSaving(false);
-    }
-  };
+    },
+    'Could not save the list.',
+  );
 
   return (
-    <Dialog open title={data.title} description={data.description} onClose={onClose} dismissible={!saving}>
-      <form onSubmit={(e) => void submit(e)} noValidate>
-        <Field label="Name" error={nameError}>
-          {(props) => (
+    <FormDialog title={data.title} description={data.description} submitLabel={data.submitLabel} form={form} onClose={onClose}>
+      <TextField label="Name" autoFocus value={form.form.name} onChange={(value) => form.set('name', value)} error={form.error('name')} />
+      <fieldset className="list-colors">
+        <legend className="field-label">Colour</legend>
+        {data.colors.map((c) => (
+          <label key={c} className="list-color" style={{ background: c }}>
             <input
-              {...props}
-              data-autofocus
-              className="input"
-              value={name}
-              onChange={(e) => {
-                setName(e.target.value);
-                setNameError(undefined);
-              }}
+              type="radio"
+              name="list-color"
+              value={c}
+              aria-label={c}
+              checked={form.form.color === c}
+              onChange={() => form.set('color', c)}
             />
-          )}
-        </Field>
-        <fieldset className="list-colors">
-          <legend className="field-label">Colour</legend>
-          {data.colors.map((c) => (
-            <label key={c} className="list-color" style={{ background: c }}>
-              <input type="radio" name="list-color" value={c} aria-label={c} checked={color === c} onChange={() => setColor(c)} />
-            </label>
-          ))}
-        </fieldset>
-        <div className="dialog-actions">
-          <button type="button" className="button button-secondary" disabled={saving} onClick={onClose}>
-            Cancel
-          </button>
-          <BusyButton type="submit" busy={saving} busyLabel="Saving">
-            {data.submitLabel}
-          </BusyButton>
-        </div>
-      </form>
-    </Dialog>
+          </label>
+        ))}
+      </fieldset>
+    </FormDialog>
   );
 }

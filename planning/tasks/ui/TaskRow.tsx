@@ -1,8 +1,9 @@
 // One task as a row: check box, title and notes line, the detail line
 // (priority, due, repeat, list, subtasks, notes mark, tags) and a menu with
 // Edit, Duplicate and Delete. Everything shown comes ready from the core.
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 import { Flag, MoreHorizontal, NotebookText, Repeat } from 'lucide-react';
+import { PopupMenu } from '@web/ui/PopupMenu';
 import type { TaskRowData } from './tasksApi';
 import { useTasks } from './TasksContext';
 
@@ -87,66 +88,15 @@ export function TaskRow({ task, onTag, handle }: Props) {
           </ul>
         )}
       </div>
-      <RowMenu
-        title={task.title}
-        onEdit={edit}
-        onDuplicate={() => void tasks.duplicate(task.id)}
-        onDelete={() => void tasks.requestDelete([task.id])}
+      <PopupMenu
+        label={`Actions for “${task.title}”`}
+        icon={<MoreHorizontal size={18} aria-hidden="true" />}
+        items={[
+          { label: 'Edit', run: edit },
+          { label: 'Duplicate', run: () => void tasks.duplicate(task.id) },
+          { label: 'Delete', danger: true, run: () => void tasks.requestDelete([task.id]) },
+        ]}
       />
-    </div>
-  );
-}
-
-function RowMenu({ title, onEdit, onDuplicate, onDelete }: { title: string; onEdit: () => void; onDuplicate: () => void; onDelete: () => void }) {
-  const [open, setOpen] = useState(false);
-  const root = useRef<HTMLDivElement>(null);
-  useEffect(() => {
-    if (!open) return;
-    root.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
-    const away = (event: PointerEvent) => {
-      if (!root.current?.contains(event.target as Node)) setOpen(false);
-    };
-    document.addEventListener('pointerdown', away);
-    return () => document.removeEventListener('pointerdown', away);
-  }, [open]);
-  const choose = (action: () => void) => () => {
-    setOpen(false);
-    action();
-  };
-  return (
-    <div className="row-menu" ref={root}>
-      <button
-        type="button"
-        className="icon-button"
-        aria-label={`Actions for “${title}”`}
-        aria-haspopup="menu"
-        aria-expanded={open}
-        onClick={() => setOpen((o) => !o)}
-      >
-        <MoreHorizontal size={18} aria-hidden="true" />
-      </button>
-      {open && (
-        <div
-          className="menu"
-          role="menu"
-          onKeyDown={(event) => {
-            if (event.key === 'Escape') {
-              event.stopPropagation();
-              setOpen(false);
-            }
-          }}
-        >
-          <button type="button" role="menuitem" onClick={choose(onEdit)}>
-            Edit
-          </button>
-          <button type="button" role="menuitem" onClick={choose(onDuplicate)}>
-            Duplicate
-          </button>
-          <button type="button" role="menuitem" className="menu-danger" onClick={choose(onDelete)}>
-            Delete
-          </button>
-        </div>
-      )}
     </div>
   );
 }

@@ -1,14 +1,16 @@
 // A smart view (/tasks/:view) or a list (/tasks/list/:listId), with the
 // search (`q`) and tag filter (`tag`) in the address.
-import { useEffect, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { Link, useNavigate, useParams, useSearchParams } from 'react-router';
 import { ChevronLeft, MoreHorizontal, Plus, Search, X } from 'lucide-react';
-import { BusyIndicator } from '@web/ui/Spinner';
+import { EmptyState } from '@web/ui/EmptyState';
+import { PageState } from '@web/ui/PageState';
+import { PopupMenu } from '@web/ui/PopupMenu';
+import { useKeyedState } from '@web/ui/useKeyedState';
 import { viewQuery, type ViewPageData } from './tasksApi';
-import { SortableTaskList } from './SortableTaskList';
+import { TaskList } from './TaskList';
 import { QuickAdd } from './QuickAdd';
-import { TaskRow } from './TaskRow';
 import { useTasks } from './TasksContext';
 import { useTaskKeys } from './useTaskKeys';
 
@@ -19,8 +21,11 @@ export function TaskViewPage() {
   const [search, setSearch] = useSearchParams();
   const q = search.get('q') ?? '';
   const tag = search.get('tag') ?? '';
-  const [limit, setLimit] = useState(PAGE);
   const target = listId ? { listId } : { view };
+  const place = listId ?? `view:${view}`;
+  // "Show more" counts for one view, search and tag.
+  const scope = [place, q, tag].join('\n');
+  const [limit, setLimit] = useKeyedState(scope, PAGE);
   const page = useQuery({ ...viewQuery({ ...target, q, tag, limit }), placeholderData: (previous) => previous });
   const tasks = useTasks();
   const searchBox = useRef<HTMLInputElement>(null);
@@ -37,10 +42,9 @@ export function TaskViewPage() {
       { replace: true },
     );
 
-  // The box keeps what is typed; the address follows it (a controlled input
-  // bound straight to the address would drop fast keystrokes).
-  const [text, setText] = useState(q);
-  useEffect(() => setText(q), [view, listId]);
+  // The box keeps what is typed in this view; the address follows it (a
+  // controlled input bound straight to the address would drop fast keystrokes).
+  const [text, setText] = useKeyedState(place, q);
   const typeSearch = (value: string) => {
     setText(value);
     setParam('q', value);
@@ -48,20 +52,20 @@ export function TaskViewPage() {
 
   const newTask = () => tasks.openEditor(target);
   useTaskKeys({ onNew: newTask, onSearch: () => searchBox.current?.focus() });
-  useEffect(() => setLimit(PAGE), [view, listId, q, tag]);
 
   const data = page.data;
-  if (page.isError) return <LoadFailure text={page.error.message} onReload={() => void page.refetch()} />;
-  if (data?.loadError) return <LoadFailure text={data.loadError.text} onReload={() => void page.refetch()} />;
-  if (data && !data.found)
+  const reload = () => void page.refetch();
+  if (page.isError) return <PageState kind="error" title="Couldn't load your tasks" text={page.error.message} onRetry={reload} />;
+  if (!data) return <PageState kind="loading" label="Loading tasks" />;
+  if (data.loadError) return <PageState kind="error" title={data.loadError.title} text={data.loadError.text} onRetry={reload} />;
+  if (!data.found && data.notFound)
     return (
-      <section className="page empty-state">
-        <h1 className="page-title">{data.notFound?.title}</h1>
-        <p>{data.notFound?.text}</p>
-        <Link className="button button-primary" to="/tasks/today">
-          {data.notFound?.action}
-        </Link>
-      </section>
+      <PageState
+        kind="notFound"
+        title={data.notFound.title}
+        text={data.notFound.text}
+        action={{ label: data.notFound.action, to: '/tasks/today' }}
+      />
     );
 
   return (
@@ -72,14 +76,14 @@ export function TaskViewPage() {
         </Link>
         <div className="tasks-view-heading">
           <div>
-            <h1 id="tasks-view-title" className="page-title" style={data ? { color: data.color } : undefined}>
-              {data?.title ?? ''}
+            <h1 id="tasks-view-title" className="page-title" style={{ color: data.color }}>
+              {data.title}
             </h1>
-            {data && <p className="page-subtitle">{data.subtitle}</p>}
+            <p className="page-subtitle">{data.subtitle}</p>
           </div>
           <div className="tasks-view-actions">
-            {data?.listMenu && listId && <ListMenu listId={listId} />}
-            {data?.canClearAll && data.allIds && (
+            {data.listMenu && listId && <ListMenu listId={listId} />}
+            {data.canClearAll && data.allIds && (
               <button type="button" className="button button-secondary" onClick={() => void tasks.requestDelete(data.allIds!)}>
                 Clear all
               </button>
@@ -109,7 +113,7 @@ export function TaskViewPage() {
             </button>
           )}
         </div>
-        {data && data.tagChoices.length > 0 && (
+        {data.tagChoices.length > 0 && (
           <select className="input tag-filter" aria-label="Tag filter" value={tag} onChange={(e) => setParam('tag', e.target.value)}>
             <option value="">All tags</option>
             {data.tagChoices.map((t) => (
@@ -121,40 +125,30 @@ export function TaskViewPage() {
         )}
       </div>
 
-      {data?.overdueBanner && (
+      {data.overdueBanner && (
         <Link to="/tasks/overdue" className="overdue-banner">
           {data.overdueBanner}
         </Link>
       )}
-      {data?.quickAdd && <QuickAdd placeholder={data.quickAdd.placeholder} params={{ ...target, tag }} />}
+      {data.quickAdd && <QuickAdd placeholder={data.quickAdd.placeholder} params={{ ...target, tag }} />}
 
-      {!data ? (
-        <BusyIndicator label="Loading tasks" />
-      ) : data.empty ? (
+      {data.empty ? (
         <EmptyView data={data} onClearSearch={() => typeSearch('')} onRemoveTag={() => setParam('tag', '')} onAdd={newTask} />
       ) : (
         <ViewGroups data={data} onTag={(t) => setParam('tag', t)} />
       )}
-      {data && data.shown < data.total && (
-        <button type="button" className="button button-secondary" onClick={() => setLimit((l) => l + PAGE)}>
+      {data.shown < data.total && (
+        <button type="button" className="button button-secondary" onClick={() => setLimit(limit + PAGE)}>
           Show more
         </button>
       )}
-      {data?.tip && <p className="tasks-tip">{data.tip}</p>}
-      {data?.completedSection && (
+      {data.tip && <p className="tasks-tip">{data.tip}</p>}
+      {data.completedSection && (
         <div className="completed-section">
           <button type="button" className="button button-plain" aria-expanded={showCompleted} onClick={() => setShowCompleted((s) => !s)}>
             {showCompleted ? data.completedSection.hideLabel : data.completedSection.showLabel}
           </button>
-          {showCompleted && (
-            <ul className="task-list">
-              {data.completedSection.tasks.map((task) => (
-                <li key={task.id}>
-                  <TaskRow task={task} onTag={(t) => setParam('tag', t)} />
-                </li>
-              ))}
-            </ul>
-          )}
+          {showCompleted && <TaskList tasks={data.completedSection.tasks} onTag={(t) => setParam('tag', t)} />}
         </div>
       )}
     </section>
@@ -172,7 +166,7 @@ function ViewGroups({ data, onTag }: { data: ViewPageData; onTag: (tag: string) 
               {group.date && <span className="task-group-date">{group.date}</span>}
             </h2>
           )}
-          <SortableTaskList tasks={group.tasks} reorderable={data.reorderable} onTag={onTag} />
+          <TaskList tasks={group.tasks} reorderable={data.reorderable} label={group.heading ?? data.title} onTag={onTag} />
         </div>
       ))}
     </>
@@ -191,66 +185,22 @@ function EmptyView({
   onAdd: () => void;
 }) {
   const empty = data.empty!;
-  const action = { clearSearch: onClearSearch, removeTag: onRemoveTag, addTask: onAdd };
-  return (
-    <div className="empty-state">
-      <h2>{empty.title}</h2>
-      <p>{empty.text}</p>
-      {empty.action && (
-        <button type="button" className="button button-secondary" onClick={action[empty.action]}>
-          {empty.actionLabel}
-        </button>
-      )}
-    </div>
-  );
-}
-
-function LoadFailure({ text, onReload }: { text: string; onReload: () => void }) {
-  return (
-    <section className="page empty-state" role="alert">
-      <h1 className="page-title">Couldn't load your tasks</h1>
-      <p>{text || 'Something went wrong while reading your data.'}</p>
-      <button type="button" className="button button-primary" onClick={onReload}>
-        Reload
-      </button>
-    </section>
-  );
+  const run = { clearSearch: onClearSearch, removeTag: onRemoveTag, addTask: onAdd };
+  const action = empty.action && empty.actionLabel ? { label: empty.actionLabel, onClick: run[empty.action] } : null;
+  return <EmptyState title={empty.title} text={empty.text} action={action} />;
 }
 
 function ListMenu({ listId }: { listId: string }) {
   const tasks = useTasks();
   const navigate = useNavigate();
-  const [open, setOpen] = useState(false);
   return (
-    <div className="row-menu">
-      <button type="button" className="icon-button" aria-label="List actions" aria-haspopup="menu" aria-expanded={open} onClick={() => setOpen((o) => !o)}>
-        <MoreHorizontal size={18} aria-hidden="true" />
-      </button>
-      {open && (
-        <div className="menu" role="menu">
-          <button
-            type="button"
-            role="menuitem"
-            onClick={() => {
-              setOpen(false);
-              tasks.openListEditor(listId);
-            }}
-          >
-            Edit list
-          </button>
-          <button
-            type="button"
-            role="menuitem"
-            className="menu-danger"
-            onClick={() => {
-              setOpen(false);
-              void tasks.requestDeleteList(listId, () => navigate('/tasks/today'));
-            }}
-          >
-            Delete list
-          </button>
-        </div>
-      )}
-    </div>
+    <PopupMenu
+      label="List actions"
+      icon={<MoreHorizontal size={18} aria-hidden="true" />}
+      items={[
+        { label: 'Edit list', run: () => tasks.openListEditor(listId) },
+        { label: 'Delete list', danger: true, run: () => void tasks.requestDeleteList(listId, () => navigate('/tasks/today')) },
+      ]}
+    />
   );
 }

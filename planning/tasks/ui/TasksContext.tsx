@@ -4,8 +4,9 @@
 import { createContext, useContext, useMemo, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router';
 import { call } from '@web/bridge';
-import { ConfirmDialog } from '@web/ui/ConfirmDialog';
 import { useNotices } from '@web/ui/Notices';
+import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
+import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { TaskEditor } from './TaskEditor';
 import { ListEditor } from './ListEditor';
 
@@ -13,13 +14,6 @@ export interface EditorTarget {
   taskId?: string;
   view?: string;
   listId?: string;
-}
-
-interface Confirmation {
-  title: string;
-  text: string;
-  run: () => Promise<void>;
-  failureText: string;
 }
 
 export interface TasksUi {
@@ -45,12 +39,19 @@ interface Removed {
   notice: string;
 }
 
+interface RemovedList {
+  list: unknown;
+  tasks: unknown[];
+  notice: string;
+}
+
 export function TasksProvider({ children }: { children: ReactNode }) {
   const notices = useNotices();
+  const deleteWithUndo = useUndoableDelete();
   const navigate = useNavigate();
   const [editor, setEditor] = useState<EditorTarget | null>(null);
   const [listEditor, setListEditor] = useState<{ listId?: string } | null>(null);
-  const [confirmation, setConfirmation] = useState<Confirmation | null>(null);
+  const { ask, dialog: confirmationDialog } = useDeleteConfirmation();
 
   const ui = useMemo<TasksUi>(
     () => ({
@@ -79,45 +80,34 @@ export function TasksProvider({ children }: { children: ReactNode }) {
           notices.failure(error, 'Could not duplicate the task.');
         }
       },
-      async requestDelete(ids) {
-        try {
-          const text = await call<{ title: string; text: string }>('tasks.deleteConfirmation', { ids });
-          setConfirmation({
-            ...text,
-            failureText: 'Could not delete the task.',
-            run: async () => {
-              const result = await call<Removed>('tasks.deleteTasks', { ids });
-              notices.undoable(result.notice, () => call('tasks.restoreTasks', { tasks: result.removed }), {
-                restored: 'Task restored',
-              });
-            },
-          });
-        } catch (error) {
-          notices.failure(error, 'Could not delete the task.');
-        }
-      },
+      requestDelete: (ids) =>
+        ask(
+          () => call<DeleteQuestion>('tasks.deleteConfirmation', { ids }),
+          () =>
+            deleteWithUndo(
+              () => call<Removed>('tasks.deleteTasks', { ids }),
+              (result) => call('tasks.restoreTasks', { tasks: result.removed }),
+              'Task restored',
+            ),
+          'Could not delete the task.',
+        ),
       openEditor: (target) => setEditor(target),
       openListEditor: (listId) => setListEditor({ listId }),
-      async requestDeleteList(listId, onDeleted) {
-        try {
-          const text = await call<{ title: string; text: string }>('tasks.deleteListConfirmation', { listId });
-          setConfirmation({
-            ...text,
-            failureText: 'Could not delete the list.',
-            run: async () => {
-              const result = await call<{ list: unknown; tasks: unknown[]; notice: string }>('tasks.deleteList', { listId });
-              onDeleted?.();
-              notices.undoable(result.notice, () => call('tasks.restoreList', { list: result.list, tasks: result.tasks }), {
-                restored: 'List restored',
-              });
-            },
-          });
-        } catch (error) {
-          notices.failure(error, 'Could not delete the list.');
-        }
-      },
+      requestDeleteList: (listId, onDeleted) =>
+        ask(
+          () => call<DeleteQuestion>('tasks.deleteListConfirmation', { listId }),
+          async () => {
+            await deleteWithUndo(
+              () => call<RemovedList>('tasks.deleteList', { listId }),
+              (result) => call('tasks.restoreList', { list: result.list, tasks: result.tasks }),
+              'List restored',
+            );
+            onDeleted?.();
+          },
+          'Could not delete the list.',
+        ),
     }),
-    [notices],
+    [notices, deleteWithUndo, ask],
   );
 
   return (
@@ -140,15 +130,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
           onCreated={(id) => navigate(`/tasks/list/${id}`)}
         />
       )}
-      <ConfirmDialog
-        open={confirmation !== null}
-        title={confirmation?.title ?? ''}
-        text={confirmation?.text ?? ''}
-        failureText={confirmation?.failureText}
-        busyLabel="Deleting"
-        onConfirm={() => confirmation?.run()}
-        onClose={() => setConfirmation(null)}
-      />
+      {confirmationDialog}
     </TasksContext.Provider>
   );
 }

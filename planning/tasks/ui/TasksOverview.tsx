@@ -4,6 +4,7 @@ import { useState, type FormEvent } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { Link, useNavigate } from 'react-router';
 import { AlarmClock, CalendarClock, CalendarDays, CheckCircle2, Inbox, ListTodo, Plus, Search } from 'lucide-react';
+import { EmptyState } from '@web/ui/EmptyState';
 import { BusyIndicator } from '@web/ui/Spinner';
 import { overviewQuery } from './tasksApi';
 import { useTasks } from './TasksContext';
@@ -63,7 +64,7 @@ export function TasksOverview() {
             </button>
           </div>
           {data.lists.length === 0 ? (
-            <p className="muted">{data.noLists}</p>
+            <EmptyState text={data.noLists} />
           ) : (
             <ul className="list-rows">
               {data.lists.map((list) => (

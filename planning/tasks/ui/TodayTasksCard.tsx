@@ -3,50 +3,41 @@
 // the task editor in place.
 import { useQuery } from '@tanstack/react-query';
 import { Link } from 'react-router';
+import { CircleCheck } from 'lucide-react';
+import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import { EmptyState } from '@web/ui/EmptyState';
 import { todayCardQuery } from './tasksApi';
 import { QuickAdd } from './QuickAdd';
-import { TaskRow } from './TaskRow';
+import { TaskList } from './TaskList';
 import { TasksProvider } from './TasksContext';
 
-export function TodayTasksCard() {
+export function TodayTasksCard(heading: CardHeading) {
   return (
     <TasksProvider>
-      <CardBody />
+      <CardBody {...heading} />
     </TasksProvider>
   );
 }
 
-function CardBody() {
+function CardBody(heading: CardHeading) {
   const card = useQuery(todayCardQuery());
-  const data = card.data;
   return (
-    <section className="card today-tasks-card" aria-labelledby="today-tasks-title">
-      <header className="card-header">
-        <div>
-          <h2 id="today-tasks-title" className="card-title">
-            Today's tasks
-          </h2>
-          {data?.subtitle && <p className="card-subtitle">{data.subtitle}</p>}
-        </div>
-        <Link to="/tasks/today">See all of today's tasks</Link>
-      </header>
-      {data && (
+    <CardFrame
+      {...heading}
+      query={card}
+      subtitle={card.data?.subtitle}
+      link={{ to: '/tasks/today', label: "See all of today's tasks" }}
+      className="today-tasks-card"
+    >
+      {(data) => (
         <>
           {data.emptyText ? (
-            <p className="muted">{data.emptyText}</p>
-          ) : (
-            <ul className="task-list">
-              {data.tasks.map((task) => (
-                <li key={task.id}>
-                  <TaskRow task={task} />
-                </li>
-              ))}
-            </ul>
-          )}
+            <EmptyState icon={<CircleCheck size={24} aria-hidden="true" />} text={data.emptyText} />
+          ) : <TaskList tasks={data.tasks} />}
           {data.more && <Link to={data.more.to}>{data.more.label}</Link>}
           <QuickAdd placeholder={data.quickAdd.placeholder} params={{ forToday: true }} />
         </>
       )}
-    </section>
+    </CardFrame>
   );
 }

@@ -1,7 +1,7 @@
 // The n and / keys of the task pages: n opens a new task, / focuses the
 // search. Only the plain key (no Command, Control or Alt; Shift+n does
 // nothing), never while typing in a field or while a dialog is open.
-import { useEffect, useRef } from 'react';
+import { useEffect, useEffectEvent } from 'react';
 
 function typingOrInDialog(target: EventTarget | null): boolean {
   if (document.querySelector('[role="dialog"], [role="alertdialog"]')) return true;
@@ -11,20 +11,19 @@ function typingOrInDialog(target: EventTarget | null): boolean {
 }
 
 export function useTaskKeys({ onNew, onSearch }: { onNew: () => void; onSearch: () => void }) {
-  const handlers = useRef({ onNew, onSearch });
-  handlers.current = { onNew, onSearch };
+  const onKey = useEffectEvent((event: KeyboardEvent) => {
+    if (event.metaKey || event.ctrlKey || event.altKey || typingOrInDialog(event.target)) return;
+    if (event.key === 'n') {
+      event.preventDefault();
+      onNew();
+    } else if (event.key === '/') {
+      event.preventDefault();
+      onSearch();
+    }
+  });
   useEffect(() => {
-    const onKey = (event: KeyboardEvent) => {
-      if (event.metaKey || event.ctrlKey || event.altKey || typingOrInDialog(event.target)) return;
-      if (event.key === 'n') {
-        event.preventDefault();
-        handlers.current.onNew();
-      } else if (event.key === '/') {
-        event.preventDefault();
-        handlers.current.onSearch();
-      }
-    };
-    document.addEventListener('keydown', onKey);
-    return () => document.removeEventListener('keydown', onKey);
+    const listener = (event: KeyboardEvent) => onKey(event);
+    document.addEventListener('keydown', listener);
+    return () => document.removeEventListener('keydown', listener);
   }, []);
 }

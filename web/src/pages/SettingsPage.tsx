@@ -1,27 +1,23 @@
 // A minimal settings page until the full settings screen exists: theme,
-// auto-lock, the password, the lock and resetting the settings.
+// auto-lock, the password and resetting the settings (the lock is in the
+// sidebar and on More).
 import { useState } from 'react';
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { bridgeQuery, queryClient } from '../queries';
-import { Field } from '../ui/Field';
+import { ChoiceField, type Choice } from '../ui/ChoiceField';
 import { useNotices } from '../ui/Notices';
 import { ConfirmDialog } from '../ui/ConfirmDialog';
 import { ChangePasswordDialog } from '../session/ChangePasswordDialog';
-import { sessionCall } from '../session/sessionState';
 import { NavOrderEditor } from '../shell/NavOrderEditor';
 
-interface Choice {
-  value: string | number;
-  label: string;
-}
 interface SettingsRecord {
   theme: 'light' | 'dark' | 'system';
   autoLockMinutes: number;
   [field: string]: unknown;
 }
 
-const THEMES: Choice[] = [
+const THEMES: Choice<SettingsRecord['theme']>[] = [
   { value: 'light', label: 'Light' },
   { value: 'dark', label: 'Dark' },
   { value: 'system', label: 'Auto' },
@@ -29,7 +25,7 @@ const THEMES: Choice[] = [
 
 export function SettingsPage() {
   const settings = useQuery(bridgeQuery<SettingsRecord>('settings.get', {}, ['settings']));
-  const choices = useQuery(bridgeQuery<{ autoLockMinutes: Choice[] }>('settings.choices', {}, ['settings']));
+  const choices = useQuery(bridgeQuery<{ autoLockMinutes: Choice<number>[] }>('settings.choices', {}, ['settings']));
   const [changingPassword, setChangingPassword] = useState(false);
   const [resetting, setResetting] = useState(false);
   const notices = useNotices();
@@ -56,60 +52,29 @@ export function SettingsPage() {
       {settings.data && (
         <div className="card settings-card">
           <h2 className="card-title">Appearance</h2>
-          <Field label="Theme" hint="Auto follows your device setting.">
-            {(props) => (
-              <select
-                {...props}
-                className="input"
-                value={settings.data.theme}
-                onChange={(event) =>
-                  update.mutate({
-                    changes: { theme: event.target.value as SettingsRecord['theme'] },
-                    notice: 'Theme updated',
-                  })
-                }
-              >
-                {THEMES.map((t) => (
-                  <option key={t.value} value={t.value}>
-                    {t.label}
-                  </option>
-                ))}
-              </select>
-            )}
-          </Field>
+          <ChoiceField
+            label="Theme"
+            hint="Auto follows your device setting."
+            choices={THEMES}
+            value={settings.data.theme}
+            onChange={(theme) => update.mutate({ changes: { theme }, notice: 'Theme updated' })}
+          />
         </div>
       )}
       <div className="card settings-card">
         <h2 className="card-title">Security</h2>
         {settings.data && choices.data && (
-          <Field label="Auto-lock" hint="Lock after this long without activity.">
-            {(props) => (
-              <select
-                {...props}
-                className="input"
-                value={settings.data.autoLockMinutes}
-                onChange={(event) =>
-                  update.mutate({
-                    changes: { autoLockMinutes: Number(event.target.value) },
-                    notice: 'Auto-lock updated',
-                  })
-                }
-              >
-                {choices.data.autoLockMinutes.map((c) => (
-                  <option key={c.value} value={c.value}>
-                    {c.label}
-                  </option>
-                ))}
-              </select>
-            )}
-          </Field>
+          <ChoiceField
+            label="Auto-lock"
+            hint="Lock after this long without activity."
+            choices={choices.data.autoLockMinutes}
+            value={settings.data.autoLockMinutes}
+            onChange={(autoLockMinutes) => update.mutate({ changes: { autoLockMinutes }, notice: 'Auto-lock updated' })}
+          />
         )}
         <div className="settings-actions">
           <button type="button" className="button button-secondary" onClick={() => setChangingPassword(true)}>
             Change password
-          </button>
-          <button type="button" className="button button-secondary" onClick={() => void sessionCall('session.lock')}>
-            Lock Quorbit
           </button>
         </div>
       </div>

@@ -7,7 +7,7 @@ import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
 import { layoutQuery, shellCall, type SectionInfo } from './shellApi';
 import { IconTile } from './navIcons';
-import { SortableRows } from './SortableRows';
+import { SortableRows } from '../ui/SortableRows';
 
 const SAVE_FAILED = 'Could not save the dashboard layout.';
 
@@ -19,8 +19,10 @@ export function LayoutEditor() {
     try {
       const saved = await shellCall<unknown>(method, params);
       if (saved.notice) notices.undoable(saved.notice, () => call('shell.setLayout', { layout: saved.previous }));
+      return true;
     } catch (error) {
       notices.failure(error, SAVE_FAILED);
+      return false;
     }
   };
 
@@ -41,9 +43,10 @@ export function LayoutEditor() {
       ) : (
         <SortableRows
           label="Shown widgets"
-          onMove={(id, onto) => void change('shell.moveSection', { id, onto })}
+          onMove={({ id, onto }) => change('shell.moveSection', { id, onto })}
           rows={data.shown.map((section) => ({
             id: section.id,
+            name: section.title,
             handleLabel: section.handleLabel,
             content: (
               <>
@@ -67,7 +70,7 @@ export function LayoutEditor() {
           <h2 className="section-heading">Hidden widgets</h2>
           <ul className="sortable-rows" aria-label="Hidden widgets">
             {data.hidden.map((section) => (
-              <li key={section.id} className="sortable-row dimmed">
+              <li key={section.id} className="sortable-row sortable-row-dimmed">
                 <SectionSummary section={section} />
                 <button
                   type="button"

@@ -6,7 +6,7 @@ import { overviewQuery } from '@planning/tasks/ui/tasksApi';
 import { TasksProvider, useTasks } from '@planning/tasks/ui/TasksContext';
 import type { FrameData, NavEntry } from './shellApi';
 import { IconTile, SmartViewIcon } from './navIcons';
-import { PopupMenu } from './PopupMenu';
+import { PopupMenu } from '../ui/PopupMenu';
 
 interface EntryProps {
   to: string;

@@ -7,7 +7,7 @@ import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
 import { navOrderQuery, shellCall } from './shellApi';
 import { IconTile } from './navIcons';
-import { SortableRows } from './SortableRows';
+import { SortableRows } from '../ui/SortableRows';
 
 const SAVE_FAILED = 'Could not save the sidebar order.';
 
@@ -19,8 +19,10 @@ export function NavOrderEditor() {
     try {
       const saved = await shellCall<string[]>(method, params);
       if (saved.notice) notices.undoable(saved.notice, () => call('shell.setNavOrder', { order: saved.previous }));
+      return true;
     } catch (error) {
       notices.failure(error, SAVE_FAILED);
+      return false;
     }
   };
 
@@ -40,9 +42,10 @@ export function NavOrderEditor() {
           <p className="muted">{order.data.description}</p>
           <SortableRows
             label="Sidebar order"
-            onMove={(id, onto) => void change('shell.moveNavItem', { id, onto })}
+            onMove={({ id, onto }) => change('shell.moveNavItem', { id, onto })}
             rows={order.data.rows.map((row, index, rows) => ({
               id: row.id,
+              name: row.label,
               handleLabel: row.handleLabel,
               dimmed: row.switchedOff,
               content: (

@@ -10,7 +10,7 @@ import { frameQuery, useShellFreshness, type FrameData } from './shellApi';
 import { Sidebar } from './Sidebar';
 import { BottomBar } from './BottomBar';
 import { MorePage } from './MorePage';
-import { PageGuard } from './Guard';
+import { PageGuard } from '../ui/Guard';
 import { FailingPage, NotFoundPage, SwitchedOffPage } from './SimplePages';
 import { TodayPage } from './TodayPage';
 import { useMediaQuery, WIDE } from './useMediaQuery';

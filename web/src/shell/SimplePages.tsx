@@ -2,19 +2,17 @@
 // that fails on purpose in end-to-end runs.
 import { Link } from 'react-router';
 import { EyeOff, MapPinOff } from 'lucide-react';
+import { PageState } from '../ui/PageState';
 
 export function NotFoundPage() {
   return (
-    <section className="page empty-page" aria-labelledby="not-found-title">
-      <MapPinOff size={32} aria-hidden="true" />
-      <h1 id="not-found-title" className="page-title">
-        Page not found
-      </h1>
-      <p className="muted">This page doesn't exist (yet).</p>
-      <Link to="/" className="button button-primary">
-        Go to Today
-      </Link>
-    </section>
+    <PageState
+      kind="notFound"
+      icon={<MapPinOff size={32} aria-hidden="true" />}
+      title="Page not found"
+      text="This page doesn't exist (yet)."
+      action={{ label: 'Go to Today', to: '/' }}
+    />
   );
 }
 

@@ -6,7 +6,9 @@ import { LayoutDashboard } from 'lucide-react';
 import { BusyIndicator } from '../ui/Spinner';
 import { useNotices } from '../ui/Notices';
 import { todayQuery } from './shellApi';
+import { EmptyState } from '../ui/EmptyState';
 import { GreetingCard } from './GreetingCard';
+import { IconTile } from './navIcons';
 import { LayoutEditor } from './LayoutEditor';
 import { DASHBOARD_CARDS } from './dashboardCards';
 
@@ -49,17 +51,18 @@ export function TodayPage() {
           {data?.sections.map((section) => {
             if (section.id === 'greeting') return <GreetingCard key="greeting" today={data} />;
             const Card = DASHBOARD_CARDS[section.id];
-            return Card ? <Card key={section.id} /> : null;
+            const icon = <IconTile id={section.id} color={section.color} size={32} />;
+            return Card ? <Card key={section.id} title={section.title} icon={icon} /> : null;
           })}
           {data?.empty && (
-            <div className="card empty-state">
-              <LayoutDashboard size={28} aria-hidden="true" />
-              <h2 className="card-title">{data.empty.title}</h2>
-              <p className="muted">{data.empty.text}</p>
-              <button type="button" className="button button-primary" onClick={() => setEditing(true)}>
-                {data.empty.action}
-              </button>
-            </div>
+            <EmptyState
+              card
+              primary
+              icon={<LayoutDashboard size={28} aria-hidden="true" />}
+              title={data.empty.title}
+              text={data.empty.text}
+              action={{ label: data.empty.action, onClick: () => setEditing(true) }}
+            />
           )}
         </>
       )}

@@ -28,10 +28,6 @@ export function Dialog({ open, title, description, onClose, dismissible = true, 
   const titleId = useId();
   const descriptionId = useId();
   const panel = useRef<HTMLDivElement>(null);
-  const dismissibleRef = useRef(dismissible);
-  dismissibleRef.current = dismissible;
-  const onCloseRef = useRef(onClose);
-  onCloseRef.current = onClose;
 
   useEffect(() => {
     if (!open) return;
@@ -49,7 +45,7 @@ export function Dialog({ open, title, description, onClose, dismissible = true, 
   const onKeyDown = (event: React.KeyboardEvent) => {
     if (event.key === 'Escape') {
       event.stopPropagation();
-      if (dismissibleRef.current) onCloseRef.current();
+      if (dismissible) onClose();
       return;
     }
     if (event.key !== 'Tab' || !panel.current) return;
@@ -75,7 +71,7 @@ export function Dialog({ open, title, description, onClose, dismissible = true, 
     <div
       className="dialog-backdrop"
       onMouseDown={(event) => {
-        if (event.target === event.currentTarget && dismissibleRef.current) onCloseRef.current();
+        if (event.target === event.currentTarget && dismissible) onClose();
       }}
     >
       <div

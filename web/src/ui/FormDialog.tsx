@@ -1,0 +1,51 @@
+// A dialog around a form: the fields, then Cancel and the submit button, which
+// shows its busy label while the form saves (the dialog cannot be dismissed
+// meanwhile). Field errors come from the form (see useCoreForm).
+//   <FormDialog title="New list" submitLabel="Create list" form={form} onClose={onClose}>
+//     <Field label="Name" error={form.error('name')}>…</Field>
+//   </FormDialog>
+import type { FormEvent, ReactNode } from 'react';
+import { BusyButton } from './BusyButton';
+import { Dialog } from './Dialog';
+
+interface FormDialogProps {
+  title: string;
+  description?: ReactNode;
+  submitLabel: string;
+  busyLabel?: string;
+  form: { busy: boolean; submit: (event: FormEvent) => Promise<void> };
+  onClose: () => void;
+  /** More buttons at the start of the footer (a "Delete"). */
+  actions?: ReactNode;
+  className?: string;
+  children: ReactNode;
+}
+
+export function FormDialog({
+  title,
+  description,
+  submitLabel,
+  busyLabel = 'Saving',
+  form,
+  onClose,
+  actions,
+  className,
+  children,
+}: FormDialogProps) {
+  return (
+    <Dialog open title={title} description={description} onClose={onClose} dismissible={!form.busy}>
+      <form className={className} onSubmit={(event) => void form.submit(event)} noValidate>
+        {children}
+        <div className="dialog-actions">
+          {actions}
+          <button type="button" className="button button-secondary" disabled={form.busy} onClick={onClose}>
+            Cancel
+          </button>
+          <BusyButton type="submit" busy={form.busy} busyLabel={busyLabel}>
+            {submitLabel}
+          </BusyButton>
+        </div>
+      </form>
+    </Dialog>
+  );
+}
