@@ -61,7 +61,7 @@ class ValueListField : public FieldImpl<T> {
     for (auto& item : list) {
       if constexpr (std::is_same_v<V, std::string>) {
         if (trim_) {
-          item = texts::trim(item);
+          texts::trimInPlace(item);
           if (item.empty()) continue;
         }
       }

@@ -76,7 +76,7 @@ class TextField : public FieldImpl<T>, public TextRules<TextField<T>> {
   }
   bool normalize(T& r, Problem& p) const override {
     std::string& value = r.*member_;
-    if (this->trim_) value = texts::trim(value);
+    if (this->trim_) texts::trimInPlace(value);
     if (value.empty() && make_) value = make_();
     if (value.empty()) return required_ ? this->fail(p, requiredMessage_) : true;
     if (this->badFormat(value)) {
@@ -129,7 +129,7 @@ class OptionalTextField : public FieldImpl<T>, public TextRules<OptionalTextFiel
   bool normalize(T& r, Problem& p) const override {
     auto& value = r.*member_;
     if (!value) return true;
-    if (this->trim_) *value = texts::trim(*value);
+    if (this->trim_) texts::trimInPlace(*value);
     if (value->empty()) {
       value = std::nullopt;
     } else if (this->badFormat(*value)) {

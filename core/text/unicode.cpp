@@ -61,6 +61,14 @@ std::string trim(std::string_view text) {
   return std::string(text.substr(begin, end - begin));
 }
 
+void trimInPlace(std::string& text) {
+  if (text.empty()) return;
+  const auto first = static_cast<unsigned char>(text.front()), last = static_cast<unsigned char>(text.back());
+  // Plain visible ASCII at both ends: nothing to trim.
+  if (first > 0x20 && first < 0x7F && last > 0x20 && last < 0x7F) return;
+  text = trim(text);
+}
+
 std::string removeWhiteSpace(std::string_view text) {
   std::string out;
   out.reserve(text.size());

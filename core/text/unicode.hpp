@@ -13,6 +13,8 @@ namespace quorbit::texts {
 // blanks, line breaks, no-break spaces, the Unicode space separators, BOM).
 bool isWhiteSpace(char32_t c);
 std::string trim(std::string_view text);
+// The same in place; no copy when there is nothing to trim (the usual case).
+void trimInPlace(std::string& text);
 // Removes every white space character, wherever it is.
 std::string removeWhiteSpace(std::string_view text);
 
