@@ -3,6 +3,7 @@
 #include "core/stores/text.hpp"
 #include "planning/tasks/task_form.hpp"
 #include "planning/tasks/tasks_pages.hpp"
+#include "planning/tasks/tasks_view_shapes.hpp"
 
 namespace quorbit {
 namespace {
@@ -52,6 +53,7 @@ void registerTasks(Router& router, AppContext& context) {
     return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier);
   });
   const auto rows = [&session, store] { return tasks::RowContext(*store, session.formatter()); };
+  router.declare(tasks::viewShapes());
 
   // ---- views ----
   router.add("tasks.overview", [=](const json&) { return tasks::overviewPage(*store, rows()); });

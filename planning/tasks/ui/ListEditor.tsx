@@ -2,6 +2,7 @@
 import { useState, type FormEvent } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
+import type { TasksListEditor as ListEditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 import { BusyButton } from '@web/ui/BusyButton';
 import { Dialog } from '@web/ui/Dialog';
@@ -10,14 +11,6 @@ import { useNotices } from '@web/ui/Notices';
 import { errorField, errorMessage } from '@web/ui/errorMessage';
 import { TASK_TABLES } from './tasksApi';
 
-interface ListEditorData {
-  title: string;
-  description: string;
-  submitLabel: string;
-  colors: string[];
-  form: { name: string; color: string };
-}
-
 interface Props {
   listId?: string;
   onClose: () => void;
@@ -25,7 +18,7 @@ interface Props {
 }
 
 export function ListEditor({ listId, onClose, onCreated }: Props) {
-  const editor = useQuery({ ...bridgeQuery<ListEditorData>('tasks.listEditor', { listId }, TASK_TABLES), staleTime: 0 });
+  const editor = useQuery({ ...bridgeQuery('tasks.listEditor', { listId }, TASK_TABLES), staleTime: 0 });
   if (!editor.data) return null;
   return <ListForm data={editor.data} listId={listId} onClose={onClose} onCreated={onCreated} />;
 }

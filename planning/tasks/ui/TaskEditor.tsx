@@ -5,6 +5,7 @@ import { useEffect, useRef, useState, type FormEvent } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { Plus, Trash2 } from 'lucide-react';
 import { call } from '@web/bridge';
+import type { TasksCheckForm as FormCheck, TasksEditor as EditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 import { BusyButton } from '@web/ui/BusyButton';
 import { DateField } from '@web/ui/DateField';
@@ -39,24 +40,6 @@ interface TaskForm {
   endCount: string;
   subtasks: SubtaskForm[];
   newSubtask: string;
-}
-
-interface EditorData {
-  title: string;
-  submitLabel: string;
-  taskId: string | null;
-  form: TaskForm;
-  lists: { id: string; name: string; color: string | null }[];
-  weekdays: { value: number; label: string }[];
-  timePlaceholder: string;
-  tagSuggestions: string[];
-}
-
-interface FormCheck {
-  valid: boolean;
-  errors: Record<string, string>;
-  recurrenceLine: string | null;
-  timeText: string;
 }
 
 // [value, label] pairs of a select.
@@ -95,7 +78,7 @@ interface Props {
 }
 
 export function TaskEditor({ target, onClose, onDelete }: Props) {
-  const editor = useQuery({ ...bridgeQuery<EditorData>('tasks.editor', target, TASK_TABLES), staleTime: 0 });
+  const editor = useQuery({ ...bridgeQuery('tasks.editor', target, TASK_TABLES), staleTime: 0 });
   const data = editor.data;
   if (!data) return null;
   return <EditorForm key={data.taskId ?? 'new'} data={data} onClose={onClose} onDelete={onDelete} />;

@@ -81,7 +81,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
       },
       async requestDelete(ids) {
         try {
-          const text = await call<{ title: string; text: string }>('tasks.deleteConfirmation', { ids });
+          const text = await call('tasks.deleteConfirmation', { ids });
           setConfirmation({
             ...text,
             failureText: 'Could not delete the task.',
@@ -100,7 +100,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
       openListEditor: (listId) => setListEditor({ listId }),
       async requestDeleteList(listId, onDeleted) {
         try {
-          const text = await call<{ title: string; text: string }>('tasks.deleteListConfirmation', { listId });
+          const text = await call('tasks.deleteListConfirmation', { listId });
           setConfirmation({
             ...text,
             failureText: 'Could not delete the list.',

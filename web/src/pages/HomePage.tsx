@@ -1,13 +1,8 @@
 import { useQuery } from '@tanstack/react-query';
 import { bridgeQuery } from '../queries';
 
-interface AppInfo {
-  name: string;
-  version: string;
-}
-
 export function HomePage() {
-  const info = useQuery(bridgeQuery<AppInfo>('app.info'));
+  const info = useQuery(bridgeQuery('app.info'));
   return (
     <section className="page" aria-labelledby="home-title">
       <h1 id="home-title" className="page-title">

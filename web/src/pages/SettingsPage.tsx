@@ -4,6 +4,7 @@ import { useState } from 'react';
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { bridgeQuery, queryClient } from '../queries';
+import type { SettingsRecord } from '../generated/views';
 import { Field } from '../ui/Field';
 import { useNotices } from '../ui/Notices';
 import { ConfirmDialog } from '../ui/ConfirmDialog';
@@ -15,11 +16,6 @@ interface Choice {
   value: string | number;
   label: string;
 }
-interface SettingsRecord {
-  theme: 'light' | 'dark' | 'system';
-  autoLockMinutes: number;
-  [field: string]: unknown;
-}
 
 const THEMES: Choice[] = [
   { value: 'light', label: 'Light' },
@@ -28,8 +24,8 @@ const THEMES: Choice[] = [
 ];
 
 export function SettingsPage() {
-  const settings = useQuery(bridgeQuery<SettingsRecord>('settings.get', {}, ['settings']));
-  const choices = useQuery(bridgeQuery<{ autoLockMinutes: Choice[] }>('settings.choices', {}, ['settings']));
+  const settings = useQuery(bridgeQuery('settings.get', {}, ['settings']));
+  const choices = useQuery(bridgeQuery('settings.choices', {}, ['settings']));
   const [changingPassword, setChangingPassword] = useState(false);
   const [resetting, setResetting] = useState(false);
   const notices = useNotices();
