@@ -47,8 +47,8 @@ Shape settingsRecord() {
 
 Shape palette() {
   std::vector<Field> colours;
-  for (const char* key : {"accent", "background", "text", "cardSurface", "mutedSurface", "mutedText", "danger", "success",
-                          "warning", "accentText"})
+  for (const char* key : {"accent", "background", "text", "cardSurface", "mutedSurface", "mutedText", "danger",
+                          "success", "warning", "accentText"})
     colours.emplace_back(key, text());
   return object(std::move(colours)).named("Palette");
 }
@@ -74,8 +74,9 @@ Shape inputContext() {
 }
 
 Shape calendar() {
-  const Shape day = object({{"date", text()}, {"day", integer()}, {"inMonth", boolean()}, {"today", boolean()}, {"label", text()}})
-                        .named("CalendarDay");
+  const Shape day =
+      object({{"date", text()}, {"day", integer()}, {"inMonth", boolean()}, {"today", boolean()}, {"label", text()}})
+          .named("CalendarDay");
   return object({{"month", text()},
                  {"title", text()},
                  {"previous", text()},
@@ -106,8 +107,8 @@ const views::Answers& appViewShapes() {
                        {"format.dateField", object({{"text", text()}})},
                        {"format.calendar", calendar()}};
     // Every session method answers the status it leaves the session in.
-    for (const char* method : {"status", "init", "setup", "unlock", "lock", "changePassword", "eraseEverything", "activity",
-                               "visibility"})
+    for (const char* method :
+         {"status", "init", "setup", "unlock", "lock", "changePassword", "eraseEverything", "activity", "visibility"})
       out.emplace_back(std::string("session.") + method, session);
     return out;
   }();

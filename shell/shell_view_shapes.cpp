@@ -24,17 +24,19 @@ Shape frame() {
                              .named("BarEntry");
   return object(
       {{"nav", listOf(navEntry)},
-       {"links", listOf(object({{"id", text()}, {"route", text()}, {"label", text()}, {"hint", text()}}).named("FrameLink"))},
+       {"links",
+        listOf(object({{"id", text()}, {"route", text()}, {"label", text()}, {"hint", text()}}).named("FrameLink"))},
        {"more", listOf(object({{"id", text()}, {"route", text()}, {"title", text()}, {"hint", text()}}))},
        {"bottomBar", listOf(barEntry)},
        {"finance", object({{"overdue", integer()}, {"dueSoon", integer()}})},
-       {"switchedOff",
-        listOf(object({{"id", text()}, {"route", text()}, {"title", text()}, {"text", text()}}).named("SwitchedOffNotice"))},
+       {"switchedOff", listOf(object({{"id", text()}, {"route", text()}, {"title", text()}, {"text", text()}})
+                                  .named("SwitchedOffNotice"))},
        {"testPages", boolean()}});
 }
 
 Shape section() {
-  return object({{"id", text()}, {"title", text()}, {"description", text()}, {"color", text()}}).named("DashboardSection");
+  return object({{"id", text()}, {"title", text()}, {"description", text()}, {"color", text()}})
+      .named("DashboardSection");
 }
 
 Shape today() {

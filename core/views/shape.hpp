@@ -15,12 +15,11 @@
 // Objects are closed: an answer has exactly the declared keys, less the
 // optional ones it leaves out.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace quorbit::views {
 
@@ -75,7 +74,7 @@ Shape listOf(Shape item);
 Shape mapOf(Shape value);  // an object with any keys, every value of this shape
 Shape object(std::vector<Field> fields);
 Shape anyOf(std::vector<Shape> forms);  // exactly one of these (objects told apart by their keys)
-Shape anyJson();  // passed back as it came (an undo payload); not looked into
+Shape anyJson();                        // passed back as it came (an undo payload); not looked into
 // {value, label}: one entry of a choice list the core gives a form.
 Shape choiceOf(Shape value);
 

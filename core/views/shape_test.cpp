@@ -37,7 +37,8 @@ struct Case {
 
 TEST(ViewShape, ReportsTheFirstStrayValueWithItsPath) {
   const Shape page = object({{"rows", listOf(row())}, {"lists", mapOf(integer())}, {"ratio", number()}});
-  const Shape found = anyOf({object({{"found", literal(false)}}), object({{"found", literal(true)}, {"title", text()}})});
+  const Shape found =
+      anyOf({object({{"found", literal(false)}}), object({{"found", literal(true)}, {"title", text()}})});
   const Case cases[] = {
       {"a conforming row", row(), good, std::nullopt},
       {"an optional key present", row(), changed({{"ids", {"x"}}}), std::nullopt},

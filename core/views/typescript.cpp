@@ -32,8 +32,8 @@ bool isIdentifier(const std::string& key) {
 bool isCompound(const Shape& shape) {
   const Node& node = shape.node();
   if (!node.name.empty()) return false;
-  return node.kind == Kind::Nullable || node.kind == Kind::AnyOf || (node.kind == Kind::Enum && node.values.size() > 1) ||
-         (node.kind == Kind::Object && !node.inner.empty());
+  return node.kind == Kind::Nullable || node.kind == Kind::AnyOf ||
+         (node.kind == Kind::Enum && node.values.size() > 1) || (node.kind == Kind::Object && !node.inner.empty());
 }
 
 class Writer {
@@ -78,12 +78,17 @@ class Writer {
 
   std::string inlineType(const Node& node, int depth) {
     switch (node.kind) {
-      case Kind::Text: return "string";
+      case Kind::Text:
+        return "string";
       case Kind::Number:
-      case Kind::Integer: return "number";
-      case Kind::Boolean: return "boolean";
-      case Kind::Literal: return node.literal ? "true" : "false";
-      case Kind::Json: return "unknown";
+      case Kind::Integer:
+        return "number";
+      case Kind::Boolean:
+        return "boolean";
+      case Kind::Literal:
+        return node.literal ? "true" : "false";
+      case Kind::Json:
+        return "unknown";
       case Kind::Enum: {
         std::string out;
         for (const auto& value : node.values) out += (out.empty() ? "" : " | ") + quoted(value);
@@ -93,11 +98,16 @@ class Writer {
         const std::string item = use(node.inner[0], depth);
         return isCompound(node.inner[0]) ? "(" + item + ")[]" : item + "[]";
       }
-      case Kind::Map: return "Record<string, " + use(node.inner[0], depth) + ">";
-      case Kind::Nullable: return use(node.inner[0], depth) + " | null";
-      case Kind::Optional: return use(node.inner[0], depth);
-      case Kind::Object: return object(node, depth, {});
-      case Kind::AnyOf: return forms(node, depth);
+      case Kind::Map:
+        return "Record<string, " + use(node.inner[0], depth) + ">";
+      case Kind::Nullable:
+        return use(node.inner[0], depth) + " | null";
+      case Kind::Optional:
+        return use(node.inner[0], depth);
+      case Kind::Object:
+        return object(node, depth, {});
+      case Kind::AnyOf:
+        return forms(node, depth);
     }
     return "unknown";
   }
@@ -135,9 +145,12 @@ class Writer {
         for (const auto& field : f.fields) never.erase(field.key);
       }
       std::string type;
-      if (never.empty()) type = use(form, depth);
-      else if (!f.name.empty()) type = use(form, depth) + " & " + members(Node{Kind::Object}, depth, never);
-      else type = object(f, depth, never);
+      if (never.empty())
+        type = use(form, depth);
+      else if (!f.name.empty())
+        type = use(form, depth) + " & " + members(Node{Kind::Object}, depth, never);
+      else
+        type = object(f, depth, never);
       out += (out.empty() ? "" : " | ") + (isCompound(form) && f.kind != Kind::Object ? "(" + type + ")" : type);
     }
     return out;

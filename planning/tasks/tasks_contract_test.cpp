@@ -16,15 +16,16 @@ class TasksContract : public testing::ViewContractTest {
     call("session.setup", {{"password", "12345678"}});
     today = call("format.context")["today"];
     listId = call("tasks.createList", {{"name", "Home"}, {"color", "#30D158"}})["id"];
-    repeatingId = create({{"title", "Water the plants"},
-                          {"notes", "Balcony first\nthen the kitchen"},
-                          {"listId", listId},
-                          {"priority", "high"},
-                          {"tags", {"garden"}},
-                          {"dueDate", today},
-                          {"dueTime", "08:30"},
-                          {"recurrence", {{"freq", "weekly"}, {"interval", 2}, {"weekdays", {1, 4}}, {"end", {{"type", "never"}}}}},
-                          {"subtasks", {{{"title", "Fill the can"}, {"done", true}}, {{"title", "Check the soil"}, {"done", false}}}}});
+    repeatingId = create(
+        {{"title", "Water the plants"},
+         {"notes", "Balcony first\nthen the kitchen"},
+         {"listId", listId},
+         {"priority", "high"},
+         {"tags", {"garden"}},
+         {"dueDate", today},
+         {"dueTime", "08:30"},
+         {"recurrence", {{"freq", "weekly"}, {"interval", 2}, {"weekdays", {1, 4}}, {"end", {{"type", "never"}}}}},
+         {"subtasks", {{{"title", "Fill the can"}, {"done", true}}, {{"title", "Check the soil"}, {"done", false}}}}});
     create({{"title", "Renew the passport"}, {"dueDate", "2000-01-03"}});
     create({{"title", "Book the dentist"}, {"dueDate", "2999-06-01"}, {"listId", listId}});
     for (int i = 0; i < 6; ++i) call("tasks.quickAdd", {{"title", "Errand " + std::to_string(i)}, {"forToday", true}});
@@ -75,7 +76,8 @@ TEST_F(TasksContract, AnEmptyStoreAnswersTheSameShapes) {
   json ids = json::array();
   for (const auto& row : open["groups"][0]["tasks"]) ids.push_back(row["id"]);
   call("tasks.deleteTasks", {{"ids", ids}});
-  for (const char* name : {"today", "upcoming", "overdue", "all", "inbox", "completed"}) view("tasks.view", {{"view", name}});
+  for (const char* name : {"today", "upcoming", "overdue", "all", "inbox", "completed"})
+    view("tasks.view", {{"view", name}});
   view("tasks.dashboard");
   view("tasks.overview");
   view("tasks.counts");

@@ -17,7 +17,8 @@ Shape taskRow() {
                  {"due", object({{"date", text()}, {"text", text()}, {"overdue", boolean()}}).orNull()},
                  {"repeat", text().orNull()},
                  {"list", object({{"id", text()}, {"name", text()}, {"color", text()}}).orNull()},
-                 {"subtasks", listOf(object({{"id", text()}, {"title", text()}, {"done", boolean()}, {"checkLabel", text()}}))},
+                 {"subtasks",
+                  listOf(object({{"id", text()}, {"title", text()}, {"done", boolean()}, {"checkLabel", text()}}))},
                  {"subtaskText", text()},
                  {"tags", listOf(text())},
                  {"repeating", boolean()}})
@@ -30,16 +31,14 @@ Shape pageMessage() { return object({{"title", text()}, {"text", text()}, {"acti
 Shape link() { return object({{"label", text()}, {"to", text()}}).named("Link"); }
 
 Shape overview() {
-  return object({{"title", text()},
-                 {"tiles", listOf(object({{"id", text()}, {"title", text()}, {"color", text()}, {"count", integer().orNull()}}))},
-                 {"lists", listOf(object({{"id", text()},
-                                          {"name", text()},
-                                          {"color", text()},
-                                          {"letter", text()},
-                                          {"count", integer()}}))},
-                 {"noLists", text()},
-                 {"status", oneOf({"idle", "loading", "ready", "error"})},
-                 {"error", text()}});
+  return object(
+      {{"title", text()},
+       {"tiles", listOf(object({{"id", text()}, {"title", text()}, {"color", text()}, {"count", integer().orNull()}}))},
+       {"lists", listOf(object(
+                     {{"id", text()}, {"name", text()}, {"color", text()}, {"letter", text()}, {"count", integer()}}))},
+       {"noLists", text()},
+       {"status", oneOf({"idle", "loading", "ready", "error"})},
+       {"error", text()}});
 }
 
 Shape viewPage(const Shape& row) {
@@ -70,12 +69,12 @@ Shape viewPage(const Shape& row) {
               {"total", integer()},
               {"shown", integer()},
               {"empty", empty.orNull()},
-              {"groups", listOf(object({{"heading", text().orNull()}, {"date", text().orNull()}, {"tasks", listOf(row)}}))},
+              {"groups",
+               listOf(object({{"heading", text().orNull()}, {"date", text().orNull()}, {"tasks", listOf(row)}}))},
               {"completedSection",
                object({{"showLabel", text()}, {"hideLabel", text()}, {"tasks", listOf(row)}}).orNull()}})
           .named("TasksViewPage");
-  return anyOf({page,
-                object({{"found", literal(false)}, {"notFound", pageMessage()}}),
+  return anyOf({page, object({{"found", literal(false)}, {"notFound", pageMessage()}}),
                 object({{"found", literal(true)}, {"loadError", pageMessage()}})});
 }
 
