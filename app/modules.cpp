@@ -1,5 +1,6 @@
 // Which modules this build has. Each module adds one line here.
 #include "app/app.hpp"
+#include "app/app_view_shapes.hpp"
 #include "app/format_rpc.hpp"
 #include "app/info_rpc.hpp"
 #include "app/session_rpc.hpp"
@@ -11,6 +12,7 @@
 namespace quorbit {
 
 void registerModules(Router& router, AppContext& context) {
+  router.declare(appViewShapes());
   registerAppInfo(router);
   registerSession(router, context);
   registerSettings(router, context);
@@ -18,7 +20,11 @@ void registerModules(Router& router, AppContext& context) {
   registerTasks(router, context);
   registerShell(router, context);
 
-  if (context.testHooks) registerTestHooks(router, context);
+  if (context.testHooks) {
+    registerTestHooks(router, context);
+    // End-to-end runs also catch an answer that strays from its declared shape.
+    router.checkAnswers();
+  }
 }
 
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #include "app/router.hpp"
 
 #include <exception>
+#include <iostream>
 #include <stdexcept>
 
 #include "core/errors.hpp"
@@ -28,6 +29,17 @@ json idOf(const json& request) {
 
 }  // namespace
 
+void Router::checkAnswer(const std::string& method, const json& result) const {
+  auto shape = shapes_.find(method);
+  if (shape == shapes_.end()) return;
+  if (auto problem = views::mismatch(shape->second, result)) {
+    // Only test runs check; the message is for the developer reading the failure.
+    const std::string message = "The answer of " + method + " does not match its declared shape: " + *problem;
+    std::cerr << "quorbit: " << message << '\n';
+    throw UserError(message, {}, "ContractError");
+  }
+}
+
 json errorFromCurrentException() {
   try {
     throw;
@@ -43,6 +55,11 @@ void Router::add(const std::string& method, Handler handler) {
   if (!handlers_.emplace(method, std::move(handler)).second) {
     throw std::logic_error("bridge method registered twice: " + method);
   }
+}
+
+void Router::declare(const views::Answers& answers) {
+  for (const auto& [method, shape] : answers)
+    if (!shapes_.emplace(method, shape).second) throw std::logic_error("view shape declared twice: " + method);
 }
 
 bool Router::has(const std::string& method) const { return handlers_.count(method) > 0; }
@@ -67,6 +84,7 @@ json Router::handle(const json& request) const {
     json params = request.value("params", json::object());
     if (params.is_null()) params = json::object();
     answer["result"] = it->second(params);
+    if (checkAnswers_) checkAnswer(method, answer["result"]);
   } catch (...) {
     answer["error"] = errorFromCurrentException();
   }

@@ -2,6 +2,7 @@
 // Maps bridge method names ("module.operation") to handlers and turns a request
 // into its answer. Handlers run on the core thread; a UserError becomes
 // {name, message, field?, kind?}, anything else "Something went wrong.".
+// Modules also declare the shapes of their view answers here (core/views).
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/views/shape.hpp"
 
 namespace quorbit {
 
@@ -23,13 +26,25 @@ class Router {
   bool has(const std::string& method) const;
   std::vector<std::string> methods() const;
 
+  // The answer shapes of a module's views; the build generates the screens'
+  // TypeScript types from them. Declaring a method twice throws.
+  void declare(const views::Answers& answers);
+  const std::map<std::string, views::Shape>& declared() const { return shapes_; }
+  // From now on a declared method whose answer strays from its shape answers
+  // a ContractError naming the stray key (the core's test hooks turn this on).
+  void checkAnswers() { checkAnswers_ = true; }
+
   // {"id", "method", "params"?} -> {"id", "result"} or {"id", "error"}.
   json handle(const json& request) const;
   // The same for raw text from a transport; bad JSON is answered, never thrown.
   std::string handleText(std::string_view request) const;
 
  private:
+  void checkAnswer(const std::string& method, const json& result) const;
+
   std::map<std::string, Handler> handlers_;
+  std::map<std::string, views::Shape> shapes_;
+  bool checkAnswers_ = false;
 };
 
 // The error object of an answer, from the exception in flight.

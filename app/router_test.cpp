@@ -88,5 +88,20 @@ TEST(Router, RefusesADuplicateMethod) {
   EXPECT_THROW(router.add("app.info", [](const json&) { return json(); }), std::logic_error);
 }
 
+TEST(Router, WithChecksOnAnAnswerThatStraysFromItsShapeIsAnError) {
+  Router router;
+  router.add("echo.params", [](const json& params) { return params; });
+  router.declare({{"echo.params", views::object({{"title", views::text()}})}});
+  const json stray = {{"id", 1}, {"method", "echo.params"}, {"params", {{"name", "x"}}}};
+  EXPECT_EQ(router.handle(stray)["result"], (json{{"name", "x"}}));
+
+  router.checkAnswers();
+  EXPECT_EQ(router.handle(stray)["error"],
+            (json{{"name", "ContractError"},
+                  {"message", "The answer of echo.params does not match its declared shape: answer: missing key \"title\""}}));
+  EXPECT_EQ(router.handle({{"id", 1}, {"method", "echo.params"}, {"params", {{"title", "x"}}}})["result"]["title"], "x");
+  EXPECT_THROW(router.declare({{"echo.params", views::text()}}), std::logic_error);
+}
+
 }  // namespace
 }  // namespace quorbit

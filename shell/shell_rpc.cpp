@@ -10,6 +10,7 @@
 #include "shell/ordered_list.hpp"
 #include "shell/shell_items.hpp"
 #include "shell/shell_pages.hpp"
+#include "shell/shell_view_shapes.hpp"
 
 namespace quorbit {
 namespace {
@@ -64,6 +65,7 @@ const shell::DashboardSection& sectionParam(const json& params) {
 void registerShell(Router& router, AppContext& context) {
   auto& session = context.session;
   const Router& routes = router;
+  router.declare(shell::viewShapes());
 
   // Writes a new layout; answers the one it replaced, for "Undo".
   auto saveLayout = [&session](const DashboardLayout& layout, std::string notice) {

@@ -4,6 +4,7 @@
 #include "core/text/unicode.hpp"
 #include "planning/tasks/task_form.hpp"
 #include "planning/tasks/tasks_pages.hpp"
+#include "planning/tasks/tasks_view_shapes.hpp"
 
 namespace quorbit {
 namespace {
@@ -38,6 +39,7 @@ void registerTasks(Router& router, AppContext& context) {
     return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier);
   });
   const auto rows = [&session, store] { return tasks::RowContext(*store, session.formatter()); };
+  router.declare(tasks::viewShapes());
 
   // ---- views ----
   router.add("tasks.overview", [=](const json&) { return tasks::overviewPage(*store, rows()); });

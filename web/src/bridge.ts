@@ -2,6 +2,7 @@
 // on(event, fn). The desktop host answers through WebKit script messages; in a
 // browser (serve mode) calls go to POST /ipc/rpc and events arrive over
 // Server-Sent Events from /ipc/events.
+import type { BridgeAnswer, BridgeMethod } from './generated/views';
 
 export type BridgeEvent =
   | { event: 'changed'; tables: string[] }
@@ -120,7 +121,11 @@ function current(): Transport {
   return transport;
 }
 
-export async function call<T = unknown>(method: string, params: object = {}): Promise<T> {
+// A method whose answer shape the core declares answers that generated type
+// (docs/view-contract.md); any other answers what the caller says.
+export async function call<M extends BridgeMethod>(method: M, params?: object): Promise<BridgeAnswer<M>>;
+export async function call<T = unknown>(method: string, params?: object): Promise<T>;
+export async function call<T>(method: string, params: object = {}): Promise<T> {
   const id = nextId++;
   const text = await current().send(JSON.stringify({ id, method, params }));
   const answer = JSON.parse(text) as { id: number; result?: T; error?: BridgeErrorInfo };

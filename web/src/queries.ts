@@ -3,6 +3,7 @@
 // table, and a new day or a session change refetches everything.
 import { QueryClient, queryOptions, type QueryKey } from '@tanstack/react-query';
 import { call, on } from './bridge';
+import type { BridgeMethod } from './generated/views';
 
 export const queryClient = new QueryClient({
   defaultOptions: {
@@ -11,10 +12,12 @@ export const queryClient = new QueryClient({
   },
 });
 
-export function bridgeQuery<T>(method: string, params: object = {}, tables: string[] = []) {
+// The answer's type is the one generated from the method's declared shape in
+// the core (docs/view-contract.md), so a view without one cannot be queried.
+export function bridgeQuery<M extends BridgeMethod>(method: M, params: object = {}, tables: string[] = []) {
   return queryOptions({
     queryKey: ['bridge', method, params, tables] as const,
-    queryFn: () => call<T>(method, params),
+    queryFn: () => call(method, params),
   });
 }
 

@@ -2,20 +2,13 @@
 // checks the name (blank, too long, taken) and answers at the field.
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
+import type { TasksListEditor as ListEditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 import { FormDialog } from '@web/ui/FormDialog';
 import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { TASK_TABLES } from './tasksApi';
-
-interface ListEditorData {
-  title: string;
-  description: string;
-  submitLabel: string;
-  colors: string[];
-  form: { name: string; color: string };
-}
 
 interface Props {
   listId?: string;
@@ -24,7 +17,7 @@ interface Props {
 }
 
 export function ListEditor({ listId, onClose, onCreated }: Props) {
-  const editor = useQuery({ ...bridgeQuery<ListEditorData>('tasks.listEditor', { listId }, TASK_TABLES), staleTime: 0 });
+  const editor = useQuery({ ...bridgeQuery('tasks.listEditor', { listId }, TASK_TABLES), staleTime: 0 });
   if (!editor.data) return null;
   return <ListForm data={editor.data} listId={listId} onClose={onClose} onCreated={onCreated} />;
 }

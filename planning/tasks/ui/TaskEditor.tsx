@@ -3,6 +3,7 @@
 // choice lists, and turns it into a task on save.
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
+import type { TasksCheckForm as FormCheck, TasksEditor as EditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 import { ChoiceField, type Choice } from '@web/ui/ChoiceField';
 import { DateField } from '@web/ui/DateField';
@@ -42,24 +43,7 @@ export interface TaskForm {
   newSubtask: string;
 }
 
-export interface EditorData {
-  title: string;
-  submitLabel: string;
-  taskId: string | null;
-  form: TaskForm;
-  lists: { id: string; name: string; color: string | null }[];
-  weekdays: { value: number; label: string }[];
-  timePlaceholder: string;
-  tagSuggestions: string[];
-  choices: Record<'priority' | 'repeat' | 'unit' | 'endType', Choice[]>;
-}
-
-export interface FormCheck {
-  valid: boolean;
-  errors: Record<string, string>;
-  recurrenceLine: string | null;
-  timeText: string;
-}
+export type { EditorData, FormCheck };
 
 export type TaskFormState = CoreForm<TaskForm, FormCheck>;
 
@@ -70,7 +54,7 @@ interface Props {
 }
 
 export function TaskEditor({ target, onClose, onDelete }: Props) {
-  const editor = useQuery({ ...bridgeQuery<EditorData>('tasks.editor', target, TASK_TABLES), staleTime: 0 });
+  const editor = useQuery({ ...bridgeQuery('tasks.editor', target, TASK_TABLES), staleTime: 0 });
   const data = editor.data;
   if (!data) return null;
   return <EditorForm key={data.taskId ?? 'new'} data={data} onClose={onClose} onDelete={onDelete} />;

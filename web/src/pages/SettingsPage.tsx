@@ -5,17 +5,12 @@ import { useState } from 'react';
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { bridgeQuery, queryClient } from '../queries';
+import type { SettingsRecord } from '../generated/views';
 import { ChoiceField, type Choice } from '../ui/ChoiceField';
 import { useNotices } from '../ui/Notices';
 import { ConfirmDialog } from '../ui/ConfirmDialog';
 import { ChangePasswordDialog } from '../session/ChangePasswordDialog';
 import { NavOrderEditor } from '../shell/NavOrderEditor';
-
-interface SettingsRecord {
-  theme: 'light' | 'dark' | 'system';
-  autoLockMinutes: number;
-  [field: string]: unknown;
-}
 
 const THEMES: Choice<SettingsRecord['theme']>[] = [
   { value: 'light', label: 'Light' },
@@ -24,8 +19,8 @@ const THEMES: Choice<SettingsRecord['theme']>[] = [
 ];
 
 export function SettingsPage() {
-  const settings = useQuery(bridgeQuery<SettingsRecord>('settings.get', {}, ['settings']));
-  const choices = useQuery(bridgeQuery<{ autoLockMinutes: Choice<number>[] }>('settings.choices', {}, ['settings']));
+  const settings = useQuery(bridgeQuery('settings.get', {}, ['settings']));
+  const choices = useQuery(bridgeQuery('settings.choices', {}, ['settings']));
   const [changingPassword, setChangingPassword] = useState(false);
   const [resetting, setResetting] = useState(false);
   const notices = useNotices();

@@ -20,7 +20,7 @@ export function LockFrame({ title, subtitle, children }: { title: string; subtit
 }
 
 function AppVersion() {
-  const info = useQuery(bridgeQuery<{ name: string; version: string }>('app.info'));
+  const info = useQuery(bridgeQuery('app.info'));
   if (!info.data) return null;
   return (
     <p className="app-version lock-version">

@@ -3,13 +3,10 @@
 import { useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { queryClient } from '../queries';
+import type { SessionState } from '../generated/views';
 
-export type SessionStatus = 'loading' | 'error' | 'setup' | 'locked' | 'unlocked';
-
-export interface SessionState {
-  status: SessionStatus;
-  error?: string;
-}
+export type { SessionState };
+export type SessionStatus = SessionState['status'];
 
 export const sessionKey = ['session'] as const;
 

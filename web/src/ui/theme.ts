@@ -5,25 +5,7 @@
 import { useEffect, useSyncExternalStore } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { bridgeQuery } from '../queries';
-
-export interface Palette {
-  accent: string;
-  background: string;
-  text: string;
-  cardSurface: string;
-  mutedSurface: string;
-  mutedText: string;
-  danger: string;
-  success: string;
-  warning: string;
-  accentText: string;
-}
-
-interface Appearance {
-  theme: 'light' | 'dark' | 'system';
-  light: Palette;
-  dark: Palette;
-}
+import type { Palette } from '../generated/views';
 
 const darkQuery = '(prefers-color-scheme: dark)';
 
@@ -51,7 +33,7 @@ const VARIABLES: Record<keyof Palette, string> = {
 };
 
 export function useTheme(): void {
-  const appearance = useQuery(bridgeQuery<Appearance>('settings.appearance', {}, ['settings']));
+  const appearance = useQuery(bridgeQuery('settings.appearance', {}, ['settings']));
   const prefersDark = useDevicePrefersDark();
   const data = appearance.data;
 

@@ -1,0 +1,42 @@
+// The app's own answers (app.info, session.*, settings.*, format.*), called
+// through the real router, answer exactly the shapes app_view_shapes.cpp
+// declares.
+#include "app/view_contract_fixture.hpp"
+
+namespace quorbit {
+namespace {
+
+using AppContract = testing::ViewContractTest;
+
+TEST_F(AppContract, EveryAnswerHasItsDeclaredShape) {
+  view("session.status");
+  view("session.init");
+  view("session.setup", {{"password", "12345678"}});
+  view("session.activity");
+  view("session.visibility", {{"visible", true}});
+  view("session.changePassword", {{"currentPassword", "12345678"}, {"newPassword", "abcdefgh"}});
+  view("session.lock");
+  view("session.unlock", {{"password", "abcdefgh"}});
+
+  view("app.info");
+  view("settings.get");
+  view("settings.update", {{"theme", "dark"}, {"timeFormat", "12h"}});
+  view("settings.appearance");
+  view("settings.choices");
+  view("settings.reset");
+  view("format.context");
+  view("format.parseAmount", {{"text", "1.234,50"}});
+  view("format.parseAmount", {{"text", "lots"}});
+  view("format.money", {{"cents", 123450}});
+  view("format.parseTime", {{"text", "2:30 pm"}});
+  view("format.parseTime", {{"text", "soon"}});
+  view("format.dateField", {{"date", "2026-03-10"}});
+  view("format.dateField", {{"date", ""}});
+  view("format.calendar", {{"month", "2026-03"}});
+
+  view("session.eraseEverything");
+  for (const char* prefix : {"app.", "session.", "settings.", "format."}) expectEveryViewCalled(prefix);
+}
+
+}  // namespace
+}  // namespace quorbit

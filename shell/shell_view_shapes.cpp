@@ -1,0 +1,81 @@
+#include "shell/shell_view_shapes.hpp"
+
+namespace quorbit::shell {
+namespace {
+
+using namespace views;
+
+Shape frame() {
+  const Shape navEntry = object({{"id", text()},
+                                 {"route", text()},
+                                 {"label", text()},
+                                 {"title", text()},
+                                 {"hint", text()},
+                                 {"color", text()},
+                                 {"group", boolean()},
+                                 {"badge", object({{"count", integer()}, {"tooltip", text()}}).orNull()}})
+                             .named("NavEntry");
+  const Shape barEntry = object({{"id", text()},
+                                 {"label", text()},
+                                 {"route", text()},
+                                 {"badge", integer().orNull()},
+                                 {"exact", boolean()},
+                                 {"currentOn", listOf(text())}})
+                             .named("BarEntry");
+  return object(
+      {{"nav", listOf(navEntry)},
+       {"links",
+        listOf(object({{"id", text()}, {"route", text()}, {"label", text()}, {"hint", text()}}).named("FrameLink"))},
+       {"more", listOf(object({{"id", text()}, {"route", text()}, {"title", text()}, {"hint", text()}}))},
+       {"bottomBar", listOf(barEntry)},
+       {"finance", object({{"overdue", integer()}, {"dueSoon", integer()}})},
+       {"switchedOff", listOf(object({{"id", text()}, {"route", text()}, {"title", text()}, {"text", text()}})
+                                  .named("SwitchedOffNotice"))},
+       {"testPages", boolean()}});
+}
+
+Shape section() {
+  return object({{"id", text()}, {"title", text()}, {"description", text()}, {"color", text()}})
+      .named("DashboardSection");
+}
+
+Shape today() {
+  return object({{"title", text()},
+                 {"date", text()},
+                 {"greeting", text()},
+                 {"links", listOf(object({{"label", text()}, {"to", text()}, {"danger", boolean()}}))},
+                 {"sections", listOf(section())},
+                 {"empty", object({{"title", text()}, {"text", text()}, {"action", text()}}).orNull()}});
+}
+
+Shape layoutEditor() {
+  return object({{"text", text()},
+                 {"noneShown", text().orNull()},
+                 {"shown", listOf(section().with({{"handleLabel", text()}, {"hideLabel", text()}}))},
+                 {"hidden", listOf(section().with({{"showLabel", text()}}))},
+                 {"canReset", boolean()}});
+}
+
+Shape navOrderEditor() {
+  return object({{"description", text()},
+                 {"rows", listOf(object({{"id", text()},
+                                         {"label", text()},
+                                         {"title", text()},
+                                         {"color", text()},
+                                         {"note", text()},
+                                         {"switchedOff", boolean()},
+                                         {"handleLabel", text()}}))},
+                 {"canReset", boolean()}});
+}
+
+}  // namespace
+
+const views::Answers& viewShapes() {
+  static const views::Answers answers{{"shell.frame", frame()},
+                                      {"shell.today", today()},
+                                      {"shell.layout", layoutEditor()},
+                                      {"shell.navOrder", navOrderEditor()}};
+  return answers;
+}
+
+}  // namespace quorbit::shell
