@@ -1,7 +1,7 @@
 // The app's own answers (app.info, session.*, settings.*, format.*), called
 // through the real router, answer exactly the shapes app_view_shapes.cpp
 // declares.
-#include "app/view_contract_fixture.hpp"
+#include "app/testing/view_contract_test.hpp"
 
 namespace quorbit {
 namespace {

@@ -1,7 +1,7 @@
 // Every frame view, called through the real router, answers exactly the
 // shape shell_view_shapes.cpp declares: with badges, with hidden sections and
 // with an empty dashboard.
-#include "app/view_contract_fixture.hpp"
+#include "app/testing/view_contract_test.hpp"
 
 namespace quorbit {
 namespace {

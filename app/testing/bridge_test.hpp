@@ -12,7 +12,8 @@ namespace quorbit::testing {
 
 class BridgeTest : public ::testing::Test {
  protected:
-  BridgeTest() : app_({.dataDir = {}, .testHooks = true}) {}
+  BridgeTest() : BridgeTest({.dataDir = {}, .testHooks = true}) {}
+  explicit BridgeTest(AppOptions options) : app_(std::move(options)) {}
 
   // Sets up a new password, so the stores are loaded and writable.
   void setUpUnlocked() { result("session.setup", {{"password", "12345678"}}); }

@@ -1,6 +1,6 @@
 // Every tasks view, called through the real router in the states its screens
 // meet, answers exactly the shape tasks_view_shapes.cpp declares.
-#include "app/view_contract_fixture.hpp"
+#include "app/testing/view_contract_test.hpp"
 
 namespace quorbit {
 namespace {

@@ -10,12 +10,26 @@
 #include <set>
 #include <string>
 
-#include "app/app.hpp"
+#include "app/testing/bridge_test.hpp"
 
 namespace quorbit::testing {
 
-class ViewContractTest : public ::testing::Test {
+// Removed after the core has stopped (a base is destroyed after the class built on it).
+struct ContractFolder {
+  ContractFolder() {
+    std::random_device random;
+    path = std::filesystem::temp_directory_path() / ("quorbit-contract-" + std::to_string(random()));
+    std::filesystem::create_directories(path);
+  }
+  ~ContractFolder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+// Answers are checked here, so the core runs without its own check (test hooks off).
+class ViewContractTest : private ContractFolder, public BridgeTest {
  protected:
+  ViewContractTest() : BridgeTest({.dataDir = ContractFolder::path, .testHooks = false}) {}
+
   // A view answer: it must be a result, shaped as declared.
   json view(const std::string& method, json params = json::object()) {
     covered_.insert(method);
@@ -31,7 +45,7 @@ class ViewContractTest : public ::testing::Test {
   }
   // Any call (setting up data); it must succeed.
   json call(const std::string& method, json params = json::object()) {
-    const json answer = json::parse(app_.callAndWait(json{{"id", 1}, {"method", method}, {"params", params}}.dump()));
+    const json answer = BridgeTest::call(method, params);
     EXPECT_FALSE(answer.contains("error")) << method << " " << params.dump() << ": " << answer.dump();
     return answer.value("result", json());
   }
@@ -44,19 +58,6 @@ class ViewContractTest : public ::testing::Test {
   }
 
  private:
-  // Removed after the core has stopped (members go in reverse order).
-  struct Folder {
-    Folder() {
-      std::random_device random;
-      path = std::filesystem::temp_directory_path() / ("quorbit-contract-" + std::to_string(random()));
-      std::filesystem::create_directories(path);
-    }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-  };
-
-  Folder folder_;
-  App app_{{.dataDir = folder_.path, .testHooks = false}};
   std::set<std::string> covered_;
 };
 
