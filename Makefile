@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup lint bench e2e clean
+.PHONY: run test build setup lint format bench e2e clean
 
 setup:
 	@scripts/setup
@@ -14,9 +14,15 @@ build: setup
 run: build
 	$(BUILD)/quorbit
 
-# ESLint over the front end, module screens and browser tests; a warning fails.
+# ESLint over the front end, module screens and browser tests (a warning
+# fails), and the C++ layout of .clang-format.
 lint: setup
 	npm run --silent lint
+	scripts/check-format
+
+# Rewrites the C++ files in the layout of .clang-format.
+format:
+	scripts/check-format --fix
 
 test: build lint
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

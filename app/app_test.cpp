@@ -20,10 +20,8 @@ TEST(App, OffersTestHooksOnlyWhenAskedFor) {
 
   App hooked({.dataDir = {}, .testHooks = true});
   json before = json::parse(hooked.callAndWait(R"({"id":1,"method":"test.advanceClock","params":{"ms":0}})"));
-  json after = json::parse(
-      hooked.callAndWait(R"({"id":2,"method":"test.advanceClock","params":{"ms":86400000}})"));
-  EXPECT_GE(after["result"]["nowMs"].get<long long>() - before["result"]["nowMs"].get<long long>(),
-            86400000);
+  json after = json::parse(hooked.callAndWait(R"({"id":2,"method":"test.advanceClock","params":{"ms":86400000}})"));
+  EXPECT_GE(after["result"]["nowMs"].get<long long>() - before["result"]["nowMs"].get<long long>(), 86400000);
   json refused = json::parse(hooked.callAndWait(R"({"id":3,"method":"test.advanceClock","params":{"ms":-5}})"));
   EXPECT_EQ(refused["error"]["field"], "ms");
 }
@@ -32,8 +30,12 @@ TEST(App, PushesEventsToEverySubscriber) {
   App app({.dataDir = {}, .testHooks = true});
   std::promise<json> first, second;
   // Start-up pushes its own `session` event; only the emitted one counts here.
-  auto a = app.events().subscribe([&](const json& e) { if (e["event"] == "changed") first.set_value(e); });
-  auto b = app.events().subscribe([&](const json& e) { if (e["event"] == "changed") second.set_value(e); });
+  auto a = app.events().subscribe([&](const json& e) {
+    if (e["event"] == "changed") first.set_value(e);
+  });
+  auto b = app.events().subscribe([&](const json& e) {
+    if (e["event"] == "changed") second.set_value(e);
+  });
   app.callAndWait(R"({"id":1,"method":"test.emit","params":{"event":{"event":"changed","tables":["tasks"]}}})");
   EXPECT_EQ(first.get_future().get(), changedEvent({"tasks"}));
   EXPECT_EQ(second.get_future().get(), changedEvent({"tasks"}));

@@ -27,9 +27,7 @@ nlohmann::json changedEvent(const std::vector<std::string>& tables) {
   return {{"event", "changed"}, {"tables", tables}};
 }
 
-nlohmann::json sessionEvent(const std::string& status) {
-  return {{"event", "session"}, {"status", status}};
-}
+nlohmann::json sessionEvent(const std::string& status) { return {{"event", "session"}, {"status", status}}; }
 
 nlohmann::json todayEvent(const std::string& date) { return {{"event", "today"}, {"date", date}}; }
 

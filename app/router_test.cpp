@@ -12,12 +12,8 @@ namespace {
 Router routerWithFailures() {
   Router router;
   router.add("echo.params", [](const json& params) { return params; });
-  router.add("fail.user", [](const json&) -> json {
-    throw UserError("That task no longer exists.");
-  });
-  router.add("fail.field", [](const json&) -> json {
-    throw UserError("Give the task a title.", "title");
-  });
+  router.add("fail.user", [](const json&) -> json { throw UserError("That task no longer exists."); });
+  router.add("fail.field", [](const json&) -> json { throw UserError("Give the task a title.", "title"); });
   router.add("fail.kind", [](const json&) -> json {
     throw UserError("The sync server could not be reached.", {}, "SyncError", "network");
   });
@@ -39,8 +35,7 @@ TEST(Router, MapsFailuresToTheirErrorObjects) {
   const ErrorCase cases[] = {
       {"fail.user", {{"name", "UserError"}, {"message", "That task no longer exists."}}},
       {"fail.field", {{"name", "UserError"}, {"message", "Give the task a title."}, {"field", "title"}}},
-      {"fail.kind",
-       {{"name", "SyncError"}, {"message", "The sync server could not be reached."}, {"kind", "network"}}},
+      {"fail.kind", {{"name", "SyncError"}, {"message", "The sync server could not be reached."}, {"kind", "network"}}},
       {"fail.password", {{"name", "WrongPasswordError"}, {"message", "That password is not correct."}}},
       {"fail.internal", {{"name", "Error"}, {"message", "Something went wrong."}}},
       {"fail.nonstd", {{"name", "Error"}, {"message", "Something went wrong."}}},
@@ -55,10 +50,8 @@ TEST(Router, AnswersWithTheCallersIdAndResult) {
   const Router router = routerWithFailures();
   EXPECT_EQ(router.handle({{"id", 7}, {"method", "echo.params"}, {"params", {{"a", 1}}}}),
             (json{{"id", 7}, {"result", {{"a", 1}}}}));
-  EXPECT_EQ(router.handle({{"id", "x"}, {"method", "echo.params"}}),
-            (json{{"id", "x"}, {"result", json::object()}}));
-  EXPECT_EQ(router.handle({{"id", 1}, {"method", "echo.params"}, {"params", nullptr}})["result"],
-            json::object());
+  EXPECT_EQ(router.handle({{"id", "x"}, {"method", "echo.params"}}), (json{{"id", "x"}, {"result", json::object()}}));
+  EXPECT_EQ(router.handle({{"id", 1}, {"method", "echo.params"}, {"params", nullptr}})["result"], json::object());
 }
 
 TEST(Router, RefusesMalformedRequestsWithoutThrowing) {
@@ -98,8 +91,10 @@ TEST(Router, WithChecksOnAnAnswerThatStraysFromItsShapeIsAnError) {
   router.checkAnswers();
   EXPECT_EQ(router.handle(stray)["error"],
             (json{{"name", "ContractError"},
-                  {"message", "The answer of echo.params does not match its declared shape: answer: missing key \"title\""}}));
-  EXPECT_EQ(router.handle({{"id", 1}, {"method", "echo.params"}, {"params", {{"title", "x"}}}})["result"]["title"], "x");
+                  {"message",
+                   "The answer of echo.params does not match its declared shape: answer: missing key \"title\""}}));
+  EXPECT_EQ(router.handle({{"id", 1}, {"method", "echo.params"}, {"params", {{"title", "x"}}}})["result"]["title"],
+            "x");
   EXPECT_THROW(router.declare({{"echo.params", views::text()}}), std::logic_error);
 }
 

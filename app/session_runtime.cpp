@@ -7,8 +7,7 @@ SessionRuntime::SessionRuntime(session::Session& session, EventHub& events, cons
   unregisterStatus_ = session_.onStatusChange([this](session::Status status) {
     // Leaving `loading` is news to no page: start-up runs before the first
     // request of any page, so every page's first answer already has the state.
-    if (status_ != session::Status::loading)
-      events_.publish(sessionEvent(std::string(session::statusName(status))));
+    if (status_ != session::Status::loading) events_.publish(sessionEvent(std::string(session::statusName(status))));
     status_ = status;
   });
   unregisterSettings_ = session_.onSettingsChange([this](const Settings&) {

@@ -114,8 +114,8 @@ double serveRoundTripMs(const Serve& serve) {
 // The self-test's own figure: 200 awaited calls from the page, averaged.
 double desktopRoundTripMs(const fs::path& dataDir) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) return -1;
-  const std::string command = "xvfb-run -a " + quorbitBinary().string() + " --self-test --data-dir '" +
-                              dataDir.string() + "' 2>/dev/null";
+  const std::string command =
+      "xvfb-run -a " + quorbitBinary().string() + " --self-test --data-dir '" + dataDir.string() + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return -1;
   std::string text;

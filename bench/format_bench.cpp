@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/clock.hpp"
-#include "core/settings/amount.hpp"
 #include "core/dates/calendar_date.hpp"
+#include "core/settings/amount.hpp"
 #include "core/settings/formatter.hpp"
 
 namespace {

@@ -31,18 +31,20 @@ struct Item {
 
 const Schema<Item>& itemSchema() {
   using namespace fields;
-  static const Schema<Item> schema{"item", &Item::id, {
-      text("title", &Item::title).trim().required("Enter a title.").maxLength(200),
-      oneOf("kind", &Item::kind, {"home", "garden", "car"}),
-      boolean("done", &Item::done),
-      integer("order", &Item::order),
-      optionalText("date", &Item::date).date(),
-      integer("amountCents", &Item::amountCents).min(0),
-      text("notes", &Item::notes).trim().maxLength(2000),
-      textList("tags", &Item::tags).trimEach(),
-      timestamp("createdAt", &Item::createdAt),
-      timestamp("updatedAt", &Item::updatedAt),
-  }};
+  static const Schema<Item> schema{"item",
+                                   &Item::id,
+                                   {
+                                       text("title", &Item::title).trim().required("Enter a title.").maxLength(200),
+                                       oneOf("kind", &Item::kind, {"home", "garden", "car"}),
+                                       boolean("done", &Item::done),
+                                       integer("order", &Item::order),
+                                       optionalText("date", &Item::date).date(),
+                                       integer("amountCents", &Item::amountCents).min(0),
+                                       text("notes", &Item::notes).trim().maxLength(2000),
+                                       textList("tags", &Item::tags).trimEach(),
+                                       timestamp("createdAt", &Item::createdAt),
+                                       timestamp("updatedAt", &Item::updatedAt),
+                                   }};
   return schema;
 }
 
@@ -95,14 +97,16 @@ int main() {
     db->write(*key, table, records, {});
   }
   std::vector<std::unique_ptr<CollectionStore<Item>>> stores;
-  stores.push_back(std::make_unique<CollectionStore<Item>>(*db, "notes", itemSchema(),
-      SortOrder<Item>{trueFirst(&Item::done), desc(&Item::updatedAt)}));
-  stores.push_back(std::make_unique<CollectionStore<Item>>(*db, "media", itemSchema(), SortOrder<Item>{desc(&Item::updatedAt)}));
-  stores.push_back(std::make_unique<CollectionStore<Item>>(*db, "courses", itemSchema(), SortOrder<Item>{collated(&Item::title)}));
-  stores.push_back(std::make_unique<CollectionStore<Item>>(*db, "bizExpenses", itemSchema(),
-      SortOrder<Item>{desc(&Item::date, Missing::Last), desc(&Item::createdAt)}));
+  stores.push_back(std::make_unique<CollectionStore<Item>>(
+      *db, "notes", itemSchema(), SortOrder<Item>{trueFirst(&Item::done), desc(&Item::updatedAt)}));
+  stores.push_back(
+      std::make_unique<CollectionStore<Item>>(*db, "media", itemSchema(), SortOrder<Item>{desc(&Item::updatedAt)}));
+  stores.push_back(
+      std::make_unique<CollectionStore<Item>>(*db, "courses", itemSchema(), SortOrder<Item>{collated(&Item::title)}));
+  stores.push_back(std::make_unique<CollectionStore<Item>>(
+      *db, "bizExpenses", itemSchema(), SortOrder<Item>{desc(&Item::date, Missing::Last), desc(&Item::createdAt)}));
   stores.push_back(std::make_unique<CollectionStore<Item>>(*db, "meterReadings", itemSchema(),
-      SortOrder<Item>{desc(&Item::date, Missing::Last)}));
+                                                           SortOrder<Item>{desc(&Item::date, Missing::Last)}));
 
   double best = 1e9;
   std::size_t loaded = 0;

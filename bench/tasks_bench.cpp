@@ -81,18 +81,18 @@ void measure(int taskCount, const std::string& suffix) {
   };
   for (const auto& view : smartViews()) {
     print("view_" + std::string(view.id), medianMs([&] {
-      const RowContext rows(store, formatter);
-      viewPage(store, rows, query(std::string(view.id)));
-    }));
+            const RowContext rows(store, formatter);
+            viewPage(store, rows, query(std::string(view.id)));
+          }));
   }
   print("view_list", medianMs([&] {
-    const RowContext rows(store, formatter);
-    viewPage(store, rows, query("list", "list-7"));
-  }));
+          const RowContext rows(store, formatter);
+          viewPage(store, rows, query("list", "list-7"));
+        }));
   print("search", medianMs([&] {
-    const RowContext rows(store, formatter);
-    viewPage(store, rows, query("all", "", "cafe rep"));
-  }));
+          const RowContext rows(store, formatter);
+          viewPage(store, rows, query("all", "", "cafe rep"));
+        }));
   print("counts", medianMs([&] { countsJson(countTasks(store, today)); }));
   print("toggle", medianMs([&] { store.toggleComplete("task-1", today); }));
 }

@@ -10,12 +10,9 @@ namespace quorbit {
 
 class UserError : public std::runtime_error {
  public:
-  explicit UserError(const std::string& message, std::string field = {},
-                     std::string name = "UserError", std::string kind = {})
-      : std::runtime_error(message),
-        name_(std::move(name)),
-        field_(std::move(field)),
-        kind_(std::move(kind)) {}
+  explicit UserError(const std::string& message, std::string field = {}, std::string name = "UserError",
+                     std::string kind = {})
+      : std::runtime_error(message), name_(std::move(name)), field_(std::move(field)), kind_(std::move(kind)) {}
 
   const std::string& name() const noexcept { return name_; }
   const std::string& field() const noexcept { return field_; }
@@ -31,8 +28,7 @@ class UserError : public std::runtime_error {
 // failed; screens test for it to show their own wording.
 class WrongPasswordError : public UserError {
  public:
-  WrongPasswordError()
-      : UserError("That password is not correct.", {}, "WrongPasswordError") {}
+  WrongPasswordError() : UserError("That password is not correct.", {}, "WrongPasswordError") {}
 };
 
 }  // namespace quorbit

@@ -25,7 +25,7 @@ void onStopSignal(int) { sem_post(&stopRequested); }
 
 int runServe(App& app, const PackagedFiles& files, int port) {
   sem_init(&stopRequested, 0, 0);
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = onStopSignal;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
 
     if (!options.serve) {
       if (desktopAvailable(&argc, &argv)) {
-        return runDesktop(app, files, {.dataDir = dataDir, .selfTest = options.selfTest,
-                                       .screenshot = options.screenshot});
+        return runDesktop(app, files,
+                          {.dataDir = dataDir, .selfTest = options.selfTest, .screenshot = options.screenshot});
       }
       if (options.selfTest) throw std::runtime_error("no display for the self-test");
       std::cout << "No display found, so Quorbit starts in serve mode instead." << std::endl;

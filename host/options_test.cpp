@@ -21,8 +21,8 @@ TEST(HostOptions, ReadsDesktopAndServeCommandLines) {
 
 TEST(HostOptions, RefusesWhatItDoesNotKnow) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--port", "80"},           // serve-only option without serve
-      {"serve", "--port"},        // missing value
+      {"--port", "80"},     // serve-only option without serve
+      {"serve", "--port"},  // missing value
       {"serve", "--port", "http"},
       {"serve", "--port", "70000"},
       {"serve", "--self-test"},

@@ -17,17 +17,15 @@ std::string greetingAt(const Zone& zone, std::int64_t msSinceEpoch) {
 }
 
 std::string longEnglishDate(const CalendarDate& date) {
-  static constexpr std::array<std::string_view, 12> kMonths{"January", "February", "March",     "April",
-                                                            "May",     "June",     "July",      "August",
-                                                            "September", "October", "November", "December"};
+  static constexpr std::array<std::string_view, 12> kMonths{"January",   "February", "March",    "April",
+                                                            "May",       "June",     "July",     "August",
+                                                            "September", "October",  "November", "December"};
   const auto month = kMonths[static_cast<std::size_t>((date.month - 1 + 12) % 12)];
   return std::string(englishWeekday(weekdayOf(date))) + " " + std::to_string(date.day) + " " + std::string(month) +
          " " + std::to_string(date.year);
 }
 
-std::string counted(int n, const std::string& noun) {
-  return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
-}
+std::string counted(int n, const std::string& noun) { return std::to_string(n) + " " + noun + (n == 1 ? "" : "s"); }
 
 std::vector<SummaryLink> summaryLinks(const DaySummary& s) {
   std::vector<SummaryLink> links;

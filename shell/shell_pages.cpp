@@ -28,8 +28,8 @@ constexpr std::array<BarEntry, 4> kBar{{
 }};
 
 // An order as this build shows it: the ids whose module is present.
-std::vector<std::string> inBuild(const std::vector<std::string>& order, bool (*present)(std::string_view, const ModuleFacts&),
-                                 const ModuleFacts& facts) {
+std::vector<std::string> inBuild(const std::vector<std::string>& order,
+                                 bool (*present)(std::string_view, const ModuleFacts&), const ModuleFacts& facts) {
   std::vector<std::string> out;
   for (const auto& id : order)
     if (present(id, facts)) out.push_back(id);
@@ -124,12 +124,9 @@ json framePage(const Settings& settings, const ModuleFacts& facts) {
   // Switched-off pages still open (to say so), and count as More's.
   for (const auto& page : switchedOff) moreRoutes.push_back(page["route"]);
 
-  return {{"nav", std::move(nav)},
-          {"links", std::move(links)},
-          {"more", std::move(more)},
-          {"bottomBar", barJson(facts, moreRoutes)},
-          {"finance", std::move(finance)},
-          {"switchedOff", std::move(switchedOff)}};
+  return {{"nav", std::move(nav)},         {"links", std::move(links)},
+          {"more", std::move(more)},       {"bottomBar", barJson(facts, moreRoutes)},
+          {"finance", std::move(finance)}, {"switchedOff", std::move(switchedOff)}};
 }
 
 json todayPage(const Formatter& formatter, const ModuleFacts& facts) {
@@ -210,7 +207,8 @@ json navOrderEditor(const Settings& settings, const ModuleFacts& facts) {
            "Drag the handles or use the arrows. Changes are saved straight away and also set the order on the phone's "
            "More screen. The order is saved on this device only."},
           {"rows", std::move(rows)},
-          {"canReset", inBuild(settings.navOrder, navItemInBuild, facts) != inBuild(defaultNavOrder(), navItemInBuild, facts)}};
+          {"canReset",
+           inBuild(settings.navOrder, navItemInBuild, facts) != inBuild(defaultNavOrder(), navItemInBuild, facts)}};
 }
 
 }  // namespace quorbit::shell

@@ -38,9 +38,9 @@ class TableFacts final : public ModuleFacts {
 
 // Every module of the full application.
 TableFacts everyModule() {
-  return TableFacts({"shell", "tasks", "habits", "goals", "checklists", "journal", "notes", "deadlines", "media",
-                     "meals", "career", "home", "vault", "travel", "wishlist", "vehicles", "business", "bills",
-                     "backup", "sync", "settings"});
+  return TableFacts({"shell",     "tasks",    "habits",   "goals",  "checklists", "journal", "notes",
+                     "deadlines", "media",    "meals",    "career", "home",       "vault",   "travel",
+                     "wishlist",  "vehicles", "business", "bills",  "backup",     "sync",    "settings"});
 }
 
 Settings onlySections(Ids shown) {
@@ -96,8 +96,9 @@ TEST(VisibleSections, SwitchesAndAvailabilityRules) {
 
 TEST(VisibleSections, FollowsTheOrderAndSkipsCardsThisBuildLacks) {
   Settings settings;
-  settings.dashboard.order = {"tasks", "habits", "greeting", "vault", "bills", "deadlines", "media", "checklists",
-                              "vehicles", "business", "meals", "career", "home", "travel", "wishlist", "goals"};
+  settings.dashboard.order = {"tasks", "habits",     "greeting", "vault",    "bills", "deadlines",
+                              "media", "checklists", "vehicles", "business", "meals", "career",
+                              "home",  "travel",     "wishlist", "goals"};
   settings.dashboard.hidden = {"bills"};
   EXPECT_EQ(visibleSections(settings, TableFacts({"shell", "tasks", "settings"})), (Ids{"tasks", "greeting"}));
 }
@@ -142,12 +143,10 @@ TEST(OrderedList, MoveOnto) {
   } cases[] = {
       {"a", "c", {"b", "c", "a", "d"}},  // down: lands at the target's former index
       {"d", "b", {"a", "d", "b", "c"}},  // up
-      {"a", "b", {"b", "a", "c", "d"}},
-      {"b", "a", {"b", "a", "c", "d"}},
-      {"a", "d", {"b", "c", "d", "a"}},
-      {"b", "b", {"a", "b", "c", "d"}},  // the same entry
-      {"x", "b", {"a", "b", "c", "d"}},  // missing entry
-      {"b", "x", {"a", "b", "c", "d"}},  // missing target
+      {"a", "b", {"b", "a", "c", "d"}}, {"b", "a", {"b", "a", "c", "d"}},
+      {"a", "d", {"b", "c", "d", "a"}}, {"b", "b", {"a", "b", "c", "d"}},  // the same entry
+      {"x", "b", {"a", "b", "c", "d"}},                                    // missing entry
+      {"b", "x", {"a", "b", "c", "d"}},                                    // missing target
   };
   for (const auto& c : cases)
     EXPECT_EQ(moveOnto({"a", "b", "c", "d"}, c.moved, c.target), c.expected) << c.moved << " onto " << c.target;
@@ -180,8 +179,8 @@ TEST(Greeting, ByTheHourInTheUsersZone) {
       // The same instant elsewhere: New York is UTC-5 in December.
       {"America/New_York", "2026-12-14T09:59:00.000Z", "Good night"},    // 04:59 there
       {"America/New_York", "2026-12-14T10:00:00.000Z", "Good morning"},  // 05:00 there
-      {"Asia/Tokyo", "2026-12-14T19:59:00.000Z", "Good night"},    // 04:59 there
-      {"Asia/Tokyo", "2026-12-14T20:00:00.000Z", "Good morning"},  // 05:00 there
+      {"Asia/Tokyo", "2026-12-14T19:59:00.000Z", "Good night"},          // 04:59 there
+      {"Asia/Tokyo", "2026-12-14T20:00:00.000Z", "Good morning"},        // 05:00 there
   };
   for (const auto& c : cases)
     EXPECT_EQ(greetingAt(Zone(c.zone), parseIsoInstant(c.instant).value()), c.greeting) << c.zone << " " << c.instant;
@@ -239,10 +238,11 @@ Ids idsOf(const nlohmann::json& rows) {
 
 TEST(Frame, OnlyModulesOfThisBuildAndSwitchedOn) {
   Settings settings;
-  settings.navOrder = {"tasks", "today", "travel", "habits", "goals", "checklists", "journal", "notes", "deadlines",
-                       "media", "meals", "career", "home", "vault", "wishlist", "vehicles", "business", "finance"};
+  settings.navOrder = {"tasks", "today", "travel", "habits", "goals", "checklists", "journal",  "notes",    "deadlines",
+                       "media", "meals", "career", "home",   "vault", "wishlist",   "vehicles", "business", "finance"};
   settings.travelEnabled = false;
-  const auto small = framePage(settings, TableFacts({"shell", "tasks", "settings"}).with("tasks", "overdue", 2).with("tasks", "today", 1));
+  const auto small = framePage(
+      settings, TableFacts({"shell", "tasks", "settings"}).with("tasks", "overdue", 2).with("tasks", "today", 1));
   EXPECT_EQ(idsOf(small["nav"]), (Ids{"tasks", "today"}));
   EXPECT_EQ(idsOf(small["links"]), (Ids{"settings"}));
   EXPECT_EQ(idsOf(small["more"]), (Ids{"settings"}));

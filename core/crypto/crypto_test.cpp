@@ -36,8 +36,13 @@ std::string wrongPasswordMessage(Fn fn) {
 
 TEST(Base64, MatchesStandardVectors) {
   const std::vector<std::pair<std::string, std::string>> vectors = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
       {"\xff\xfe\xfd", "//79"},
   };
   for (const auto& [plain, encoded] : vectors) {
@@ -62,7 +67,8 @@ TEST(Base64, LongInputRoundTripsAndEqualsOnePieceEncoding) {
 TEST(Base64, DecodingAcceptsMissingPaddingAndWhitespace_RejectsGarbage) {
   EXPECT_EQ(fromBase64("Zm8"), fromBase64("Zm8="));
   EXPECT_EQ(fromBase64(" Zm9v\nYmFy "), fromBase64("Zm9vYmFy"));
-  for (const char* bad : {"Zm9v!", "Z", "Zm9vY", "Zg===", "=Zg="}) EXPECT_THROW(fromBase64(bad), std::invalid_argument) << bad;
+  for (const char* bad : {"Zm9v!", "Z", "Zm9vY", "Zg===", "=Zg="})
+    EXPECT_THROW(fromBase64(bad), std::invalid_argument) << bad;
 }
 
 TEST(KeyVault, WrappingTwiceGivesDifferentRecordsOfTheSameKey) {

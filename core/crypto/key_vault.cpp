@@ -19,8 +19,7 @@ SecureBytes unwrapKeyBytes(const WrappedKey& record, std::string_view password) 
   SecureBytes wrappingKey = detail::deriveWrappingKey(password, record.salt, record.iterations);
   if (record.wrapped.size() != kKeyLength + detail::kTagLength) throw WrongPasswordError();
   SecureBytes raw(kKeyLength);
-  if (!detail::gcmDecrypt(wrappingKey.view(), record.iv, {}, record.wrapped, raw.data()))
-    throw WrongPasswordError();
+  if (!detail::gcmDecrypt(wrappingKey.view(), record.iv, {}, record.wrapped, raw.data())) throw WrongPasswordError();
   return raw;
 }
 

@@ -15,10 +15,10 @@ constexpr long long kDefaultIterations = 600000;
 // Binary form, as kept under the meta keys vaultKey and pendingVaultKey.
 struct WrappedKey {
   int v = 1;
-  Bytes salt;             // 16 bytes
+  Bytes salt;                                 // 16 bytes
   long long iterations = kDefaultIterations;  // honoured as stored when reading
-  Bytes iv;               // 12 bytes
-  Bytes wrapped;          // 32 bytes of ciphertext + 16-byte tag
+  Bytes iv;                                   // 12 bytes
+  Bytes wrapped;                              // 32 bytes of ciphertext + 16-byte tag
   bool operator==(const WrappedKey&) const = default;
 };
 

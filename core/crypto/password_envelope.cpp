@@ -40,8 +40,8 @@ std::string open(const Json& envelope, std::string_view password, std::string_vi
 
 }  // namespace
 
-nlohmann::ordered_json sealTextWithPassword(std::string_view text, std::string_view password,
-                                            std::string_view label, long long iterations) {
+nlohmann::ordered_json sealTextWithPassword(std::string_view text, std::string_view password, std::string_view label,
+                                            long long iterations) {
   const Bytes salt = randomBytes(kSaltLength);
   const Bytes iv = randomBytes(detail::kIvLength);
   SecureBytes key = detail::deriveWrappingKey(password, salt, iterations);

@@ -19,8 +19,7 @@ void ensureCryptoAvailable() {
     EVP_MD_free(md);
     return ok;
   }();
-  if (!available)
-    throw UserError("Secure encryption is not available. Open Quorbit over https or localhost.");
+  if (!available) throw UserError("Secure encryption is not available. Open Quorbit over https or localhost.");
 }
 
 void fillRandom(std::uint8_t* out, std::size_t size) {

@@ -48,7 +48,8 @@ TEST(WebCryptoInterop, SealedHereOpensThereAndBack) {
       {"valueForCpp", value},
       {"textForCpp", backupText},
   };
-  const auto inputPath = std::filesystem::temp_directory_path() / ("quorbit-webcrypto-" + std::to_string(getpid()) + ".json");
+  const auto inputPath =
+      std::filesystem::temp_directory_path() / ("quorbit-webcrypto-" + std::to_string(getpid()) + ".json");
   std::ofstream(inputPath) << input.dump();
   const std::string output = runNode(inputPath.string());
   std::filesystem::remove(inputPath);

@@ -132,14 +132,14 @@ std::optional<std::int64_t> daysBetween(std::string_view from, std::string_view 
 }
 
 std::string_view englishMonthShort(int month) {
-  static constexpr std::array<std::string_view, 12> kNames{
-      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::array<std::string_view, 12> kNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   return kNames[static_cast<std::size_t>((month - 1) % 12)];
 }
 
 std::string_view englishWeekday(int weekday) {
-  static constexpr std::array<std::string_view, 7> kNames{
-      "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  static constexpr std::array<std::string_view, 7> kNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                          "Thursday", "Friday", "Saturday"};
   return kNames[static_cast<std::size_t>(weekday % 7)];
 }
 

@@ -54,7 +54,10 @@ class Bound {
     if (rc == SQLITE_DONE) return false;
     throw std::runtime_error(sqlite3_errmsg(db_));
   }
-  void run() { while (step()) {} }
+  void run() {
+    while (step()) {
+    }
+  }
   std::string columnText(int i) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))) : std::string();
@@ -80,8 +83,7 @@ std::string recordTableDdl(std::string_view table) {
 }
 
 ChangeEntry readChange(const Bound& row) {
-  return ChangeEntry{row.columnText(0), row.columnText(1), row.columnText(2), row.columnInt(3) != 0,
-                     row.columnInt(4)};
+  return ChangeEntry{row.columnText(0), row.columnText(1), row.columnText(2), row.columnInt(3) != 0, row.columnInt(4)};
 }
 
 }  // namespace
@@ -146,8 +148,9 @@ void Database::migrate() {
         if (table == "meta")
           exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
         else if (table == "changes")
-          exec("CREATE TABLE IF NOT EXISTS changes (key TEXT PRIMARY KEY NOT NULL, \"table\" TEXT NOT NULL, "
-               "id TEXT NOT NULL, deleted INTEGER NOT NULL, at INTEGER NOT NULL)");
+          exec(
+              "CREATE TABLE IF NOT EXISTS changes (key TEXT PRIMARY KEY NOT NULL, \"table\" TEXT NOT NULL, "
+              "id TEXT NOT NULL, deleted INTEGER NOT NULL, at INTEGER NOT NULL)");
         else
           exec(recordTableDdl(table).c_str());
       }
@@ -268,7 +271,7 @@ std::vector<std::string> Database::visitAll(
 }
 
 std::pair<std::vector<nlohmann::json>, std::vector<std::string>> Database::readAllJson(const crypto::DataKey& key,
-                                                                                        std::string_view table) {
+                                                                                       std::string_view table) {
   ReadResult read = readAll(key, table);
   std::vector<nlohmann::json> values;
   values.reserve(read.records.size());
@@ -331,12 +334,15 @@ void Database::write(const crypto::DataKey& key, std::span<const TableWrite> wri
   for (std::size_t t = 0; t < active.size(); ++t) {
     const TableWrite& w = *active[t];
     rows[t].resize(w.records.size());
-    parallelFor(w.records.size(), [&](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) {
-        auto envelope = crypto::sealText(key, w.records[i].json, recordAddress(w.table, w.records[i].id));
-        rows[t][i] = StoredRow{w.records[i].id, std::move(envelope.iv), std::move(envelope.data)};
-      }
-    }, 64);
+    parallelFor(
+        w.records.size(),
+        [&](std::size_t begin, std::size_t end) {
+          for (std::size_t i = begin; i < end; ++i) {
+            auto envelope = crypto::sealText(key, w.records[i].json, recordAddress(w.table, w.records[i].id));
+            rows[t][i] = StoredRow{w.records[i].id, std::move(envelope.iv), std::move(envelope.data)};
+          }
+        },
+        64);
   }
   const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
@@ -359,8 +365,8 @@ void Database::put(const crypto::DataKey& key, std::string_view table, const std
   for (const auto& record : records) {
     if (!record.is_object() || !record.contains("id") || !record["id"].is_string())
       throw std::invalid_argument("A record needs a text id.");
-    texts.push_back({record["id"].get<std::string>(),
-                     record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+    texts.push_back(
+        {record["id"].get<std::string>(), record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
   }
   put(key, table, texts);
 }
@@ -444,7 +450,8 @@ std::optional<ChangeEntry> Database::getChange(std::string_view key) {
 // ---- raw transaction operations ----
 
 void Transaction::putRows(std::string_view table, std::span<const StoredRow> rows) {
-  sqlite3_stmt* stmt = db_.statement("INSERT OR REPLACE INTO " + quotedTable(table) + " (id, iv, data) VALUES (?, ?, ?)");
+  sqlite3_stmt* stmt =
+      db_.statement("INSERT OR REPLACE INTO " + quotedTable(table) + " (id, iv, data) VALUES (?, ?, ?)");
   for (const auto& row : rows) Bound(db_.db_, stmt).text(1, row.id).blob(2, row.iv).blob(3, row.data).run();
 }
 
@@ -461,7 +468,8 @@ std::vector<std::string> Transaction::clearTable(std::string_view table) {
 
 void Transaction::logChange(std::string_view table, std::string_view id, bool deleted, std::int64_t at) {
   quotedTable(table);
-  Bound(db_.db_, db_.statement("INSERT OR REPLACE INTO changes (key, \"table\", id, deleted, at) VALUES (?, ?, ?, ?, ?)"))
+  Bound(db_.db_,
+        db_.statement("INSERT OR REPLACE INTO changes (key, \"table\", id, deleted, at) VALUES (?, ?, ?, ?, ?)"))
       .text(1, recordAddress(table, id))
       .text(2, table)
       .text(3, id)
@@ -479,7 +487,10 @@ void Transaction::clearChanges() { Bound(db_.db_, db_.statement("DELETE FROM cha
 
 void Transaction::metaPut(std::string_view key, const nlohmann::json& value) {
   const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  Bound(db_.db_, db_.statement("INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)")).text(1, key).text(2, text).run();
+  Bound(db_.db_, db_.statement("INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)"))
+      .text(1, key)
+      .text(2, text)
+      .run();
 }
 
 void Transaction::metaDelete(std::string_view key) {

@@ -119,13 +119,13 @@ class Database {
   // capacity for in-place parsing; it is reused after the call). visit must
   // be safe to call concurrently for different rows. Returns the ids of rows
   // that did not open, and the row count in rowCount.
-  std::vector<std::string> visitAll(const crypto::DataKey& key, std::string_view table,
-                                    const std::function<void(std::size_t row, const std::string& id,
-                                                             const std::string& text)>& visit,
-                                    std::size_t& rowCount);
+  std::vector<std::string> visitAll(
+      const crypto::DataKey& key, std::string_view table,
+      const std::function<void(std::size_t row, const std::string& id, const std::string& text)>& visit,
+      std::size_t& rowCount);
   // Same, parsed with nlohmann; rows that are not JSON count as unreadable.
   std::pair<std::vector<nlohmann::json>, std::vector<std::string>> readAllJson(const crypto::DataKey& key,
-                                                                                std::string_view table);
+                                                                               std::string_view table);
   std::vector<StoredRow> readRows(std::string_view table);
   std::vector<std::string> listIds(std::string_view table);
   std::int64_t countRows(std::string_view table);

@@ -16,8 +16,8 @@ namespace {
 
 std::filesystem::path freshFolder() {
   static int n = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("quorbit-db-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("quorbit-db-" + std::to_string(getpid()) + "-" + std::to_string(++n));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -32,9 +32,7 @@ class DatabaseTest : public ::testing::Test {
   void SetUp() override {
     folder = freshFolder();
     db = Database::openInFolder(folder, clock);
-    unregister = db->addChangeListener([this](const std::vector<std::string>& tables) {
-      notices.push_back(tables);
-    });
+    unregister = db->addChangeListener([this](const std::vector<std::string>& tables) { notices.push_back(tables); });
   }
   void TearDown() override {
     db.reset();
@@ -71,8 +69,8 @@ TEST(DatabaseUpgrade, Version4FileKeepsItsRowsAndGainsTheLaterTables) {
         "CREATE TABLE meta (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
         "INSERT INTO meta VALUES ('dataVersion', '1');";
     ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const char* t : {"lists", "tasks", "bills", "payments", "categories", "habits", "journal", "goals", "notes",
-                          "noteFolders"}) {
+    for (const char* t :
+         {"lists", "tasks", "bills", "payments", "categories", "habits", "journal", "goals", "notes", "noteFolders"}) {
       const std::string ddl = std::string("CREATE TABLE \"") + t +
                               "\" (id TEXT PRIMARY KEY NOT NULL, iv BLOB NOT NULL, data BLOB NOT NULL);";
       ASSERT_EQ(sqlite3_exec(raw, ddl.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
@@ -126,12 +124,27 @@ TEST_F(DatabaseTest, WriteSequencesLeaveRowsAndOneEntryPerRecord) {
   };
   const std::int64_t t0 = clock.nowMs();
   const std::vector<Case> cases = {
-      {"put twice", [&] { put("tasks", {rec("1")}); clock.advance(5); put("tasks", {rec("1", "again")}); },
+      {"put twice",
+       [&] {
+         put("tasks", {rec("1")});
+         clock.advance(5);
+         put("tasks", {rec("1", "again")});
+       },
        {{"1"}, false, t0 + 5}},
       {"delete absent", [&] { del("tasks", {"1"}); }, {{}, true, t0}},
-      {"put then delete", [&] { put("tasks", {rec("1")}); clock.advance(7); del("tasks", {"1"}); },
+      {"put then delete",
+       [&] {
+         put("tasks", {rec("1")});
+         clock.advance(7);
+         del("tasks", {"1"});
+       },
        {{}, true, t0 + 7}},
-      {"delete then put", [&] { del("tasks", {"1"}); clock.advance(3); put("tasks", {rec("1")}); },
+      {"delete then put",
+       [&] {
+         del("tasks", {"1"});
+         clock.advance(3);
+         put("tasks", {rec("1")});
+       },
        {{"1"}, false, t0 + 3}},
   };
   for (const auto& c : cases) {
@@ -213,7 +226,10 @@ TEST_F(DatabaseTest, AFailedWriteWritesNothingAndCallsNoListener) {
   put("bills", {rec("keep")});
   notices.clear();
   const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-      {"put", [&] { put("bills", {rec("new"), rec("keep", "changed")}); }},
+      {"put",
+       [&] {
+         put("bills", {rec("new"), rec("keep", "changed")});
+       }},
       {"delete", [&] { del("bills", {"keep"}); }},
       {"clear", [&] { db->clear(std::vector<std::string_view>{"bills"}); }},
   };

@@ -6,15 +6,31 @@
 
 namespace quorbit::db {
 
-inline constexpr std::array<std::string_view, 49> kSyncedTables = {
-    "lists", "tasks", "bills", "payments", "categories", "habits", "journal", "goals", "notes",
-    "noteFolders", "deadlines", "media", "readingGoals", "checklistTemplates", "checklistRuns",
-    "vehicles", "vehicleLogs", "vehicleReminders", "bizProfile", "bizClients", "bizTimeEntries",
-    "bizInvoices", "bizExpenses", "bizFiles", "recipes", "mealPlan", "groceryItems",
-    "careerApplications", "peActivities", "courses", "careerFiles", "careerSettings", "attachments",
-    "vaultItems", "homeMaintenance", "homeAppliances", "meters", "meterReadings", "homeContracts",
-    "trips", "tripBookings", "packingTemplates", "wishItems", "lifeAreas", "dreams", "wheelRatings",
-    "goalCheckins", "futureLetters", "yearThemes"};
+inline constexpr std::array<std::string_view, 49> kSyncedTables = {"lists",           "tasks",
+                                                                   "bills",           "payments",
+                                                                   "categories",      "habits",
+                                                                   "journal",         "goals",
+                                                                   "notes",           "noteFolders",
+                                                                   "deadlines",       "media",
+                                                                   "readingGoals",    "checklistTemplates",
+                                                                   "checklistRuns",   "vehicles",
+                                                                   "vehicleLogs",     "vehicleReminders",
+                                                                   "bizProfile",      "bizClients",
+                                                                   "bizTimeEntries",  "bizInvoices",
+                                                                   "bizExpenses",     "bizFiles",
+                                                                   "recipes",         "mealPlan",
+                                                                   "groceryItems",    "careerApplications",
+                                                                   "peActivities",    "courses",
+                                                                   "careerFiles",     "careerSettings",
+                                                                   "attachments",     "vaultItems",
+                                                                   "homeMaintenance", "homeAppliances",
+                                                                   "meters",          "meterReadings",
+                                                                   "homeContracts",   "trips",
+                                                                   "tripBookings",    "packingTemplates",
+                                                                   "wishItems",       "lifeAreas",
+                                                                   "dreams",          "wheelRatings",
+                                                                   "goalCheckins",    "futureLetters",
+                                                                   "yearThemes"};
 
 // Position in kSyncedTables, or -1 for any other name.
 constexpr int syncedTableIndex(std::string_view table) {

@@ -32,13 +32,11 @@ TEST_F(DataVersionTest, NewerDataIsRefusedAndLeftAlone) {
 TEST_F(DataVersionTest, OlderDataRunsEachMissingMigrationInOrderAndStoresEachStep) {
   std::vector<std::string> ran;
   MigrationTable table{
-      {2, [&](db::Database& db, const crypto::DataKeyPtr&) {
-         ran.push_back("to 2 from " + db.metaGet(kDataVersionMetaKey)->dump());
-       }},
+      {2, [&](db::Database& db,
+              const crypto::DataKeyPtr&) { ran.push_back("to 2 from " + db.metaGet(kDataVersionMetaKey)->dump()); }},
       // No migration for 3: the version still moves on.
-      {4, [&](db::Database& db, const crypto::DataKeyPtr&) {
-         ran.push_back("to 4 from " + db.metaGet(kDataVersionMetaKey)->dump());
-       }},
+      {4, [&](db::Database& db,
+              const crypto::DataKeyPtr&) { ran.push_back("to 4 from " + db.metaGet(kDataVersionMetaKey)->dump()); }},
   };
   db_->metaPut(kDataVersionMetaKey, 1);
   checkDataVersion(*db_, nullptr, table, 4);

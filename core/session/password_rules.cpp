@@ -5,7 +5,6 @@
 
 namespace quorbit::session {
 
-
 void checkNewPassword(std::string_view password, const std::string& field) {
   const auto length = texts::charCount(password);
   if (length < kPasswordMinCharacters) throw UserError("Use at least 8 characters.", field);

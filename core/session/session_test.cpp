@@ -45,9 +45,9 @@ TEST_F(SessionTest, RefusesPasswordsOutsideTheLengthRulesAndWritesNothing) {
     std::string password;
     std::string message;
   };
-  for (const Case& c : {Case{"1234567", "Use at least 8 characters."},
-                        Case{std::string(201, 'x'), "That password is too long."},
-                        Case{"ééééééé", "Use at least 8 characters."}}) {
+  for (const Case& c :
+       {Case{"1234567", "Use at least 8 characters."}, Case{std::string(201, 'x'), "That password is too long."},
+        Case{"ééééééé", "Use at least 8 characters."}}) {
     try {
       session().setup(c.password);
       ADD_FAILURE() << "accepted " << c.password;
@@ -150,8 +150,8 @@ TEST_F(SessionTest, ChangePasswordRewrapsDeletesThePendingKeyAndTellsListeners) 
   EXPECT_EQ(messageOf([&] { session().changePassword("a", "something new"); }), "No password has been set yet.");
   session().setup("old password");
   chores_->put(chore("a", "Water"));
-  db().metaPut(kPendingVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(
-                                            crypto::createDataKey("whatever it is", 1000).wrapped)));
+  db().metaPut(kPendingVaultKeyMetaKey,
+               nlohmann::json(crypto::toTextForm(crypto::createDataKey("whatever it is", 1000).wrapped)));
   std::vector<crypto::WrappedKey> told;
   auto unregister = session().onPasswordChange([&](const crypto::WrappedKey& k) { told.push_back(k); });
 
@@ -226,9 +226,11 @@ TEST_F(SessionTest, SuccessfulJoinLoadsWhatTheActionPulled) {
   session().init();
   auto joined = crypto::createDataKey("server password", 1000);
   session().setupWith(joined.key, joined.wrapped, [&](const crypto::DataKeyPtr& key) {
-    db().put(*key, "habits", std::vector<nlohmann::json>{nlohmann::json(
-                                  {{"id", "x"}, {"title", "Pulled"}, {"createdAt", "2025-12-15T12:00:00.000Z"},
-                                   {"updatedAt", "2025-12-15T12:00:00.000Z"}})});
+    db().put(*key, "habits",
+             std::vector<nlohmann::json>{nlohmann::json({{"id", "x"},
+                                                         {"title", "Pulled"},
+                                                         {"createdAt", "2025-12-15T12:00:00.000Z"},
+                                                         {"updatedAt", "2025-12-15T12:00:00.000Z"}})});
   });
   EXPECT_EQ(session().status(), Status::unlocked);
   ASSERT_EQ(chores_->items().size(), 1u);
@@ -241,9 +243,11 @@ TEST_F(SessionTest, AdoptKeyReloadsUnderTheNewKey) {
   session().init();
   session().setup(kPassword);
   auto other = crypto::createDataKey("other", 1000);
-  db().put(*other.key, "habits", std::vector<nlohmann::json>{nlohmann::json(
-                                     {{"id", "y"}, {"title", "Rekeyed"}, {"createdAt", "2025-12-15T12:00:00.000Z"},
-                                      {"updatedAt", "2025-12-15T12:00:00.000Z"}})});
+  db().put(*other.key, "habits",
+           std::vector<nlohmann::json>{nlohmann::json({{"id", "y"},
+                                                       {"title", "Rekeyed"},
+                                                       {"createdAt", "2025-12-15T12:00:00.000Z"},
+                                                       {"updatedAt", "2025-12-15T12:00:00.000Z"}})});
   session().adoptKey(other.key);
   EXPECT_EQ(session().key(), other.key);
   ASSERT_EQ(chores_->items().size(), 1u);
@@ -270,16 +274,18 @@ TEST_F(SessionTest, AFailingStoreFailsTheUnlockAndEmptiesTheOthers) {
     void load(crypto::DataKeyPtr) override { throw UserError("Could not read your notes."); }
     void reset() override {}
     stores::StoreStatus status() const override { return stores::StoreStatus::Error; }
-    const std::string& error() const override { static std::string e; return e; }
+    const std::string& error() const override {
+      static std::string e;
+      return e;
+    }
     int unreadable() const override { return 0; }
     bool locked() const override { return true; }
     nlohmann::json exportJson(std::string_view) const override { return nlohmann::json::array(); }
     void importJson(std::string_view, const nlohmann::json&) override {}
     void clearAll() override {}
   };
-  session().stores().add<Failing>([&](const StoreContext&) -> std::unique_ptr<Failing> {
-    return std::make_unique<Failing>();
-  });
+  session().stores().add<Failing>(
+      [&](const StoreContext&) -> std::unique_ptr<Failing> { return std::make_unique<Failing>(); });
   session().init();
   EXPECT_EQ(messageOf([&] { session().setup(kPassword); }), "Could not read your notes.");
   EXPECT_EQ(session().status(), Status::locked);

@@ -18,7 +18,10 @@ struct CountingStore : stores::StoreBase {
   }
   void reset() override { ++resets; }
   stores::StoreStatus status() const override { return stores::StoreStatus::Ready; }
-  const std::string& error() const override { static const std::string none; return none; }
+  const std::string& error() const override {
+    static const std::string none;
+    return none;
+  }
   int unreadable() const override { return 0; }
   bool locked() const override { return false; }
   nlohmann::json exportJson(std::string_view) const override { return nlohmann::json::array(); }
@@ -36,9 +39,8 @@ class RegistryTest : public ::testing::Test {
   RegistryTest() : db_(db::Database::open(":memory:", clock_)), session_(std::filesystem::path{}, clock_) {}
 
   StoreRef<CountingStore> add(std::vector<std::string_view> tables, bool fails = false) {
-    return registry_.add<CountingStore>([tables, fails](const StoreContext&) {
-      return std::make_unique<CountingStore>(tables, fails);
-    });
+    return registry_.add<CountingStore>(
+        [tables, fails](const StoreContext&) { return std::make_unique<CountingStore>(tables, fails); });
   }
   void build() { registry_.build(StoreContext{*db_, notifier_, clock_, session_}); }
 

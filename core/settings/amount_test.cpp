@@ -33,8 +33,8 @@ TEST(AmountParser, ReadsEveryDocumentedForm) {
       {"Usd 4.20", 420},
       {"gbp0,5", 50},
       {"1 234,56", 123456},
-      {"1\u00a0234,56", 123456},     // no-break space from copied formatted money
-      {"1\u202f234,56 €", 123456},   // French narrow no-break space
+      {"1\u00a0234,56", 123456},    // no-break space from copied formatted money
+      {"1\u202f234,56 €", 123456},  // French narrow no-break space
       // Thousands groups with either separator.
       {"1.234.567", 123456700},
       {"1,234,567.8", 123456780},
@@ -51,7 +51,7 @@ TEST(AmountParser, ReadsEveryDocumentedForm) {
       {"€", std::nullopt},
       {"abc", std::nullopt},
       {"12,5,0", std::nullopt},
-      {"12,505", 1250500},           // a group, not three decimals
+      {"12,505", 1250500},  // a group, not three decimals
       {"1234,567", std::nullopt},
       {"1.2345", std::nullopt},
       {".5", std::nullopt},
@@ -94,9 +94,15 @@ TEST(AmountForEditing, HasTwoDecimalsNoGroupingAndTheLocaleSeparator) {
     const char* locale;
     const char* expected;
   } cases[] = {
-      {123450, "nl-NL", "1234,50"}, {123450, "en-US", "1234.50"}, {123450, "de-DE", "1234,50"},
-      {123450, "fr-FR", "1234,50"}, {123450, "en-GB", "1234.50"}, {5, "nl-NL", "0,05"},
-      {0, "en-GB", "0.00"},         {-1250, "nl-NL", "-12,50"},   {100000000, "nl-NL", "1000000,00"},
+      {123450, "nl-NL", "1234,50"},
+      {123450, "en-US", "1234.50"},
+      {123450, "de-DE", "1234,50"},
+      {123450, "fr-FR", "1234,50"},
+      {123450, "en-GB", "1234.50"},
+      {5, "nl-NL", "0,05"},
+      {0, "en-GB", "0.00"},
+      {-1250, "nl-NL", "-12,50"},
+      {100000000, "nl-NL", "1000000,00"},
       {1250, "not a locale!", "12.50"},
   };
   for (const auto& c : cases) {

@@ -5,9 +5,9 @@
 namespace quorbit {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames{"January", "February", "March",     "April",
-                                                       "May",     "June",     "July",      "August",
-                                                       "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                       "May",       "June",     "July",     "August",
+                                                       "September", "October",  "November", "December"};
 
 std::string yearMonthText(int year, int month) { return toIsoDate({year, month, 1}).substr(0, 7); }
 

@@ -42,10 +42,16 @@ TEST(DatePicker, MonthCalendarStartsOnTheChosenWeekday) {
   EXPECT_EQ(monday["next"], "2027-01");
   EXPECT_EQ(monday["weekdays"][0], "Mon");
   EXPECT_EQ(monday["weeks"].size(), 5u);
-  EXPECT_EQ(monday["weeks"][0][0], (nlohmann::json{{"date", "2026-11-30"}, {"day", 30}, {"inMonth", false},
-                                                   {"today", false}, {"label", "Monday 30 November 2026"}}));
-  EXPECT_EQ(monday["weeks"][2][0], (nlohmann::json{{"date", "2026-12-14"}, {"day", 14}, {"inMonth", true},
-                                                   {"today", true}, {"label", "Monday 14 December 2026"}}));
+  EXPECT_EQ(monday["weeks"][0][0], (nlohmann::json{{"date", "2026-11-30"},
+                                                   {"day", 30},
+                                                   {"inMonth", false},
+                                                   {"today", false},
+                                                   {"label", "Monday 30 November 2026"}}));
+  EXPECT_EQ(monday["weeks"][2][0], (nlohmann::json{{"date", "2026-12-14"},
+                                                   {"day", 14},
+                                                   {"inMonth", true},
+                                                   {"today", true},
+                                                   {"label", "Monday 14 December 2026"}}));
   EXPECT_EQ(monday["weeks"][4][6]["date"], "2027-01-03");
 
   s.weekStartsOn = 0;

@@ -35,9 +35,7 @@ std::optional<DateFormat> dateFormatFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view timeFormatName(TimeFormat format) {
-  return format == TimeFormat::h12 ? "12h" : "24h";
-}
+std::string_view timeFormatName(TimeFormat format) { return format == TimeFormat::h12 ? "12h" : "24h"; }
 
 std::optional<TimeFormat> timeFormatFromName(std::string_view name) {
   if (name == "24h") return TimeFormat::h24;
@@ -66,8 +64,7 @@ std::string formatCalendarDate(const CalendarDate& d, DateFormat format) {
       out.push_back('/');
       appendYear(out, d.year);
       break;
-    case DateFormat::yearMonthDay:
-      return toIsoDate(d);
+    case DateFormat::yearMonthDay: return toIsoDate(d);
     case DateFormat::dayMonthNameYear:
       if (d.day >= 10) out.push_back(static_cast<char>('0' + d.day / 10));
       out.push_back(static_cast<char>('0' + d.day % 10));

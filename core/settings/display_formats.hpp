@@ -14,9 +14,9 @@ enum class DateFormat { dayMonthYearDash, dayMonthYearSlash, monthDayYearSlash, 
 enum class TimeFormat { h24, h12 };
 
 // In the order the settings screen offers them.
-inline constexpr std::array<DateFormat, 5> kDateFormats{
-    DateFormat::dayMonthYearDash, DateFormat::dayMonthYearSlash, DateFormat::monthDayYearSlash,
-    DateFormat::yearMonthDay, DateFormat::dayMonthNameYear};
+inline constexpr std::array<DateFormat, 5> kDateFormats{DateFormat::dayMonthYearDash, DateFormat::dayMonthYearSlash,
+                                                        DateFormat::monthDayYearSlash, DateFormat::yearMonthDay,
+                                                        DateFormat::dayMonthNameYear};
 
 // The stored name: "dd-MM-yyyy", "dd/MM/yyyy", "MM/dd/yyyy", "yyyy-MM-dd", "d MMM yyyy".
 std::string_view dateFormatName(DateFormat format);

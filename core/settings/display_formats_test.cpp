@@ -33,15 +33,22 @@ TEST(DateFormats, NamesRoundTrip) {
 
 TEST(TimeFormats, TwelveAndTwentyFourHours) {
   const std::tuple<const char*, TimeFormat, const char*> cases[] = {
-      {"09:30", TimeFormat::h24, "09:30"}, {"09:30", TimeFormat::h12, "9:30 AM"},
-      {"00:05", TimeFormat::h12, "12:05 AM"}, {"12:00", TimeFormat::h12, "12:00 PM"},
-      {"12:59", TimeFormat::h12, "12:59 PM"}, {"13:00", TimeFormat::h12, "1:00 PM"},
-      {"23:59", TimeFormat::h12, "11:59 PM"}, {"11:59", TimeFormat::h12, "11:59 AM"},
+      {"09:30", TimeFormat::h24, "09:30"},
+      {"09:30", TimeFormat::h12, "9:30 AM"},
+      {"00:05", TimeFormat::h12, "12:05 AM"},
+      {"12:00", TimeFormat::h12, "12:00 PM"},
+      {"12:59", TimeFormat::h12, "12:59 PM"},
+      {"13:00", TimeFormat::h12, "1:00 PM"},
+      {"23:59", TimeFormat::h12, "11:59 PM"},
+      {"11:59", TimeFormat::h12, "11:59 AM"},
       {"9:05", TimeFormat::h12, "9:05 AM"},
       // Unparsable input comes back unchanged in both formats.
-      {"24:00", TimeFormat::h12, "24:00"}, {"12:60", TimeFormat::h12, "12:60"},
-      {"noon", TimeFormat::h12, "noon"},   {"", TimeFormat::h12, ""},
-      {"9:5", TimeFormat::h12, "9:5"},     {"123:00", TimeFormat::h12, "123:00"},
+      {"24:00", TimeFormat::h12, "24:00"},
+      {"12:60", TimeFormat::h12, "12:60"},
+      {"noon", TimeFormat::h12, "noon"},
+      {"", TimeFormat::h12, ""},
+      {"9:5", TimeFormat::h12, "9:5"},
+      {"123:00", TimeFormat::h12, "123:00"},
       {"noon", TimeFormat::h24, "noon"},
   };
   for (const auto& [hhmm, format, expected] : cases) {
@@ -52,8 +59,8 @@ TEST(TimeFormats, TwelveAndTwentyFourHours) {
 TEST(RelativeDay, NamesTheNearDaysAndFormatsTheRest) {
   const CalendarDate today{2026, 12, 10};  // a Thursday
   const std::pair<CalendarDate, const char*> cases[] = {
-      {{2026, 12, 10}, "Today"},     {{2026, 12, 11}, "Tomorrow"},  {{2026, 12, 9}, "Yesterday"},
-      {{2026, 12, 12}, "Saturday"},  {{2026, 12, 16}, "Wednesday"}, {{2026, 12, 17}, "17 Dec 2026"},
+      {{2026, 12, 10}, "Today"},     {{2026, 12, 11}, "Tomorrow"},    {{2026, 12, 9}, "Yesterday"},
+      {{2026, 12, 12}, "Saturday"},  {{2026, 12, 16}, "Wednesday"},   {{2026, 12, 17}, "17 Dec 2026"},
       {{2026, 12, 8}, "8 Dec 2026"}, {{2027, 12, 10}, "10 Dec 2027"},
   };
   for (const auto& [date, expected] : cases) {

@@ -3,26 +3,19 @@
 namespace quorbit {
 
 Formatter::Formatter(const Settings& settings, const Clock& clock)
-    : settings_(settings),
-      clock_(&clock),
-      zone_(settings.timeZone),
-      money_(settings.numberLocale, settings.currency) {}
+    : settings_(settings), clock_(&clock), zone_(settings.timeZone), money_(settings.numberLocale, settings.currency) {}
 
 std::string Formatter::todayIso() const { return zone_.todayIso(*clock_); }
 
 std::string Formatter::timeNow() const { return zone_.timeNow(*clock_); }
 
-std::string Formatter::dateOfInstant(std::string_view isoDateTime) const {
-  return zone_.dateOfInstant(isoDateTime);
-}
+std::string Formatter::dateOfInstant(std::string_view isoDateTime) const { return zone_.dateOfInstant(isoDateTime); }
 
 std::string Formatter::formatDate(std::string_view isoDate) const {
   return formatIsoDate(isoDate, settings_.dateFormat);
 }
 
-std::string Formatter::formatTime(std::string_view hhmm) const {
-  return formatTimeOfDay(hhmm, settings_.timeFormat);
-}
+std::string Formatter::formatTime(std::string_view hhmm) const { return formatTimeOfDay(hhmm, settings_.timeFormat); }
 
 std::string Formatter::relativeDay(std::string_view isoDate) const {
   const auto date = parseIsoDate(isoDate);

@@ -54,8 +54,8 @@ TEST(FormatterMoney, LocalesAndCurrenciesOfTheSettingsScreen) {
 TEST(FormatterMoney, SymbolsAndEditingForInputs) {
   const ManualClock clock;
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
-      {"nl-NL", "EUR", "€", "1234,50"},  {"en-US", "USD", "$", "1234.50"},   {"nl-NL", "USD", "US$", "1234,50"},
-      {"en-GB", "GBP", "£", "1234.50"},  {"nl-NL", "JPY", "JP¥", "1234,50"}, {"fr-FR", "CHF", "CHF", "1234,50"},
+      {"nl-NL", "EUR", "€", "1234,50"},   {"en-US", "USD", "$", "1234.50"},   {"nl-NL", "USD", "US$", "1234,50"},
+      {"en-GB", "GBP", "£", "1234.50"},   {"nl-NL", "JPY", "JP¥", "1234,50"}, {"fr-FR", "CHF", "CHF", "1234,50"},
       {"nl-NL", "€€€", "€€€", "1234,50"}, {"!!", "EUR", "EUR", "1234.50"},
   };
   for (const auto& [locale, currency, symbol, editing] : cases) {
@@ -115,8 +115,8 @@ TEST(FormatterInputs, ContextForTheFrontEnd) {
   s.weekStartsOn = 0;
   const ManualClock clock(at("2026-12-05T12:00:00.000Z"));
   const nlohmann::json expected = {
-      {"currency", "GBP"},    {"currencySymbol", "£"}, {"decimalSeparator", "."}, {"numberLocale", "en-GB"},
-      {"weekStartsOn", 0},    {"timeFormat", "24h"},   {"today", "2026-12-05"},
+      {"currency", "GBP"}, {"currencySymbol", "£"}, {"decimalSeparator", "."}, {"numberLocale", "en-GB"},
+      {"weekStartsOn", 0}, {"timeFormat", "24h"},   {"today", "2026-12-05"},
   };
   EXPECT_EQ(Formatter(s, clock).inputContext(), expected);
 }

@@ -11,8 +11,8 @@ std::string toUtf8(const icu::UnicodeString& text) {
 std::optional<icu::Locale> localeFromTag(std::string_view tag) {
   if (tag.empty()) return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;
-  icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())),
-                                                   status);
+  icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
   if (U_FAILURE(status) || locale.isBogus()) return std::nullopt;
   return locale;
 }

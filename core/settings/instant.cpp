@@ -83,8 +83,8 @@ bool isIsoDateTime(std::string_view text) { return parseParts(text).has_value();
 std::optional<std::int64_t> parseIsoInstant(std::string_view text) {
   const auto p = parseParts(text);
   if (!p || !p->hasOffset) return std::nullopt;
-  const std::int64_t localMs = daysSinceEpoch(p->date) * kMsPerDay +
-                               ((p->hour * 60LL + p->minute) * 60 + p->second) * 1000 + p->millisecond;
+  const std::int64_t localMs =
+      daysSinceEpoch(p->date) * kMsPerDay + ((p->hour * 60LL + p->minute) * 60 + p->second) * 1000 + p->millisecond;
   return localMs - p->offsetMinutes * 60000LL;
 }
 

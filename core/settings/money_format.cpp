@@ -48,9 +48,7 @@ std::string MoneyFormat::format(std::int64_t cents) const {
   return currency_ + " " + amountWithSeparator(cents, ".");
 }
 
-std::string MoneyFormat::forEditing(std::int64_t cents) const {
-  return amountWithSeparator(cents, decimalSeparator_);
-}
+std::string MoneyFormat::forEditing(std::int64_t cents) const { return amountWithSeparator(cents, decimalSeparator_); }
 
 std::string formatMoney(std::int64_t cents, std::string_view numberLocale, std::string_view currency) {
   return MoneyFormat(numberLocale, currency).format(cents);

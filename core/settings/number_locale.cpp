@@ -37,8 +37,8 @@ std::string currencySymbolOf(std::string_view currency, std::string_view numberL
   UErrorCode status = U_ZERO_ERROR;
   UBool isChoiceFormat = false;
   int32_t length = 0;
-  const UChar* name = ucurr_getName(code.c_str(), locale->getName(), UCURR_SYMBOL_NAME, &isChoiceFormat,
-                                    &length, &status);
+  const UChar* name =
+      ucurr_getName(code.c_str(), locale->getName(), UCURR_SYMBOL_NAME, &isChoiceFormat, &length, &status);
   if (U_FAILURE(status) || name == nullptr || length == 0) return std::string(currency);
   return toUtf8(icu::UnicodeString(name, length));
 }

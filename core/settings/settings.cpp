@@ -97,8 +97,8 @@ Settings settingsFromJson(const json& v) {
   s.timeZone = textOfLength(field(v, "timeZone"), 1, SIZE_MAX, fallback.timeZone);
 
   const auto weekStart = wholeNumber(field(v, "weekStartsOn"));
-  s.weekStartsOn = weekStart && (*weekStart == 0 || *weekStart == 1) ? static_cast<int>(*weekStart)
-                                                                     : fallback.weekStartsOn;
+  s.weekStartsOn =
+      weekStart && (*weekStart == 0 || *weekStart == 1) ? static_cast<int>(*weekStart) : fallback.weekStartsOn;
 
   const auto timeFormat = trimmedText(field(v, "timeFormat"));
   s.timeFormat = timeFormat ? timeFormatFromName(*timeFormat).value_or(fallback.timeFormat) : fallback.timeFormat;

@@ -14,15 +14,26 @@ struct NamedValue {
 
 // Accent presets (value, name), in display order.
 inline constexpr std::array<NamedValue, 9> kAccentPresets{{
-    {"#5E5CE6", "Quorbit Indigo"}, {"#0A84FF", "Blue"},  {"#BF5AF2", "Purple"},
-    {"#FF375F", "Pink"},           {"#FF453A", "Red"},   {"#FF9F0A", "Orange"},
-    {"#30D158", "Green"},          {"#40C8E0", "Teal"},  {"#8E8E93", "Graphite"},
+    {"#5E5CE6", "Quorbit Indigo"},
+    {"#0A84FF", "Blue"},
+    {"#BF5AF2", "Purple"},
+    {"#FF375F", "Pink"},
+    {"#FF453A", "Red"},
+    {"#FF9F0A", "Orange"},
+    {"#30D158", "Green"},
+    {"#40C8E0", "Teal"},
+    {"#8E8E93", "Graphite"},
 }};
 
 // Currencies (code, name).
 inline constexpr std::array<NamedValue, 7> kCurrencies{{
-    {"EUR", "Euro"},           {"USD", "US dollar"},       {"GBP", "British pound"}, {"CHF", "Swiss franc"},
-    {"MAD", "Moroccan dirham"}, {"TRY", "Turkish lira"},   {"JPY", "Japanese yen"},
+    {"EUR", "Euro"},
+    {"USD", "US dollar"},
+    {"GBP", "British pound"},
+    {"CHF", "Swiss franc"},
+    {"MAD", "Moroccan dirham"},
+    {"TRY", "Turkish lira"},
+    {"JPY", "Japanese yen"},
 }};
 
 // Number formats (locale, label).

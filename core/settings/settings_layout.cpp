@@ -48,9 +48,7 @@ DashboardLayout defaultDashboardLayout() {
   return {std::vector<std::string>(kDashboardSectionIds.begin(), kDashboardSectionIds.end()), {}};
 }
 
-std::vector<std::string> defaultNavOrder() {
-  return {kNavigationIds.begin(), kNavigationIds.end()};
-}
+std::vector<std::string> defaultNavOrder() { return {kNavigationIds.begin(), kNavigationIds.end()}; }
 
 DashboardLayout normaliseDashboard(const nlohmann::json& value) {
   if (!value.is_object()) return defaultDashboardLayout();
@@ -67,9 +65,7 @@ std::vector<std::string> normaliseNavOrder(const nlohmann::json& value) {
   return completed(knownOnce(value, kNavigationIds, kNavigationIds), kNavigationIds);
 }
 
-nlohmann::json toJson(const DashboardLayout& layout) {
-  return {{"order", layout.order}, {"hidden", layout.hidden}};
-}
+nlohmann::json toJson(const DashboardLayout& layout) { return {{"order", layout.order}, {"hidden", layout.hidden}}; }
 
 std::vector<std::string> visibleDashboardSections(const DashboardLayout& layout) {
   std::vector<std::string> out;

@@ -13,12 +13,12 @@ namespace quorbit {
 
 // In default order.
 inline constexpr std::array<std::string_view, 16> kDashboardSectionIds{
-    "greeting", "tasks", "habits",   "bills", "deadlines", "media", "checklists", "vehicles",
-    "business", "meals", "career",   "home",  "vault",     "travel", "wishlist",  "goals"};
+    "greeting", "tasks", "habits", "bills", "deadlines", "media",  "checklists", "vehicles",
+    "business", "meals", "career", "home",  "vault",     "travel", "wishlist",   "goals"};
 
 inline constexpr std::array<std::string_view, 18> kNavigationIds{
-    "today", "habits", "goals",  "checklists", "journal",  "notes",    "deadlines", "media",    "meals",
-    "career", "home",  "vault",  "travel",     "wishlist", "vehicles", "business",  "tasks",    "finance"};
+    "today",  "habits", "goals", "checklists", "journal",  "notes",    "deadlines", "media", "meals",
+    "career", "home",   "vault", "travel",     "wishlist", "vehicles", "business",  "tasks", "finance"};
 
 struct DashboardLayout {
   std::vector<std::string> order;   // every section once

@@ -142,9 +142,8 @@ TEST(DashboardLayout, NormalisesOrderAndHidden) {
 
 TEST(DashboardLayout, TheDocumentedExample) {
   const auto layout = normaliseDashboard({{"order", {"tasks", "tasks", "foo", "bills"}}});
-  EXPECT_EQ(layout.order,
-            ids({"tasks", "bills", "greeting", "habits", "deadlines", "media", "checklists", "vehicles", "business",
-                 "meals", "career", "home", "vault", "travel", "wishlist", "goals"}));
+  EXPECT_EQ(layout.order, ids({"tasks", "bills", "greeting", "habits", "deadlines", "media", "checklists", "vehicles",
+                               "business", "meals", "career", "home", "vault", "travel", "wishlist", "goals"}));
   EXPECT_EQ(visibleDashboardSections({ids({"tasks", "bills", "goals"}), ids({"bills"})}), ids({"tasks", "goals"}));
 }
 
@@ -172,8 +171,7 @@ TEST(SettingsMerge, InvalidValuesTakeTheFallbackNotTheCurrentValue) {
   current.autoLockMinutes = 30;
   current.theme = Theme::dark;
   current.displayName = "Anna";
-  const Settings merged =
-      mergeSettings(current, {{"autoLockMinutes", 500}, {"timeFormat", "12h"}, {"unknown", true}});
+  const Settings merged = mergeSettings(current, {{"autoLockMinutes", 500}, {"timeFormat", "12h"}, {"unknown", true}});
   EXPECT_EQ(merged.autoLockMinutes, 15);
   EXPECT_EQ(merged.timeFormat, TimeFormat::h12);
   EXPECT_EQ(merged.theme, Theme::dark);

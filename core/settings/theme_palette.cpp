@@ -30,18 +30,18 @@ std::string accentTextColour(std::string_view accent) {
 Palette paletteFor(const Settings& settings, bool devicePrefersDark) {
   const bool dark = settings.theme == Theme::dark || (settings.theme == Theme::system && devicePrefersDark);
   const std::string accent = isAccentColour(settings.accent) ? settings.accent : Settings{}.accent;
-  Palette p = dark ? Palette{accent,     "#000000", "#F5F5F7", "#1C1C1E", "#2C2C2E",
-                             "#98989D",  "#FF453A", "#30D158", "#FF9F0A", {}}
-                   : Palette{accent,     "#F5F5F7", "#1D1D1F", "#FFFFFF", "#F0F0F2",
-                             "#6E6E73",  "#FF3B30", "#34C759", "#FF9500", {}};
+  Palette p =
+      dark
+          ? Palette{accent, "#000000", "#F5F5F7", "#1C1C1E", "#2C2C2E", "#98989D", "#FF453A", "#30D158", "#FF9F0A", {}}
+          : Palette{accent, "#F5F5F7", "#1D1D1F", "#FFFFFF", "#F0F0F2", "#6E6E73", "#FF3B30", "#34C759", "#FF9500", {}};
   p.accentText = accentTextColour(accent);
   return p;
 }
 
 nlohmann::json toJson(const Palette& p) {
-  return {{"accent", p.accent},       {"background", p.background}, {"text", p.text},
+  return {{"accent", p.accent},           {"background", p.background},     {"text", p.text},
           {"cardSurface", p.cardSurface}, {"mutedSurface", p.mutedSurface}, {"mutedText", p.mutedText},
-          {"danger", p.danger},       {"success", p.success},       {"warning", p.warning},
+          {"danger", p.danger},           {"success", p.success},           {"warning", p.warning},
           {"accentText", p.accentText}};
 }
 

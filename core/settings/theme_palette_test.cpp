@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-
 namespace quorbit {
 namespace {
 
 TEST(AccentText, BlackOnLightAccentsWhiteOnDarkOnes) {
   const std::pair<const char*, const char*> cases[] = {
-      {"#5E5CE6", "#FFFFFF"}, {"#0A84FF", "#FFFFFF"}, {"#FF453A", "#FFFFFF"}, {"#8E8E93", "#FFFFFF"},
-      {"#30D158", "#000000"}, {"#40C8E0", "#000000"}, {"#FF9F0A", "#000000"}, {"#FFFFFF", "#000000"},
+      {"#5E5CE6", "#FFFFFF"}, {"#0A84FF", "#FFFFFF"}, {"#FF453A", "#FFFFFF"},      {"#8E8E93", "#FFFFFF"},
+      {"#30D158", "#000000"}, {"#40C8E0", "#000000"}, {"#FF9F0A", "#000000"},      {"#FFFFFF", "#000000"},
       {"#000000", "#FFFFFF"}, {"#ffff00", "#000000"}, {"not a colour", "#FFFFFF"},
   };
   for (const auto& [accent, expected] : cases) EXPECT_EQ(accentTextColour(accent), expected) << accent;

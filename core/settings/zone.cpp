@@ -1,12 +1,12 @@
 #include "core/settings/zone.hpp"
 
-#include <unicode/timezone.h>
 #include <unicode/strenum.h>
+#include <unicode/timezone.h>
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 
 #include "core/settings/icu_support.hpp"
 #include "core/settings/instant.hpp"

@@ -101,13 +101,13 @@ TEST(Zone, AnUnusableZoneFallsBackToTheDeviceClock) {
 }
 
 TEST(Zone, ValidNames) {
-  for (const char* zone : {"Europe/Amsterdam", "America/New_York", "UTC", "Etc/UTC", "Asia/Calcutta",
-                           "Etc/GMT+5", "Europe/Kyiv", "europe/amsterdam", "US/Eastern"}) {
+  for (const char* zone : {"Europe/Amsterdam", "America/New_York", "UTC", "Etc/UTC", "Asia/Calcutta", "Etc/GMT+5",
+                           "Europe/Kyiv", "europe/amsterdam", "US/Eastern"}) {
     EXPECT_TRUE(zoneIsValid(zone)) << zone;
   }
   // Ciudad_Juarez is newer than the zone data ICU 72 carries.
-  for (const char* zone : {"", "Mars/Olympus", "Etc/Unknown", "GMT+3", "+01:00", "Europe/Amsterdam ",
-                           "America/Ciudad_Juarez"}) {
+  for (const char* zone :
+       {"", "Mars/Olympus", "Etc/Unknown", "GMT+3", "+01:00", "Europe/Amsterdam ", "America/Ciudad_Juarez"}) {
     EXPECT_FALSE(zoneIsValid(zone)) << zone;
   }
 }

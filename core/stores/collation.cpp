@@ -52,7 +52,8 @@ std::string collationKey(std::string_view text) {
   const icu::UnicodeString unicode =
       icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   std::string key(256, '\0');
-  int32_t length = current().getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+  int32_t length =
+      current().getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
   if (length > static_cast<int32_t>(key.size())) {
     key.resize(static_cast<std::size_t>(length));
     length = current().getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), length);

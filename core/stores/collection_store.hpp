@@ -324,8 +324,10 @@ class CollectionStore : public StoreBase {
     out.reserve(records.size());
     for (auto& record : records) {
       auto [it, inserted] = firstPlace.emplace(schema_.idOf(record), out.size());
-      if (inserted) out.push_back(std::move(record));
-      else out[it->second] = std::move(record);
+      if (inserted)
+        out.push_back(std::move(record));
+      else
+        out[it->second] = std::move(record);
     }
     return out;
   }

@@ -94,10 +94,10 @@ TEST_F(ChoreStoreTest, RemoveReturnsTheRemovedAndUndoBringsThemBack) {
 TEST_F(ChoreStoreTest, LoadCountsUndecryptableAndInvalidRowsAndNeverTouchesThem) {
   store->put({chore("ok1", "fine"), chore("ok2", "also")});
   auto otherKey = crypto::createDataKey("pw", 1000).key;
-  db->put(*otherKey, "homeMaintenance", std::vector<db::RecordText>{{"x1", R"({"id":"x1","title":"a"})"},
-                                                                     {"x2", R"({"id":"x2","title":"b"})"}});
+  db->put(*otherKey, "homeMaintenance",
+          std::vector<db::RecordText>{{"x1", R"({"id":"x1","title":"a"})"}, {"x2", R"({"id":"x2","title":"b"})"}});
   db->put(*key, "homeMaintenance",
-          std::vector<db::RecordText>{{"bad", R"({"id":"bad","title":""})"},     // fails the schema
+          std::vector<db::RecordText>{{"bad", R"({"id":"bad","title":""})"},             // fails the schema
                                       {"moved", R"({"id":"elsewhere","title":"c"})"}});  // id not its row's
   for (int load = 0; load < 2; ++load) {
     store->load(key);
@@ -136,9 +136,13 @@ TEST_F(ChoreStoreTest, AFailedWriteLeavesTheItemsExactlyAsBefore) {
   const auto changes = db->countChanges();
   notices.clear();
   const std::vector<std::pair<const char*, std::function<void()>>> operations = {
-      {"put new and replace", [&] { store->put({chore("3", "three"), chore("1", "renamed", 5)}); }},
+      {"put new and replace",
+       [&] {
+         store->put({chore("3", "three"), chore("1", "renamed", 5)});
+       }},
       {"remove", [&] { store->remove("2"); }},
-      {"import many", [&] {
+      {"import many",
+       [&] {
          std::vector<Chore> many;
          for (int i = 0; i < 50; ++i) many.push_back(chore(std::string("m").append(std::to_string(i)), "many"));
          store->importData(many);

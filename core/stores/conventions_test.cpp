@@ -55,11 +55,11 @@ TEST(Text, TrimCountAndFormats) {
   EXPECT_EQ(trim("   "), "");
   EXPECT_EQ(charCount("Käse🧀"), 5u);
   const std::vector<std::pair<std::string, bool>> dates = {
-      {"2024-02-29", true}, {"2023-02-29", false}, {"2000-02-29", true}, {"1900-02-29", false},
-      {"2024-13-01", false}, {"2024-1-01", false}, {"2024-04-31", false}, {"2024-12-31", true}};
+      {"2024-02-29", true},  {"2023-02-29", false}, {"2000-02-29", true},  {"1900-02-29", false},
+      {"2024-13-01", false}, {"2024-1-01", false},  {"2024-04-31", false}, {"2024-12-31", true}};
   for (const auto& [text, ok] : dates) EXPECT_EQ(isIsoDate(text), ok) << text;
-  const std::vector<std::pair<std::string, bool>> times = {{"00:00", true}, {"23:59", true}, {"24:00", false},
-                                                           {"9:30", false}, {"12:60", false}};
+  const std::vector<std::pair<std::string, bool>> times = {
+      {"00:00", true}, {"23:59", true}, {"24:00", false}, {"9:30", false}, {"12:60", false}};
   for (const auto& [text, ok] : times) EXPECT_EQ(isTimeOfDay(text), ok) << text;
   EXPECT_TRUE(isMonth("2024-07"));
   EXPECT_FALSE(isMonth("2024-00"));

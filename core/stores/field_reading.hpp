@@ -42,7 +42,7 @@ inline bool readInteger(simdjson::ondemand::value& v, std::int64_t& out) {
 template <class I>
 constexpr std::int64_t lowestOf() {
   return std::numeric_limits<I>::is_signed && static_cast<long double>(std::numeric_limits<I>::lowest()) >
-                                                   -static_cast<long double>(texts::kMaxSafeInteger)
+                                                  -static_cast<long double>(texts::kMaxSafeInteger)
              ? static_cast<std::int64_t>(std::numeric_limits<I>::lowest())
              : (std::numeric_limits<I>::is_signed ? -texts::kMaxSafeInteger : 0);
 }

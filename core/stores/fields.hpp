@@ -24,7 +24,9 @@ TextField<T> id(std::string T::*member) {
   return TextField<T>("id", member).required("This record has no id.");
 }
 template <class T>
-TextField<T> text(std::string name, std::string T::*member) { return {std::move(name), member}; }
+TextField<T> text(std::string name, std::string T::*member) {
+  return {std::move(name), member};
+}
 template <class T>
 OptionalTextField<T> optionalText(std::string name, std::optional<std::string> T::*member) {
   return {std::move(name), member};
@@ -34,21 +36,29 @@ OneOfField<T> oneOf(std::string name, std::string T::*member, std::vector<std::s
   return {std::move(name), member, std::move(values)};
 }
 template <class T, class I>
-IntegerField<T, I> integer(std::string name, I T::*member) { return {std::move(name), member}; }
+IntegerField<T, I> integer(std::string name, I T::*member) {
+  return {std::move(name), member};
+}
 template <class T>
 OptionalIntegerField<T> optionalInteger(std::string name, std::optional<std::int64_t> T::*member) {
   return {std::move(name), member};
 }
 template <class T>
-NumberField<T> number(std::string name, double T::*member) { return {std::move(name), member}; }
+NumberField<T> number(std::string name, double T::*member) {
+  return {std::move(name), member};
+}
 template <class T>
-BooleanField<T> boolean(std::string name, bool T::*member) { return {std::move(name), member}; }
+BooleanField<T> boolean(std::string name, bool T::*member) {
+  return {std::move(name), member};
+}
 template <class T>
 ValueListField<T, std::string> textList(std::string name, std::vector<std::string> T::*member) {
   return {std::move(name), member};
 }
 template <class T, class I>
-ValueListField<T, I> integerList(std::string name, std::vector<I> T::*member) { return {std::move(name), member}; }
+ValueListField<T, I> integerList(std::string name, std::vector<I> T::*member) {
+  return {std::move(name), member};
+}
 // Tags: trimmed, one leading "#" dropped, blanks dropped, repeats ignoring case dropped.
 template <class T>
 ValueListField<T, std::string> tags(std::string name, std::vector<std::string> T::*member) {
@@ -72,7 +82,9 @@ TaggedField<T, S> tagged(std::string name, S T::*member, std::string tagKey, std
   return {std::move(name), member, std::move(tagKey), tag, std::move(variants)};
 }
 template <class T>
-JsonValueField<T> json(std::string name, nlohmann::json T::*member) { return {std::move(name), member}; }
+JsonValueField<T> json(std::string name, nlohmann::json T::*member) {
+  return {std::move(name), member};
+}
 // createdAt / updatedAt: ISO UTC timestamps; a missing or broken one reads as empty.
 template <class T>
 TextField<T> timestamp(std::string name, std::string T::*member) {

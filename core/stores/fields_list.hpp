@@ -25,17 +25,33 @@ template <class T, class V>
 class ValueListField : public FieldImpl<T> {
  public:
   ValueListField(std::string name, std::vector<V> T::*member) : FieldImpl<T>(std::move(name)), member_(member) {}
-  ValueListField& each(std::function<bool(const V&)> check) { check_ = std::move(check); return *this; }
+  ValueListField& each(std::function<bool(const V&)> check) {
+    check_ = std::move(check);
+    return *this;
+  }
   // Whole numbers from min to max (integer lists).
   ValueListField& range(std::int64_t min, std::int64_t max) {
-    return each([min, max](const V& v) { return static_cast<std::int64_t>(v) >= min && static_cast<std::int64_t>(v) <= max; });
+    return each(
+        [min, max](const V& v) { return static_cast<std::int64_t>(v) >= min && static_cast<std::int64_t>(v) <= max; });
   }
   // Texts trimmed, and empty ones dropped.
-  ValueListField& trimEach() { trim_ = true; return *this; }
-  ValueListField& sorted() { sorted_ = true; return *this; }
-  ValueListField& unique() { unique_ = true; return *this; }
+  ValueListField& trimEach() {
+    trim_ = true;
+    return *this;
+  }
+  ValueListField& sorted() {
+    sorted_ = true;
+    return *this;
+  }
+  ValueListField& unique() {
+    unique_ = true;
+    return *this;
+  }
   // Any further rule over the whole list (tags: texts::normalizeTags).
-  ValueListField& normalizeWith(std::vector<V> (*rule)(const std::vector<V>&)) { rule_ = rule; return *this; }
+  ValueListField& normalizeWith(std::vector<V> (*rule)(const std::vector<V>&)) {
+    rule_ = rule;
+    return *this;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     auto& list = r.*member_;
@@ -45,8 +61,10 @@ class ValueListField : public FieldImpl<T> {
     for (auto element : array) {
       simdjson::ondemand::value item;
       V value{};
-      if (!std::move(element).get(item) && readItem(item, value)) list.push_back(std::move(value));
-      else if (p.strict) return this->fail(p, invalidMessage());
+      if (!std::move(element).get(item) && readItem(item, value))
+        list.push_back(std::move(value));
+      else if (p.strict)
+        return this->fail(p, invalidMessage());
     }
     return true;
   }
@@ -73,8 +91,10 @@ class ValueListField : public FieldImpl<T> {
     }
     if (sorted_) std::sort(out.begin(), out.end());
     if (unique_) {
-      if (sorted_) out.erase(std::unique(out.begin(), out.end()), out.end());
-      else out = firstOfEach(std::move(out));
+      if (sorted_)
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+      else
+        out = firstOfEach(std::move(out));
     }
     if (rule_) out = rule_(out);
     list = std::move(out);
@@ -105,8 +125,10 @@ class ValueListField : public FieldImpl<T> {
     return out;
   }
   static void writeItem(const V& item, JsonWriter& out) {
-    if constexpr (std::is_same_v<V, std::string>) out.string(item);
-    else out.integer(static_cast<std::int64_t>(item));
+    if constexpr (std::is_same_v<V, std::string>)
+      out.string(item);
+    else
+      out.integer(static_cast<std::int64_t>(item));
   }
 
   std::vector<V> T::*member_;
@@ -122,7 +144,10 @@ class ObjectListField : public FieldImpl<T> {
  public:
   ObjectListField(std::string name, std::vector<S> T::*member, const Schema<S>& schema)
       : FieldImpl<T>(std::move(name)), member_(member), schema_(&schema) {}
-  ObjectListField& dropInvalid() { dropInvalid_ = true; return *this; }
+  ObjectListField& dropInvalid() {
+    dropInvalid_ = true;
+    return *this;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     auto& list = r.*member_;
@@ -132,8 +157,10 @@ class ObjectListField : public FieldImpl<T> {
     for (auto element : array) {
       simdjson::ondemand::value item;
       S sub{};
-      if (!std::move(element).get(item) && schema_->readObject(item, sub, p)) list.push_back(std::move(sub));
-      else if (!dropInvalid_) return false;
+      if (!std::move(element).get(item) && schema_->readObject(item, sub, p))
+        list.push_back(std::move(sub));
+      else if (!dropInvalid_)
+        return false;
     }
     return true;
   }
@@ -144,9 +171,12 @@ class ObjectListField : public FieldImpl<T> {
   bool normalize(T& r, Problem& p) const override {
     auto& list = r.*member_;
     for (std::size_t i = 0; i < list.size();) {
-      if (schema_->normalize(list[i], p)) ++i;
-      else if (dropInvalid_) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-      else return false;
+      if (schema_->normalize(list[i], p))
+        ++i;
+      else if (dropInvalid_)
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      else
+        return false;
     }
     return true;
   }

@@ -17,10 +17,22 @@ template <class T, class I = std::int64_t>
 class IntegerField : public FieldImpl<T> {
  public:
   IntegerField(std::string name, I T::*member) : FieldImpl<T>(std::move(name)), member_(member) {}
-  IntegerField& defaultValue(I value) { default_ = value; return *this; }
-  IntegerField& fallback(I value) { fallback_ = value; return *this; }
-  IntegerField& min(std::int64_t value) { min_ = std::max(value, detail::lowestOf<I>()); return *this; }
-  IntegerField& max(std::int64_t value) { max_ = std::min(value, detail::highestOf<I>()); return *this; }
+  IntegerField& defaultValue(I value) {
+    default_ = value;
+    return *this;
+  }
+  IntegerField& fallback(I value) {
+    fallback_ = value;
+    return *this;
+  }
+  IntegerField& min(std::int64_t value) {
+    min_ = std::max(value, detail::lowestOf<I>());
+    return *this;
+  }
+  IntegerField& max(std::int64_t value) {
+    max_ = std::min(value, detail::highestOf<I>());
+    return *this;
+  }
   // An invalid value makes the record invalid.
   IntegerField& strict(std::string message = {}) {
     strict_ = true;
@@ -55,7 +67,8 @@ class IntegerField : public FieldImpl<T> {
 
  private:
   bool invalid(T& r, Problem& p) const {
-    if (strict_ || p.strict) return this->fail(p, invalidMessage_.empty() ? "Enter a valid " + this->name() + "." : invalidMessage_);
+    if (strict_ || p.strict)
+      return this->fail(p, invalidMessage_.empty() ? "Enter a valid " + this->name() + "." : invalidMessage_);
     r.*member_ = fallback_ ? *fallback_ : default_;
     return true;
   }
@@ -73,17 +86,29 @@ class OptionalIntegerField : public FieldImpl<T> {
  public:
   OptionalIntegerField(std::string name, std::optional<std::int64_t> T::*member)
       : FieldImpl<T>(std::move(name)), member_(member) {}
-  OptionalIntegerField& min(std::int64_t value) { min_ = value; return *this; }
-  OptionalIntegerField& max(std::int64_t value) { max_ = value; return *this; }
+  OptionalIntegerField& min(std::int64_t value) {
+    min_ = value;
+    return *this;
+  }
+  OptionalIntegerField& max(std::int64_t value) {
+    max_ = value;
+    return *this;
+  }
   // Writes nothing at all when there is no value (records whose stored form
   // leaves the key out).
-  OptionalIntegerField& omitWhenNone() { omit_ = true; return *this; }
+  OptionalIntegerField& omitWhenNone() {
+    omit_ = true;
+    return *this;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     std::int64_t n = 0;
-    if (detail::readInteger(v, n)) r.*member_ = n;
-    else if (p.strict && !detail::isNull(v)) return this->fail(p, "Enter a valid " + this->name() + ".");
-    else r.*member_ = std::nullopt;
+    if (detail::readInteger(v, n))
+      r.*member_ = n;
+    else if (p.strict && !detail::isNull(v))
+      return this->fail(p, "Enter a valid " + this->name() + ".");
+    else
+      r.*member_ = std::nullopt;
     return true;
   }
   bool missing(T& r, Problem&) const override {
@@ -100,8 +125,10 @@ class OptionalIntegerField : public FieldImpl<T> {
   }
   bool omitted(const T& r) const override { return omit_ && !(r.*member_); }
   void writeValue(const T& r, JsonWriter& out) const override {
-    if (const auto& value = r.*member_) out.integer(*value);
-    else out.null();
+    if (const auto& value = r.*member_)
+      out.integer(*value);
+    else
+      out.null();
   }
   Cell cell(const T& r) const override {
     if (const auto& value = r.*member_) return *value;
@@ -119,15 +146,27 @@ template <class T>
 class NumberField : public FieldImpl<T> {
  public:
   NumberField(std::string name, double T::*member) : FieldImpl<T>(std::move(name)), member_(member) {}
-  NumberField& defaultValue(double value) { default_ = value; return *this; }
-  NumberField& min(double value) { min_ = value; return *this; }
-  NumberField& max(double value) { max_ = value; return *this; }
+  NumberField& defaultValue(double value) {
+    default_ = value;
+    return *this;
+  }
+  NumberField& min(double value) {
+    min_ = value;
+    return *this;
+  }
+  NumberField& max(double value) {
+    max_ = value;
+    return *this;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     double d = 0;
-    if (detail::readDouble(v, d)) r.*member_ = d;
-    else if (p.strict && !detail::isNull(v)) return this->fail(p, "Enter a valid " + this->name() + ".");
-    else r.*member_ = default_;
+    if (detail::readDouble(v, d))
+      r.*member_ = d;
+    else if (p.strict && !detail::isNull(v))
+      return this->fail(p, "Enter a valid " + this->name() + ".");
+    else
+      r.*member_ = default_;
     return true;
   }
   bool missing(T& r, Problem&) const override {
@@ -155,7 +194,10 @@ template <class T>
 class BooleanField : public FieldImpl<T> {
  public:
   BooleanField(std::string name, bool T::*member) : FieldImpl<T>(std::move(name)), member_(member) {}
-  BooleanField& defaultValue(bool value) { default_ = value; return *this; }
+  BooleanField& defaultValue(bool value) {
+    default_ = value;
+    return *this;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem&) const override {
     bool b = false;

@@ -67,9 +67,15 @@ class OptionalObjectField : public FieldImpl<T> {
  public:
   OptionalObjectField(std::string name, std::optional<S> T::*member, const Schema<S>& schema)
       : FieldImpl<T>(std::move(name)), member_(member), schema_(&schema) {}
-  OptionalObjectField& dropInvalid() { dropInvalid_ = true; return *this; }
+  OptionalObjectField& dropInvalid() {
+    dropInvalid_ = true;
+    return *this;
+  }
   // The sentence for a value that is not an object at all.
-  OptionalObjectField& invalid(std::string message) { invalidMessage_ = std::move(message); return *this; }
+  OptionalObjectField& invalid(std::string message) {
+    invalidMessage_ = std::move(message);
+    return *this;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     if (detail::isNull(v)) return missing(r, p);
@@ -90,8 +96,10 @@ class OptionalObjectField : public FieldImpl<T> {
     return refuse(r, p, p.message);
   }
   void writeValue(const T& r, JsonWriter& out) const override {
-    if (const auto& value = r.*member_) schema_->write(*value, out);
-    else out.null();
+    if (const auto& value = r.*member_)
+      schema_->write(*value, out);
+    else
+      out.null();
   }
   Cell cell(const T& r) const override { return r.*member_ ? FieldImpl<T>::cell(r) : Cell{}; }
 
@@ -127,7 +135,11 @@ template <class T, class S>
 class TaggedField : public FieldImpl<T> {
  public:
   TaggedField(std::string name, S T::*member, std::string tagKey, std::string S::*tag, std::vector<Variant<S>> variants)
-      : FieldImpl<T>(std::move(name)), member_(member), tagKey_(std::move(tagKey)), tag_(tag), variants_(std::move(variants)) {}
+      : FieldImpl<T>(std::move(name)),
+        member_(member),
+        tagKey_(std::move(tagKey)),
+        tag_(tag),
+        variants_(std::move(variants)) {}
   TaggedField& required(std::string message) {
     required_ = true;
     invalidMessage_ = std::move(message);
@@ -145,7 +157,8 @@ class TaggedField : public FieldImpl<T> {
     }
     const Variant<S>& variant = *variantOf(tag);
     if (object.reset().error()) return unknownKind(r, p);
-    if (!detail::nested(this->name(), p, [&] { return variant.schema->readObjectFields(object, sub, p); })) return false;
+    if (!detail::nested(this->name(), p, [&] { return variant.schema->readObjectFields(object, sub, p); }))
+      return false;
     sub.*tag_ = variant.tag;
     r.*member_ = std::move(sub);
     return true;
@@ -187,7 +200,9 @@ class TaggedField : public FieldImpl<T> {
     value.*tag_ = variants_.front().tag;
     return value;
   }
-  std::string message() const { return invalidMessage_.empty() ? "Choose a valid " + this->name() + "." : invalidMessage_; }
+  std::string message() const {
+    return invalidMessage_.empty() ? "Choose a valid " + this->name() + "." : invalidMessage_;
+  }
   bool unknownKind(T& r, Problem& p) const {
     if (required_ || p.strict) return this->fail(p, message());
     r.*member_ = firstKind();

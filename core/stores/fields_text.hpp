@@ -17,10 +17,14 @@ template <class Self>
 class TextRules {
  public:
   explicit TextRules(std::string name) : name_(std::move(name)) {}
-  Self& trim() { trim_ = true; return self(); }
+  Self& trim() {
+    trim_ = true;
+    return self();
+  }
   Self& maxLength(std::size_t chars, std::string message = {}) {
     maxLength_ = chars;
-    tooLongMessage_ = message.empty() ? "Keep " + name_ + " to " + std::to_string(chars) + " characters." : std::move(message);
+    tooLongMessage_ =
+        message.empty() ? "Keep " + name_ + " to " + std::to_string(chars) + " characters." : std::move(message);
     return self();
   }
   Self& format(detail::TextCheck check, std::string message = {}) {
@@ -35,7 +39,9 @@ class TextRules {
  protected:
   bool tooLong(const std::string& value) const { return maxLength_ && texts::charCount(value) > maxLength_; }
   bool badFormat(const std::string& value) const { return check_ && !check_(value); }
-  std::string invalidMessage() const { return invalidMessage_.empty() ? "Enter a valid " + name_ + "." : invalidMessage_; }
+  std::string invalidMessage() const {
+    return invalidMessage_.empty() ? "Enter a valid " + name_ + "." : invalidMessage_;
+  }
 
   bool trim_ = false;
   std::size_t maxLength_ = 0;
@@ -58,12 +64,21 @@ class TextField : public FieldImpl<T>, public TextRules<TextField<T>> {
     requiredMessage_ = message.empty() ? "Fill in " + this->name() + "." : std::move(message);
     return *this;
   }
-  TextField& defaultValue(std::string value) { default_ = std::move(value); return *this; }
+  TextField& defaultValue(std::string value) {
+    default_ = std::move(value);
+    return *this;
+  }
   // A missing or empty value is made by this function (ids of nested items).
-  TextField& generated(std::string (*make)()) { make_ = make; return *this; }
+  TextField& generated(std::string (*make)()) {
+    make_ = make;
+    return *this;
+  }
   // A value that breaks the format becomes this (otherwise the default, or
   // the record is invalid when the field is required).
-  TextField& fallback(std::string value) { fallback_ = std::move(value); return *this; }
+  TextField& fallback(std::string value) {
+    fallback_ = std::move(value);
+    return *this;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     if (detail::isNull(v)) return missing(r, p);
@@ -92,10 +107,12 @@ class TextField : public FieldImpl<T>, public TextRules<TextField<T>> {
 
  private:
   bool invalid(T& r, Problem& p) const {
-    if (fallback_ && !p.strict) r.*member_ = *fallback_;
+    if (fallback_ && !p.strict)
+      r.*member_ = *fallback_;
     else if (required_ || p.strict)
       return this->fail(p, this->check_ || requiredMessage_.empty() ? this->invalidMessage() : requiredMessage_);
-    else r.*member_ = default_;
+    else
+      r.*member_ = default_;
     return true;
   }
   std::string T::*member_;
@@ -117,9 +134,12 @@ class OptionalTextField : public FieldImpl<T>, public TextRules<OptionalTextFiel
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     std::string value;
-    if (detail::readString(v, value)) r.*member_ = std::move(value);
-    else if (p.strict && !detail::isNull(v)) return this->fail(p, this->invalidMessage());
-    else r.*member_ = std::nullopt;
+    if (detail::readString(v, value))
+      r.*member_ = std::move(value);
+    else if (p.strict && !detail::isNull(v))
+      return this->fail(p, this->invalidMessage());
+    else
+      r.*member_ = std::nullopt;
     return true;
   }
   bool missing(T& r, Problem&) const override {
@@ -141,8 +161,10 @@ class OptionalTextField : public FieldImpl<T>, public TextRules<OptionalTextFiel
     return true;
   }
   void writeValue(const T& r, JsonWriter& out) const override {
-    if (const auto& value = r.*member_) out.string(*value);
-    else out.null();
+    if (const auto& value = r.*member_)
+      out.string(*value);
+    else
+      out.null();
   }
   Cell cell(const T& r) const override {
     if (const auto& value = r.*member_) return *value;
@@ -165,7 +187,10 @@ class OneOfField : public FieldImpl<T> {
         values_(std::move(values)),
         fallback_(values_.at(0)),
         invalidMessage_("Choose a valid " + this->name() + ".") {}
-  OneOfField& fallback(std::string value) { fallback_ = std::move(value); return *this; }
+  OneOfField& fallback(std::string value) {
+    fallback_ = std::move(value);
+    return *this;
+  }
   OneOfField& strict(std::string message = {}) {
     strict_ = true;
     if (!message.empty()) invalidMessage_ = std::move(message);

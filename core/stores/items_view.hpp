@@ -26,10 +26,23 @@ class ItemsView {
     reference operator*() const { return **at_; }
     pointer operator->() const { return at_->get(); }
     reference operator[](difference_type n) const { return *at_[n]; }
-    iterator& operator++() { ++at_; return *this; }
-    iterator operator++(int) { auto copy = *this; ++at_; return copy; }
-    iterator& operator--() { --at_; return *this; }
-    iterator& operator+=(difference_type n) { at_ += n; return *this; }
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    iterator operator++(int) {
+      auto copy = *this;
+      ++at_;
+      return copy;
+    }
+    iterator& operator--() {
+      --at_;
+      return *this;
+    }
+    iterator& operator+=(difference_type n) {
+      at_ += n;
+      return *this;
+    }
     iterator operator+(difference_type n) const { return iterator(at_ + n); }
     iterator operator-(difference_type n) const { return iterator(at_ - n); }
     difference_type operator-(const iterator& other) const { return at_ - other.at_; }

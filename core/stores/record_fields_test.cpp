@@ -14,8 +14,8 @@ struct Window {
 };
 struct Schedule {
   std::string type;
-  std::vector<int> days;      // weekly
-  std::int64_t perWeek = 1;   // timesPerWeek
+  std::vector<int> days;     // weekly
+  std::int64_t perWeek = 1;  // timesPerWeek
 };
 struct Plant {
   std::string id;
@@ -30,10 +30,12 @@ struct Plant {
 
 const Schema<Window>& windowSchema() {
   using namespace fields;
-  static const auto schema = Schema<Window>{"window", {
-      text("from", &Window::from).required("Pick a start.").date("Pick a start."),
-      text("to", &Window::to).required("Pick an end.").date("Pick an end."),
-  }}.rule([](Window& w, Problem& p) {
+  static const auto schema = Schema<Window>{
+      "window",
+      {
+          text("from", &Window::from).required("Pick a start.").date("Pick a start."),
+          text("to", &Window::to).required("Pick an end.").date("Pick an end."),
+      }}.rule([](Window& w, Problem& p) {
     if (w.to >= w.from) return true;
     p.message = "The end must not come before the start.";
     p.field = "to";
@@ -47,28 +49,32 @@ const Schema<Schedule>& daily() {
 }
 const Schema<Schedule>& weekly() {
   using namespace fields;
-  static const Schema<Schedule> schema{"schedule", {integerList("days", &Schedule::days).range(1, 7).sorted().unique()}};
+  static const Schema<Schedule> schema{"schedule",
+                                       {integerList("days", &Schedule::days).range(1, 7).sorted().unique()}};
   return schema;
 }
 const Schema<Schedule>& timesPerWeek() {
   using namespace fields;
-  static const Schema<Schedule> schema{"schedule", {
-      integer("perWeek", &Schedule::perWeek).required("Choose 1 to 7 times a week.").min(1).max(7)}};
+  static const Schema<Schedule> schema{
+      "schedule", {integer("perWeek", &Schedule::perWeek).required("Choose 1 to 7 times a week.").min(1).max(7)}};
   return schema;
 }
 const Schema<Plant>& plantSchema() {
   using namespace fields;
-  static const auto schema = Schema<Plant>{"plant", &Plant::id, {
-      text("name", &Plant::name).trim().required("Name the plant."),
-      integer("minutes", &Plant::minutes).defaultValue(5).min(0),
-      textList("wateredOn", &Plant::wateredOn).each(texts::isIsoDate).sorted().unique(),
-      tags("tags", &Plant::tags),
-      optionalObject("rest", &Plant::rest, windowSchema()),
-      tagged("schedule", &Plant::schedule, "type", &Schedule::type,
-             {{"daily", daily()}, {"weekly", weekly()}, {"timesPerWeek", timesPerWeek()}}),
-      optionalText("startDate", &Plant::startDate).date("Pick a valid start date."),
-      optionalText("startTime", &Plant::startTime).time("Use a time like 14:30."),
-  }}.rule([](Plant& plant, Problem&) {
+  static const auto schema = Schema<Plant>{
+      "plant",
+      &Plant::id,
+      {
+          text("name", &Plant::name).trim().required("Name the plant."),
+          integer("minutes", &Plant::minutes).defaultValue(5).min(0),
+          textList("wateredOn", &Plant::wateredOn).each(texts::isIsoDate).sorted().unique(),
+          tags("tags", &Plant::tags),
+          optionalObject("rest", &Plant::rest, windowSchema()),
+          tagged("schedule", &Plant::schedule, "type", &Schedule::type,
+                 {{"daily", daily()}, {"weekly", weekly()}, {"timesPerWeek", timesPerWeek()}}),
+          optionalText("startDate", &Plant::startDate).date("Pick a valid start date."),
+          optionalText("startTime", &Plant::startTime).time("Use a time like 14:30."),
+      }}.rule([](Plant& plant, Problem&) {
     if (!plant.startDate) plant.startTime.reset();
     return true;
   });
@@ -84,28 +90,37 @@ const std::string kTail = R"("startDate":null,"startTime":null})";
 TEST(RecordFields, NestedTaggedAndListFieldsNormalise) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {R"({"id":"p","name":"Fern"})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" +
+           kTail},
       // Items checked, sorted and unique; tags without "#" and repeats ignoring case.
       {R"({"id":"p","name":"Fern","wateredOn":["2026-03-02","nope","2026-02-30","2026-03-01","2026-03-02",7],"tags":[" #Sun","sun","  "]})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":["2026-03-01","2026-03-02"],"tags":["Sun"],"rest":null,"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":["2026-03-01","2026-03-02"],"tags":["Sun"],"rest":null,"schedule":{"type":"daily"},)" +
+           kTail},
       // A kind's own fields only; unknown keys and other kinds' fields dropped.
       {R"({"id":"p","name":"Fern","schedule":{"days":[5,1,9,1],"type":"weekly","perWeek":3,"x":1}})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"weekly","days":[1,5]},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"weekly","days":[1,5]},)" +
+           kTail},
       // An unknown kind, or no object at all, becomes the first kind.
       {R"({"id":"p","name":"Fern","schedule":{"type":"hourly"}})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" +
+           kTail},
       {R"({"id":"p","name":"Fern","schedule":"weekly","rest":null})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" +
+           kTail},
       {R"({"id":"p","name":"Fern","rest":{"from":"2026-06-01","to":"2026-06-30","z":0}})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":{"from":"2026-06-01","to":"2026-06-30"},"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":{"from":"2026-06-01","to":"2026-06-30"},"schedule":{"type":"daily"},)" +
+           kTail},
       // Numbers out of the member's range (int32) or beyond exact doubles fall back.
       {R"({"id":"p","name":"Fern","minutes":1e300})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" +
+           kTail},
       {R"({"id":"p","name":"Fern","minutes":4294967296})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" +
+           kTail},
       // The rule across fields: no time without a date.
       {R"({"id":"p","name":"Fern","startTime":"09:30"})",
-       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" + kTail},
+       R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},)" +
+           kTail},
       {R"({"id":"p","name":"Fern","startDate":"2026-03-10","startTime":"09:30"})",
        R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},"startDate":"2026-03-10","startTime":"09:30"})"},
   };

@@ -8,9 +8,7 @@ using namespace quorbit::stores::testing;
 
 namespace {
 
-std::string normalised(const std::string& input) {
-  return choreSchema().toJsonText(choreSchema().parse(input));
-}
+std::string normalised(const std::string& input) { return choreSchema().toJsonText(choreSchema().parse(input)); }
 
 }  // namespace
 
@@ -34,8 +32,7 @@ TEST(RecordSchema, ReadingNormalisesEveryFieldKind) {
        R"({"id":"a","title":"Mow","kind":"home","done":false,"order":0,"dueDate":null,"tags":[],"steps":[{"text":"edge","done":false},{"text":"rake","done":true}],"effort":1,"createdAt":"","updatedAt":""})"},
       {R"({"id":"a","title":"Mow","createdAt":"2026-12-14T13:04:36.123Z","updatedAt":"yesterday"})",
        R"({"id":"a","title":"Mow","kind":"home","done":false,"order":0,"dueDate":null,"tags":[],"steps":[],"effort":1,"createdAt":"2026-12-14T13:04:36.123Z","updatedAt":""})"},
-      {R"({"id":"a","title":"\"Q\"\n\\ 🧀"})",
-       R"({"id":"a","title":"\"Q\"\n\\ 🧀",)" + defaults},
+      {R"({"id":"a","title":"\"Q\"\n\\ 🧀"})", R"({"id":"a","title":"\"Q\"\n\\ 🧀",)" + defaults},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(normalised(input), expected) << input;
 }
@@ -79,9 +76,8 @@ TEST(RecordSchema, WritingAlwaysGivesValidJsonThatReadsBack) {
 
 TEST(RecordSchema, ExportColumnsFollowTheDeclaration) {
   Chore chore = choreSchema().parse(R"({"id":"a","title":"Mow","tags":["x"],"done":true})");
-  EXPECT_EQ(choreSchema().columns(),
-            (std::vector<std::string>{"id", "title", "kind", "done", "order", "dueDate", "tags", "steps", "effort",
-                                      "createdAt", "updatedAt"}));
+  EXPECT_EQ(choreSchema().columns(), (std::vector<std::string>{"id", "title", "kind", "done", "order", "dueDate",
+                                                               "tags", "steps", "effort", "createdAt", "updatedAt"}));
   const auto cells = choreSchema().cells(chore);
   EXPECT_EQ(std::get<std::string>(cells[1]), "Mow");
   EXPECT_EQ(std::get<std::int64_t>(cells[3]), 1);
@@ -99,7 +95,7 @@ TEST(SortOrder, CollatesTitlesAndKeepsLoadAndInsertOrdersAlike) {
     c.order = order;
     return c;
   };
-  std::vector<Chore> items = {make("Banana", false, 0), make("apple", false, 0), make("Äpfel", false, 0),
+  std::vector<Chore> items = {make("Banana", false, 0), make("apple", false, 0),  make("Äpfel", false, 0),
                               make("zebra", true, 0),   make("Cherry", false, 1), make("äbc", false, 0)};
   auto order = choreOrder();
   auto sorted = items;

@@ -109,7 +109,8 @@ class Schema {
     for (auto entry : object) {
       simdjson::ondemand::field field;
       std::string_view key;
-      if (std::move(entry).get(field) || field.unescaped_key().get(key)) throw UserError("That " + thing_ + " is not valid.");
+      if (std::move(entry).get(field) || field.unescaped_key().get(key))
+        throw UserError("That " + thing_ + " is not valid.");
       const std::size_t index = indexOf(key);
       if (index == fields_.size() || (idMember_ && index == 0)) continue;
       if (!keys.empty() && std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
@@ -197,8 +198,7 @@ class Schema {
       simdjson::ondemand::field field;
       std::string_view key;
       if (std::move(entry).get(field) || field.unescaped_key().get(key)) return notAnObject(problem);
-      const std::size_t index =
-          cursor < fields_.size() && fields_[cursor]->name() == key ? cursor : indexOf(key);
+      const std::size_t index = cursor < fields_.size() && fields_[cursor]->name() == key ? cursor : indexOf(key);
       if (index == fields_.size()) continue;  // unknown: dropped
       cursor = index + 1;
       simdjson::ondemand::value value = field.value();

@@ -52,7 +52,8 @@ SortPart<T> desc(V T::*member) {
 // Optional values: where the missing ones go, whatever the direction.
 template <class T, class V>
 SortPart<T> asc(std::optional<V> T::*member, Missing missing) {
-  return {[member, missing](const T& a, const T& b) { return detail::threeWay(a.*member, b.*member, missing); }, {}, false};
+  return {
+      [member, missing](const T& a, const T& b) { return detail::threeWay(a.*member, b.*member, missing); }, {}, false};
 }
 template <class T, class V>
 SortPart<T> desc(std::optional<V> T::*member, Missing missing) {
@@ -63,17 +64,23 @@ SortPart<T> desc(std::optional<V> T::*member, Missing missing) {
 }
 // "not done before done"
 template <class T>
-SortPart<T> falseFirst(bool T::*member) { return asc(member); }
+SortPart<T> falseFirst(bool T::*member) {
+  return asc(member);
+}
 // "favourites first", "pinned first"
 template <class T>
-SortPart<T> trueFirst(bool T::*member) { return desc(member); }
+SortPart<T> trueFirst(bool T::*member) {
+  return desc(member);
+}
 template <class T>
 SortPart<T> collated(std::string T::*member, bool descending = false) {
   return {{}, [member](const T& r) { return std::string_view(r.*member); }, descending};
 }
 // Anything else: a three-way comparison of two records.
 template <class T>
-SortPart<T> by(std::function<int(const T&, const T&)> compare) { return {std::move(compare), {}, false}; }
+SortPart<T> by(std::function<int(const T&, const T&)> compare) {
+  return {std::move(compare), {}, false};
+}
 
 template <class T>
 class SortOrder {

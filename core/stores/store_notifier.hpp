@@ -30,8 +30,7 @@ class StoreNotifier {
   }
 
  private:
-  std::shared_ptr<std::map<std::uint64_t, Listener>> listeners_ =
-      std::make_shared<std::map<std::uint64_t, Listener>>();
+  std::shared_ptr<std::map<std::uint64_t, Listener>> listeners_ = std::make_shared<std::map<std::uint64_t, Listener>>();
   std::uint64_t nextId_ = 1;
 };
 

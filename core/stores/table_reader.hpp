@@ -26,13 +26,16 @@ TableRead<T> readTable(db::Database& database, std::string_view table, const Sch
                        const crypto::DataKey& key) {
   std::vector<std::unique_ptr<T>> parsed(static_cast<std::size_t>(database.countRows(table)));
   std::size_t rowCount = 0;
-  database.visitAll(key, table, [&](std::size_t row, const std::string& id, const std::string& text) {
-    thread_local simdjson::ondemand::parser parser;
-    Problem problem;
-    auto record = std::make_unique<T>();
-    if (row < parsed.size() && schema.parse(parser, text, *record, problem) && schema.idOf(*record) == id)
-      parsed[row] = std::move(record);
-  }, rowCount);
+  database.visitAll(
+      key, table,
+      [&](std::size_t row, const std::string& id, const std::string& text) {
+        thread_local simdjson::ondemand::parser parser;
+        Problem problem;
+        auto record = std::make_unique<T>();
+        if (row < parsed.size() && schema.parse(parser, text, *record, problem) && schema.idOf(*record) == id)
+          parsed[row] = std::move(record);
+      },
+      rowCount);
   TableRead<T> out;
   out.records.reserve(parsed.size());
   for (auto& record : parsed)

@@ -43,9 +43,8 @@ bool isMonth(std::string_view s) {
 }
 
 bool isIsoTimestamp(std::string_view s) {
-  return s.size() == 24 && isIsoDate(s.substr(0, 10)) && s[10] == 'T' && isTimeOfDay(s.substr(11, 5)) &&
-         s[16] == ':' && digits(s, 17, 2) && number(s, 17, 2) < 60 && s[19] == '.' && digits(s, 20, 3) &&
-         s[23] == 'Z';
+  return s.size() == 24 && isIsoDate(s.substr(0, 10)) && s[10] == 'T' && isTimeOfDay(s.substr(11, 5)) && s[16] == ':' &&
+         digits(s, 17, 2) && number(s, 17, 2) < 60 && s[19] == '.' && digits(s, 20, 3) && s[23] == 'Z';
 }
 
 bool isHexColor(std::string_view s) {

@@ -19,8 +19,10 @@ std::string foldCodePoint(UChar32 c) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
   icu::UnicodeString decomposed;
-  if (U_FAILURE(status)) decomposed = icu::UnicodeString(c);
-  else nfd->normalize(icu::UnicodeString(c), decomposed, status);
+  if (U_FAILURE(status))
+    decomposed = icu::UnicodeString(c);
+  else
+    nfd->normalize(icu::UnicodeString(c), decomposed, status);
   icu::UnicodeString kept;
   for (int32_t i = 0; i < decomposed.length();) {
     const UChar32 part = decomposed.char32At(i);
@@ -60,9 +62,12 @@ void appendFolded(std::string_view text, std::string& out) {
     }
     UChar32 c = 0;
     U8_NEXT(bytes, i, length, c);
-    if (c < 0) out += "\xEF\xBF\xBD";
-    else if (c < kTableSize) out += table[static_cast<std::size_t>(c)];
-    else out += foldCodePoint(c);
+    if (c < 0)
+      out += "\xEF\xBF\xBD";
+    else if (c < kTableSize)
+      out += table[static_cast<std::size_t>(c)];
+    else
+      out += foldCodePoint(c);
   }
 }
 

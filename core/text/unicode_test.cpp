@@ -42,12 +42,12 @@ TEST(TextFormats, WholeNumbersNeverWrap) {
   EXPECT_EQ(wholeNumber(json(15)), 15);
   EXPECT_EQ(wholeNumber(json(15.0)), 15);
   EXPECT_EQ(wholeNumber(json(-3)), -3);
-  for (const json& bad : {json(1.5), json(1e300), json(18446744073709551615ULL), json("3"), json(nullptr),
-                          json(9007199254740993.0 * 4)})
+  for (const json& bad :
+       {json(1.5), json(1e300), json(18446744073709551615ULL), json("3"), json(nullptr), json(9007199254740993.0 * 4)})
     EXPECT_EQ(wholeNumber(bad), std::nullopt) << bad.dump();
 
   const std::tuple<const char*, TypedNumber, std::int64_t> typed[] = {
-      {" 12 ", TypedNumber::Whole, 12}, {"", TypedNumber::Empty, 0},         {"abc", TypedNumber::NotANumber, 0},
+      {" 12 ", TypedNumber::Whole, 12},  {"", TypedNumber::Empty, 0},         {"abc", TypedNumber::NotANumber, 0},
       {"1.5", TypedNumber::NotWhole, 0}, {"1e300", TypedNumber::TooLarge, 0}, {"-4", TypedNumber::Whole, -4},
   };
   for (const auto& [input, kind, value] : typed) {

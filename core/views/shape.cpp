@@ -109,47 +109,32 @@ namespace {
 
 std::string kindOf(const json& value) {
   switch (value.type()) {
-    case json::value_t::null:
-      return "null";
-    case json::value_t::boolean:
-      return value.get<bool>() ? "true" : "false";
-    case json::value_t::string:
-      return "text";
+    case json::value_t::null: return "null";
+    case json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case json::value_t::string: return "text";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned:
-      return "a whole number";
-    case json::value_t::number_float:
-      return "a number";
-    case json::value_t::array:
-      return "a list";
-    case json::value_t::object:
-      return "an object";
-    default:
-      return "a binary value";
+    case json::value_t::number_unsigned: return "a whole number";
+    case json::value_t::number_float: return "a number";
+    case json::value_t::array: return "a list";
+    case json::value_t::object: return "an object";
+    default: return "a binary value";
   }
 }
 
 std::string expectedOf(const Node& node) {
   switch (node.kind) {
-    case Kind::Text:
-      return "text";
-    case Kind::Number:
-      return "a number";
-    case Kind::Integer:
-      return "a whole number";
-    case Kind::Boolean:
-      return "true or false";
-    case Kind::Literal:
-      return node.literal ? "true" : "false";
+    case Kind::Text: return "text";
+    case Kind::Number: return "a number";
+    case Kind::Integer: return "a whole number";
+    case Kind::Boolean: return "true or false";
+    case Kind::Literal: return node.literal ? "true" : "false";
     case Kind::Enum: {
       std::string out = "one of";
       for (const auto& value : node.values) out += " \"" + value + "\"";
       return out;
     }
-    case Kind::List:
-      return "a list";
-    default:
-      return "an object";
+    case Kind::List: return "a list";
+    default: return "an object";
   }
 }
 
@@ -182,27 +167,19 @@ std::optional<std::string> check(const Shape& shape, const json& value, const st
   const Node& node = shape.node();
   const auto expected = [&] { return at(path, "expected " + expectedOf(node) + ", got " + kindOf(value)); };
   switch (node.kind) {
-    case Kind::Text:
-      return value.is_string() ? std::nullopt : expected();
-    case Kind::Number:
-      return value.is_number() ? std::nullopt : expected();
-    case Kind::Integer:
-      return value.is_number_integer() ? std::nullopt : expected();
-    case Kind::Boolean:
-      return value.is_boolean() ? std::nullopt : expected();
-    case Kind::Literal:
-      return value.is_boolean() && value.get<bool>() == node.literal ? std::nullopt : expected();
+    case Kind::Text: return value.is_string() ? std::nullopt : expected();
+    case Kind::Number: return value.is_number() ? std::nullopt : expected();
+    case Kind::Integer: return value.is_number_integer() ? std::nullopt : expected();
+    case Kind::Boolean: return value.is_boolean() ? std::nullopt : expected();
+    case Kind::Literal: return value.is_boolean() && value.get<bool>() == node.literal ? std::nullopt : expected();
     case Kind::Enum:
       if (value.is_string() &&
           std::find(node.values.begin(), node.values.end(), value.get<std::string>()) != node.values.end())
         return std::nullopt;
       return expected();
-    case Kind::Json:
-      return std::nullopt;
-    case Kind::Nullable:
-      return value.is_null() ? std::nullopt : check(node.inner[0], value, path);
-    case Kind::Optional:
-      return check(node.inner[0], value, path);
+    case Kind::Json: return std::nullopt;
+    case Kind::Nullable: return value.is_null() ? std::nullopt : check(node.inner[0], value, path);
+    case Kind::Optional: return check(node.inner[0], value, path);
     case Kind::List:
       if (!value.is_array()) return expected();
       for (std::size_t i = 0; i < value.size(); ++i)
@@ -213,8 +190,7 @@ std::optional<std::string> check(const Shape& shape, const json& value, const st
       for (const auto& [key, item] : value.items())
         if (auto problem = check(node.inner[0], item, keyPath(path, key))) return problem;
       return std::nullopt;
-    case Kind::Object:
-      return value.is_object() ? checkObject(node, value, path) : expected();
+    case Kind::Object: return value.is_object() ? checkObject(node, value, path) : expected();
     case Kind::AnyOf: {
       std::string problems;
       for (const auto& form : node.inner) {

@@ -78,17 +78,12 @@ class Writer {
 
   std::string inlineType(const Node& node, int depth) {
     switch (node.kind) {
-      case Kind::Text:
-        return "string";
+      case Kind::Text: return "string";
       case Kind::Number:
-      case Kind::Integer:
-        return "number";
-      case Kind::Boolean:
-        return "boolean";
-      case Kind::Literal:
-        return node.literal ? "true" : "false";
-      case Kind::Json:
-        return "unknown";
+      case Kind::Integer: return "number";
+      case Kind::Boolean: return "boolean";
+      case Kind::Literal: return node.literal ? "true" : "false";
+      case Kind::Json: return "unknown";
       case Kind::Enum: {
         std::string out;
         for (const auto& value : node.values) out += (out.empty() ? "" : " | ") + quoted(value);
@@ -98,16 +93,11 @@ class Writer {
         const std::string item = use(node.inner[0], depth);
         return isCompound(node.inner[0]) ? "(" + item + ")[]" : item + "[]";
       }
-      case Kind::Map:
-        return "Record<string, " + use(node.inner[0], depth) + ">";
-      case Kind::Nullable:
-        return use(node.inner[0], depth) + " | null";
-      case Kind::Optional:
-        return use(node.inner[0], depth);
-      case Kind::Object:
-        return object(node, depth, {});
-      case Kind::AnyOf:
-        return forms(node, depth);
+      case Kind::Map: return "Record<string, " + use(node.inner[0], depth) + ">";
+      case Kind::Nullable: return use(node.inner[0], depth) + " | null";
+      case Kind::Optional: return use(node.inner[0], depth);
+      case Kind::Object: return object(node, depth, {});
+      case Kind::AnyOf: return forms(node, depth);
     }
     return "unknown";
   }

@@ -26,8 +26,8 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 bool validHostChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' ||
-         c == '_' || c == '~' || c == '%' || static_cast<unsigned char>(c) >= 0x80;
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == '_' || c == '~' || c == '%' ||
+         static_cast<unsigned char>(c) >= 0x80;
 }
 
 bool validHost(std::string_view host) {
@@ -73,8 +73,7 @@ std::optional<std::string> normaliseBaseUrl(std::string_view typed) {
     port = authority.substr(colon + 1);
   }
   if (!validHost(host)) return std::nullopt;
-  if (!std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-      port.size() > 5) {
+  if (!std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) || port.size() > 5) {
     return std::nullopt;
   }
 

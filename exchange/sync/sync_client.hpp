@@ -53,8 +53,7 @@ class SyncClient {
   void eraseEverything();
 
  private:
-  SyncJson call(const char* method, const std::string& path, const std::optional<SyncJson>& body,
-                bool authorised);
+  SyncJson call(const char* method, const std::string& path, const std::optional<SyncJson>& body, bool authorised);
 
   std::string baseUrl_;
   std::string token_;

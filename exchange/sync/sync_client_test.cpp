@@ -13,7 +13,6 @@ namespace {
 using server::testing::kTestToken;
 using server::testing::RunningServer;
 
-
 class SyncClientTest : public ::testing::Test {
  protected:
   RunningServer server_;
@@ -81,9 +80,7 @@ TEST(SyncClientUnreachable, AServerThatIsNotRunningIsOffline) {
   EXPECT_STREQ(e.what(), "Can't reach your sync server. Check the address and that the server is running.");
 }
 
-TEST(SyncClientAddress, RefusesAnAddressThatIsNotOne) {
-  EXPECT_THROW(SyncClient("https://", kTestToken), UserError);
-}
+TEST(SyncClientAddress, RefusesAnAddressThatIsNotOne) { EXPECT_THROW(SyncClient("https://", kTestToken), UserError); }
 
 }  // namespace
 }  // namespace quorbit

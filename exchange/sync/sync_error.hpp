@@ -15,8 +15,7 @@ std::string_view syncErrorKindName(SyncErrorKind kind);
 class SyncError : public UserError {
  public:
   SyncError(SyncErrorKind kind, const std::string& message)
-      : UserError(message, {}, "SyncError", std::string(syncErrorKindName(kind))),
-        errorKind_(kind) {}
+      : UserError(message, {}, "SyncError", std::string(syncErrorKindName(kind))), errorKind_(kind) {}
 
   SyncErrorKind errorKind() const noexcept { return errorKind_; }
 
@@ -25,8 +24,7 @@ class SyncError : public UserError {
 };
 
 namespace sync_messages {
-inline constexpr const char* deviceOffline =
-    "You are offline. Changes are kept and will sync later.";
+inline constexpr const char* deviceOffline = "You are offline. Changes are kept and will sync later.";
 inline constexpr const char* unreachable =
     "Can't reach your sync server. Check the address and that the server is running.";
 inline constexpr const char* notQuorbit = "That address doesn't look like a Quorbit sync server.";

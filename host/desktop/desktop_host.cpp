@@ -1,8 +1,8 @@
 #include "host/desktop/desktop_host.hpp"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
-#include <glib-unix.h>
 
 #include <memory>
 #include <string>
@@ -64,8 +64,7 @@ gboolean deliverReply(gpointer data) {
 }
 
 // A bridge call from the page: run it on the core thread, answer on the GTK thread.
-gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                         gpointer data) {
+gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto* desktop = static_cast<Desktop*>(data);
   if (!jsc_value_is_string(value)) {
     webkit_script_message_reply_return_error_message(reply, "A bridge call must be JSON text.");
@@ -89,8 +88,8 @@ struct PendingEvent {
 
 gboolean deliverEvent(gpointer data) {
   auto* pending = static_cast<PendingEvent*>(data);
-  webkit_web_view_evaluate_javascript(pending->view, pending->script.c_str(), -1, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr);
+  webkit_web_view_evaluate_javascript(pending->view, pending->script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr);
   g_object_unref(pending->view);
   delete pending;
   return G_SOURCE_REMOVE;
@@ -114,8 +113,7 @@ void setWindowIcon(GtkWidget* window, const PackagedFiles& files) {
   const PackagedFile* icon = files.find("/icon-192.png");
   if (!icon) return;
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-  if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(icon->body.data()), icon->body.size(),
-                              nullptr) &&
+  if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(icon->body.data()), icon->body.size(), nullptr) &&
       gdk_pixbuf_loader_close(loader, nullptr)) {
     gtk_window_set_icon(GTK_WINDOW(window), gdk_pixbuf_loader_get_pixbuf(loader));
   }

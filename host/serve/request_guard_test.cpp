@@ -7,11 +7,11 @@ namespace {
 
 TEST(RequestGuard, AcceptsOnlyLoopbackHostNames) {
   const std::pair<const char*, bool> cases[] = {
-      {"127.0.0.1", true},         {"127.0.0.1:8123", true},       {"localhost:8123", true},
-      {"LOCALHOST", true},         {"[::1]:8123", true},           {"[::1]", true},
-      {"evil.example", false},     {"evil.example:8123", false},   {"127.0.0.1.evil.example", false},
-      {"localhost.evil", false},   {"127.0.0.2:8123", false},      {"", false},
-      {"127.0.0.1:", false},       {"127.0.0.1:80x", false},       {"[::1]x", false},
+      {"127.0.0.1", true},          {"127.0.0.1:8123", true},     {"localhost:8123", true},
+      {"LOCALHOST", true},          {"[::1]:8123", true},         {"[::1]", true},
+      {"evil.example", false},      {"evil.example:8123", false}, {"127.0.0.1.evil.example", false},
+      {"localhost.evil", false},    {"127.0.0.2:8123", false},    {"", false},
+      {"127.0.0.1:", false},        {"127.0.0.1:80x", false},     {"[::1]x", false},
       {"192.168.1.10:8123", false}, {"localhost:80:90", false},
   };
   for (const auto& [host, expected] : cases) EXPECT_EQ(isLoopbackHost(host), expected) << host;

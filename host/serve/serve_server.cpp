@@ -40,9 +40,7 @@ ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token
 
 ServeServer::~ServeServer() { stop(); }
 
-std::string ServeServer::address() const {
-  return "http://127.0.0.1:" + std::to_string(port_) + "/#token=" + token_;
-}
+std::string ServeServer::address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/#token=" + token_; }
 
 int ServeServer::start(int port) {
   if (port == 0) {
@@ -74,17 +72,10 @@ void ServeServer::routes() {
     const std::string origin = req.get_header_value("Origin");
     const std::string site = req.get_header_value("Sec-Fetch-Site");
     switch (checkRequest({req.path, host, origin, site, token}, token_)) {
-      case Verdict::Allow:
-        return httplib::Server::HandlerResponse::Unhandled;
-      case Verdict::WrongHost:
-        refuse(res, 421, "This address is not served here.");
-        break;
-      case Verdict::CrossOrigin:
-        refuse(res, 403, "Requests from other sites are refused.");
-        break;
-      case Verdict::NoToken:
-        refuse(res, 401, "Open the address that quorbit serve printed.");
-        break;
+      case Verdict::Allow: return httplib::Server::HandlerResponse::Unhandled;
+      case Verdict::WrongHost: refuse(res, 421, "This address is not served here."); break;
+      case Verdict::CrossOrigin: refuse(res, 403, "Requests from other sites are refused."); break;
+      case Verdict::NoToken: refuse(res, 401, "Open the address that quorbit serve printed."); break;
     }
     return httplib::Server::HandlerResponse::Handled;
   });
@@ -142,8 +133,8 @@ void ServeServer::routes() {
     const PackagedFile& file = files_.resolve(req.path);
     // Hashed bundles never change; everything else must be revalidated so a new
     // build (and its offline worker) reaches the page.
-    res.set_header("Cache-Control", file.path.substr(0, 8) == "/assets/" ? "public, max-age=31536000, immutable"
-                                                                         : "no-cache");
+    res.set_header("Cache-Control",
+                   file.path.substr(0, 8) == "/assets/" ? "public, max-age=31536000, immutable" : "no-cache");
     res.set_header("Content-Security-Policy", contentSecurityPolicy(Container::Serve));
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_content(file.body, file.contentType);

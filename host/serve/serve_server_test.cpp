@@ -146,8 +146,7 @@ TEST_F(ServeServerTest, StreamsCoreEventsToTheirSubscribers) {
   auto answer = received.get_future();
   // Publish until the stream has subscribed.
   while (answer.wait_for(20ms) != std::future_status::ready) {
-    rpc(R"({"id":1,"method":"test.emit","params":{"event":{"event":"changed","tables":["tasks"]}}})",
-        withToken());
+    rpc(R"({"id":1,"method":"test.emit","params":{"event":{"event":"changed","tables":["tasks"]}}})", withToken());
   }
   reader.join();
   EXPECT_EQ(json::parse(answer.get()), changedEvent({"tasks"}));

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/errors.hpp"
 #include "core/dates/calendar_date.hpp"
+#include "core/errors.hpp"
 
 namespace quorbit::tasks {
 namespace {
@@ -17,16 +17,20 @@ const stores::Schema<RecurrenceEnd>& neverEnd() {
 }
 const stores::Schema<RecurrenceEnd>& endOnDate() {
   using namespace stores::fields;
-  static const stores::Schema<RecurrenceEnd> schema{"end", {
-      text("date", &RecurrenceEnd::date).required("Pick an end date.").date("Pick an end date."),
-  }};
+  static const stores::Schema<RecurrenceEnd> schema{
+      "end",
+      {
+          text("date", &RecurrenceEnd::date).required("Pick an end date.").date("Pick an end date."),
+      }};
   return schema;
 }
 const stores::Schema<RecurrenceEnd>& endAfterCount() {
   using namespace stores::fields;
-  static const stores::Schema<RecurrenceEnd> schema{"end", {
-      integer("count", &RecurrenceEnd::count).required("Repeat 1 to 999 times.").min(1).max(999),
-  }};
+  static const stores::Schema<RecurrenceEnd> schema{
+      "end",
+      {
+          integer("count", &RecurrenceEnd::count).required("Repeat 1 to 999 times.").min(1).max(999),
+      }};
   return schema;
 }
 
@@ -34,14 +38,20 @@ const stores::Schema<RecurrenceEnd>& endAfterCount() {
 
 const stores::Schema<Recurrence>& recurrenceSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Recurrence> schema{"repeat rule", {
-      oneOf("freq", &Recurrence::freq, {"daily", "weekly", "monthly", "yearly"}).strict("Choose how often the task repeats."),
-      integer("interval", &Recurrence::interval).required("Repeat every 1 to 365 days, weeks, months or years.").min(1).max(365),
-      integerList("weekdays", &Recurrence::weekdays).range(1, 7).sorted().unique(),
-      optionalInteger("anchorDay", &Recurrence::anchorDay).min(1).max(31).omitWhenNone(),
-      tagged("end", &Recurrence::end, "type", &RecurrenceEnd::type,
-             {{"never", neverEnd()}, {"onDate", endOnDate()}, {"afterCount", endAfterCount()}}),
-  }};
+  static const stores::Schema<Recurrence> schema{
+      "repeat rule",
+      {
+          oneOf("freq", &Recurrence::freq, {"daily", "weekly", "monthly", "yearly"})
+              .strict("Choose how often the task repeats."),
+          integer("interval", &Recurrence::interval)
+              .required("Repeat every 1 to 365 days, weeks, months or years.")
+              .min(1)
+              .max(365),
+          integerList("weekdays", &Recurrence::weekdays).range(1, 7).sorted().unique(),
+          optionalInteger("anchorDay", &Recurrence::anchorDay).min(1).max(31).omitWhenNone(),
+          tagged("end", &Recurrence::end, "type", &RecurrenceEnd::type,
+                 {{"never", neverEnd()}, {"onDate", endOnDate()}, {"afterCount", endAfterCount()}}),
+      }};
   return schema;
 }
 

@@ -25,20 +25,30 @@ struct SeriesCase {
 
 TEST(Recurrence, NextDatesFollowTheRule) {
   const std::vector<SeriesCase> cases = {
-      {"every 2 weeks on Mon and Wed", rule("weekly", 2, {1, 3}), "2026-03-02",
+      {"every 2 weeks on Mon and Wed",
+       rule("weekly", 2, {1, 3}),
+       "2026-03-02",
        {"2026-03-04", "2026-03-16", "2026-03-18", "2026-03-30"}},
       {"weekly on Sunday only", rule("weekly", 1, {7}), "2026-03-01", {"2026-03-08", "2026-03-15"}},
       {"every 3 weeks without days", rule("weekly", 3), "2026-03-02", {"2026-03-23"}},
-      {"31 January monthly, anchor 31", rule("monthly", 1, {}, 31), "2026-01-31",
+      {"31 January monthly, anchor 31",
+       rule("monthly", 1, {}, 31),
+       "2026-01-31",
        {"2026-02-28", "2026-03-31", "2026-04-30", "2026-05-31"}},
       {"31 January monthly in a leap year", rule("monthly", 1, {}, 31), "2028-01-31", {"2028-02-29", "2028-03-31"}},
-      {"monthly without anchor keeps the shortened day", rule("monthly", 1), "2026-01-31",
+      {"monthly without anchor keeps the shortened day",
+       rule("monthly", 1),
+       "2026-01-31",
        {"2026-02-28", "2026-03-28"}},
-      {"29 February yearly, anchor 29", rule("yearly", 1, {}, 29), "2028-02-29",
+      {"29 February yearly, anchor 29",
+       rule("yearly", 1, {}, 29),
+       "2028-02-29",
        {"2029-02-28", "2030-02-28", "2031-02-28", "2032-02-29"}},
       {"every 10 days across a year end", rule("daily", 10), "2026-12-25", {"2027-01-04"}},
       {"every 2 months from December", rule("monthly", 2, {}, 15), "2026-12-15", {"2027-02-15"}},
-      {"before 1970 weeks still count from Monday", rule("weekly", 2, {1, 3}), "1969-12-29",
+      {"before 1970 weeks still count from Monday",
+       rule("weekly", 2, {1, 3}),
+       "1969-12-29",
        {"1969-12-31", "1970-01-12"}},
   };
   for (const auto& c : cases) {
@@ -60,19 +70,37 @@ TEST(Recurrence, NextOccurrenceSearch) {
   };
   const std::vector<Case> cases = {
       {"daily due today", rule("daily", 1), {"2026-03-10", 1}, "2026-03-10", Occurrence{"2026-03-11", 2}},
-      {"daily five days late continues today", rule("daily", 1), {"2026-03-05", 4}, "2026-03-10",
+      {"daily five days late continues today",
+       rule("daily", 1),
+       {"2026-03-05", 4},
+       "2026-03-10",
        Occurrence{"2026-03-10", 9}},
       {"daily three days late", rule("daily", 1), {"2026-03-07", 1}, "2026-03-10", Occurrence{"2026-03-10", 4}},
-      {"ends after 3, at occurrence 3", rule("daily", 1, {}, std::nullopt, {"afterCount", "", 3}),
-       {"2026-03-10", 3}, "2026-03-10", std::nullopt},
-      {"ends after 3, at occurrence 2", rule("daily", 1, {}, std::nullopt, {"afterCount", "", 3}),
-       {"2026-03-10", 2}, "2026-03-10", Occurrence{"2026-03-11", 3}},
-      {"late past the count ends", rule("daily", 1, {}, std::nullopt, {"afterCount", "", 3}), {"2026-03-01", 1},
-       "2026-03-10", std::nullopt},
-      {"next on the end date itself", rule("daily", 1, {}, std::nullopt, {"onDate", "2026-03-11", 0}),
-       {"2026-03-10", 1}, "2026-03-10", Occurrence{"2026-03-11", 2}},
-      {"next after the end date ends", rule("daily", 1, {}, std::nullopt, {"onDate", "2026-03-11", 0}),
-       {"2026-03-11", 2}, "2026-03-10", std::nullopt},
+      {"ends after 3, at occurrence 3",
+       rule("daily", 1, {}, std::nullopt, {"afterCount", "", 3}),
+       {"2026-03-10", 3},
+       "2026-03-10",
+       std::nullopt},
+      {"ends after 3, at occurrence 2",
+       rule("daily", 1, {}, std::nullopt, {"afterCount", "", 3}),
+       {"2026-03-10", 2},
+       "2026-03-10",
+       Occurrence{"2026-03-11", 3}},
+      {"late past the count ends",
+       rule("daily", 1, {}, std::nullopt, {"afterCount", "", 3}),
+       {"2026-03-01", 1},
+       "2026-03-10",
+       std::nullopt},
+      {"next on the end date itself",
+       rule("daily", 1, {}, std::nullopt, {"onDate", "2026-03-11", 0}),
+       {"2026-03-10", 1},
+       "2026-03-10",
+       Occurrence{"2026-03-11", 2}},
+      {"next after the end date ends",
+       rule("daily", 1, {}, std::nullopt, {"onDate", "2026-03-11", 0}),
+       {"2026-03-11", 2},
+       "2026-03-10",
+       std::nullopt},
       {"no due date", rule("daily", 1), {"", 1}, "2026-03-10", std::nullopt},
       {"more than 5000 steps away", rule("daily", 1), {"1990-01-01", 1}, "2026-03-10", std::nullopt},
   };
@@ -99,12 +127,13 @@ TEST(Recurrence, TextInWords) {
 }
 
 TEST(Recurrence, JsonReadsCleanRulesAndRefusesBrokenOnes) {
-  const auto read = recurrenceFromJson(
-      nlohmann::json::parse(R"({"freq":"weekly","interval":2,"weekdays":[3,1,3,9],"end":{"type":"afterCount","count":3}})"));
+  const auto read = recurrenceFromJson(nlohmann::json::parse(
+      R"({"freq":"weekly","interval":2,"weekdays":[3,1,3,9],"end":{"type":"afterCount","count":3}})"));
   EXPECT_EQ(read, rule("weekly", 2, {1, 3}, std::nullopt, {"afterCount", "", 3}));
   EXPECT_EQ(recurrenceFromJson(toJson(read)), read);
-  for (const char* bad : {R"({"freq":"hourly","interval":1})", R"({"freq":"daily","interval":0})",
-                          R"({"freq":"daily","interval":1.5})", R"({"freq":"daily","interval":1,"end":{"type":"onDate"}})",
-                          R"({"freq":"daily","interval":1,"end":{"type":"afterCount","count":1000}})"})
+  for (const char* bad :
+       {R"({"freq":"hourly","interval":1})", R"({"freq":"daily","interval":0})", R"({"freq":"daily","interval":1.5})",
+        R"({"freq":"daily","interval":1,"end":{"type":"onDate"}})",
+        R"({"freq":"daily","interval":1,"end":{"type":"afterCount","count":1000}})"})
     EXPECT_THROW(recurrenceFromJson(nlohmann::json::parse(bad)), UserError) << bad;
 }

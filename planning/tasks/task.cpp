@@ -18,35 +18,41 @@ const std::array<PriorityInfo, 4> kPriorities = {{
 
 const stores::Schema<Subtask>& subtaskSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Subtask> schema{"subtask", {
-      text("id", &Subtask::id).generated(stores::newId),
-      text("title", &Subtask::title).trim().required("Give the subtask a title."),
-      boolean("done", &Subtask::done),
-  }};
+  static const stores::Schema<Subtask> schema{
+      "subtask",
+      {
+          text("id", &Subtask::id).generated(stores::newId),
+          text("title", &Subtask::title).trim().required("Give the subtask a title."),
+          boolean("done", &Subtask::done),
+      }};
   return schema;
 }
 
 const stores::Schema<Task>& taskSchema() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<Task>{"task", &Task::id, {
-      text("title", &Task::title).trim().required("Give the task a title."),
-      text("notes", &Task::notes).trim(),
-      optionalText("listId", &Task::listId).trim(),
-      oneOf("priority", &Task::priority, {"none", "low", "medium", "high"}),
-      tags("tags", &Task::tags),
-      optionalText("dueDate", &Task::dueDate).date("Pick a valid due date."),
-      optionalText("dueTime", &Task::dueTime).time("Use a time like 14:30."),
-      optionalObject("recurrence", &Task::recurrence, recurrenceSchema()).invalid("Choose how often the task repeats."),
-      optionalText("seriesId", &Task::seriesId),
-      integer("occurrence", &Task::occurrence).min(1).defaultValue(1),
-      optionalText("nextOccurrenceId", &Task::nextOccurrenceId),
-      objectList("subtasks", &Task::subtasks, subtaskSchema()).dropInvalid(),
-      boolean("completed", &Task::completed),
-      optionalText("completedAt", &Task::completedAt).timestamp(),
-      number("order", &Task::order),
-      timestamp("createdAt", &Task::createdAt),
-      timestamp("updatedAt", &Task::updatedAt),
-  }}.rule([](Task& task, stores::Problem&) {
+  static const auto schema = stores::Schema<Task>{
+      "task",
+      &Task::id,
+      {
+          text("title", &Task::title).trim().required("Give the task a title."),
+          text("notes", &Task::notes).trim(),
+          optionalText("listId", &Task::listId).trim(),
+          oneOf("priority", &Task::priority, {"none", "low", "medium", "high"}),
+          tags("tags", &Task::tags),
+          optionalText("dueDate", &Task::dueDate).date("Pick a valid due date."),
+          optionalText("dueTime", &Task::dueTime).time("Use a time like 14:30."),
+          optionalObject("recurrence", &Task::recurrence, recurrenceSchema())
+              .invalid("Choose how often the task repeats."),
+          optionalText("seriesId", &Task::seriesId),
+          integer("occurrence", &Task::occurrence).min(1).defaultValue(1),
+          optionalText("nextOccurrenceId", &Task::nextOccurrenceId),
+          objectList("subtasks", &Task::subtasks, subtaskSchema()).dropInvalid(),
+          boolean("completed", &Task::completed),
+          optionalText("completedAt", &Task::completedAt).timestamp(),
+          number("order", &Task::order),
+          timestamp("createdAt", &Task::createdAt),
+          timestamp("updatedAt", &Task::updatedAt),
+      }}.rule([](Task& task, stores::Problem&) {
     // No time without a date, on every path (restore and import too).
     if (!task.dueDate) task.dueTime.reset();
     return true;

@@ -37,7 +37,8 @@ nlohmann::json RowContext::row(const Task& task, bool showList) const {
   if (task.dueDate) {
     std::string text = relativeDay(*task.dueDate);
     if (task.dueTime) text += ", " + formatter_.formatTime(*task.dueTime);
-    out["due"] = {{"date", *task.dueDate}, {"text", std::move(text)}, {"overdue", !task.completed && *task.dueDate < today_}};
+    out["due"] = {
+        {"date", *task.dueDate}, {"text", std::move(text)}, {"overdue", !task.completed && *task.dueDate < today_}};
   } else {
     out["due"] = nullptr;
   }

@@ -7,8 +7,8 @@
 #include "core/dates/calendar_date.hpp"
 #include "core/settings/time_of_day.hpp"
 #include "core/text/formats.hpp"
-#include "core/text/unicode.hpp"
 #include "core/text/tags.hpp"
+#include "core/text/unicode.hpp"
 #include "planning/tasks/task_display.hpp"
 
 namespace quorbit::tasks {
@@ -48,7 +48,8 @@ struct Choice {
 };
 constexpr Choice kRepeats[] = {{"never", "Never"},         {"daily", "Every day"},   {"weekly", "Every week"},
                                {"monthly", "Every month"}, {"yearly", "Every year"}, {"custom", "Custom…"}};
-constexpr Choice kUnits[] = {{"daily", "day(s)"}, {"weekly", "week(s)"}, {"monthly", "month(s)"}, {"yearly", "year(s)"}};
+constexpr Choice kUnits[] = {
+    {"daily", "day(s)"}, {"weekly", "week(s)"}, {"monthly", "month(s)"}, {"yearly", "year(s)"}};
 constexpr Choice kEnds[] = {{"never", "Never"}, {"onDate", "On a date"}, {"afterCount", "After a number of times"}};
 constexpr std::string_view kPriorities[] = {"none", "low", "medium", "high"};
 
@@ -76,12 +77,22 @@ nlohmann::json formChoices() {
 }  // namespace
 
 nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, const Task* task, const Preset& preset) {
-  nlohmann::json form{{"title", ""},       {"notes", ""},      {"listId", preset.listId.value_or("")},
-                      {"priority", "none"}, {"tags", nlohmann::json::array()},
+  nlohmann::json form{{"title", ""},
+                      {"notes", ""},
+                      {"listId", preset.listId.value_or("")},
+                      {"priority", "none"},
+                      {"tags", nlohmann::json::array()},
                       {"dueDate", preset.dueDate.value_or("")},
-                      {"time", ""},         {"repeat", "never"}, {"interval", "1"},   {"unit", "weekly"},
-                      {"weekdays", nlohmann::json::array()}, {"endType", "never"}, {"endDate", ""},
-                      {"endCount", "10"},   {"subtasks", nlohmann::json::array()}, {"newSubtask", ""}};
+                      {"time", ""},
+                      {"repeat", "never"},
+                      {"interval", "1"},
+                      {"unit", "weekly"},
+                      {"weekdays", nlohmann::json::array()},
+                      {"endType", "never"},
+                      {"endDate", ""},
+                      {"endCount", "10"},
+                      {"subtasks", nlohmann::json::array()},
+                      {"newSubtask", ""}};
   if (task) {
     form["title"] = task->title;
     form["notes"] = task->notes;
@@ -134,8 +145,10 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
     return check;
   }
   const std::string title = texts::trim(text(form, "title"));
-  if (title.empty()) errors["title"] = "Give the task a title.";
-  else if (texts::charCount(title) > kTitleMax) errors["title"] = "Keep the title under 200 characters.";
+  if (title.empty())
+    errors["title"] = "Give the task a title.";
+  else if (texts::charCount(title) > kTitleMax)
+    errors["title"] = "Keep the title under 200 characters.";
   const std::string notes = texts::trim(text(form, "notes"));
   if (texts::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 5000 characters.";
 
@@ -145,9 +158,12 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
   const std::string typedTime = texts::trim(text(form, "time"));
   if (!typedTime.empty()) {
     time = parseTimeOfDay(typedTime);
-    if (!time) errors["time"] = "Use a time like 14:30.";
-    else if (dueDate.empty()) errors["time"] = "Pick a date before adding a time.";
-    else check.timeText = formatter.formatTime(*time);
+    if (!time)
+      errors["time"] = "Use a time like 14:30.";
+    else if (dueDate.empty())
+      errors["time"] = "Pick a date before adding a time.";
+    else
+      check.timeText = formatter.formatTime(*time);
   }
 
   std::vector<std::string> tags;
@@ -160,7 +176,9 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
   nlohmann::json subtasks = nlohmann::json::array();
   if (auto found = form.find("subtasks"); found != form.end() && found->is_array())
     for (const auto& s : *found)
-      if (s.is_object()) subtasks.push_back({{"id", s.value("id", "")}, {"title", s.value("title", "")}, {"done", s.value("done", false)}});
+      if (s.is_object())
+        subtasks.push_back(
+            {{"id", s.value("id", "")}, {"title", s.value("title", "")}, {"done", s.value("done", false)}});
   if (const std::string extra = texts::trim(text(form, "newSubtask")); !extra.empty())
     subtasks.push_back({{"title", extra}, {"done", false}});
   for (const auto& s : subtasks)
@@ -178,8 +196,10 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
       freq = text(form, "unit");
       if (!isFreq(freq)) freq = "weekly";
       std::string error;
-      if (auto n = wholeNumber(text(form, "interval"), 365, "Use 365 or less.", error)) interval = *n;
-      else errors["interval"] = error;
+      if (auto n = wholeNumber(text(form, "interval"), 365, "Use 365 or less.", error))
+        interval = *n;
+      else
+        errors["interval"] = error;
       if (freq == "weekly")
         if (auto found = form.find("weekdays"); found != form.end() && found->is_array())
           for (const auto& d : *found)
@@ -194,13 +214,17 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
     const std::string endType = text(form, "endType");
     if (endType == "onDate") {
       const std::string endDate = text(form, "endDate");
-      if (!texts::isIsoDate(endDate)) errors["endDate"] = "Pick an end date.";
-      else if (!dueDate.empty() && endDate < dueDate) errors["endDate"] = "The end date must be on or after the due date.";
+      if (!texts::isIsoDate(endDate))
+        errors["endDate"] = "Pick an end date.";
+      else if (!dueDate.empty() && endDate < dueDate)
+        errors["endDate"] = "The end date must be on or after the due date.";
       end = {{"type", "onDate"}, {"date", endDate}};
     } else if (endType == "afterCount") {
       std::string error;
-      if (auto n = wholeNumber(text(form, "endCount"), 999, "Use 999 or less.", error)) end = {{"type", "afterCount"}, {"count", *n}};
-      else errors["endCount"] = error;
+      if (auto n = wholeNumber(text(form, "endCount"), 999, "Use 999 or less.", error))
+        end = {{"type", "afterCount"}, {"count", *n}};
+      else
+        errors["endCount"] = error;
     }
     recurrence = {{"freq", freq}, {"interval", interval}, {"weekdays", weekdays}, {"end", end}};
     if ((freq == "monthly" || freq == "yearly") && !dueDate.empty())
@@ -232,10 +256,11 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
 }
 
 nlohmann::json toJson(const FormCheck& check) {
-  return {{"valid", check.input.has_value()},
-          {"errors", check.errors},
-          {"recurrenceLine", check.recurrenceLine.empty() ? nlohmann::json(nullptr) : nlohmann::json(check.recurrenceLine)},
-          {"timeText", check.timeText}};
+  return {
+      {"valid", check.input.has_value()},
+      {"errors", check.errors},
+      {"recurrenceLine", check.recurrenceLine.empty() ? nlohmann::json(nullptr) : nlohmann::json(check.recurrenceLine)},
+      {"timeText", check.timeText}};
 }
 
 }  // namespace quorbit::tasks

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "core/testing/temp_database.hpp"
 #include "core/settings/formatter.hpp"
+#include "core/testing/temp_database.hpp"
 #include "planning/tasks/tasks_store.hpp"
 
 namespace quorbit::tasks::testing {
@@ -28,8 +28,9 @@ class TasksStoreTest : public ::testing::Test, protected quorbit::testing::TempD
   // A task from bridge-style input.
   Task create(const json& input) { return store->createTask(taskInputFromJson(input)); }
   Task daily(const std::string& due, json end = {{"type", "never"}}) {
-    return create(
-        {{"title", "Water plants"}, {"dueDate", due}, {"recurrence", {{"freq", "daily"}, {"interval", 1}, {"end", end}}}});
+    return create({{"title", "Water plants"},
+                   {"dueDate", due},
+                   {"recurrence", {{"freq", "daily"}, {"interval", 1}, {"end", end}}}});
   }
   std::unique_ptr<TasksStore> reloaded() {
     auto other = std::make_unique<TasksStore>(*db, clock);
@@ -44,6 +45,5 @@ class TasksStoreTest : public ::testing::Test, protected quorbit::testing::TempD
   Settings settings;
   Formatter formatter{settings, clock};
 };
-
 
 }  // namespace quorbit::tasks::testing

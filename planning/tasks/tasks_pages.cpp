@@ -15,14 +15,17 @@ nlohmann::json preset(const Preset& p) {
 
 nlohmann::json notFound() {
   return {{"found", false},
-          {"notFound", {{"title", "List not found"}, {"text", "This list may have been deleted."}, {"action", "Go to Today"}}}};
+          {"notFound",
+           {{"title", "List not found"}, {"text", "This list may have been deleted."}, {"action", "Go to Today"}}}};
 }
 
 nlohmann::json emptyState(const ViewQuery& query, bool searching, const TaskList* list, const SmartView* view) {
   if (searching) {
     std::string text = "Nothing matches “" + query.q + "”";
     if (!query.tag.empty()) text += " with #" + query.tag;
-    return {{"title", "No matching tasks"}, {"text", text + ". Try another word."}, {"action", "clearSearch"},
+    return {{"title", "No matching tasks"},
+            {"text", text + ". Try another word."},
+            {"action", "clearSearch"},
             {"actionLabel", "Clear search"}};
   }
   if (!query.tag.empty())
@@ -31,7 +34,9 @@ nlohmann::json emptyState(const ViewQuery& query, bool searching, const TaskList
             {"action", "removeTag"},
             {"actionLabel", "Remove tag filter"}};
   if (list)
-    return {{"title", list->name + " is empty"}, {"text", "Add the first task to this list."}, {"action", "addTask"},
+    return {{"title", list->name + " is empty"},
+            {"text", "Add the first task to this list."},
+            {"action", "addTask"},
             {"actionLabel", "Add a task"}};
   const bool canAdd = view->id != "completed" && view->id != "overdue";
   return {{"title", view->emptyTitle},
@@ -81,9 +86,10 @@ nlohmann::json overviewPage(const TasksStore& store, const RowContext& rows) {
 nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const ViewQuery& query) {
   if (store.status() == stores::StoreStatus::Error)
     return {{"found", true},
-            {"loadError", {{"title", "Couldn't load your tasks"},
-                           {"text", store.error().empty() ? "Something went wrong while reading your data." : store.error()},
-                           {"action", "Reload"}}}};
+            {"loadError",
+             {{"title", "Couldn't load your tasks"},
+              {"text", store.error().empty() ? "Something went wrong while reading your data." : store.error()},
+              {"action", "Reload"}}}};
   const ViewRef& ref = query.ref;
   const TaskList* list = ref.isList() ? store.findList(ref.listId) : nullptr;
   const SmartView* view = ref.isList() ? nullptr : findSmartView(ref.view);
@@ -94,17 +100,23 @@ nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const V
   const std::string& today = rows.today();
   std::vector<const Task*> tasks = searching ? searchTasks(store, q) : viewTasks(store, ref, today);
   filterByTag(tasks, query.tag);
-  if (searching) sortSearchResults(tasks, query.limit);
-  else sortForView(tasks, ref, query.limit);
+  if (searching)
+    sortSearchResults(tasks, query.limit);
+  else
+    sortForView(tasks, ref, query.limit);
 
-  nlohmann::json out{{"found", true}, {"kind", list ? "list" : "smart"}, {"id", list ? list->id : std::string(view->id)}};
+  nlohmann::json out{
+      {"found", true}, {"kind", list ? "list" : "smart"}, {"id", list ? list->id : std::string(view->id)}};
   out["title"] = list ? list->name : std::string(view->title);
   out["color"] = list ? list->color : std::string(view->color);
   const auto n = static_cast<std::int64_t>(tasks.size());
   std::string subtitle;
-  if (searching) subtitle = counted(n, "result") + " in all tasks";
-  else if (ref.view == "completed") subtitle = counted(n, "completed task");
-  else subtitle = counted(n, "open task");
+  if (searching)
+    subtitle = counted(n, "result") + " in all tasks";
+  else if (ref.view == "completed")
+    subtitle = counted(n, "completed task");
+  else
+    subtitle = counted(n, "open task");
   if (!searching && ref.view == "today") subtitle += " · " + rows.formatter().formatDate(today);
   out["subtitle"] = subtitle;
   out["searching"] = searching;
@@ -120,8 +132,10 @@ nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const V
   out["quickAdd"] = nullptr;
   if (!searching && ref.view != "completed" && ref.view != "overdue") {
     std::string placeholder = "Add a task and press Enter";
-    if (list) placeholder = "Add a task to " + list->name + " and press Enter";
-    else if (ref.view == "today") placeholder = "Add a task for today and press Enter";
+    if (list)
+      placeholder = "Add a task to " + list->name + " and press Enter";
+    else if (ref.view == "today")
+      placeholder = "Add a task for today and press Enter";
     out["quickAdd"] = {{"placeholder", placeholder}};
   }
   out["preset"] = preset(presetFor(ref, today));
@@ -202,7 +216,8 @@ nlohmann::json todayCard(const TasksStore& store, const RowContext& rows) {
   std::vector<const Task*> items = overdue;
   items.insert(items.end(), dueToday.begin(), dueToday.end());
 
-  nlohmann::json out{{"title", "Today's tasks"}, {"link", {{"label", "See all of today's tasks"}, {"to", "/tasks/today"}}}};
+  nlohmann::json out{{"title", "Today's tasks"},
+                     {"link", {{"label", "See all of today's tasks"}, {"to", "/tasks/today"}}}};
   if (items.empty()) {
     out["subtitle"] = doneToday > 0 ? nlohmann::json("All done · " + std::to_string(doneToday) + " completed today")
                                     : nlohmann::json(nullptr);

@@ -28,7 +28,8 @@ ViewQuery query(ViewRef ref, std::string q = "", std::string tag = "") {
 }  // namespace
 
 TEST_F(TasksStoreTest, DashboardCardShowsSixAndLinksToTheRest) {
-  for (int i = 1; i <= 8; ++i) create({{"title", "Late " + std::to_string(i)}, {"dueDate", "2026-03-0" + std::to_string(i)}});
+  for (int i = 1; i <= 8; ++i)
+    create({{"title", "Late " + std::to_string(i)}, {"dueDate", "2026-03-0" + std::to_string(i)}});
   create({{"title", "Now"}, {"dueDate", today}});
   const Task done = create({{"title", "Done"}, {"dueDate", today}});
   store->toggleComplete(done.id, today);
@@ -97,8 +98,8 @@ TEST_F(TasksStoreTest, UpcomingGroupsByDay) {
 
 TEST_F(TasksStoreTest, ToggleNoticesAndConfirmations) {
   const RowContext rows(*store, formatter);
-  const Task daily = create(
-      {{"title", "Walk"}, {"dueDate", today}, {"recurrence", {{"freq", "daily"}, {"interval", 1}}}});
+  const Task daily =
+      create({{"title", "Walk"}, {"dueDate", today}, {"recurrence", {{"freq", "daily"}, {"interval", 1}}}});
   ToggleResult result = store->toggleComplete(daily.id, today);
   EXPECT_EQ(toggleNotice(result, rows), "Done! Next one: Tomorrow");
   EXPECT_EQ(toggleNotice(store->toggleComplete(daily.id, today), rows), "Marked as not done");
@@ -122,13 +123,17 @@ TEST_F(TasksStoreTest, EditorFormChecksAndConversion) {
       {{{"title", "x"}, {"time", "25:99"}, {"dueDate", today}}, "time", "Use a time like 14:30."},
       {{{"title", "x"}, {"time", "14:30"}}, "time", "Pick a date before adding a time."},
       {{{"title", "x"}, {"repeat", "daily"}}, "dueDate", "Repeating tasks need a start date."},
-      {{{"title", "x"}, {"repeat", "custom"}, {"interval", "1.5"}, {"dueDate", today}}, "interval", "Use a whole number."},
+      {{{"title", "x"}, {"repeat", "custom"}, {"interval", "1.5"}, {"dueDate", today}},
+       "interval",
+       "Use a whole number."},
       {{{"title", "x"}, {"repeat", "custom"}, {"interval", "366"}, {"dueDate", today}}, "interval", "Use 365 or less."},
       {{{"title", "x"}, {"repeat", "custom"}, {"interval", ""}, {"dueDate", today}}, "interval", "Enter a number."},
       {{{"title", "x"}, {"repeat", "daily"}, {"dueDate", today}, {"endType", "onDate"}, {"endDate", "2026-03-01"}},
-       "endDate", "The end date must be on or after the due date."},
+       "endDate",
+       "The end date must be on or after the due date."},
       {{{"title", "x"}, {"repeat", "daily"}, {"dueDate", today}, {"endType", "afterCount"}, {"endCount", "0"}},
-       "endCount", "Use 1 or more."},
+       "endCount",
+       "Use 1 or more."},
   };
   for (const auto& c : cases) {
     const FormCheck check = checkForm(c.form, formatter);

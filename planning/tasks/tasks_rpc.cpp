@@ -35,9 +35,8 @@ constexpr const char* kNoList = "That list no longer exists.";
 
 void registerTasks(Router& router, AppContext& context) {
   auto& session = context.session;
-  auto store = session.stores().add<TasksStore>([](const session::StoreContext& c) {
-    return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier);
-  });
+  auto store = session.stores().add<TasksStore>(
+      [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
   const auto rows = [&session, store] { return tasks::RowContext(*store, session.formatter()); };
   router.declare(tasks::viewShapes());
 
@@ -54,7 +53,8 @@ void registerTasks(Router& router, AppContext& context) {
     return tasks::countsJson(tasks::countTasks(*store, session.formatter().todayIso()));
   });
   router.add("tasks.dashboard", [=](const json&) { return tasks::todayCard(*store, rows()); });
-  router.add("tasks.get", [=](const json& params) { return rows().row(store->getTask(Params(params).id("id", kNoTask))); });
+  router.add("tasks.get",
+             [=](const json& params) { return rows().row(store->getTask(Params(params).id("id", kNoTask))); });
 
   // ---- task operations ----
   router.add("tasks.create", [=](const json& params) {

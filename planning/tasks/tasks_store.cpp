@@ -17,15 +17,15 @@ std::vector<T> lastWins(std::vector<T> records) {
   std::vector<T> out;
   for (auto& record : records) {
     auto [it, inserted] = place.emplace(record.id, out.size());
-    if (inserted) out.push_back(std::move(record));
-    else out[it->second] = std::move(record);
+    if (inserted)
+      out.push_back(std::move(record));
+    else
+      out[it->second] = std::move(record);
   }
   return out;
 }
 
-stores::SortOrder<TaskList> listOrder() {
-  return {stores::asc(&TaskList::order), stores::asc(&TaskList::createdAt)};
-}
+stores::SortOrder<TaskList> listOrder() { return {stores::asc(&TaskList::order), stores::asc(&TaskList::createdAt)}; }
 
 }  // namespace
 
@@ -141,8 +141,8 @@ ToggleResult TasksStore::toggleComplete(const std::string& id, std::string_view 
 Task TasksStore::toggleSubtask(const std::string& id, const std::string& subtaskId) {
   tasks_.requireUnlocked();
   Task task = getTask(id);
-  auto subtask = std::find_if(task.subtasks.begin(), task.subtasks.end(),
-                              [&](const Subtask& s) { return s.id == subtaskId; });
+  auto subtask =
+      std::find_if(task.subtasks.begin(), task.subtasks.end(), [&](const Subtask& s) { return s.id == subtaskId; });
   if (subtask == task.subtasks.end()) throw stores::noLongerExists("subtask");
   subtask->done = !subtask->done;
   stores::stampUpdated(task, clock_);

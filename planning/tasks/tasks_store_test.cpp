@@ -14,9 +14,9 @@ using nlohmann::json;
 TEST_F(TasksStoreTest, CreateNormalisesInputAndAppendsToTheEnd) {
   const Task first = create({{"title", "  First  "}});
   const Task task = create({{"title", "Plan trip"},
-                                       {"tags", {"#Work", "work", "  ", " #home "}},
-                                       {"dueTime", "09:30"},
-                                       {"subtasks", {{{"title", " Book "}}, {{"title", "  "}}}}});
+                            {"tags", {"#Work", "work", "  ", " #home "}},
+                            {"dueTime", "09:30"},
+                            {"subtasks", {{{"title", " Book "}}, {{"title", "  "}}}}});
   EXPECT_EQ(first.title, "First");
   EXPECT_EQ(task.tags, (std::vector<std::string>{"Work", "home"}));
   EXPECT_FALSE(task.dueTime) << "no time without a date";
@@ -137,8 +137,7 @@ TEST_F(TasksStoreTest, DeleteListAndUndoRestoresEveryId) {
   EXPECT_EQ(store->createList("Home", "").color, "#30D158");
   EXPECT_THROW(store->createList("work", ""), UserError);
   std::vector<std::string> ids;
-  for (const char* title : {"One", "Two", "Three"})
-    ids.push_back(create({{"title", title}, {"listId", list.id}}).id);
+  for (const char* title : {"One", "Two", "Three"}) ids.push_back(create({{"title", title}, {"listId", list.id}}).id);
   store->toggleComplete(ids[0], today);
   create({{"title", "Elsewhere"}});
 
@@ -297,7 +296,8 @@ TEST_F(TasksStoreTest, UpdateRefusesBadInputWithTheFieldsSentence) {
       {{{"dueDate", "2026-02-30"}}, "dueDate", "Pick a valid due date."},
       {{{"dueDate", today}, {"dueTime", "25:00"}}, "dueTime", "Use a time like 14:30."},
       {{{"recurrence", {{"freq", "hourly"}, {"interval", 1}}}}, "recurrence", "Choose how often the task repeats."},
-      {{{"recurrence", {{"freq", "daily"}, {"interval", 1e300}}}}, "recurrence",
+      {{{"recurrence", {{"freq", "daily"}, {"interval", 1e300}}}},
+       "recurrence",
        "Repeat every 1 to 365 days, weeks, months or years."},
       {{{"title", ""}}, "title", "Give the task a title."},
       {{{"listId", "gone"}}, "", "That list no longer exists."},

@@ -80,9 +80,12 @@ bool byCompletion(const Task& a, const Task& b) {
 }
 
 void sortForView(std::vector<const Task*>& tasks, const ViewRef& ref, std::size_t count) {
-  if (ref.view == "completed") sortFirst(tasks, count, byCompletion);
-  else if (ref.view == "upcoming" || ref.view == "overdue") sortFirst(tasks, count, byDue);
-  else sortFirst(tasks, count, byPosition);
+  if (ref.view == "completed")
+    sortFirst(tasks, count, byCompletion);
+  else if (ref.view == "upcoming" || ref.view == "overdue")
+    sortFirst(tasks, count, byDue);
+  else
+    sortFirst(tasks, count, byPosition);
 }
 
 std::vector<const Task*> viewTasks(const TasksStore& store, const ViewRef& ref, std::string_view today) {
@@ -152,7 +155,8 @@ std::vector<std::string> tagChoices(const TasksStore& store) {
   for (const auto& task : store.tasks())
     for (const auto& tag : task.tags)
       if (spellings.insert(tag).second && seen.insert(texts::lowerCase(tag)).second) out.push_back(tag);
-  std::sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return stores::collate(a, b) < 0; });
+  std::sort(out.begin(), out.end(),
+            [](const std::string& a, const std::string& b) { return stores::collate(a, b) < 0; });
   return out;
 }
 
@@ -165,13 +169,18 @@ TaskCounts countTasks(const TasksStore& store, std::string_view today) {
       continue;
     }
     ++counts.all;
-    if (!task.listId) ++counts.inbox;
-    else if (auto it = counts.lists.find(*task.listId); it != counts.lists.end()) ++it->second;
+    if (!task.listId)
+      ++counts.inbox;
+    else if (auto it = counts.lists.find(*task.listId); it != counts.lists.end())
+      ++it->second;
     if (task.dueDate) {
       const int c = task.dueDate->compare(today);
-      if (c == 0) ++counts.today;
-      else if (c > 0) ++counts.upcoming;
-      else ++counts.overdue;
+      if (c == 0)
+        ++counts.today;
+      else if (c > 0)
+        ++counts.upcoming;
+      else
+        ++counts.overdue;
     }
   }
   return counts;
@@ -179,9 +188,12 @@ TaskCounts countTasks(const TasksStore& store, std::string_view today) {
 
 Preset presetFor(const ViewRef& ref, std::string_view today) {
   Preset preset;
-  if (ref.isList()) preset.listId = ref.listId;
-  else if (ref.view == "today") preset.dueDate = std::string(today);
-  else if (ref.view == "upcoming") preset.dueDate = addDays(today, 1);
+  if (ref.isList())
+    preset.listId = ref.listId;
+  else if (ref.view == "today")
+    preset.dueDate = std::string(today);
+  else if (ref.view == "upcoming")
+    preset.dueDate = addDays(today, 1);
   return preset;
 }
 

@@ -5,7 +5,7 @@ import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { TasksCheckForm as FormCheck, TasksEditor as EditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
-import { ChoiceField, type Choice } from '@web/ui/ChoiceField';
+import { ChoiceField } from '@web/ui/ChoiceField';
 import { DateField } from '@web/ui/DateField';
 import { Field } from '@web/ui/Field';
 import { FormDialog } from '@web/ui/FormDialog';
