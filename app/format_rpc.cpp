@@ -22,9 +22,8 @@ void registerFormat(Router& router, AppContext& context) {
 
   // {cents} -> {text, forEditing}
   router.add("format.money", [&](const json& params) {
-    auto cents = params.find("cents");
-    if (cents == params.end() || !cents->is_number_integer()) throw UserError("Give the amount in cents.", "cents");
-    const auto value = cents->get<std::int64_t>();
+    const auto value = Params(params).requiredInteger("cents", -texts::kMaxSafeInteger, texts::kMaxSafeInteger,
+                                                      "Give the amount in cents.");
     return json{{"text", session.formatter().formatMoney(value)},
                 {"forEditing", session.formatter().amountForEditing(value)}};
   });

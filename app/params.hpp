@@ -73,6 +73,11 @@ class Params {
     if (!n || *n < min || *n > max) throw UserError(message, name);
     return n;
   }
+  // A whole number within [min, max] that must be there, or UserError(message, name).
+  std::int64_t requiredInteger(const char* name, std::int64_t min, std::int64_t max, const char* message) const {
+    if (auto n = integer(name, min, max, message)) return *n;
+    throw UserError(message, name);
+  }
   // true only for a JSON true.
   bool flag(const char* name) const {
     auto found = params_.find(name);

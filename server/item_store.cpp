@@ -76,10 +76,10 @@ ItemStore::ItemStore(const std::filesystem::path& file, const Clock& clock)
       db_(file),
       findItem_(prepared(db_).handle(), std::string("SELECT ") + kItemColumns + " FROM items WHERE tbl = ? AND id = ?"),
       // REPLACE drops the old row, so the new version takes the next sequence number.
-      storeItem_(db_.handle(), std::string("INSERT OR REPLACE INTO items (") + kItemColumns +
-                                   ") VALUES (?, ?, ?, ?, ?, ?, ?)"),
-      pullItems_(db_.handle(), std::string("SELECT seq, ") + kItemColumns +
-                                   " FROM items WHERE seq > ? ORDER BY seq LIMIT ?") {}
+      storeItem_(db_.handle(),
+                 std::string("INSERT OR REPLACE INTO items (") + kItemColumns + ") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+      pullItems_(db_.handle(),
+                 std::string("SELECT seq, ") + kItemColumns + " FROM items WHERE seq > ? ORDER BY seq LIMIT ?") {}
 
 std::vector<SyncItem> ItemStore::push(const std::vector<SyncItem>& items) {
   std::lock_guard lock(mutex_);

@@ -69,13 +69,14 @@ void MirrorStore::connect() {
     throw std::runtime_error("Could not connect to the PostgreSQL database of MIRROR_DATABASE_URL.");
   }
   // Notices would go to stderr; the readable copy keeps quiet.
-  PQsetNoticeProcessor(pg(conn_), [](void*, const char*) {}, nullptr);
+  PQsetNoticeProcessor(
+      pg(conn_), [](void*, const char*) {}, nullptr);
 }
 
 void MirrorStore::exec(const char* sql, const std::string* jsonParam) {
   const char* values[1] = {jsonParam ? jsonParam->c_str() : nullptr};
-  PGresult* result = jsonParam ? PQexecParams(pg(conn_), sql, 1, nullptr, values, nullptr, nullptr, 0)
-                               : PQexec(pg(conn_), sql);
+  PGresult* result =
+      jsonParam ? PQexecParams(pg(conn_), sql, 1, nullptr, values, nullptr, nullptr, 0) : PQexec(pg(conn_), sql);
   const ExecStatusType status = PQresultStatus(result);
   PQclear(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {

@@ -17,9 +17,7 @@ using testing::RunningServer;
 
 class MirrorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    postgres_ = PostgresInstance::start(whyNot_).release();
-  }
+  static void SetUpTestSuite() { postgres_ = PostgresInstance::start(whyNot_).release(); }
   static void TearDownTestSuite() {
     delete postgres_;
     postgres_ = nullptr;
@@ -40,7 +38,8 @@ class MirrorTest : public ::testing::Test {
     PGresult* r = PQexec(conn_, "SELECT tbl, id, data::text FROM quorbit_mirror ORDER BY tbl, id");
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQerrorMessage(conn_);
     std::vector<std::vector<std::string>> out;
-    for (int i = 0; i < PQntuples(r); ++i) out.push_back({PQgetvalue(r, i, 0), PQgetvalue(r, i, 1), PQgetvalue(r, i, 2)});
+    for (int i = 0; i < PQntuples(r); ++i)
+      out.push_back({PQgetvalue(r, i, 0), PQgetvalue(r, i, 1), PQgetvalue(r, i, 2)});
     PQclear(r);
     return out;
   }
@@ -57,7 +56,8 @@ using Rows = std::vector<std::vector<std::string>>;
 TEST_F(MirrorTest, HealthReportsTheReadableCopy) { EXPECT_TRUE(client_->health().mirror); }
 
 TEST_F(MirrorTest, UpsertsReplaceAndDeletesRemove) {
-  client_->mirror({{{"tasks", "t1", {{"title", "Call the bank"}}}, {"bills", "b1", {{"amountCents", 1250}}}}, {}, false});
+  client_->mirror(
+      {{{"tasks", "t1", {{"title", "Call the bank"}}}, {"bills", "b1", {{"amountCents", 1250}}}}, {}, false});
   client_->mirror({{{"tasks", "t1", {{"title", "Call the bank today"}}}}, {{"bills", "b1"}, {"bills", "gone"}}, false});
   EXPECT_EQ(rows(), (Rows{{"tasks", "t1", R"({"title": "Call the bank today"})"}}));
 }

@@ -26,7 +26,8 @@ std::optional<std::int64_t> wholeNumber(const std::optional<std::string>& text) 
   if (!text) return std::nullopt;
   std::int64_t value = 0;
   const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (ec != std::errc() || end != text->data() + text->size()) throw BadRequest("since and limit must be whole numbers.");
+  if (ec != std::errc() || end != text->data() + text->size())
+    throw BadRequest("since and limit must be whole numbers.");
   return value;
 }
 
@@ -50,9 +51,7 @@ ApiAnswer guarded(Work work) {
 
 }  // namespace
 
-ApiAnswer errorAnswer(int status, const std::string& message) {
-  return {status, SyncJson{{"error", message}}.dump()};
-}
+ApiAnswer errorAnswer(int status, const std::string& message) { return {status, SyncJson{{"error", message}}.dump()}; }
 
 SyncApi::SyncApi(ItemStore& items, MirrorStore* mirror, ServerLimits limits)
     : items_(items), mirror_(mirror), limits_(limits) {}

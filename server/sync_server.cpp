@@ -101,7 +101,8 @@ void SyncServer::installRoutes() {
   // the server read or parse anything.
   http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
-    if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0) return httplib::Server::HandlerResponse::Unhandled;
+    if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0)
+      return httplib::Server::HandlerResponse::Unhandled;
     const AuthResult result =
         auth_->check(clientAddress(req, config_.trustProxy), req.get_header_value("Authorization"));
     if (result == AuthResult::allowed) return httplib::Server::HandlerResponse::Unhandled;

@@ -36,7 +36,6 @@ std::vector<SyncItem> pullAll(SyncClient& client, std::int64_t since = 0) {
 // Appending (rather than "text" + std::string) keeps GCC 12's -Wrestrict quiet.
 std::string named(std::string prefix, int n) { return prefix.append(std::to_string(n)); }
 
-
 class SyncServerTest : public ::testing::Test {
  protected:
   ManualClock clock_{1'700'000'000'000};
@@ -239,7 +238,7 @@ TEST_F(SyncServerTest, MalformedRequestsGetA400WithAReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.method) + " " + c.path + " " + c.body.substr(0, 80));
     const std::string method = c.method;
-    httplib::Result res = method == "POST" ? http.Post(c.path, auth, c.body, "application/json")
+    httplib::Result res = method == "POST"  ? http.Post(c.path, auth, c.body, "application/json")
                           : method == "PUT" ? http.Put(c.path, auth, c.body, "application/json")
                           : method == "GET" ? http.Get(c.path, auth)
                                             : http.Delete(c.path, auth);

@@ -139,16 +139,17 @@ void registerShell(Router& router, AppContext& context) {
   // entries this build shows).
   router.add("shell.moveNavItem", [&session, &routes, saveNavOrder](const json& params) {
     session.requireUnlocked();
-    const std::string id = Params(params).optionalText("id");
-    std::string onto = Params(params).optionalText("onto");
+    const Params p(params);
+    const std::string id = p.optionalText("id");
+    std::string onto = p.optionalText("onto");
     const auto& order = session.settings().navOrder;
-    if (auto step = params.find("step"); step != params.end() && step->is_number_integer()) {
+    if (auto step = p.integer("step", -1000, 1000)) {
       RouterFacts facts(routes);
       std::vector<std::string> shown;
       for (const auto& item : order)
         if (shell::navItemInBuild(item, facts)) shown.push_back(item);
       // The neighbour among the shown entries is the one to trade places with.
-      const auto moved = shell::moveByStep(shown, id, step->get<int>());
+      const auto moved = shell::moveByStep(shown, id, static_cast<int>(*step));
       if (moved == shown) return json{{"previous", order}, {"notice", ""}};
       const auto at = std::find(moved.begin(), moved.end(), id) - moved.begin();
       onto = shown[static_cast<std::size_t>(at)];

@@ -8,43 +8,25 @@
 #include "core/crypto/key_vault.hpp"
 #include "core/db/database.hpp"
 #include "core/errors.hpp"
+#include "core/testing/temp_database.hpp"
 
 using namespace quorbit;
 using namespace quorbit::db;
 
 namespace {
 
-std::filesystem::path freshFolder() {
-  static int n = 0;
-  auto dir =
-      std::filesystem::temp_directory_path() / ("quorbit-db-" + std::to_string(getpid()) + "-" + std::to_string(++n));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 RecordText rec(const std::string& id, const std::string& title = "t") {
   return {id, nlohmann::json{{"id", id}, {"title", title}}.dump()};
 }
 
-class DatabaseTest : public ::testing::Test {
+class DatabaseTest : public ::testing::Test, protected quorbit::testing::TempDatabase {
  protected:
-  void SetUp() override {
-    folder = freshFolder();
-    db = Database::openInFolder(folder, clock);
+  DatabaseTest() : TempDatabase(1'700'000'000'000, "quorbit-db") {
     unregister = db->addChangeListener([this](const std::vector<std::string>& tables) { notices.push_back(tables); });
-  }
-  void TearDown() override {
-    db.reset();
-    std::filesystem::remove_all(folder);
   }
   void put(const std::string& table, std::vector<RecordText> records) { db->put(*key, table, records); }
   void del(const std::string& table, std::vector<std::string> ids) { db->remove(table, ids); }
 
-  std::filesystem::path folder;
-  ManualClock clock{1'700'000'000'000};
-  crypto::DataKeyPtr key = crypto::createDataKey("pw", 1000).key;
-  std::unique_ptr<Database> db;
   std::vector<std::vector<std::string>> notices;
   std::function<void()> unregister;
 };
@@ -60,7 +42,8 @@ TEST_F(DatabaseTest, NewFileHasEveryTableAtVersion16) {
 }
 
 TEST(DatabaseUpgrade, Version4FileKeepsItsRowsAndGainsTheLaterTables) {
-  const auto folder = freshFolder();
+  const quorbit::testing::TempFolder temp("quorbit-db");
+  const auto& folder = temp.folder;
   const auto file = folder / "quorapp.sqlite";
   {
     sqlite3* raw = nullptr;
@@ -93,12 +76,11 @@ TEST(DatabaseUpgrade, Version4FileKeepsItsRowsAndGainsTheLaterTables) {
   EXPECT_EQ(db->metaGet("dataVersion"), nlohmann::json(1));
   EXPECT_EQ(db->countChanges(), 0);
   for (auto table : kSyncedTables) EXPECT_NO_THROW(db->countRows(table)) << table;
-  db.reset();
-  std::filesystem::remove_all(folder);
 }
 
 TEST(DatabaseUpgrade, FileFromANewerVersionIsRefusedUntouched) {
-  const auto folder = freshFolder();
+  const quorbit::testing::TempFolder temp("quorbit-db");
+  const auto& folder = temp.folder;
   ManualClock clock;
   Database::openInFolder(folder, clock)->metaPut("k", 1);
   {
@@ -108,7 +90,6 @@ TEST(DatabaseUpgrade, FileFromANewerVersionIsRefusedUntouched) {
     sqlite3_close(raw);
   }
   EXPECT_THROW(Database::openInFolder(folder, clock), UserError);
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(DatabaseTest, WriteSequencesLeaveRowsAndOneEntryPerRecord) {

@@ -5,28 +5,22 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 
 #include "core/session/session.hpp"
 #include "core/stores/collection_store.hpp"
 #include "core/stores/test_chore.hpp"
+#include "core/testing/temp_database.hpp"
 
 namespace quorbit::session::testing {
 
 using ChoreStore = stores::CollectionStore<stores::testing::Chore>;
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public ::testing::Test, private quorbit::testing::TempFolder {
  protected:
-  SessionTest() : clock_(1'765'800'000'000) {
-    std::random_device random;
-    dir_ = std::filesystem::temp_directory_path() / ("quorbit-session-" + std::to_string(random()));
-    std::filesystem::create_directories(dir_);
-    startSession();
-  }
+  SessionTest() : TempFolder("quorbit-session"), dir_(folder), clock_(1'765'800'000'000) { startSession(); }
   ~SessionTest() override {
     chores_ = {};
     session_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // A new session over the same folder, as after a restart.

@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "core/settings/instant.hpp"
+#include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
 
 namespace quorbit {
 namespace {
 
 using nlohmann::json;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Reads one field of a stored object; absent fields read as null, which no
 // rule accepts, so they take their fallback.
@@ -27,18 +25,8 @@ std::optional<std::string> trimmedText(const json& value) {
   return texts::trim(value.get_ref<const std::string&>());
 }
 
-// Whole numbers only; 15.0 counts as 15, as it would in the front end.
-std::optional<std::int64_t> wholeNumber(const json& value) {
-  if (value.is_number_integer()) return value.get<std::int64_t>();
-  if (value.is_number_float()) {
-    const double d = value.get<double>();
-    if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) < 9.0e15) return static_cast<std::int64_t>(d);
-  }
-  return std::nullopt;
-}
-
 int wholeInRange(const json& value, int min, int max, int fallback) {
-  const auto n = wholeNumber(value);
+  const auto n = texts::wholeNumber(value);
   return n && *n >= min && *n <= max ? static_cast<int>(*n) : fallback;
 }
 
@@ -77,14 +65,6 @@ std::string_view themeName(Theme theme) {
   return "system";
 }
 
-bool isAccentColour(std::string_view t) {
-  if (t.size() != 7 || t[0] != '#') return false;
-  for (std::size_t i = 1; i < 7; ++i) {
-    if (!isHexDigit(t[i])) return false;
-  }
-  return true;
-}
-
 Settings settingsFromJson(const json& v) {
   const Settings fallback;
   Settings s;
@@ -92,11 +72,11 @@ Settings settingsFromJson(const json& v) {
   s.theme = theme ? themeFromName(*theme).value_or(fallback.theme) : fallback.theme;
 
   const auto accent = trimmedText(field(v, "accent"));
-  s.accent = accent && isAccentColour(*accent) ? *accent : fallback.accent;
+  s.accent = accent && texts::isHexColor(*accent) ? *accent : fallback.accent;
 
   s.timeZone = textOfLength(field(v, "timeZone"), 1, SIZE_MAX, fallback.timeZone);
 
-  const auto weekStart = wholeNumber(field(v, "weekStartsOn"));
+  const auto weekStart = texts::wholeNumber(field(v, "weekStartsOn"));
   s.weekStartsOn =
       weekStart && (*weekStart == 0 || *weekStart == 1) ? static_cast<int>(*weekStart) : fallback.weekStartsOn;
 

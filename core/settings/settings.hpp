@@ -60,7 +60,4 @@ Settings mergeSettings(const Settings& current, const nlohmann::json& partial);
 // this device's own backup bookkeeping.
 Settings restoredSettings(const nlohmann::json& fromBackup, const Settings& device);
 
-// `#` and exactly six hexadecimal digits.
-bool isAccentColour(std::string_view text);
-
 }  // namespace quorbit

@@ -1,4 +1,5 @@
 #include "core/settings/settings_choices.hpp"
+#include "core/text/formats.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(SettingsChoices, ListsForTheSettingsScreen) {
   const auto& zones = choices["timeZones"];
   EXPECT_GT(zones.size(), 400u);
   EXPECT_NE(std::find(zones.begin(), zones.end(), choice("America/New_York", "America/New York")), zones.end());
-  for (const auto& preset : kAccentPresets) EXPECT_TRUE(isAccentColour(preset.value)) << preset.label;
+  for (const auto& preset : kAccentPresets) EXPECT_TRUE(texts::isHexColor(preset.value)) << preset.label;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/settings/settings_input.hpp"
+#include "core/text/formats.hpp"
 
 #include "core/errors.hpp"
 #include "core/settings/settings.hpp"
@@ -20,7 +21,7 @@ std::string checkedAccentInput(std::string_view text) {
   for (char& c : colour) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  if (!isAccentColour(colour)) throw UserError("Use 6 hex digits, like #0A84FF.", "accent");
+  if (!texts::isHexColor(colour)) throw UserError("Use 6 hex digits, like #0A84FF.", "accent");
   return colour;
 }
 

@@ -1,4 +1,5 @@
 #include "core/settings/theme_palette.hpp"
+#include "core/text/formats.hpp"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ double linearChannel(std::string_view hex, std::size_t pos) {
 }  // namespace
 
 double relativeLuminance(std::string_view hex) {
-  if (!isAccentColour(hex)) hex = Settings{}.accent;
+  if (!texts::isHexColor(hex)) hex = Settings{}.accent;
   return 0.2126 * linearChannel(hex, 1) + 0.7152 * linearChannel(hex, 3) + 0.0722 * linearChannel(hex, 5);
 }
 
@@ -29,7 +30,7 @@ std::string accentTextColour(std::string_view accent) {
 
 Palette paletteFor(const Settings& settings, bool devicePrefersDark) {
   const bool dark = settings.theme == Theme::dark || (settings.theme == Theme::system && devicePrefersDark);
-  const std::string accent = isAccentColour(settings.accent) ? settings.accent : Settings{}.accent;
+  const std::string accent = texts::isHexColor(settings.accent) ? settings.accent : Settings{}.accent;
   Palette p =
       dark
           ? Palette{accent, "#000000", "#F5F5F7", "#1C1C1E", "#2C2C2E", "#98989D", "#FF453A", "#30D158", "#FF9F0A", {}}

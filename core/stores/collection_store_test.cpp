@@ -216,7 +216,9 @@ TEST_F(ChoreStoreTest, FindsByIdAfterEveryKindOfChange) {
   EXPECT_EQ(store->get("c5").title, "renamed");
   EXPECT_EQ(store->find("c7"), nullptr);
   for (int i = 0; i < 40; ++i)
-    if (i != 7 && i != 8) EXPECT_EQ(store->get("c" + std::to_string(i)).id, "c" + std::to_string(i));
+    if (i != 7 && i != 8) {
+      EXPECT_EQ(store->get("c" + std::to_string(i)).id, "c" + std::to_string(i));
+    }
   EXPECT_EQ(store->items().size(), 38u);
   // Still sorted by the declared order after replacing in place.
   for (std::size_t i = 1; i < store->items().size(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
-// For tests and benchmarks: a fresh folder holding a real quorapp.sqlite, a
-// data key that unlocks it and a clock that moves only when told (frozen at
-// 2026-03-10T12:00:00Z, 13:00 in Amsterdam, unless given). The folder is
-// removed again at the end.
+// For tests and benchmarks: a fresh folder, and one holding a real
+// quorapp.sqlite with a data key that unlocks it and a clock that moves only
+// when told (frozen at 2026-03-10T12:00:00Z, 13:00 in Amsterdam, unless
+// given). The folder is removed again at the end.
 #include <unistd.h>
 
 #include <atomic>
@@ -17,31 +17,18 @@
 
 namespace quorbit::testing {
 
-class TempDatabase {
+// A fresh, empty folder, removed with everything in it at the end.
+class TempFolder {
  public:
-  explicit TempDatabase(std::int64_t nowMs = 1773144000000, const std::string& prefix = "quorbit-test")
-      : folder(freshFolder(prefix)), clock(nowMs) {
-    db = db::Database::openInFolder(folder, clock);
-  }
-  ~TempDatabase() {
-    db.reset();
+  explicit TempFolder(const std::string& prefix = "quorbit-test") : folder(freshFolder(prefix)) {}
+  ~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
-  TempDatabase(const TempDatabase&) = delete;
-  TempDatabase& operator=(const TempDatabase&) = delete;
-
-  // Closes and opens the file again, as after a restart.
-  void reopen() {
-    db.reset();
-    db = db::Database::openInFolder(folder, clock);
-  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
 
   std::filesystem::path folder;
-  ManualClock clock;
-  // Few iterations: the tests are about the data, not the key's strength.
-  crypto::DataKeyPtr key = crypto::createDataKey("test password", 1000).key;
-  std::unique_ptr<db::Database> db;
 
  private:
   static std::filesystem::path freshFolder(const std::string& prefix) {
@@ -52,6 +39,26 @@ class TempDatabase {
     std::filesystem::create_directories(dir);
     return dir;
   }
+};
+
+class TempDatabase : public TempFolder {
+ public:
+  explicit TempDatabase(std::int64_t nowMs = 1773144000000, const std::string& prefix = "quorbit-test")
+      : TempFolder(prefix), clock(nowMs) {
+    db = db::Database::openInFolder(folder, clock);
+  }
+  ~TempDatabase() { db.reset(); }
+
+  // Closes and opens the file again, as after a restart.
+  void reopen() {
+    db.reset();
+    db = db::Database::openInFolder(folder, clock);
+  }
+
+  ManualClock clock;
+  // Few iterations: the tests are about the data, not the key's strength.
+  crypto::DataKeyPtr key = crypto::createDataKey("test password", 1000).key;
+  std::unique_ptr<db::Database> db;
 };
 
 }  // namespace quorbit::testing

@@ -3,18 +3,13 @@
 #include <stdexcept>
 
 #include "core/errors.hpp"
+#include "core/text/unicode.hpp"
 #include "exchange/sync/base_url.hpp"
 #include "exchange/sync/sync_answer.hpp"
 #include "exchange/sync/sync_error.hpp"
 
 namespace quorbit {
 namespace {
-
-std::string trimmed(std::string text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 // An answer of the right status but the wrong shape is not our server.
 [[noreturn]] void notOurServer() { throw SyncError(SyncErrorKind::notQuorbit, sync_messages::notQuorbit); }
@@ -27,7 +22,7 @@ const SyncJson& field(const SyncJson& answer, const char* name) {
 }  // namespace
 
 SyncClient::SyncClient(std::string_view baseUrl, std::string token, SyncClientOptions options)
-    : token_(trimmed(std::move(token))), options_(std::move(options)) {
+    : token_(texts::trim(token)), options_(std::move(options)) {
   auto normalised = normaliseBaseUrl(baseUrl);
   if (!normalised) throw UserError("That doesn't look like a web address.", "url");
   baseUrl_ = std::move(*normalised);

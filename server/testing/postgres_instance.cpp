@@ -57,7 +57,8 @@ std::unique_ptr<PostgresInstance> PostgresInstance::start(std::string& whyNot) {
   std::unique_ptr<PostgresInstance> pg(new PostgresInstance());
   pg->binDir_ = newestBinDir();
   if (pg->binDir_.empty()) {
-    whyNot = "PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/pg_ctl); install the Debian package postgresql.";
+    whyNot =
+        "PostgreSQL is not installed (no /usr/lib/postgresql/*/bin/pg_ctl); install the Debian package postgresql.";
     return nullptr;
   }
   std::string pattern = (fs::temp_directory_path() / "quorbit-pg-XXXXXX").string();
@@ -86,8 +87,8 @@ std::unique_ptr<PostgresInstance> PostgresInstance::start(std::string& whyNot) {
     whyNot = "initdb failed: " + logTail(log);
     return nullptr;
   }
-  if (!run(pg->runAs_ + pg->binDir_ + "/pg_ctl -D " + data + " -l " + pg->dir_ + "/server.log -w -o \"-k " + pg->dir_ + " -p " +
-           std::to_string(port) + " -c listen_addresses='' -F\" start >>" + log + " 2>&1")) {
+  if (!run(pg->runAs_ + pg->binDir_ + "/pg_ctl -D " + data + " -l " + pg->dir_ + "/server.log -w -o \"-k " + pg->dir_ +
+           " -p " + std::to_string(port) + " -c listen_addresses='' -F\" start >>" + log + " 2>&1")) {
     whyNot = "PostgreSQL did not start: " + logTail(log) + logTail(pg->dir_ + "/server.log");
     return nullptr;
   }
