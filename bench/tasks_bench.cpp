@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -26,10 +27,13 @@ ViewQuery query(std::string view, std::string listId = "", std::string q = "") {
   return out;
 }
 
+// The median of 15 runs; `before` runs untimed ahead of each (a change, so
+// nothing the store derived from its records is reused).
 template <class F>
-double medianMs(F&& run) {
+double medianMs(F&& run, const std::function<void()>& before = {}) {
   std::vector<double> times;
   for (int i = 0; i < 15; ++i) {
+    if (before) before();
     const auto start = std::chrono::steady_clock::now();
     run();
     times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -79,21 +83,22 @@ void measure(int taskCount, const std::string& suffix) {
   const auto print = [&](const std::string& name, double ms) {
     std::printf("tasks.%s%s: %.2f ms\n", name.c_str(), suffix.c_str(), ms);
   };
-  for (const auto& view : smartViews()) {
-    print("view_" + std::string(view.id), medianMs([&] {
-            const RowContext rows(store, formatter);
-            viewPage(store, rows, query(std::string(view.id)));
-          }));
-  }
-  print("view_list", medianMs([&] {
-          const RowContext rows(store, formatter);
-          viewPage(store, rows, query("list", "list-7"));
-        }));
-  print("search", medianMs([&] {
-          const RowContext rows(store, formatter);
-          viewPage(store, rows, query("all", "", "cafe rep"));
-        }));
-  print("counts", medianMs([&] { countsJson(countTasks(store, today)); }));
+  // After a change (a subtask ticked elsewhere), so nothing derived is reused:
+  // what a view costs the first time it is asked.
+  const auto change = [&] { store.toggleSubtask("task-0", "s0"); };
+  const auto page = [&](ViewQuery q) {
+    return [&, q] {
+      const RowContext rows(store, formatter);
+      viewPage(store, rows, q);
+    };
+  };
+  for (const auto& view : smartViews())
+    print("view_" + std::string(view.id), medianMs(page(query(std::string(view.id))), change));
+  print("view_list", medianMs(page(query("list", "list-7")), change));
+  print("search_first", medianMs(page(query("all", "", "cafe rep")), change));
+  // Each further keystroke searches the texts folded for the first.
+  print("search", medianMs(page(query("all", "", "cafe rep"))));
+  print("counts", medianMs([&] { countsJson(countTasks(store, today)); }, change));
   print("toggle", medianMs([&] { store.toggleComplete("task-1", today); }));
 }
 

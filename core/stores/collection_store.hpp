@@ -17,6 +17,7 @@
 
 #include "core/db/database.hpp"
 #include "core/stores/batch.hpp"
+#include "core/stores/derived_cache.hpp"
 #include "core/stores/items_view.hpp"
 #include "core/stores/record_conventions.hpp"
 #include "core/stores/schema.hpp"
@@ -49,6 +50,8 @@ class CollectionStore : public StoreBase {
   ItemsView<T> items() const { return ItemsView<T>(slots_); }
   // Grows with every change of the records in memory (views cache on it).
   std::uint64_t revision() const { return revision_; }
+  // Answers views derive from the records, kept until they change.
+  DerivedCache& derived() const { return derived_; }
 
   const T* find(std::string_view id) const {
     auto found = index_.find(id);
@@ -92,6 +95,7 @@ class CollectionStore : public StoreBase {
     key_.reset();
     slots_.clear();
     index_.clear();
+    derived_.clear();
     unreadable_ = 0;
     ++revision_;
   }
@@ -349,6 +353,7 @@ class CollectionStore : public StoreBase {
   // Keys view each record's own id, which never changes while it is stored.
   std::unordered_map<std::string_view, const T*> index_;
   std::uint64_t revision_ = 0;
+  mutable DerivedCache derived_;
 };
 
 }  // namespace quorbit::stores

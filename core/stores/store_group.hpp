@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/db/database.hpp"
+#include "core/stores/derived_cache.hpp"
 #include "core/stores/record_conventions.hpp"
 #include "core/stores/store_base.hpp"
 
@@ -43,7 +44,10 @@ class StoreGroup : public StoreBase {
   }
   void reset() override {
     for (auto* member : members_) member->reset();
+    derived_.clear();
   }
+  // Answers views derive from the records, kept until they change.
+  DerivedCache& derived() const { return derived_; }
   StoreStatus status() const override {
     bool allReady = !members_.empty(), anyLoading = false;
     for (auto* member : members_) {
@@ -105,6 +109,7 @@ class StoreGroup : public StoreBase {
   db::Database& db_;
   std::vector<StoreBase*> members_;
   std::vector<std::function<void()>> drops_;
+  mutable DerivedCache derived_;
 };
 
 }  // namespace quorbit::stores

@@ -29,18 +29,34 @@ const SmartView* findSmartView(std::string_view id) {
   return nullptr;
 }
 
-bool inView(const Task& task, const ViewRef& ref, std::string_view today) {
-  const std::string_view view = ref.view;
-  if (view == "completed") return task.completed;
+namespace {
+enum class ViewKind { Completed, All, Inbox, List, Today, Upcoming, Overdue, None };
+ViewKind kindOf(std::string_view view) {
+  static constexpr std::pair<std::string_view, ViewKind> kKinds[] = {
+      {"completed", ViewKind::Completed}, {"all", ViewKind::All},     {"inbox", ViewKind::Inbox},
+      {"list", ViewKind::List},           {"today", ViewKind::Today}, {"upcoming", ViewKind::Upcoming},
+      {"overdue", ViewKind::Overdue}};
+  for (const auto& [name, kind] : kKinds)
+    if (name == view) return kind;
+  return ViewKind::None;
+}
+bool inView(const Task& task, ViewKind kind, std::string_view listId, std::string_view today) {
+  if (kind == ViewKind::Completed) return task.completed;
   if (task.completed) return false;
-  if (view == "all") return true;
-  if (view == "inbox") return !task.listId;
-  if (view == "list") return task.listId && *task.listId == ref.listId;
-  if (!task.dueDate) return false;
-  if (view == "today") return *task.dueDate == today;
-  if (view == "upcoming") return *task.dueDate > today;
-  if (view == "overdue") return *task.dueDate < today;
-  return false;
+  switch (kind) {
+    case ViewKind::All: return true;
+    case ViewKind::Inbox: return !task.listId;
+    case ViewKind::List: return task.listId && *task.listId == listId;
+    case ViewKind::Today: return task.dueDate && *task.dueDate == today;
+    case ViewKind::Upcoming: return task.dueDate && *task.dueDate > today;
+    case ViewKind::Overdue: return task.dueDate && *task.dueDate < today;
+    default: return false;
+  }
+}
+}  // namespace
+
+bool inView(const Task& task, const ViewRef& ref, std::string_view today) {
+  return inView(task, kindOf(ref.view), ref.listId, today);
 }
 
 bool byPosition(const Task& a, const Task& b) {
@@ -89,9 +105,10 @@ void sortForView(std::vector<const Task*>& tasks, const ViewRef& ref, std::size_
 }
 
 std::vector<const Task*> viewTasks(const TasksStore& store, const ViewRef& ref, std::string_view today) {
+  const ViewKind kind = kindOf(ref.view);
   std::vector<const Task*> out;
   for (const auto& task : store.tasks())
-    if (inView(task, ref, today)) out.push_back(&task);
+    if (inView(task, kind, ref.listId, today)) out.push_back(&task);
   return out;
 }
 
@@ -103,31 +120,46 @@ std::vector<const Task*> completedInList(const TasksStore& store, std::string_vi
   return out;
 }
 
+namespace {
+// Every task's searchable text folded once (title, notes, list name, #tags,
+// subtask titles, a line each), until the tasks or lists change.
+using FoldedTexts = std::vector<std::pair<const Task*, std::string>>;
+const FoldedTexts& foldedTexts(const TasksStore& store) {
+  return store.derived().get<FoldedTexts>("searchTexts", store.revision(), [&] {
+    std::unordered_map<std::string_view, std::string> listNames;
+    for (const auto& list : store.lists()) listNames.emplace(list.id, texts::foldForSearch(list.name));
+    FoldedTexts out;
+    out.reserve(store.tasks().size());
+    for (const auto& task : store.tasks()) {
+      std::string text;
+      texts::appendFolded(task.title, text);
+      text += '\n';
+      texts::appendFolded(task.notes, text);
+      if (task.listId)
+        if (auto name = listNames.find(*task.listId); name != listNames.end()) text += "\n" + name->second;
+      for (const auto& tag : task.tags) {
+        text += "\n#";
+        texts::appendFolded(tag, text);
+      }
+      for (const auto& subtask : task.subtasks) {
+        text += '\n';
+        texts::appendFolded(subtask.title, text);
+      }
+      out.emplace_back(&task, std::move(text));
+    }
+    return out;
+  });
+}
+}  // namespace
+
 std::vector<const Task*> searchTasks(const TasksStore& store, std::string_view query) {
   const auto words = texts::searchWords(query);
   std::vector<const Task*> out;
   if (words.empty()) return out;
-  std::unordered_map<std::string_view, std::string> listNames;
-  for (const auto& list : store.lists()) listNames.emplace(list.id, texts::foldForSearch(list.name));
-  std::string text;
-  for (const auto& task : store.tasks()) {
-    text.clear();
-    texts::appendFolded(task.title, text);
-    text += '\n';
-    texts::appendFolded(task.notes, text);
-    if (task.listId)
-      if (auto name = listNames.find(*task.listId); name != listNames.end()) text += "\n" + name->second;
-    for (const auto& tag : task.tags) {
-      text += "\n#";
-      texts::appendFolded(tag, text);
-    }
-    for (const auto& subtask : task.subtasks) {
-      text += '\n';
-      texts::appendFolded(subtask.title, text);
-    }
+  for (const auto& [task, text] : foldedTexts(store)) {
     const bool all = std::all_of(words.begin(), words.end(),
                                  [&](const std::string& word) { return text.find(word) != std::string::npos; });
-    if (all) out.push_back(&task);
+    if (all) out.push_back(task);
   }
   return out;
 }
@@ -149,18 +181,21 @@ void filterByTag(std::vector<const Task*>& tasks, std::string_view tag) {
 }
 
 std::vector<std::string> tagChoices(const TasksStore& store) {
-  std::unordered_set<std::string_view> spellings;  // every spelling met: most repeats stop here
-  std::unordered_set<std::string> seen;            // lower case
-  std::vector<std::string> out;
-  for (const auto& task : store.tasks())
-    for (const auto& tag : task.tags)
-      if (spellings.insert(tag).second && seen.insert(texts::lowerCase(tag)).second) out.push_back(tag);
-  std::sort(out.begin(), out.end(),
-            [](const std::string& a, const std::string& b) { return stores::collate(a, b) < 0; });
-  return out;
+  return store.derived().get<std::vector<std::string>>("tagChoices", store.revision(), [&] {
+    std::unordered_set<std::string_view> spellings;  // every spelling met: most repeats stop here
+    std::unordered_set<std::string> seen;            // lower case
+    std::vector<std::string> out;
+    for (const auto& task : store.tasks())
+      for (const auto& tag : task.tags)
+        if (spellings.insert(tag).second && seen.insert(texts::lowerCase(tag)).second) out.push_back(tag);
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return stores::collate(a, b) < 0; });
+    return out;
+  });
 }
 
-TaskCounts countTasks(const TasksStore& store, std::string_view today) {
+namespace {
+TaskCounts countAll(const TasksStore& store, std::string_view today) {
   TaskCounts counts;
   for (const auto& list : store.lists()) counts.lists[list.id] = 0;
   for (const auto& task : store.tasks()) {
@@ -184,6 +219,12 @@ TaskCounts countTasks(const TasksStore& store, std::string_view today) {
     }
   }
   return counts;
+}
+}  // namespace
+
+TaskCounts countTasks(const TasksStore& store, std::string_view today) {
+  const auto key = std::make_pair(store.revision(), std::string(today));
+  return store.derived().get<TaskCounts>("counts", key, [&] { return countAll(store, today); });
 }
 
 Preset presetFor(const ViewRef& ref, std::string_view today) {
