@@ -113,14 +113,14 @@ struct Device {
 // either instance.
 void runDevice(Device& device, int number, unsigned seed, const std::vector<std::unique_ptr<ServerProcess>>& instances,
                std::atomic<std::int64_t>& clock, Acknowledged& acknowledged) {
-  constexpr int kRounds = 60;
-  constexpr int kRecords = 300;
+  constexpr int kRounds = 80;
+  constexpr int kRecords = 2000;
   std::mt19937 rng(seed);
   SyncClient via[2] = {{instances[0]->url(), kTestToken}, {instances[1]->url(), kTestToken}};
   const std::string deviceName = std::string("device-").append(std::to_string(number));
   for (int round = 0; round < kRounds; ++round) {
     SyncClient& server = via[rng() % 2];
-    if (rng() % 3 == 0) {
+    if (rng() % 2 == 0) {
       const PullPage page = server.pull(device.cursor, 1 + static_cast<int>(rng() % 60));
       device.take(page.items);
       device.cursor = page.cursor;
@@ -142,7 +142,7 @@ void runDevice(Device& device, int number, unsigned seed, const std::vector<std:
 
 TEST(SyncServerInstances, DevicesPushingAndPullingThroughTwoInstancesMissNothing) {
   constexpr unsigned kSeed = 20260611;
-  constexpr int kDevices = 4;
+  constexpr int kDevices = 6;
   SCOPED_TRACE(std::string("seed ").append(std::to_string(kSeed)));
   const auto instances = startInstances(2, freshDatabase());
 
