@@ -106,6 +106,8 @@ std::vector<int> PgParams::lengths() const {
 
 PgResult::~PgResult() { PQclear(result_); }
 
+int PgResult::status() const { return PQresultStatus(result_); }
+
 int PgResult::rows() const { return PQntuples(result_); }
 
 bool PgResult::isNull(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
@@ -122,9 +124,12 @@ std::int64_t PgResult::int8(int row, int column) const {
 bool PgResult::boolean(int row, int column) const { return PQgetvalue(result_, row, column)[0] != 0; }
 
 PgConnection::PgConnection(const std::string& url) {
-  // Keywords before the URL are defaults the URL can override.
-  const char* keywords[] = {"connect_timeout", "application_name", "dbname", nullptr};
-  const char* values[] = {"10", "quorbit-sync-server", url.c_str(), nullptr};
+  // Keywords before the URL are defaults the URL can override. A server that
+  // stops half-way through a push (paused, cut off) holds the other servers'
+  // turn until the database ends its session.
+  const char* keywords[] = {"connect_timeout", "application_name", "options", "dbname", nullptr};
+  const char* values[] = {"10", "quorbit-sync-server", "-c idle_in_transaction_session_timeout=60s", url.c_str(),
+                          nullptr};
   conn_ = PQconnectdbParams(keywords, values, 1);
   if (PQstatus(conn_) != CONNECTION_OK) {
     PQfinish(conn_);
@@ -139,25 +144,82 @@ PgConnection::~PgConnection() { PQfinish(conn_); }
 
 bool PgConnection::broken() const { return lost_ || PQstatus(conn_) != CONNECTION_OK; }
 
-PgResult PgConnection::checked(PGresult* raw) {
-  PgResult result(raw);
-  const ExecStatusType status = PQresultStatus(raw);
-  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-  if (broken() || connectionTrouble(raw)) {
-    lost_ = true;
-    throw StoreUnavailable("The sync server lost its connection to its database.");
+void PgConnection::lose() {
+  lost_ = true;
+  throw StoreUnavailable("The sync server lost its connection to its database.");
+}
+
+void PgConnection::check(const PGresult* result) {
+  const ExecStatusType status = PQresultStatus(result);
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+  if (broken() || connectionTrouble(result)) lose();
+  throw std::runtime_error(std::string("PostgreSQL: ") + PQresultErrorMessage(result));
+}
+
+std::vector<PgResult> PgConnection::pipeline(const std::vector<PgStatement>& statements) {
+  if (PQenterPipelineMode(conn_) != 1) lose();
+  for (const PgStatement& s : statements) {
+    const std::vector<const char*> values = s.params.values();
+    const std::vector<int> lengths = s.params.lengths();
+    const std::vector<int> formats(values.size(), 1);
+    if (PQsendQueryParams(conn_, s.sql, s.params.count(), s.params.types(), values.data(), lengths.data(),
+                          formats.data(), 1) != 1) {
+      lose();
+    }
   }
-  throw std::runtime_error(std::string("PostgreSQL: ") + PQresultErrorMessage(raw));
+  if (PQpipelineSync(conn_) != 1) lose();
+  // Every result is read before any is judged, so the connection is left
+  // ready for the next pipeline.
+  std::vector<PgResult> results;
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    PGresult* result = PQgetResult(conn_);
+    if (result == nullptr) break;  // lost mid-way
+    results.emplace_back(result);
+    while (PGresult* end = PQgetResult(conn_)) PQclear(end);  // each statement's results end with a NULL
+  }
+  const PgResult sync(PQgetResult(conn_));
+  if (results.size() != statements.size() || sync.status() != PGRES_PIPELINE_SYNC || PQexitPipelineMode(conn_) != 1) {
+    lose();
+  }
+  for (const PgResult& r : results) check(r.raw());
+  return results;
 }
 
 PgResult PgConnection::exec(const char* sql, const PgParams& params) {
-  const std::vector<const char*> values = params.values();
-  const std::vector<int> lengths = params.lengths();
-  const std::vector<int> formats(values.size(), 1);
-  return checked(PQexecParams(conn_, sql, params.count(), params.types(), values.data(), lengths.data(),
-                              formats.data(), 1));
+  return std::move(pipeline({{sql, params}}).front());
 }
 
-void PgConnection::script(const char* sql) { checked(PQexec(conn_, sql)); }
+void PgConnection::script(const char* sql) { check(PgResult(PQexec(conn_, sql)).raw()); }
+
+PgTransaction::~PgTransaction() {
+  if (!begun_ || done_ || conn_.broken()) return;
+  try {
+    conn_.script("ROLLBACK");
+  } catch (const std::exception&) {
+    conn_.discard();  // nobody should inherit a transaction left open
+  }
+}
+
+std::vector<PgResult> PgTransaction::run(std::vector<PgStatement> statements) {
+  const bool beginning = !begun_;
+  if (beginning) statements.insert(statements.begin(), PgStatement{"BEGIN"});
+  begun_ = true;
+  std::vector<PgResult> results = conn_.pipeline(statements);
+  if (beginning) results.erase(results.begin());
+  return results;
+}
+
+void PgTransaction::script(const char* sql) {
+  if (!begun_) run({});
+  conn_.script(sql);
+}
+
+std::vector<PgResult> PgTransaction::commit(std::vector<PgStatement> statements) {
+  statements.push_back({"COMMIT"});
+  std::vector<PgResult> results = run(std::move(statements));
+  results.pop_back();
+  done_ = true;
+  return results;
+}
 
 }  // namespace quorbit::server

@@ -1,10 +1,12 @@
 #pragma once
 // One libpq connection, spoken in the binary format: every value travels as
-// its exact bytes (NUL included) and never as part of the SQL text.
+// its exact bytes (NUL included) and never as part of the SQL text. Statements
+// go out in pipelines: several of them cost one round trip to the database.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 typedef struct pg_conn PGconn;
@@ -43,8 +45,13 @@ class PgResult {
   PgResult(PgResult&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
   PgResult(const PgResult&) = delete;
   PgResult& operator=(const PgResult&) = delete;
-  PgResult& operator=(PgResult&&) = delete;
+  PgResult& operator=(PgResult&& other) noexcept {
+    std::swap(result_, other.result_);
+    return *this;
+  }
 
+  const PGresult* raw() const { return result_; }
+  int status() const;
   int rows() const;
   bool isNull(int row, int column) const;
   std::string bytes(int row, int column) const;  // bytea and text
@@ -53,6 +60,11 @@ class PgResult {
 
  private:
   PGresult* result_;
+};
+
+struct PgStatement {
+  const char* sql;
+  PgParams params = {};
 };
 
 class PgConnection {
@@ -64,8 +76,11 @@ class PgConnection {
   PgConnection(const PgConnection&) = delete;
   PgConnection& operator=(const PgConnection&) = delete;
 
-  // Throws StoreUnavailable when the connection is lost, std::runtime_error
-  // for any other failure.
+  // Sends the statements at once and waits once; each runs as if sent alone
+  // (in its own snapshot) and after a failure the rest are skipped. Throws
+  // StoreUnavailable when the connection is lost, std::runtime_error for any
+  // other failure.
+  std::vector<PgResult> pipeline(const std::vector<PgStatement>& statements);
   PgResult exec(const char* sql, const PgParams& params = {});
   // Several statements without parameters (schema changes).
   void script(const char* sql);
@@ -75,10 +90,34 @@ class PgConnection {
   void discard() { lost_ = true; }
 
  private:
-  PgResult checked(PGresult* result);
+  // Throws unless the statement succeeded.
+  void check(const PGresult* result);
+  [[noreturn]] void lose();
 
   PGconn* conn_ = nullptr;
   bool lost_ = false;
+};
+
+// A transaction that costs no round trip of its own: BEGIN travels with its
+// first statements and COMMIT with its last. Left without commit(), it rolls
+// back.
+class PgTransaction {
+ public:
+  explicit PgTransaction(PgConnection& conn) : conn_(conn) {}
+  ~PgTransaction();
+  PgTransaction(const PgTransaction&) = delete;
+  PgTransaction& operator=(const PgTransaction&) = delete;
+
+  std::vector<PgResult> run(std::vector<PgStatement> statements);
+  // Several statements without parameters (schema changes).
+  void script(const char* sql);
+  // Runs the statements, then COMMIT, in one round trip.
+  std::vector<PgResult> commit(std::vector<PgStatement> statements = {});
+
+ private:
+  PgConnection& conn_;
+  bool begun_ = false;
+  bool done_ = false;
 };
 
 }  // namespace quorbit::server

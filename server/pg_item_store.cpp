@@ -43,13 +43,16 @@ SyncItem readItem(const PgResult& r, int row, int first) {
   return item;
 }
 
-std::map<RecordKey, SyncItem> storedVersions(PgConnection& conn, const std::vector<SyncItem>& items) {
+PgParams recordKeys(const std::vector<SyncItem>& items) {
   std::vector<std::optional<std::string_view>> tables, ids;
   for (const SyncItem& item : items) {
     tables.emplace_back(item.table);
     ids.emplace_back(item.id);
   }
-  const PgResult found = conn.exec(kFindStored, PgParams().byteaArray(tables).byteaArray(ids));
+  return PgParams().byteaArray(tables).byteaArray(ids);
+}
+
+std::map<RecordKey, SyncItem> byRecord(const PgResult& found) {
   std::map<RecordKey, SyncItem> stored;
   for (int row = 0; row < found.rows(); ++row) {
     SyncItem item = readItem(found, row, 0);
@@ -59,8 +62,8 @@ std::map<RecordKey, SyncItem> storedVersions(PgConnection& conn, const std::vect
   return stored;
 }
 
-// Numbers the writes from `lastSeq + 1` in their order and stores them in one statement.
-void store(PgConnection& conn, const std::vector<SyncItem>& writes, std::int64_t lastSeq) {
+// The writes numbered from `lastSeq + 1` in their order, for kStore.
+PgParams numberedWrites(const std::vector<SyncItem>& writes, std::int64_t lastSeq) {
   std::vector<std::int64_t> seqs, modifiedAts;
   std::vector<std::optional<std::string_view>> tables, ids, ivs, datas, devices;
   std::vector<bool> deleted;
@@ -74,17 +77,18 @@ void store(PgConnection& conn, const std::vector<SyncItem>& writes, std::int64_t
     modifiedAts.push_back(item.modifiedAt);
     devices.emplace_back(item.device);
   }
-  conn.exec(kStore, PgParams()
-                        .int8Array(seqs)
-                        .byteaArray(tables)
-                        .byteaArray(ids)
-                        .byteaArray(ivs)
-                        .byteaArray(datas)
-                        .boolArray(deleted)
-                        .int8Array(modifiedAts)
-                        .byteaArray(devices));
-  conn.exec("UPDATE quorbit_sync_meta SET value = $1 WHERE key = 'lastSeq'", PgParams().int8(lastSeq));
+  return PgParams()
+      .int8Array(seqs)
+      .byteaArray(tables)
+      .byteaArray(ids)
+      .byteaArray(ivs)
+      .byteaArray(datas)
+      .boolArray(deleted)
+      .int8Array(modifiedAts)
+      .byteaArray(devices);
 }
+
+constexpr const char* kSetLastSeq = "UPDATE quorbit_sync_meta SET value = $1 WHERE key = 'lastSeq'";
 
 }  // namespace
 
@@ -94,24 +98,39 @@ PgItemStore::PgItemStore(const std::string& url, std::size_t poolSize, const Clo
   upgradePgSchema(*conn);
 }
 
+// Two round trips: take the turn and read what is stored, then write and commit.
 std::vector<SyncItem> PgItemStore::push(const std::vector<SyncItem>& items) {
-  return inTransaction(pool_, [&](PgConnection& conn) {
-    const std::int64_t lastSeq = conn.exec(kLockNumbering).int8(0, 0);
-    const std::map<RecordKey, SyncItem> stored = storedVersions(conn, items);
-    const PushPlan plan = planPush(items, [&](const SyncItem& record) -> std::optional<SyncItem> {
-      const auto found = stored.find({record.table, record.id});
-      return found == stored.end() ? std::nullopt : std::optional(found->second);
-    });
-    if (!plan.writes.empty()) store(conn, plan.writes, lastSeq);
-    return plan.current;
+  PgPool::Lease conn = pool_.acquire();
+  PgTransaction tx(*conn);
+  const std::vector<PgResult> read = tx.run({{kLockNumbering}, {kFindStored, recordKeys(items)}});
+  const std::int64_t lastSeq = read[0].int8(0, 0);
+  const std::map<RecordKey, SyncItem> stored = byRecord(read[1]);
+  const PushPlan plan = planPush(items, [&](const SyncItem& record) -> std::optional<SyncItem> {
+    const auto found = stored.find({record.table, record.id});
+    return found == stored.end() ? std::nullopt : std::optional(found->second);
   });
+  if (plan.writes.empty()) {
+    tx.commit();
+  } else {
+    const std::int64_t newLast = lastSeq + static_cast<std::int64_t>(plan.writes.size());
+    tx.commit({{kStore, numberedWrites(plan.writes, lastSeq)}, {kSetLastSeq, PgParams().int8(newLast)}});
+  }
+  return plan.current;
 }
 
 PullPage PgItemStore::pull(std::int64_t since, int limit) {
   PgPool::Lease conn = pool_.acquire();
-  const std::int64_t lastSeq = conn->exec("SELECT value FROM quorbit_sync_meta WHERE key = 'lastSeq'").int8(0, 0);
-  if (since > lastSeq) since = 0;
-  const PgResult rows = conn->exec(kPull, PgParams().int8(since).int8(std::int64_t{limit} + 1));
+  // Both in one round trip; rows past `since` are read even when it is beyond
+  // the last number, and only taken from 0 again in that rare case.
+  std::vector<PgResult> read = conn->pipeline({
+      {"SELECT value FROM quorbit_sync_meta WHERE key = 'lastSeq'"},
+      {kPull, PgParams().int8(since).int8(std::int64_t{limit} + 1)},
+  });
+  if (since > read[0].int8(0, 0)) {
+    since = 0;
+    read[1] = conn->exec(kPull, PgParams().int8(since).int8(std::int64_t{limit} + 1));
+  }
+  const PgResult& rows = read[1];
   PullPage page;
   page.cursor = since;
   page.more = rows.rows() > limit;
@@ -130,26 +149,25 @@ std::optional<StoredVault> PgItemStore::vault() {
 }
 
 std::string PgItemStore::putVault(const std::string& body) {
-  return inTransaction(pool_, [&](PgConnection& conn) {
-    const std::int64_t last =
-        conn.exec("SELECT value FROM quorbit_sync_meta WHERE key = 'lastVaultStampMs' FOR UPDATE").int8(0, 0);
-    const std::int64_t ms = nextVaultStampMs(clock_.nowMs(), last);
-    conn.exec("UPDATE quorbit_sync_meta SET value = $1 WHERE key = 'lastVaultStampMs'", PgParams().int8(ms));
-    const std::string stamp = isoTime(ms);
-    conn.exec(R"sql(
-      INSERT INTO quorbit_sync_vault (one, body, updated_at) VALUES (1, $1, $2)
-      ON CONFLICT (one) DO UPDATE SET body = EXCLUDED.body, updated_at = EXCLUDED.updated_at)sql",
-              PgParams().bytea(body).text(stamp));
-    return stamp;
+  PgPool::Lease conn = pool_.acquire();
+  PgTransaction tx(*conn);
+  const std::int64_t last =
+      tx.run({{"SELECT value FROM quorbit_sync_meta WHERE key = 'lastVaultStampMs' FOR UPDATE"}})[0].int8(0, 0);
+  const std::int64_t ms = nextVaultStampMs(clock_.nowMs(), last);
+  const std::string stamp = isoTime(ms);
+  tx.commit({
+      {"UPDATE quorbit_sync_meta SET value = $1 WHERE key = 'lastVaultStampMs'", PgParams().int8(ms)},
+      {R"sql(
+        INSERT INTO quorbit_sync_vault (one, body, updated_at) VALUES (1, $1, $2)
+        ON CONFLICT (one) DO UPDATE SET body = EXCLUDED.body, updated_at = EXCLUDED.updated_at)sql",
+       PgParams().bytea(body).text(stamp)},
   });
+  return stamp;
 }
 
 void PgItemStore::eraseEverything() {
-  inTransaction(pool_, [](PgConnection& conn) {
-    conn.exec(kLockNumbering);
-    conn.exec("DELETE FROM quorbit_sync_items");
-    conn.exec("DELETE FROM quorbit_sync_vault");
-  });
+  PgPool::Lease conn = pool_.acquire();
+  PgTransaction(*conn).commit({{kLockNumbering}, {"DELETE FROM quorbit_sync_items"}, {"DELETE FROM quorbit_sync_vault"}});
 }
 
 }  // namespace quorbit::server

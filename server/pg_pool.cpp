@@ -29,14 +29,6 @@ PgPool::Lease PgPool::acquire() {
   }
 }
 
-void rollBack(PgConnection& conn) noexcept {
-  try {
-    if (!conn.broken()) conn.script("ROLLBACK");
-  } catch (const std::exception&) {
-    conn.discard();
-  }
-}
-
 void PgPool::giveBack(std::unique_ptr<PgConnection> conn) {
   std::lock_guard lock(mutex_);
   if (conn->broken()) {

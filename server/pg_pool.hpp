@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "server/pg_connection.hpp"
@@ -49,33 +48,5 @@ class PgPool {
   std::vector<std::unique_ptr<PgConnection>> idle_;
   std::size_t open_ = 0;  // idle and leased
 };
-
-// Best effort: a connection that cannot roll back is broken and gets dropped.
-void rollBack(PgConnection& conn) noexcept;
-
-// Runs `work(connection)` inside BEGIN ... COMMIT; any exception rolls back.
-template <typename Work>
-auto inTransaction(PgConnection& conn, Work work) -> decltype(work(conn)) {
-  conn.exec("BEGIN");
-  try {
-    if constexpr (std::is_void_v<decltype(work(conn))>) {
-      work(conn);
-      conn.exec("COMMIT");
-    } else {
-      auto result = work(conn);
-      conn.exec("COMMIT");
-      return result;
-    }
-  } catch (...) {
-    rollBack(conn);
-    throw;
-  }
-}
-
-template <typename Work>
-auto inTransaction(PgPool& pool, Work work) {
-  PgPool::Lease conn = pool.acquire();
-  return inTransaction(*conn, std::move(work));
-}
 
 }  // namespace quorbit::server

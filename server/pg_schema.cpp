@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "server/item_store.hpp"
-#include "server/pg_pool.hpp"
 
 namespace quorbit::server {
 namespace {
@@ -39,22 +38,21 @@ static_assert(std::size(kUpgrades) == kPgSchemaVersion);
 // Instances started together take turns at the schema.
 constexpr std::int64_t kSchemaLockKey = 0x71756f7262697401;
 
-std::int64_t currentVersion(PgConnection& conn) {
-  if (!conn.exec("SELECT to_regclass('quorbit_sync_meta') IS NOT NULL").boolean(0, 0)) return 0;
-  const PgResult found = conn.exec("SELECT value FROM quorbit_sync_meta WHERE key = 'schemaVersion'");
-  return found.rows() == 1 ? found.int8(0, 0) : 0;
-}
-
 }  // namespace
 
 void upgradePgSchema(PgConnection& conn) {
-  inTransaction(conn, [](PgConnection& c) {
-    c.exec("SELECT pg_advisory_xact_lock($1)", PgParams().int8(kSchemaLockKey));
-    const std::int64_t found = currentVersion(c);
-    if (found > kPgSchemaVersion) refuseNewerSchema("The database of DATABASE_URL", found, kPgSchemaVersion);
-    for (std::int64_t v = found; v < kPgSchemaVersion; ++v) c.script(kUpgrades[v]);
-    c.exec("UPDATE quorbit_sync_meta SET value = $1 WHERE key = 'schemaVersion'", PgParams().int8(kPgSchemaVersion));
+  PgTransaction tx(conn);
+  const std::vector<PgResult> found = tx.run({
+      {"SELECT pg_advisory_xact_lock($1)", PgParams().int8(kSchemaLockKey)},
+      {"SELECT to_regclass('quorbit_sync_meta') IS NOT NULL"},
   });
+  std::int64_t version = 0;
+  if (found[1].boolean(0, 0)) {
+    version = tx.run({{"SELECT value FROM quorbit_sync_meta WHERE key = 'schemaVersion'"}})[0].int8(0, 0);
+  }
+  if (version > kPgSchemaVersion) refuseNewerSchema("The database of DATABASE_URL", version, kPgSchemaVersion);
+  for (std::int64_t v = version; v < kPgSchemaVersion; ++v) tx.script(kUpgrades[v]);
+  tx.commit({{"UPDATE quorbit_sync_meta SET value = $1 WHERE key = 'schemaVersion'", PgParams().int8(kPgSchemaVersion)}});
 }
 
 }  // namespace quorbit::server
