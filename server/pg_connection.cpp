@@ -153,7 +153,9 @@ void PgConnection::check(const PGresult* result) {
   const ExecStatusType status = PQresultStatus(result);
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
   if (broken() || connectionTrouble(result)) lose();
-  throw std::runtime_error(std::string("PostgreSQL: ") + PQresultErrorMessage(result));
+  std::string message = PQresultErrorMessage(result);
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  throw std::runtime_error("PostgreSQL: " + message);
 }
 
 std::vector<PgResult> PgConnection::pipeline(const std::vector<PgStatement>& statements) {

@@ -177,6 +177,11 @@ TEST(SyncServerInstances, DevicesPushingAndPullingThroughTwoInstancesMissNothing
   }
 }
 
+std::size_t unansweredCount(std::mutex& mutex, const std::vector<std::vector<SyncItem>>& unanswered) {
+  std::lock_guard lock(mutex);
+  return unanswered.size();
+}
+
 TEST(SyncServerInstances, KillingOneInstanceDuringPushesLosesNothingAcknowledged) {
   const std::string database = freshDatabase();
   auto instances = startInstances(2, database);
@@ -209,7 +214,11 @@ TEST(SyncServerInstances, KillingOneInstanceDuringPushesLosesNothingAcknowledged
       }
     });
   }
-  while (answered < 30) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // Pushers only stop on an error, which would also end this wait.
+  while (answered < 30 && unansweredCount(mutex, unanswered) == 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(unansweredCount(mutex, unanswered), 0u) << "a push failed before the kill";
   instances[0]->kill();
   for (auto& t : pushers) t.join();
 
@@ -245,6 +254,31 @@ TEST(SyncServerInstances, ALostDatabaseConnectionAnswers503AndTheNextRequestReco
   const SyncError lost = syncErrorOf([&] { client.pull(0); });
   EXPECT_STREQ(lost.what(), "The sync server cannot reach its database right now; try again in a moment.");
   EXPECT_EQ(client.pull(0).items.size(), 1u);
+}
+
+TEST(SyncServerInstances, AServerOpensNoMoreConnectionsThanItsPoolHolds) {
+  const std::string database = freshDatabase();
+  RunningServer server([&](ServerConfig& c) {
+    c.databaseUrl = database;
+    c.databasePoolSize = 2;
+  });
+  std::vector<std::thread> devices;
+  for (int d = 0; d < 6; ++d) {
+    devices.emplace_back([&, d] {
+      SyncClient device(server.url(), kTestToken);
+      const std::string id = std::string("record-").append(std::to_string(d));
+      for (int n = 1; n <= 20; ++n) {
+        EXPECT_TRUE(device.push({{"tasks", id, "aXY=", "ZGF0YQ==", false, n, "device-a"}}).empty());
+        device.pull(0);
+      }
+    });
+  }
+  for (auto& t : devices) t.join();
+  EXPECT_LE(std::stoi(testing::queryValue(
+                database, "SELECT count(*) FROM pg_stat_activity WHERE application_name = 'quorbit-sync-server'")),
+            2);
+  SyncClient device(server.url(), kTestToken);
+  EXPECT_EQ(pullAll(device).size(), 6u);
 }
 
 TEST(SyncServerInstances, AnUnreachableDatabaseStopsTheStartWithoutShowingItsUrl) {
