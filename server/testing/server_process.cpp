@@ -17,7 +17,7 @@ ServerProcess::ServerProcess(std::map<std::string, std::string> settings) {
   settings["SYNC_TOKEN"] = kTestToken;
   settings["PORT"] = "0";
   std::vector<std::string> env;
-  for (const auto& [name, value] : settings) env.push_back(name + "=" + value);
+  for (const auto& [name, value] : settings) env.push_back(std::string(name).append("=").append(value));
   std::vector<char*> envp;
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
