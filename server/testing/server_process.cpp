@@ -15,7 +15,7 @@ namespace quorbit::server::testing {
 
 ServerProcess::ServerProcess(std::map<std::string, std::string> settings) {
   settings["SYNC_TOKEN"] = kTestToken;
-  settings["PORT"] = "0";
+  settings["PORT"] = std::to_string(0);  // any free port
   std::vector<std::string> env;
   for (const auto& [name, value] : settings) env.push_back(std::string(name).append("=").append(value));
   std::vector<char*> envp;
