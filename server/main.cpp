@@ -14,7 +14,10 @@ constexpr const char* kUsage =
     "  SYNC_TOKEN           shared secret, at least 32 characters (required)\n"
     "  PORT                 default 8787\n"
     "  BIND_ADDRESS         default 127.0.0.1\n"
-    "  DATA_DIR             default ./quorbit-sync-data\n"
+    "  DATA_DIR             default ./quorbit-sync-data (holds sync.sqlite)\n"
+    "  DATABASE_URL         postgresql://... to keep everything in PostgreSQL instead,\n"
+    "                       shared by several server processes (optional)\n"
+    "  DATABASE_POOL_SIZE   connections to it per process, default 8\n"
     "  MIRROR_DATABASE_URL  PostgreSQL URL for the readable copy (optional)\n"
     "  TLS_CERT_FILE, TLS_KEY_FILE  serve HTTPS directly (optional)\n"
     "  TRUST_PROXY          1 when behind a reverse proxy that sets X-Forwarded-For\n";
@@ -45,9 +48,12 @@ int main(int argc, char** argv) {
     const ServerConfig config = loadServerConfig(environmentWithEnvFile(envFile));
     SyncServer server(config);
     const int port = server.start();
+    // Never the database URL: it may carry a password.
+    const std::string storage = server.onPostgres() ? std::string("PostgreSQL of DATABASE_URL")
+                                                    : std::filesystem::absolute(config.dataDir).string();
     std::cerr << "quorbit-sync-server listening on " << (server.tls() ? "https://" : "http://") << config.bindAddress
-              << ":" << port << " (data: " << std::filesystem::absolute(config.dataDir).string()
-              << ", readable copy: " << (server.mirrorEnabled() ? "on" : "off") << ")" << std::endl;
+              << ":" << port << " (data: " << storage << ", readable copy: " << (server.mirrorEnabled() ? "on" : "off")
+              << ")" << std::endl;
     int received = 0;
     sigwait(&signals, &received);
     server.stop();

@@ -1,4 +1,5 @@
-// The readable copy against a real PostgreSQL server started for the test.
+// The readable copy against a real PostgreSQL server started for the test,
+// beside either store (the PostgreSQL one in the same database).
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -7,6 +8,7 @@
 #include "server/mirror_store.hpp"
 #include "server/testing/postgres_instance.hpp"
 #include "server/testing/running_server.hpp"
+#include "server/testing/test_stores.hpp"
 
 namespace quorbit::server {
 namespace {
@@ -14,21 +16,21 @@ namespace {
 using testing::kTestToken;
 using testing::PostgresInstance;
 using testing::RunningServer;
+using testing::StoreKind;
 
-class MirrorTest : public ::testing::Test {
+class MirrorTest : public ::testing::TestWithParam<StoreKind> {
  protected:
-  static void SetUpTestSuite() { postgres_ = PostgresInstance::start(whyNot_).release(); }
-  static void TearDownTestSuite() {
-    delete postgres_;
-    postgres_ = nullptr;
-  }
-
   void SetUp() override {
-    if (postgres_ == nullptr) GTEST_SKIP() << "No PostgreSQL for the readable copy: " << whyNot_;
-    server_ = std::make_unique<RunningServer>([](ServerConfig& c) { c.mirrorDatabaseUrl = postgres_->url(); });
+    std::string whyNot;
+    PostgresInstance* postgres = testing::sharedPostgres(whyNot);
+    if (postgres == nullptr) GTEST_SKIP() << "No PostgreSQL for the readable copy: " << whyNot;
+    const std::string database = postgres->createDatabase();
+    server_ = std::make_unique<RunningServer>([&](ServerConfig& c) {
+      c.mirrorDatabaseUrl = database;
+      if (GetParam() == StoreKind::postgres) c.databaseUrl = database;
+    });
     client_ = std::make_unique<SyncClient>(server_->url(), kTestToken);
-    client_->mirror({{}, {}, true});
-    conn_ = PQconnectdb(postgres_->url().c_str());
+    conn_ = PQconnectdb(database.c_str());
     ASSERT_EQ(PQstatus(conn_), CONNECTION_OK);
   }
   void TearDown() override { PQfinish(conn_); }
@@ -44,25 +46,26 @@ class MirrorTest : public ::testing::Test {
     return out;
   }
 
-  static inline PostgresInstance* postgres_ = nullptr;
-  static inline std::string whyNot_;
   std::unique_ptr<RunningServer> server_;
   std::unique_ptr<SyncClient> client_;
   PGconn* conn_ = nullptr;
 };
 
+INSTANTIATE_TEST_SUITE_P(BesideStores, MirrorTest, ::testing::Values(StoreKind::sqlite, StoreKind::postgres),
+                         testing::StoreName());
+
 using Rows = std::vector<std::vector<std::string>>;
 
-TEST_F(MirrorTest, HealthReportsTheReadableCopy) { EXPECT_TRUE(client_->health().mirror); }
+TEST_P(MirrorTest, HealthReportsTheReadableCopy) { EXPECT_TRUE(client_->health().mirror); }
 
-TEST_F(MirrorTest, UpsertsReplaceAndDeletesRemove) {
+TEST_P(MirrorTest, UpsertsReplaceAndDeletesRemove) {
   client_->mirror(
       {{{"tasks", "t1", {{"title", "Call the bank"}}}, {"bills", "b1", {{"amountCents", 1250}}}}, {}, false});
   client_->mirror({{{"tasks", "t1", {{"title", "Call the bank today"}}}}, {{"bills", "b1"}, {"bills", "gone"}}, false});
   EXPECT_EQ(rows(), (Rows{{"tasks", "t1", R"({"title": "Call the bank today"})"}}));
 }
 
-TEST_F(MirrorTest, ReplaceAllDropsTheWholeCopyFirst) {
+TEST_P(MirrorTest, ReplaceAllDropsTheWholeCopyFirst) {
   client_->mirror({{{"tasks", "old", {{"title", "a"}}}}, {}, false});
   client_->mirror({{{"notes", "new", {{"body", "b"}}}}, {}, true});
   EXPECT_EQ(rows(), (Rows{{"notes", "new", R"({"body": "b"})"}}));
@@ -70,24 +73,34 @@ TEST_F(MirrorTest, ReplaceAllDropsTheWholeCopyFirst) {
   EXPECT_TRUE(rows().empty());
 }
 
-TEST_F(MirrorTest, TheSameRecordTwiceInOneBatchKeepsTheLast) {
+TEST_P(MirrorTest, TheSameRecordTwiceInOneBatchKeepsTheLast) {
   client_->mirror({{{"tasks", "t1", {{"n", 1}}}, {"tasks", "t1", {{"n", 2}}}}, {}, false});
   EXPECT_EQ(rows(), (Rows{{"tasks", "t1", R"({"n": 2})"}}));
 }
 
-TEST_F(MirrorTest, TableNamesAreStoredAsValuesNeverRunAsSql) {
+TEST_P(MirrorTest, TableNamesAreStoredAsValuesNeverRunAsSql) {
   const std::string hostile = "tasks'); DROP TABLE quorbit_mirror; --";
   client_->mirror({{{hostile, "x", {{"n", 1}}}}, {}, false});
   EXPECT_EQ(rows(), (Rows{{hostile, "x", R"({"n": 1})"}}));
 }
 
-TEST_F(MirrorTest, EraseEverythingAlsoClearsTheReadableCopy) {
+TEST_P(MirrorTest, EraseEverythingAlsoClearsTheReadableCopy) {
   client_->mirror({{{"tasks", "t1", {{"n", 1}}}}, {}, false});
   client_->eraseEverything();
   EXPECT_TRUE(rows().empty());
 }
 
-TEST_F(MirrorTest, ARecordPostgresCannotStoreFailsThatBatchOnly) {
+TEST_P(MirrorTest, SyncedItemsAndTheCopyLiveSideBySide) {
+  client_->push({{"tasks", "t1", "aXY=", "ZGF0YQ==", false, 1, "device-a"}});
+  client_->mirror({{{"tasks", "t1", {{"title", "Call the bank"}}}}, {}, false});
+  EXPECT_EQ(client_->pull(0).items.size(), 1u);
+  EXPECT_EQ(rows(), (Rows{{"tasks", "t1", R"({"title": "Call the bank"})"}}));
+  client_->eraseEverything();
+  EXPECT_TRUE(client_->pull(0).items.empty());
+  EXPECT_TRUE(rows().empty());
+}
+
+TEST_P(MirrorTest, ARecordPostgresCannotStoreFailsThatBatchOnly) {
   client_->mirror({{{"tasks", "ok", {{"n", 1}}}}, {}, false});
   // JSONB cannot hold U+0000; the batch fails as a whole and the copy is as before.
   EXPECT_THROW(client_->mirror({{{"tasks", "t2", {{"text", std::string("a\0b", 3)}}}}, {}, true}), SyncError);

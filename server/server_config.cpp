@@ -13,14 +13,18 @@ std::string trim(const std::string& s) {
   return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-int parsePort(const std::string& text) {
+int parseNumber(const std::string& name, const std::string& text, int min, int max) {
   try {
     std::size_t used = 0;
-    const int port = std::stoi(text, &used);
-    if (used == text.size() && port >= 0 && port <= 65535) return port;
+    const int number = std::stoi(text, &used);
+    if (used == text.size() && number >= min && number <= max) return number;
   } catch (const std::exception&) {
   }
-  throw ConfigError("PORT must be a number from 0 to 65535.");
+  throw ConfigError(name + " must be a number from " + std::to_string(min) + " to " + std::to_string(max) + ".");
+}
+
+bool isPostgresUrl(const std::string& url) {
+  return url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0;
 }
 
 }  // namespace
@@ -68,8 +72,15 @@ ServerConfig loadServerConfig(const EnvLookup& lookup) {
   if (config.token.size() < 32) {
     throw ConfigError("SYNC_TOKEN must be at least 32 characters. Generate one with `openssl rand -hex 32`.");
   }
+  config.databaseUrl = get("DATABASE_URL");
+  if (!config.databaseUrl.empty() && !isPostgresUrl(config.databaseUrl)) {
+    throw ConfigError("DATABASE_URL must be a PostgreSQL URL starting with postgresql://.");
+  }
+  if (const std::string size = get("DATABASE_POOL_SIZE"); !size.empty()) {
+    config.databasePoolSize = static_cast<std::size_t>(parseNumber("DATABASE_POOL_SIZE", size, 1, 100));
+  }
   config.mirrorDatabaseUrl = get("MIRROR_DATABASE_URL");
-  if (const std::string port = get("PORT"); !port.empty()) config.port = parsePort(port);
+  if (const std::string port = get("PORT"); !port.empty()) config.port = parseNumber("PORT", port, 0, 65535);
   if (const std::string bind = get("BIND_ADDRESS"); !bind.empty()) config.bindAddress = bind;
   if (const std::string dir = get("DATA_DIR"); !dir.empty()) config.dataDir = dir;
   config.tlsCertFile = get("TLS_CERT_FILE");

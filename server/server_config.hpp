@@ -22,6 +22,8 @@ struct ServerLimits {
 
 struct ServerConfig {
   std::string token;
+  std::string databaseUrl;  // empty: the SQLite file in dataDir
+  std::size_t databasePoolSize = 8;
   std::string mirrorDatabaseUrl;  // empty: no readable copy
   std::string bindAddress = "127.0.0.1";
   int port = 8787;  // 0 picks a free port

@@ -30,6 +30,9 @@ TEST(ServerConfig, RefusesToStartWithoutAStrongToken) {
       {{{"SYNC_TOKEN", kToken}, {"PORT", "80a"}}, "PORT must be a number"},
       {{{"SYNC_TOKEN", kToken}, {"PORT", "70000"}}, "PORT must be a number"},
       {{{"SYNC_TOKEN", kToken}, {"TLS_CERT_FILE", "/c.pem"}}, "Set both TLS_CERT_FILE and TLS_KEY_FILE"},
+      {{{"SYNC_TOKEN", kToken}, {"DATABASE_URL", "mysql://u@db/sync"}}, "must be a PostgreSQL URL"},
+      {{{"SYNC_TOKEN", kToken}, {"DATABASE_URL", "host=db dbname=sync"}}, "must be a PostgreSQL URL"},
+      {{{"SYNC_TOKEN", kToken}, {"DATABASE_POOL_SIZE", "0"}}, "DATABASE_POOL_SIZE must be a number from 1 to 100"},
   };
   for (const Case& c : cases) {
     try {
@@ -46,6 +49,7 @@ TEST(ServerConfig, DefaultsKeepTheServerOnLoopbackWithoutReadableCopy) {
   EXPECT_EQ(config.token, kToken);
   EXPECT_EQ(config.bindAddress, "127.0.0.1");
   EXPECT_EQ(config.port, 8787);
+  EXPECT_TRUE(config.databaseUrl.empty());  // the SQLite file
   EXPECT_TRUE(config.mirrorDatabaseUrl.empty());
   EXPECT_FALSE(config.trustProxy);
 }
@@ -55,6 +59,8 @@ TEST(ServerConfig, ReadsEverySetting) {
                                                         {"PORT", "9000"},
                                                         {"BIND_ADDRESS", "0.0.0.0"},
                                                         {"DATA_DIR", "/srv/sync"},
+                                                        {"DATABASE_URL", "postgres://sync@db/quorbit"},
+                                                        {"DATABASE_POOL_SIZE", "20"},
                                                         {"MIRROR_DATABASE_URL", "postgresql://u@db/quorbit"},
                                                         {"TLS_CERT_FILE", "/c.pem"},
                                                         {"TLS_KEY_FILE", "/k.pem"},
@@ -62,6 +68,8 @@ TEST(ServerConfig, ReadsEverySetting) {
   EXPECT_EQ(config.port, 9000);
   EXPECT_EQ(config.bindAddress, "0.0.0.0");
   EXPECT_EQ(config.dataDir, "/srv/sync");
+  EXPECT_EQ(config.databaseUrl, "postgres://sync@db/quorbit");
+  EXPECT_EQ(config.databasePoolSize, 20u);
   EXPECT_EQ(config.mirrorDatabaseUrl, "postgresql://u@db/quorbit");
   EXPECT_EQ(config.tlsCertFile, "/c.pem");
   EXPECT_TRUE(config.trustProxy);

@@ -46,6 +46,8 @@ ApiAnswer guarded(Work work) {
     return work();
   } catch (const std::invalid_argument& e) {  // BadRequest and item parsing
     return errorAnswer(400, e.what());
+  } catch (const StoreUnavailable&) {  // the next request tries a fresh connection
+    return errorAnswer(503, "The sync server cannot reach its database right now; try again in a moment.");
   }
 }
 
@@ -61,10 +63,12 @@ ApiAnswer SyncApi::health() const {
 }
 
 ApiAnswer SyncApi::getVault() {
-  const auto vault = items_.vault();
-  if (!vault) return errorAnswer(404, "The sync server holds no vault yet.");
-  // The stored text goes back untouched so that its field order survives.
-  return {200, R"({"data":)" + vault->body + R"(,"updatedAt":)" + SyncJson(vault->updatedAt).dump() + "}"};
+  return guarded([&] {
+    const auto vault = items_.vault();
+    if (!vault) return errorAnswer(404, "The sync server holds no vault yet.");
+    // The stored text goes back untouched so that its field order survives.
+    return ApiAnswer{200, R"({"data":)" + vault->body + R"(,"updatedAt":)" + SyncJson(vault->updatedAt).dump() + "}"};
+  });
 }
 
 ApiAnswer SyncApi::putVault(const std::string& body) {
@@ -126,16 +130,18 @@ ApiAnswer SyncApi::mirror(const std::string& body) {
 }
 
 ApiAnswer SyncApi::eraseEverything(const std::optional<std::string>& confirm) {
-  if (confirm != "erase") return errorAnswer(400, "Add confirm=erase to erase everything.");
-  items_.eraseEverything();
-  if (mirror_ != nullptr) {
-    try {
-      mirror_->eraseEverything();
-    } catch (const std::runtime_error& e) {
-      return errorAnswer(503, e.what());
+  return guarded([&] {
+    if (confirm != "erase") return errorAnswer(400, "Add confirm=erase to erase everything.");
+    items_.eraseEverything();
+    if (mirror_ != nullptr) {
+      try {
+        mirror_->eraseEverything();
+      } catch (const std::runtime_error& e) {
+        return errorAnswer(503, e.what());
+      }
     }
-  }
-  return ok();
+    return ok();
+  });
 }
 
 }  // namespace quorbit::server

@@ -7,8 +7,9 @@
 #include <system_error>
 
 #include "server/auth_guard.hpp"
-#include "server/item_store.hpp"
 #include "server/mirror_store.hpp"
+#include "server/pg_item_store.hpp"
+#include "server/sqlite_item_store.hpp"
 #include "server/sync_api.hpp"
 
 namespace quorbit::server {
@@ -58,6 +59,19 @@ std::unique_ptr<httplib::Server> makeHttpServer(const ServerConfig& config) {
   return server;
 }
 
+std::unique_ptr<ItemStore> openItemStore(const ServerConfig& config, const Clock& clock) {
+  if (!config.databaseUrl.empty()) {
+    return std::make_unique<PgItemStore>(config.databaseUrl, config.databasePoolSize, clock);
+  }
+  std::error_code ec;
+  // The folder holds the wrapped key and every device's sealed rows: owner only.
+  if (std::filesystem::create_directories(config.dataDir, ec)) {
+    std::filesystem::permissions(config.dataDir, std::filesystem::perms::owner_all, ec);
+  }
+  if (ec) throw ConfigError("Could not create the data folder " + config.dataDir.string() + ".");
+  return std::make_unique<SqliteItemStore>(config.dataDir / "sync.sqlite", clock);
+}
+
 }  // namespace
 
 const Clock& SyncServer::systemClock() {
@@ -66,13 +80,7 @@ const Clock& SyncServer::systemClock() {
 }
 
 SyncServer::SyncServer(ServerConfig config, const Clock& clock) : config_(std::move(config)), clock_(clock) {
-  std::error_code ec;
-  // The folder holds the wrapped key and every device's sealed rows: owner only.
-  if (std::filesystem::create_directories(config_.dataDir, ec)) {
-    std::filesystem::permissions(config_.dataDir, std::filesystem::perms::owner_all, ec);
-  }
-  if (ec) throw ConfigError("Could not create the data folder " + config_.dataDir.string() + ".");
-  items_ = std::make_unique<ItemStore>(config_.dataDir / "sync.sqlite", clock_);
+  items_ = openItemStore(config_, clock_);
   if (!config_.mirrorDatabaseUrl.empty()) mirror_ = std::make_unique<MirrorStore>(config_.mirrorDatabaseUrl);
   auth_ = std::make_unique<AuthGuard>(config_.token, config_.rateLimit, clock_);
   config_.token.clear();  // only its digest is kept

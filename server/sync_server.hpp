@@ -1,6 +1,7 @@
 #pragma once
 // The self-hosted sync server: HTTP(S) on one address, the API under /api,
-// storage in DATA_DIR/sync.sqlite and, when configured, the readable copy.
+// storage in DATA_DIR/sync.sqlite or the PostgreSQL database of DATABASE_URL
+// and, when configured, the readable copy.
 #include <memory>
 #include <thread>
 
@@ -35,6 +36,7 @@ class SyncServer {
   void stop();
 
   bool mirrorEnabled() const { return mirror_ != nullptr; }
+  bool onPostgres() const { return !config_.databaseUrl.empty(); }
   bool tls() const { return !config_.tlsCertFile.empty(); }
 
   static const Clock& systemClock();

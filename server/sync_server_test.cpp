@@ -2,6 +2,7 @@
 // raw HTTP where the client would never send such a request).
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <set>
@@ -10,40 +11,42 @@
 #include "exchange/sync/sync_client.hpp"
 #include "exchange/sync/sync_error.hpp"
 #include "exchange/sync/sync_error_testing.hpp"
+#include "server/testing/postgres_instance.hpp"
+#include "server/testing/pull_all.hpp"
 #include "server/testing/running_server.hpp"
+#include "server/testing/test_stores.hpp"
 
 namespace quorbit::server {
 namespace {
 
 using testing::kTestToken;
+using testing::pullAll;
 using testing::RunningServer;
+using testing::StoreKind;
 
 SyncItem item(std::string id, std::int64_t modifiedAt, std::string device = "device-a", std::string data = "c2VhbGVk") {
   return {"tasks", std::move(id), "aXYtaXYtaXYtaXY=", std::move(data), false, modifiedAt, std::move(device)};
 }
 
-std::vector<SyncItem> pullAll(SyncClient& client, std::int64_t since = 0) {
-  std::vector<SyncItem> all;
-  for (bool more = true; more;) {
-    PullPage page = client.pull(since);
-    all.insert(all.end(), page.items.begin(), page.items.end());
-    since = page.cursor;
-    more = page.more;
-  }
-  return all;
-}
-
 // Appending (rather than "text" + std::string) keeps GCC 12's -Wrestrict quiet.
 std::string named(std::string prefix, int n) { return prefix.append(std::to_string(n)); }
 
-class SyncServerTest : public ::testing::Test {
+// Every case runs against both stores: their answers must be the same.
+class SyncServerTest : public ::testing::TestWithParam<StoreKind> {
  protected:
   ManualClock clock_{1'700'000'000'000};
-  RunningServer server_{[](ServerConfig& c) { c.rateLimit = {3, 60000}; }, clock_};
+  RunningServer server_{[](ServerConfig& c) {
+                          testing::useFreshStore(c, GetParam());
+                          c.rateLimit = {3, 60000};
+                        },
+                        clock_};
   SyncClient client_{server_.url(), kTestToken};
 };
 
-TEST_F(SyncServerTest, PushWinsOnlyWhenNewerByModifiedAt) {
+INSTANTIATE_TEST_SUITE_P(Stores, SyncServerTest, ::testing::Values(StoreKind::sqlite, StoreKind::postgres),
+                         testing::StoreName());
+
+TEST_P(SyncServerTest, PushWinsOnlyWhenNewerByModifiedAt) {
   struct Case {
     const char* name;
     std::int64_t modifiedAt;
@@ -77,7 +80,7 @@ TEST_F(SyncServerTest, PushWinsOnlyWhenNewerByModifiedAt) {
   }
 }
 
-TEST_F(SyncServerTest, DeletionsAreStoredWithoutContentAndTravel) {
+TEST_P(SyncServerTest, DeletionsAreStoredWithoutContentAndTravel) {
   client_.push({item("t1", 100)});
   SyncItem deletion{"tasks", "t1", std::nullopt, std::nullopt, true, 200, "device-b"};
   EXPECT_TRUE(client_.push({deletion}).empty());
@@ -90,7 +93,7 @@ TEST_F(SyncServerTest, DeletionsAreStoredWithoutContentAndTravel) {
   EXPECT_TRUE(current[0].deleted);
 }
 
-TEST_F(SyncServerTest, PullPagesThroughTwelveHundredItemsInStoredOrder) {
+TEST_P(SyncServerTest, PullPagesThroughTwelveHundredItemsInStoredOrder) {
   std::vector<std::string> pushedIds;
   for (int batch = 0; batch < 6; ++batch) {
     std::vector<SyncItem> items;
@@ -124,7 +127,7 @@ TEST_F(SyncServerTest, PullPagesThroughTwelveHundredItemsInStoredOrder) {
   EXPECT_EQ(after.cursor, cursor);
 }
 
-TEST_F(SyncServerTest, AChangedItemMovesBehindTheCursor) {
+TEST_P(SyncServerTest, AChangedItemMovesBehindTheCursor) {
   client_.push({item("a", 1), item("b", 1)});
   const PullPage first = client_.pull(0);
   ASSERT_EQ(first.items.size(), 2u);
@@ -140,7 +143,7 @@ TEST_F(SyncServerTest, AChangedItemMovesBehindTheCursor) {
   EXPECT_EQ(all[1].id, "a");
 }
 
-TEST_F(SyncServerTest, ACursorFromBeyondTheStoreStartsOver) {
+TEST_P(SyncServerTest, ACursorFromBeyondTheStoreStartsOver) {
   // As after the server's file was put back from an older backup.
   client_.push({item("a", 1), item("b", 1)});
   const PullPage page = client_.pull(1'000'000);
@@ -152,7 +155,62 @@ TEST_F(SyncServerTest, ACursorFromBeyondTheStoreStartsOver) {
   EXPECT_EQ(client_.pull(0).cursor, 0);
 }
 
-TEST_F(SyncServerTest, VaultRoundTripKeepsFieldOrderAndStamp) {
+TEST_P(SyncServerTest, IdsTextsAndTimesKeepEveryByte) {
+  // Ids may hold any Unicode, NUL included; ids differing only after a NUL
+  // are different records.
+  const std::vector<SyncItem> items = {
+      {"tasks", std::string("a\0b", 3), std::string("i\0v", 3), std::string("da\0ta", 5), false, 1,
+       std::string("dev\0ice", 7)},
+      {"tasks", std::string("a\0c", 3), "aXY=", "ZGF0YQ==", false, INT64_MAX, "device-a"},
+      {"tasks", "a", "aXY=", "ZGF0YQ==", false, 0, "device-a"},
+      {"tâches ✓", "café\xCC\x81 🗓️ \xE2\x80\xA8", "aXY=", "ZGF0YQ==", false, 1'700'000'000'123, "Ölaf’s phone"},
+  };
+  EXPECT_TRUE(client_.push(items).empty());
+  EXPECT_EQ(pullAll(client_), items);
+}
+
+TEST_P(SyncServerTest, ARecordTwiceInOnePushKeepsItsLastWinningVersion) {
+  const std::vector<SyncItem> current =
+      client_.push({item("a", 5, "device-a"), item("a", 4, "device-b"), item("b", 1), item("a", 6, "device-b")});
+  ASSERT_EQ(current.size(), 1u);
+  EXPECT_EQ(current[0], item("a", 6, "device-b"));
+  const std::vector<SyncItem> pulled = pullAll(client_);
+  EXPECT_EQ(pulled, (std::vector<SyncItem>{item("b", 1), item("a", 6, "device-b")}));
+}
+
+// Runs `sql` straight on the store of `config`; returns the first value.
+std::string queryStore(const ServerConfig& config, const std::string& sql) {
+  if (!config.databaseUrl.empty()) return testing::queryValue(config.databaseUrl, sql);
+  sqlite3* db = nullptr;
+  sqlite3_open((config.dataDir / "sync.sqlite").c_str(), &db);
+  sqlite3_stmt* stmt = nullptr;
+  std::string value;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+    value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return value;
+}
+
+TEST_P(SyncServerTest, AStoreOfANewerServerIsRefusedAndLeftAsItIs) {
+  client_.push({item("a", 1)});
+  const bool pg = GetParam() == StoreKind::postgres;
+  const char* version = pg ? "SELECT value FROM quorbit_sync_meta WHERE key = 'schemaVersion'" : "PRAGMA user_version";
+  queryStore(server_.config(),
+             pg ? "UPDATE quorbit_sync_meta SET value = 99 WHERE key = 'schemaVersion'" : "PRAGMA user_version = 99");
+  try {
+    SyncServer newer(server_.config());
+    FAIL() << "started on a store of a newer server";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("newer quorbit-sync-server (schema version 99"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(queryStore(server_.config(), version), "99");
+  EXPECT_EQ(pullAll(client_), std::vector<SyncItem>{item("a", 1)});
+}
+
+TEST_P(SyncServerTest, VaultRoundTripKeepsFieldOrderAndStamp) {
   EXPECT_FALSE(client_.getVault().has_value());
 
   // Field order deliberately not alphabetical.
@@ -175,7 +233,7 @@ TEST_F(SyncServerTest, VaultRoundTripKeepsFieldOrderAndStamp) {
   EXPECT_EQ(stamps.size(), 3u);
 }
 
-TEST_F(SyncServerTest, EraseRemovesItemsAndVault) {
+TEST_P(SyncServerTest, EraseRemovesItemsAndVault) {
   client_.push({item("a", 1), item("b", 1)});
   client_.putVault(SyncJson{{"v", 1}});
   client_.eraseEverything();
@@ -183,14 +241,14 @@ TEST_F(SyncServerTest, EraseRemovesItemsAndVault) {
   EXPECT_FALSE(client_.getVault().has_value());
 }
 
-TEST_F(SyncServerTest, WithoutPostgresTheReadableCopyIsOffAndRefused) {
+TEST_P(SyncServerTest, WithoutPostgresTheReadableCopyIsOffAndRefused) {
   EXPECT_FALSE(client_.health().mirror);
   const SyncError e = syncErrorOf([&] { client_.mirror({{{"tasks", "a", {{"title", "x"}}}}, {}, true}); });
   EXPECT_EQ(e.errorKind(), SyncErrorKind::server);
   EXPECT_NE(std::string(e.what()).find("MIRROR_DATABASE_URL"), std::string::npos);
 }
 
-TEST_F(SyncServerTest, FailedTokensAreRateLimitedPerWindow) {
+TEST_P(SyncServerTest, FailedTokensAreRateLimitedPerWindow) {
   SyncClient intruder(server_.url(), std::string(40, 'x'));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(syncErrorOf([&] { intruder.pull(0); }).errorKind(), SyncErrorKind::auth);
@@ -206,7 +264,7 @@ TEST_F(SyncServerTest, FailedTokensAreRateLimitedPerWindow) {
   EXPECT_NO_THROW(client_.pull(0));
 }
 
-TEST_F(SyncServerTest, MalformedRequestsGetA400WithAReason) {
+TEST_P(SyncServerTest, MalformedRequestsGetA400WithAReason) {
   struct Case {
     const char* method;
     const char* path;
@@ -261,7 +319,7 @@ TEST(SyncServerLimits, OversizedBodiesAreRefusedWithAJsonError) {
   EXPECT_EQ(SyncJson::parse(res->body).at("error"), "The request is too large for the sync server.");
 }
 
-TEST_F(SyncServerTest, HealthNeedsNoTokenAndEverythingElseDoes) {
+TEST_P(SyncServerTest, HealthNeedsNoTokenAndEverythingElseDoes) {
   httplib::Client http("127.0.0.1", server_.port());
   const auto health = http.Get("/api/health");
   ASSERT_TRUE(health);
@@ -275,7 +333,7 @@ TEST_F(SyncServerTest, HealthNeedsNoTokenAndEverythingElseDoes) {
   }
 }
 
-TEST_F(SyncServerTest, ARefusedBodyDoesNotSpillIntoTheNextRequest) {
+TEST_P(SyncServerTest, ARefusedBodyDoesNotSpillIntoTheNextRequest) {
   httplib::Client http("127.0.0.1", server_.port());
   http.set_keep_alive(true);
   const std::string body = SyncJson{{"items", SyncJson::array({syncItemToJson(item("x", 1))})}}.dump();
@@ -288,7 +346,7 @@ TEST_F(SyncServerTest, ARefusedBodyDoesNotSpillIntoTheNextRequest) {
   EXPECT_TRUE(pullAll(client_).empty());
 }
 
-TEST_F(SyncServerTest, ConcurrentPushesKeepOneGaplessOrderForPullers) {
+TEST_P(SyncServerTest, ConcurrentPushesKeepOneGaplessOrderForPullers) {
   constexpr int kDevices = 4;
   constexpr int kBatches = 10;
   constexpr int kPerBatch = 50;

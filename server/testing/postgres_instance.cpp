@@ -1,5 +1,6 @@
 #include "server/testing/postgres_instance.hpp"
 
+#include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace quorbit::server::testing {
@@ -53,7 +55,7 @@ std::string logTail(const std::string& file) {
 
 }  // namespace
 
-std::unique_ptr<PostgresInstance> PostgresInstance::start(std::string& whyNot) {
+std::unique_ptr<PostgresInstance> PostgresInstance::start(std::string& whyNot, bool durable) {
   std::unique_ptr<PostgresInstance> pg(new PostgresInstance());
   pg->binDir_ = newestBinDir();
   if (pg->binDir_.empty()) {
@@ -81,19 +83,49 @@ std::unique_ptr<PostgresInstance> PostgresInstance::start(std::string& whyNot) {
   }
   const std::string log = pg->dir_ + "/log";
   const std::string data = pg->dir_ + "/data";
-  const int port = freePort();
+  pg->port_ = freePort();
   if (!run(pg->runAs_ + pg->binDir_ + "/initdb -D " + data + " -A trust -U postgres -E UTF8 --no-sync >" + log +
            " 2>&1")) {
     whyNot = "initdb failed: " + logTail(log);
     return nullptr;
   }
   if (!run(pg->runAs_ + pg->binDir_ + "/pg_ctl -D " + data + " -l " + pg->dir_ + "/server.log -w -o \"-k " + pg->dir_ +
-           " -p " + std::to_string(port) + " -c listen_addresses='' -F\" start >>" + log + " 2>&1")) {
+           " -p " + std::to_string(pg->port_) + " -c listen_addresses=''" + (durable ? "" : " -F") + "\" start >>" +
+           log + " 2>&1")) {
     whyNot = "PostgreSQL did not start: " + logTail(log) + logTail(pg->dir_ + "/server.log");
     return nullptr;
   }
-  pg->url_ = "postgresql:///postgres?host=" + pg->dir_ + "&port=" + std::to_string(port) + "&user=postgres";
+  pg->url_ = pg->urlOf("postgres");
   return pg;
+}
+
+std::string PostgresInstance::urlOf(const std::string& database) const {
+  return "postgresql:///" + database + "?host=" + dir_ + "&port=" + std::to_string(port_) + "&user=postgres";
+}
+
+std::string PostgresInstance::createDatabase() {
+  const std::string name = std::string("quorbit_test_").append(std::to_string(++databases_));
+  queryValue(url_, "CREATE DATABASE " + name);
+  return urlOf(name);
+}
+
+PostgresInstance* sharedPostgres(std::string& whyNot) {
+  static std::string failure;
+  static const std::unique_ptr<PostgresInstance> instance = PostgresInstance::start(failure);
+  whyNot = failure;
+  return instance.get();
+}
+
+std::string queryValue(const std::string& url, const std::string& sql) {
+  PGconn* conn = PQconnectdb(url.c_str());
+  PGresult* result = PQexec(conn, sql.c_str());
+  const ExecStatusType status = PQresultStatus(result);
+  std::string value = status == PGRES_TUPLES_OK && PQntuples(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+  const std::string error = PQerrorMessage(conn);
+  PQclear(result);
+  PQfinish(conn);
+  if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throw std::runtime_error("PostgreSQL: " + error);
+  return value;
 }
 
 PostgresInstance::~PostgresInstance() {

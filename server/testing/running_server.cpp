@@ -4,12 +4,11 @@ namespace quorbit::server::testing {
 
 RunningServer::RunningServer(const std::function<void(ServerConfig&)>& adjust, const Clock& clock)
     : dir_("quorbit-sync-server") {
-  ServerConfig config;
-  config.token = kTestToken;
-  config.port = 0;
-  config.dataDir = dir_.path();
-  if (adjust) adjust(config);
-  server_ = std::make_unique<SyncServer>(config, clock);
+  config_.token = kTestToken;
+  config_.port = 0;
+  config_.dataDir = dir_.path();
+  if (adjust) adjust(config_);
+  server_ = std::make_unique<SyncServer>(config_, clock);
   port_ = server_->start();
 }
 

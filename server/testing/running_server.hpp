@@ -20,10 +20,13 @@ class RunningServer {
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
   int port() const { return port_; }
   const std::filesystem::path& dataDir() const { return dir_.path(); }
+  // The settings it was started with (its store included).
+  const ServerConfig& config() const { return config_; }
   SyncServer& server() { return *server_; }
 
  private:
   TempDir dir_;
+  ServerConfig config_;
   std::unique_ptr<SyncServer> server_;
   int port_ = 0;
 };
