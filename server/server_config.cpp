@@ -4,14 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/text/unicode.hpp"
+
 namespace quorbit::server {
 namespace {
-
-std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 int parseNumber(const std::string& name, const std::string& text, int min, int max) {
   try {
@@ -34,16 +30,16 @@ std::map<std::string, std::string> parseEnvFile(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
   while (std::getline(lines, line)) {
-    line = trim(line);
+    line = texts::trim(line);
     if (line.empty() || line.front() == '#') continue;
-    if (line.rfind("export ", 0) == 0) line = trim(line.substr(7));
+    if (line.rfind("export ", 0) == 0) line = texts::trim(line.substr(7));
     const auto eq = line.find('=');
     if (eq == std::string::npos) continue;
-    std::string value = trim(line.substr(eq + 1));
+    std::string value = texts::trim(line.substr(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
       value = value.substr(1, value.size() - 2);
     }
-    values[trim(line.substr(0, eq))] = value;
+    values[texts::trim(line.substr(0, eq))] = value;
   }
   return values;
 }
@@ -63,7 +59,7 @@ EnvLookup environmentWithEnvFile(const std::filesystem::path& envFile) {
 }
 
 ServerConfig loadServerConfig(const EnvLookup& lookup) {
-  auto get = [&](const char* name) { return trim(lookup(name).value_or("")); };
+  auto get = [&](const char* name) { return texts::trim(lookup(name).value_or("")); };
   ServerConfig config;
   config.token = get("SYNC_TOKEN");
   if (config.token.empty()) {
