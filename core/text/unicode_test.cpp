@@ -53,7 +53,9 @@ TEST(TextFormats, WholeNumbersNeverWrap) {
   for (const auto& [input, kind, value] : typed) {
     std::int64_t n = 0;
     EXPECT_EQ(readWholeNumber(input, n), kind) << input;
-    if (kind == TypedNumber::Whole) EXPECT_EQ(n, value) << input;
+    if (kind == TypedNumber::Whole) {
+      EXPECT_EQ(n, value) << input;
+    }
   }
   EXPECT_TRUE(isHexColor("#0a84FF"));
   EXPECT_FALSE(isHexColor("#0a84F"));
