@@ -49,7 +49,9 @@ std::string contentTypeFor(std::string_view path) {
 
 PackagedFiles PackagedFiles::embedded() {
   PackagedFiles files;
-  for (const auto& file : embeddedFiles()) files.add(file.path, decompress(file));
+  for (const auto& file : embeddedFiles()) {
+    files.add(file.path, decompress(file), {reinterpret_cast<const char*>(file.data), file.size});
+  }
   if (!files.find(kStartPage)) throw std::runtime_error("the packaged files have no start page");
   return files;
 }
@@ -68,9 +70,9 @@ PackagedFiles PackagedFiles::fromDirectory(const std::filesystem::path& dir) {
   return files;
 }
 
-void PackagedFiles::add(std::string path, std::string body) {
+void PackagedFiles::add(std::string path, std::string body, std::string_view brotli) {
   std::string type = contentTypeFor(path);
-  PackagedFile file{path, std::move(type), std::move(body)};
+  PackagedFile file{path, std::move(type), std::move(body), brotli};
   files_.insert_or_assign(std::move(path), std::move(file));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The front end's build output, packaged inside the executable (Brotli) and
-// served decompressed under its path by both containers.
+// served under its path by both containers: decompressed, or as the stored
+// Brotli bytes to a client that accepts them.
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,8 @@ struct PackagedFile {
   std::string path;
   std::string contentType;
   std::string body;
+  // The embedded Brotli bytes of `body`; empty for files read from a folder.
+  std::string_view brotli;
 };
 
 class PackagedFiles {
@@ -43,7 +46,7 @@ class PackagedFiles {
   std::vector<std::string> paths() const;
 
  private:
-  void add(std::string path, std::string body);
+  void add(std::string path, std::string body, std::string_view brotli = {});
   std::map<std::string, PackagedFile, std::less<>> files_;
 };
 

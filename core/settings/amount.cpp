@@ -46,10 +46,14 @@ std::string withoutCurrencyMarks(std::string_view t) {
   return out;
 }
 
+// A number never starts with a zero thousands group: "0,005" is no five.
+bool leadsWithZeroGroup(std::string_view t, char sep) { return t.find(sep) != std::string_view::npos && t[0] == '0'; }
+
 // One to three digits followed by one or more groups of `sep` and three digits.
 bool isGroupedWholeNumber(std::string_view t, char sep) {
   const auto first = t.find(sep);
   if (first == std::string_view::npos || first == 0 || first > 3 || !allDigits(t.substr(0, first))) return false;
+  if (leadsWithZeroGroup(t, sep)) return false;
   for (std::size_t pos = first; pos < t.size(); pos += 4) {
     if (t[pos] != sep || pos + 4 > t.size() || !allDigits(t.substr(pos + 1, 3))) return false;
   }
@@ -72,6 +76,8 @@ std::optional<std::string> canonicalNumber(const std::string& t) {
   const bool hasDot = lastDot != std::string::npos;
   if (hasComma && hasDot) {
     // Whichever comes last is the decimal separator.
+    const char group = lastComma > lastDot ? '.' : ',';
+    if (leadsWithZeroGroup(t, group)) return std::nullopt;
     if (lastComma > lastDot) {
       std::string out = without(t, '.');
       std::replace(out.begin(), out.end(), ',', '.');

@@ -45,6 +45,9 @@ TEST(AmountParser, ReadsEveryDocumentedForm) {
       {"0,05", 5},
       {"0", 0},
       {"007", 700},
+      {"0,5", 50},
+      {"0.50", 50},
+      {"100,000", 10000000},
       // Not amounts.
       {"", std::nullopt},
       {"   ", std::nullopt},
@@ -62,6 +65,13 @@ TEST(AmountParser, ReadsEveryDocumentedForm) {
       {"- 5", std::nullopt},
       {"€-5", std::nullopt},
       {"1.2.3", std::nullopt},
+      // A leading zero starts no thousands group: three decimals, not an amount.
+      {"0,005", std::nullopt},
+      {"0.005", std::nullopt},
+      {"00,005", std::nullopt},
+      {"0.005,00", std::nullopt},
+      {"0,005.00", std::nullopt},
+      {"0,005,000", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parseAmount(c.text), c.cents) << "text: \"" << c.text << "\"";

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/content_policy.hpp"
+#include "host/serve/accept_encoding.hpp"
 #include "host/serve/event_stream.hpp"
 #include "host/serve/request_guard.hpp"
 
@@ -22,6 +23,22 @@ void refuse(httplib::Response& res, int status, const char* sentence) {
   res.status = status;
   res.set_header("Cache-Control", "no-store");
   res.set_content(sentence, "text/plain; charset=utf-8");
+}
+
+// Sends `bytes` as they are. httplib compresses any body set with set_content
+// for a client that asks (Brotli at its slowest setting, per request), which
+// costs far more than loopback saves; a sized content provider is never
+// compressed. `owner` keeps the bytes alive until they are written.
+void sendAsIs(httplib::Response& res, std::string_view bytes, const std::string& contentType,
+              std::shared_ptr<const void> owner = {}) {
+  if (bytes.empty()) {
+    res.set_content("", contentType);
+    return;
+  }
+  res.set_content_provider(bytes.size(), contentType,
+                           [bytes, owner](size_t offset, size_t length, httplib::DataSink& sink) {
+                             return sink.write(bytes.data() + offset, length);
+                           });
 }
 
 }  // namespace
@@ -85,7 +102,8 @@ void ServeServer::routes() {
     auto ready = answer.get_future();
     app_.call(req.body, [&answer](std::string text) { answer.set_value(std::move(text)); });
     res.set_header("Cache-Control", "no-store");
-    res.set_content(ready.get(), "application/json");
+    auto text = std::make_shared<const std::string>(ready.get());
+    sendAsIs(res, *text, "application/json", text);
   });
 
   server_->Get("/ipc/events", [this](const httplib::Request&, httplib::Response& res) {
@@ -137,7 +155,13 @@ void ServeServer::routes() {
                    file.path.substr(0, 8) == "/assets/" ? "public, max-age=31536000, immutable" : "no-cache");
     res.set_header("Content-Security-Policy", contentSecurityPolicy(Container::Serve));
     res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_content(file.body, file.contentType);
+    res.set_header("Vary", "Accept-Encoding");
+    if (!file.brotli.empty() && acceptsBrotli(req.get_header_value("Accept-Encoding"))) {
+      res.set_header("Content-Encoding", "br");
+      sendAsIs(res, file.brotli, file.contentType);
+    } else {
+      sendAsIs(res, file.body, file.contentType);
+    }
   });
 }
 

@@ -1,5 +1,6 @@
 #include "host/serve/serve_server.hpp"
 
+#include <brotli/decode.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -25,12 +26,20 @@ class ServeServerTest : public ::testing::Test {
     fs::create_directories(web_ / "assets");
     std::ofstream(web_ / "index.html") << "<!doctype html><title>Quorbit</title><div id=\"root\"></div>";
     std::ofstream(web_ / "assets" / "app-1234.js") << "console.log(1)";
-    files_ = std::make_unique<PackagedFiles>(PackagedFiles::fromDirectory(web_));
     app_ = std::make_unique<App>(AppOptions{.dataDir = web_, .testHooks = true});
+    serve(PackagedFiles::fromDirectory(web_));
+  }
+  // (Re)starts the server over `files`.
+  void serve(PackagedFiles files) {
+    if (server_) server_->stop();
+    server_.reset();
+    files_ = std::make_unique<PackagedFiles>(std::move(files));
     server_ = std::make_unique<ServeServer>(*app_, *files_, newToken());
     port_ = server_->start(0);
     client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
     client_->set_read_timeout(5, 0);
+    // Show the bytes as sent, not as httplib would undo them.
+    client_->set_decompress(false);
   }
   void TearDown() override {
     client_.reset();
@@ -48,6 +57,12 @@ class ServeServerTest : public ::testing::Test {
     return client_->Post("/ipc/rpc", headers, body, "application/json");
   }
   httplib::Headers withToken() const { return {{"X-Quorbit-Token", server_->token()}}; }
+  // app.info with the token and one more header.
+  httplib::Result appInfoWith(const std::string& name, const std::string& value) {
+    auto headers = withToken();
+    headers.emplace(name, value);
+    return rpc(R"({"id":1,"method":"app.info"})", headers);
+  }
 
   fs::path web_;
   std::unique_ptr<PackagedFiles> files_;
@@ -96,15 +111,11 @@ TEST_F(ServeServerTest, RefusesAForeignHostEvenWithTheToken) {
 }
 
 TEST_F(ServeServerTest, RefusesOtherOrigins) {
-  auto headers = withToken();
-  headers.emplace("Origin", "http://evil.example");
-  auto res = rpc(R"({"id":1,"method":"app.info"})", headers);
+  auto res = appInfoWith("Origin", "http://evil.example");
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 403);
 
-  auto sameOrigin = withToken();
-  sameOrigin.emplace("Origin", "http://" + host());
-  auto ok = rpc(R"({"id":1,"method":"app.info"})", sameOrigin);
+  auto ok = appInfoWith("Origin", "http://" + host());
   ASSERT_TRUE(ok);
   EXPECT_EQ(ok->status, 200);
 }
@@ -123,6 +134,47 @@ TEST_F(ServeServerTest, ServesFilesAndTheStartPageForRoutes) {
     EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
     EXPECT_NE(page->get_header_value("Content-Security-Policy").find("object-src 'none'"), std::string::npos);
   }
+}
+
+TEST_F(ServeServerTest, SendsBridgeAnswersUncompressed) {
+  auto res = appInfoWith("Accept-Encoding", "gzip, deflate, br");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_FALSE(res->has_header("Content-Encoding"));
+  EXPECT_EQ(json::parse(res->body)["result"]["version"], "0.1.0");
+}
+
+TEST_F(ServeServerTest, SendsPackagedFilesAsStoredBrotliToClientsThatAcceptIt) {
+  serve(PackagedFiles::embedded());
+  const PackagedFile& page = *files_->find("/index.html");
+  ASSERT_FALSE(page.brotli.empty());
+
+  auto packed = client_->Get("/index.html", {{"Accept-Encoding", "gzip, deflate, br"}});
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed->status, 200);
+  EXPECT_EQ(packed->get_header_value("Content-Encoding"), "br");
+  EXPECT_EQ(packed->get_header_value("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_EQ(packed->get_header_value("Vary"), "Accept-Encoding");
+  std::string unpacked(page.body.size(), '\0');
+  size_t size = unpacked.size();
+  ASSERT_EQ(BrotliDecoderDecompress(packed->body.size(), reinterpret_cast<const uint8_t*>(packed->body.data()), &size,
+                                    reinterpret_cast<uint8_t*>(unpacked.data())),
+            BROTLI_DECODER_RESULT_SUCCESS);
+  EXPECT_EQ(unpacked.substr(0, size), page.body);
+
+  for (const char* accepted : {"", "gzip, deflate", "br;q=0"}) {
+    auto plain = client_->Get("/index.html", {{"Accept-Encoding", accepted}});
+    ASSERT_TRUE(plain) << accepted;
+    EXPECT_FALSE(plain->has_header("Content-Encoding")) << accepted;
+    EXPECT_EQ(plain->body, page.body) << accepted;
+  }
+}
+
+TEST_F(ServeServerTest, SendsFilesFromAWebFolderAsTheyAre) {
+  auto asset = client_->Get("/assets/app-1234.js", {{"Accept-Encoding", "gzip, br"}});
+  ASSERT_TRUE(asset);
+  EXPECT_FALSE(asset->has_header("Content-Encoding"));
+  EXPECT_EQ(asset->body, "console.log(1)");
 }
 
 TEST_F(ServeServerTest, StreamsCoreEventsToTheirSubscribers) {

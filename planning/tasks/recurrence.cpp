@@ -114,7 +114,8 @@ std::string recurrenceText(const Recurrence& rule, int weekStartsOn, const DateT
     }
   }
   if (rule.freq == "monthly" && rule.anchorDay) text += " on day " + std::to_string(*rule.anchorDay);
-  if (rule.end.type == "afterCount") text += ", " + std::to_string(rule.end.count) + " times";
+  if (rule.end.type == "afterCount")
+    text += rule.end.count == 1 ? ", once" : ", " + std::to_string(rule.end.count) + " times";
   if (rule.end.type == "onDate") text += ", until " + formatDate(rule.end.date);
   return text;
 }

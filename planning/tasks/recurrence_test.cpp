@@ -122,6 +122,8 @@ TEST(Recurrence, TextInWords) {
       {rule("daily", 1), 1, "Every day"},
       {rule("monthly", 1, {}, 31), 1, "Every month on day 31"},
       {rule("yearly", 3, {}, 29, {"onDate", "2030-01-01", 0}), 1, "Every 3 years, until <2030-01-01>"},
+      {rule("yearly", 2, {}, std::nullopt, {"afterCount", "", 1}), 1, "Every 2 years, once"},
+      {rule("daily", 1, {}, std::nullopt, {"afterCount", "", 2}), 1, "Every day, 2 times"},
   };
   for (const auto& c : cases) EXPECT_EQ(recurrenceText(c.rule, c.weekStartsOn, format), c.expected);
 }

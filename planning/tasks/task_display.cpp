@@ -83,7 +83,14 @@ nlohmann::json deleteTasksConfirmation(const TasksStore& store, std::span<const 
           {"confirm", "Delete"}};
 }
 
-std::string deletedNotice(std::size_t n) { return n == 1 ? "Task deleted" : std::to_string(n) + " tasks deleted"; }
+namespace {
+std::string tasksNotice(std::size_t n, std::string_view done) {
+  return (n == 1 ? std::string("Task") : std::to_string(n) + " tasks") + " " + std::string(done);
+}
+}  // namespace
+
+std::string deletedNotice(std::size_t n) { return tasksNotice(n, "deleted"); }
+std::string restoredNotice(std::size_t n) { return tasksNotice(n, "restored"); }
 
 nlohmann::json deleteListConfirmation(const TasksStore& store, const std::string& listId) {
   const TaskList& list = store.getList(listId);

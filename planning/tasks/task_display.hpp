@@ -42,6 +42,8 @@ std::string toggleNotice(const ToggleResult& result, const RowContext& rows);
 nlohmann::json deleteTasksConfirmation(const TasksStore& store, std::span<const std::string> ids);
 // "Task deleted" / "{n} tasks deleted".
 std::string deletedNotice(std::size_t n);
+// "Task restored", "{n} tasks restored".
+std::string restoredNotice(std::size_t n);
 // The delete-list confirmation: {title, text}.
 nlohmann::json deleteListConfirmation(const TasksStore& store, const std::string& listId);
 

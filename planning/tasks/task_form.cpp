@@ -74,6 +74,17 @@ nlohmann::json formChoices() {
           {"endType", choiceList(kEnds)}};
 }
 
+// The day a monthly or yearly series returns to: the edited task's own anchor
+// while the user leaves its date and rule alone, else the day of the date.
+std::optional<std::int64_t> anchorDay(const std::string& dueDate, const std::string& freq, std::int64_t interval,
+                                      const Task* editing) {
+  const Recurrence* kept = editing && editing->recurrence ? &*editing->recurrence : nullptr;
+  if (kept && kept->anchorDay && editing->dueDate == dueDate && kept->freq == freq && kept->interval == interval)
+    return kept->anchorDay;
+  if (auto date = parseIsoDate(dueDate)) return date->day;
+  return std::nullopt;
+}
+
 }  // namespace
 
 nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, const Task* task, const Preset& preset) {
@@ -137,7 +148,7 @@ nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, co
           {"repeating", task && task->recurrence}};
 }
 
-FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
+FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, const Task* editing) {
   FormCheck check;
   auto& errors = check.errors;
   if (!form.is_object()) {
@@ -228,7 +239,7 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter) {
     }
     recurrence = {{"freq", freq}, {"interval", interval}, {"weekdays", weekdays}, {"end", end}};
     if ((freq == "monthly" || freq == "yearly") && !dueDate.empty())
-      if (auto date = parseIsoDate(dueDate)) recurrence["anchorDay"] = date->day;
+      if (auto day = anchorDay(dueDate, freq, interval, editing)) recurrence["anchorDay"] = *day;
   }
 
   if (!errors.empty()) return check;

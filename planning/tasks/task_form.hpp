@@ -31,7 +31,10 @@ struct FormCheck {
   std::string recurrenceLine;                        // shown while valid and repeating
   std::string timeText;                              // the time in the user's format
 };
-FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter);
+// `editing` is the task the form edits (nullptr for a new one): a monthly or
+// yearly series keeps its anchor day while its due date and rule stay as they
+// were, so a task due on the 31st that fell to the 28th returns to the 31st.
+FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, const Task* editing = nullptr);
 
 // As the bridge answers it: {valid, errors, recurrenceLine, timeText}.
 nlohmann::json toJson(const FormCheck& check);

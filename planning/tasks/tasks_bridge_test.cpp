@@ -42,5 +42,56 @@ TEST_F(TasksBridge, ClearAllOfTheCompletedViewNamesEveryTaskBeyondTheRowsSent) {
   EXPECT_EQ(page["shown"], 1);
 }
 
+TEST_F(TasksBridge, SavingAMonthlyTaskUnchangedKeepsItsAnchorDay) {
+  const json task = result(
+      "tasks.create",
+      {{"task",
+        {{"title", "Rent"},
+         {"dueDate", "2026-02-28"},
+         {"recurrence", {{"freq", "monthly"}, {"interval", 1}, {"anchorDay", 31}, {"end", {{"type", "never"}}}}}}}});
+  const std::string id = task["id"];
+  json form = result("tasks.editor", {{"taskId", id}})["form"];
+  EXPECT_EQ(result("tasks.checkForm", {{"taskId", id}, {"form", form}})["recurrenceLine"],
+            "Every month on day 31. When you complete it, the next one is created automatically.");
+  EXPECT_EQ(result("tasks.saveForm", {{"taskId", id}, {"form", form}})["notice"], "Task saved");
+  EXPECT_EQ(result("tasks.get", {{"id", id}})["repeat"], "Every month on day 31");
+
+  form["dueDate"] = "2026-03-15";
+  result("tasks.saveForm", {{"taskId", id}, {"form", form}});
+  EXPECT_EQ(result("tasks.get", {{"id", id}})["repeat"], "Every month on day 15");
+}
+
+TEST_F(TasksBridge, RestoreNamesHowManyTasksCameBack) {
+  const json removed = result("tasks.deleteTasks", {{"ids", {add("Call"), add("Write")}}});
+  EXPECT_EQ(removed["notice"], "2 tasks deleted");
+  EXPECT_EQ(result("tasks.restoreTasks", {{"tasks", removed["removed"]}})["notice"], "2 tasks restored");
+  const json one = result("tasks.deleteTasks", {{"ids", {add("Read")}}});
+  EXPECT_EQ(result("tasks.restoreTasks", {{"tasks", one["removed"]}})["notice"], "Task restored");
+}
+
+TEST_F(TasksBridge, ReadsAreRefusedWhileLocked) {
+  const std::string id = add("Private plan");
+  const std::string listId = result("tasks.createList", {{"name", "Work"}})["id"];
+  result("session.lock");
+  const std::pair<const char*, json> reads[] = {
+      {"tasks.overview", json::object()},
+      {"tasks.view", {{"view", "all"}}},
+      {"tasks.counts", json::object()},
+      {"tasks.dashboard", json::object()},
+      {"tasks.get", {{"id", id}}},
+      {"tasks.editor", {{"taskId", id}}},
+      {"tasks.editor", {{"view", "inbox"}}},
+      {"tasks.listEditor", {{"listId", listId}}},
+      {"tasks.listEditor", json::object()},
+      {"tasks.deleteConfirmation", {{"ids", {id}}}},
+      {"tasks.deleteListConfirmation", {{"listId", listId}}},
+  };
+  for (const auto& [method, params] : reads) {
+    EXPECT_EQ(error(method, params)["message"], "Quorbit is locked. Unlock it to make changes.") << method;
+  }
+  result("session.unlock", {{"password", "12345678"}});
+  EXPECT_EQ(result("tasks.get", {{"id", id}})["title"], "Private plan");
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -110,6 +110,9 @@ TEST_F(TasksStoreTest, ToggleNoticesAndConfirmations) {
   create({{"title", "Sweep"}, {"listId", list.id}});
   EXPECT_EQ(deleteListConfirmation(*store, list.id)["text"], "This list and its 1 task will be deleted.");
   EXPECT_EQ(deletedNotice(3), "3 tasks deleted");
+  EXPECT_EQ(deletedNotice(1), "Task deleted");
+  EXPECT_EQ(restoredNotice(2), "2 tasks restored");
+  EXPECT_EQ(restoredNotice(1), "Task restored");
 }
 
 TEST_F(TasksStoreTest, EditorFormChecksAndConversion) {
@@ -164,4 +167,42 @@ TEST_F(TasksStoreTest, EditorFormChecksAndConversion) {
 
   const FormCheck monthly = checkForm({{"title", "Rent"}, {"dueDate", "2026-01-31"}, {"repeat", "monthly"}}, formatter);
   EXPECT_EQ((*monthly.input)["recurrence"]["anchorDay"], 31);
+}
+
+TEST_F(TasksStoreTest, EditorKeepsTheAnchorDayUntilTheDateOrRuleChanges) {
+  // Due 31 January, completed once: now on 28 February, still anchored to the 31st.
+  const auto monthly = [](std::int64_t interval) {
+    return json{{"freq", "monthly"}, {"interval", interval}, {"anchorDay", 31}, {"end", {{"type", "never"}}}};
+  };
+  const Task rent = create({{"title", "Rent"}, {"dueDate", "2026-02-28"}, {"recurrence", monthly(1)}});
+  const Task yearly =
+      create({{"title", "Renew"},
+              {"dueDate", "2026-02-28"},
+              {"recurrence", {{"freq", "yearly"}, {"interval", 1}, {"anchorDay", 29}, {"end", {{"type", "never"}}}}}});
+  struct Case {
+    const char* name;
+    const Task* task;
+    json changes;
+    std::optional<int> anchorDay;
+  };
+  const std::vector<Case> cases = {
+      {"saved unchanged", &rent, json::object(), 31},
+      {"only the title changed", &rent, {{"title", "Pay rent"}}, 31},
+      {"only the end changed", &rent, {{"endType", "afterCount"}, {"endCount", "5"}}, 31},
+      {"a new due date", &rent, {{"dueDate", "2026-02-27"}}, 27},
+      {"a new interval", &rent, {{"repeat", "custom"}, {"interval", "2"}, {"unit", "monthly"}}, 28},
+      {"monthly becomes yearly", &rent, {{"repeat", "yearly"}}, 28},
+      {"yearly saved unchanged", &yearly, json::object(), 29},
+      {"a new task on the same date",
+       nullptr,
+       {{"title", "New"}, {"repeat", "monthly"}, {"dueDate", "2026-02-28"}},
+       28},
+  };
+  for (const auto& c : cases) {
+    json form = editorFor(*store, formatter, c.task, {})["form"];
+    form.update(c.changes);
+    const FormCheck check = checkForm(form, formatter, c.task);
+    ASSERT_TRUE(check.input) << c.name << ": " << check.errors.dump();
+    EXPECT_EQ((*check.input)["recurrence"].value("anchorDay", 0), c.anchorDay.value_or(0)) << c.name;
+  }
 }

@@ -37,24 +37,30 @@ void registerTasks(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<TasksStore>(
       [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
-  const auto rows = [&session, store] { return tasks::RowContext(*store, session.formatter()); };
+  // Reads are refused while locked, like writes: the locked store is empty,
+  // and an empty page would tell the user they have no tasks.
+  const auto readable = [&session, store]() -> const TasksStore& {
+    session.requireUnlocked();
+    return *store;
+  };
+  const auto rows = [&session, readable] { return tasks::RowContext(readable(), session.formatter()); };
   router.declare(tasks::viewShapes());
 
   // ---- views ----
-  router.add("tasks.overview", [=](const json&) { return tasks::overviewPage(*store, rows()); });
+  router.add("tasks.overview", [=](const json&) { return tasks::overviewPage(readable(), rows()); });
   // params: view or listId, q, tag, limit.
   router.add("tasks.view", [=](const json& params) {
     const Params p(params);
     tasks::ViewQuery query{viewRef(p), p.optionalText("q"), p.optionalText("tag")};
     query.limit = static_cast<std::size_t>(p.integer("limit", 0, 1000000).value_or(200));
-    return tasks::viewPage(*store, rows(), query);
+    return tasks::viewPage(readable(), rows(), query);
   });
   router.add("tasks.counts", [=, &session](const json&) {
-    return tasks::countsJson(tasks::countTasks(*store, session.formatter().todayIso()));
+    return tasks::countsJson(tasks::countTasks(readable(), session.formatter().todayIso()));
   });
-  router.add("tasks.dashboard", [=](const json&) { return tasks::todayCard(*store, rows()); });
+  router.add("tasks.dashboard", [=](const json&) { return tasks::todayCard(readable(), rows()); });
   router.add("tasks.get",
-             [=](const json& params) { return rows().row(store->getTask(Params(params).id("id", kNoTask))); });
+             [=](const json& params) { return rows().row(readable().getTask(Params(params).id("id", kNoTask))); });
 
   // ---- task operations ----
   router.add("tasks.create", [=](const json& params) {
@@ -98,15 +104,15 @@ void registerTasks(Router& router, AppContext& context) {
   router.add("tasks.deleteConfirmation", [=](const json& params) {
     const auto ids = Params(params).ids();
     if (ids.empty()) throw UserError(kNoTask);
-    return tasks::deleteTasksConfirmation(*store, ids);
+    return tasks::deleteTasksConfirmation(readable(), ids);
   });
   router.add("tasks.deleteTasks", [=](const json& params) {
     const auto removed = store->deleteTasks(Params(params).ids());
     return json{{"removed", tasksJson(removed)}, {"notice", tasks::deletedNotice(removed.size())}};
   });
   router.add("tasks.restoreTasks", [=](const json& params) {
-    store->restoreTasks(tasksFrom(Params(params).list("tasks")));
-    return json{{"notice", "Task restored"}};
+    const std::size_t restored = store->restoreTasks(tasksFrom(Params(params).list("tasks")));
+    return json{{"notice", tasks::restoredNotice(restored)}};
   });
   router.add("tasks.reorderTasks", [=](const json& params) {
     store->reorderTasks(Params(params).ids());
@@ -118,20 +124,25 @@ void registerTasks(Router& router, AppContext& context) {
   router.add("tasks.editor", [=, &session](const json& params) {
     const Params p(params);
     const std::string taskId = p.optionalText("taskId");
-    const Task* task = taskId.empty() ? nullptr : &store->getTask(taskId);
-    return tasks::editorFor(*store, session.formatter(), task, tasks::presetFor(viewRef(p), rows().today()));
+    const TasksStore& current = readable();
+    const Task* task = taskId.empty() ? nullptr : &current.getTask(taskId);
+    return tasks::editorFor(current, session.formatter(), task, tasks::presetFor(viewRef(p), rows().today()));
   });
-  router.add("tasks.checkForm", [&session](const json& params) {
-    return tasks::toJson(tasks::checkForm(Params(params).object("form"), session.formatter()));
+  // params: form, taskId (editing).
+  router.add("tasks.checkForm", [=, &session](const json& params) {
+    const Params p(params);
+    const Task* editing = store->findTask(p.optionalText("taskId"));
+    return tasks::toJson(tasks::checkForm(p.object("form"), session.formatter(), editing));
   });
   router.add("tasks.saveForm", [=, &session](const json& params) {
     const Params p(params);
-    const auto check = tasks::checkForm(p.object("form"), session.formatter());
+    const std::string taskId = p.optionalText("taskId");
+    const Task* editing = taskId.empty() ? nullptr : &store->getTask(taskId);
+    const auto check = tasks::checkForm(p.object("form"), session.formatter(), editing);
     if (!check.input) {
       const auto first = check.errors.begin();
       throw UserError(first.value().get<std::string>(), first.key());
     }
-    const std::string taskId = p.optionalText("taskId");
     const Task task = taskId.empty() ? store->createTask(tasks::taskInputFromJson(*check.input))
                                      : store->updateTask(taskId, *check.input);
     return json{{"id", task.id}, {"notice", taskId.empty() ? "Task added" : "Task saved"}};
@@ -139,11 +150,12 @@ void registerTasks(Router& router, AppContext& context) {
 
   // ---- lists ----
   router.add("tasks.listEditor", [=](const json& params) {
+    const TasksStore& current = readable();
     const std::string listId = Params(params).optionalText("listId");
-    const TaskList* list = listId.empty() ? nullptr : &store->getList(listId);
+    const TaskList* list = listId.empty() ? nullptr : &current.getList(listId);
     json colors = json::array();
     for (auto color : tasks::kListColors) colors.push_back(color);
-    const auto offered = tasks::kListColors[store->lists().size() % tasks::kListColors.size()];
+    const auto offered = tasks::kListColors[current.lists().size() % tasks::kListColors.size()];
     return json{{"title", list ? "Edit list" : "New list"},
                 {"description", "Lists group related tasks, like Work or Groceries."},
                 {"submitLabel", list ? "Save" : "Create list"},
@@ -165,7 +177,7 @@ void registerTasks(Router& router, AppContext& context) {
     return json{{"id", id}, {"notice", "List saved"}};
   });
   router.add("tasks.deleteListConfirmation", [=](const json& params) {
-    return tasks::deleteListConfirmation(*store, Params(params).id("listId", kNoList));
+    return tasks::deleteListConfirmation(readable(), Params(params).id("listId", kNoList));
   });
   router.add("tasks.deleteList", [=](const json& params) {
     const auto removed = store->deleteList(Params(params).id("listId", kNoList));

@@ -168,11 +168,13 @@ void TasksStore::validated(std::vector<Task>& tasks) const {
   for (auto& task : tasks) taskSchema().validate(task);
 }
 
-void TasksStore::restoreTasks(std::vector<Task> tasks) {
+std::size_t TasksStore::restoreTasks(std::vector<Task> tasks) {
   tasks_.requireUnlocked();
   tasks = lastWins(std::move(tasks));
   validated(tasks);
+  const std::size_t restored = tasks.size();
   tasks_.commit(std::move(tasks), {});
+  return restored;
 }
 
 void TasksStore::reorderTasks(std::span<const std::string> ids) {

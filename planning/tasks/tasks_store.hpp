@@ -56,7 +56,8 @@ class TasksStore : public stores::StoreGroup {
   ToggleResult toggleComplete(const std::string& id, std::string_view today);
   Task toggleSubtask(const std::string& id, const std::string& subtaskId);
   std::vector<Task> deleteTasks(std::span<const std::string> ids);
-  void restoreTasks(std::vector<Task> tasks);
+  // Puts deleted tasks back with their ids; answers how many came back.
+  std::size_t restoreTasks(std::vector<Task> tasks);
   void reorderTasks(std::span<const std::string> ids);
 
   // ---- lists ----
