@@ -64,7 +64,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
   const notices = useNotices();
   const editor = useCoreForm(
     data.form,
-    (form) => call<FormCheck>('tasks.checkForm', { form }),
+    (form) => call<FormCheck>('tasks.checkForm', { taskId: data.taskId, form }),
     async (form) => {
       const result = await call<{ notice: string }>('tasks.saveForm', { taskId: data.taskId, form });
       notices.success(result.notice);

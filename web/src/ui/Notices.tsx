@@ -4,8 +4,9 @@
 //   notices.success('Password changed');
 //   notices.error(errorMessage(error, 'Could not save the task.'));   // or notices.failure(error, fallback)
 //   notices.undoable('Task deleted', () => call('tasks.restore', { ids }));
-//     (stays 6 s with "Undo"; then "Restored", or the `restored` text you pass,
-//      or "Could not undo." when the undo action throws)
+//     (stays 6 s with "Undo"; then the undo answer's own `notice` when it has
+//      one, else the `restored` text you pass, else "Restored"; or "Could not
+//      undo." when the undo action throws)
 import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from 'react';
 import { X } from 'lucide-react';
 import { errorMessage } from './errorMessage';
@@ -30,6 +31,12 @@ export interface Notices {
 }
 
 export const UNDO_MS = 6000;
+
+// The core's own words for what an answer did ({notice}), if it has them.
+function noticeOf(answer: unknown): string | undefined {
+  if (answer && typeof answer === 'object' && 'notice' in answer && typeof answer.notice === 'string') return answer.notice;
+  return undefined;
+}
 const SHOW_MS: Record<Kind, number> = { success: 4000, info: 5000, error: 7000 };
 
 const NoticeContext = createContext<Notices | null>(null);
@@ -78,8 +85,8 @@ export function NoticeProvider({ children }: { children: ReactNode }) {
   const runUndo = async (notice: Notice) => {
     dismiss(notice.id);
     try {
-      await notice.undo?.();
-      push({ kind: 'success', text: notice.restored ?? 'Restored' });
+      const answer = await notice.undo?.();
+      push({ kind: 'success', text: noticeOf(answer) ?? notice.restored ?? 'Restored' });
     } catch {
       push({ kind: 'error', text: 'Could not undo.' });
     }
