@@ -51,15 +51,15 @@ int collate(std::string_view a, std::string_view b) {
 std::string collationKey(std::string_view text) {
   const icu::UnicodeString unicode =
       icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  std::string key(256, '\0');
+  // Made in a reused buffer, then copied once at its exact length.
+  thread_local std::string buffer(256, '\0');
   int32_t length =
-      current().getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-  if (length > static_cast<int32_t>(key.size())) {
-    key.resize(static_cast<std::size_t>(length));
-    length = current().getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), length);
+      current().getSortKey(unicode, reinterpret_cast<uint8_t*>(buffer.data()), static_cast<int32_t>(buffer.size()));
+  if (length > static_cast<int32_t>(buffer.size())) {
+    buffer.resize(static_cast<std::size_t>(length));
+    length = current().getSortKey(unicode, reinterpret_cast<uint8_t*>(buffer.data()), length);
   }
-  key.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);  // drop the trailing zero
-  return key;
+  return buffer.substr(0, length > 0 ? static_cast<std::size_t>(length - 1) : 0);  // without the trailing zero
 }
 
 }  // namespace quorbit::stores

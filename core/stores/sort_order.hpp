@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/db/parallel_for.hpp"
 #include "core/stores/collation.hpp"
 
 namespace quorbit::stores {
@@ -142,6 +143,14 @@ class SortOrder {
         keys[p].resize(n);
         made[p].resize(n, 0);
       }
+    // A collated first part needs every record's key: make them all at
+    // once on every core (the collator's const calls are thread-safe).
+    if (parts_.front().collatedText) {
+      db::parallelFor(n, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) keys[0][i] = collationKey(parts_.front().collatedText(at(i)));
+      });
+      std::fill(made[0].begin(), made[0].end(), 1);
+    }
     const auto key = [&](std::size_t p, std::size_t i) -> const std::string& {
       if (!made[p][i]) {
         keys[p][i] = collationKey(parts_[p].collatedText(at(i)));
