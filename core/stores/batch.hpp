@@ -5,7 +5,7 @@
 // dropped without commit(), every store puts back what this batch touched.
 //
 //   stores::Batch batch(db);
-//   batch.put(tasks, {task});
+//   batch.put(tasks, tasks.prepared({task}));
 //   batch.remove(lists, {listId});
 //   batch.commit();
 #include <exception>
@@ -27,7 +27,7 @@ class Batch {
     if (!committed_) rollback();
   }
 
-  // Records must be valid already (the store's put validates).
+  // Records as the store's prepared() gives them (validated, no repeated ids).
   template <class Store, class T>
   void put(Store& store, std::vector<T> records) {
     add(store.stage(std::move(records), {}));

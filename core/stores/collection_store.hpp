@@ -106,8 +106,7 @@ class CollectionStore : public StoreBase {
   void put(std::vector<T> records) {
     if (records.empty()) return;
     requireUnlocked();
-    for (auto& record : records) schema_.validate(record);
-    commit(dropRepeatedIds(std::move(records)), {});
+    commit(prepared(std::move(records)), {});
   }
   void put(T record) { put(std::vector<T>{std::move(record)}); }
 
@@ -130,7 +129,23 @@ class CollectionStore : public StoreBase {
 
   // A put after dropping repeated ids: the last record with an id wins, at
   // the place of the first.
-  void importData(std::vector<T> records) { put(dropRepeatedIds(std::move(records))); }
+  void importData(std::vector<T> records) { put(std::move(records)); }
+
+  // Records as put writes them (for a Batch): each validated (the first
+  // invalid one throws its UserError), then repeated ids dropped, the last
+  // record with an id winning at the place of the first.
+  std::vector<T> prepared(std::vector<T> records) const {
+    for (auto& record : records) schema_.validate(record);
+    return dropRepeatedIds(std::move(records));
+  }
+
+  // The order value after every record's (1 for an empty store): where a new record goes last.
+  template <class O>
+  O nextOrder(O T::*order) const {
+    O highest{};
+    for (const auto& slot : slots_) highest = std::max(highest, (*slot).*order);
+    return highest + 1;
+  }
 
   // Empties the table (every removal enters the change log) and the items.
   void clearAll() override {
@@ -222,15 +237,7 @@ class CollectionStore : public StoreBase {
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
   void importJson(std::string_view, const nlohmann::json& records) override {
     requireUnlocked();
-    importData(fromJsonList(records));
-  }
-  // Records from outside (restore, Undo): each validated, UserError when one is not.
-  std::vector<T> fromJsonList(const nlohmann::json& records) const {
-    if (!records.is_array()) throw UserError("That " + schema_.thing() + " is not valid.");
-    std::vector<T> parsed;
-    parsed.reserve(records.size());
-    for (const auto& record : records) parsed.push_back(schema_.fromJson(record));
-    return parsed;
+    importData(schema_.fromJsonList(records));
   }
 
  private:

@@ -148,6 +148,15 @@ class Schema {
   T fromJson(const nlohmann::json& value) const {
     return parse(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
+  // A JSON list of records from outside (restore, Undo): each validated,
+  // UserError when one is not or when it is no list.
+  std::vector<T> fromJsonList(const nlohmann::json& records) const {
+    if (!records.is_array()) throw UserError("That " + thing_ + " is not valid.");
+    std::vector<T> parsed;
+    parsed.reserve(records.size());
+    for (const auto& record : records) parsed.push_back(fromJson(record));
+    return parsed;
+  }
 
   void write(const T& record, JsonWriter& out) const {
     out.beginObject();

@@ -18,11 +18,6 @@ json tasksJson(const std::vector<Task>& list) {
   for (const auto& task : list) out.push_back(tasks::taskSchema().toJson(task));
   return out;
 }
-std::vector<Task> tasksFrom(const json& list) {
-  std::vector<Task> out;
-  for (const auto& record : list) out.push_back(tasks::taskSchema().fromJson(record));
-  return out;
-}
 tasks::ViewRef viewRef(const Params& p) {
   const std::string listId = p.optionalText("listId");
   if (!listId.empty()) return {"list", listId};
@@ -111,7 +106,7 @@ void registerTasks(Router& router, AppContext& context) {
     return json{{"removed", tasksJson(removed)}, {"notice", tasks::deletedNotice(removed.size())}};
   });
   router.add("tasks.restoreTasks", [=](const json& params) {
-    const std::size_t restored = store->restoreTasks(tasksFrom(Params(params).list("tasks")));
+    const std::size_t restored = store->restoreTasks(tasks::taskSchema().fromJsonList(Params(params).list("tasks")));
     return json{{"notice", tasks::restoredNotice(restored)}};
   });
   router.add("tasks.reorderTasks", [=](const json& params) {
@@ -188,7 +183,7 @@ void registerTasks(Router& router, AppContext& context) {
   router.add("tasks.restoreList", [=](const json& params) {
     const Params p(params);
     TaskList list = tasks::listSchema().fromJson(p.object("list"));
-    store->restoreList(std::move(list), tasksFrom(p.list("tasks")));
+    store->restoreList(std::move(list), tasks::taskSchema().fromJsonList(p.list("tasks")));
     return json{{"notice", "List restored"}};
   });
   router.add("tasks.reorderLists", [=](const json& params) {

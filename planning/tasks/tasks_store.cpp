@@ -6,24 +6,9 @@
 #include "core/stores/batch.hpp"
 #include "core/stores/record_conventions.hpp"
 #include "core/text/unicode.hpp"
-#include "planning/tasks/task_form.hpp"
 
 namespace quorbit::tasks {
 namespace {
-
-template <class T>
-std::vector<T> lastWins(std::vector<T> records) {
-  std::unordered_map<std::string, std::size_t> place;
-  std::vector<T> out;
-  for (auto& record : records) {
-    auto [it, inserted] = place.emplace(record.id, out.size());
-    if (inserted)
-      out.push_back(std::move(record));
-    else
-      out[it->second] = std::move(record);
-  }
-  return out;
-}
 
 stores::SortOrder<TaskList> listOrder() { return {stores::asc(&TaskList::order), stores::asc(&TaskList::createdAt)}; }
 
@@ -60,7 +45,7 @@ Task TasksStore::createTask(TaskInput input) {
   taskSchema().validate(task);
   checkList(task);
   if (task.recurrence) task.seriesId = stores::newId();
-  task.order = nextTaskOrder();
+  task.order = tasks_.nextOrder(&Task::order);
   stores::stampCreated(task, clock_);
   tasks_.commit({task}, {});
   return task;
@@ -108,7 +93,7 @@ ToggleResult TasksStore::toggleComplete(const std::string& id, std::string_view 
         copy.completed = false;
         copy.completedAt.reset();
         copy.nextOccurrenceId.reset();
-        copy.order = nextTaskOrder();
+        copy.order = tasks_.nextOrder(&Task::order);
         copy.createdAt = copy.updatedAt = now;
         next = std::move(copy);
       }
@@ -164,14 +149,9 @@ std::vector<Task> TasksStore::deleteTasks(std::span<const std::string> ids) {
   return removed;
 }
 
-void TasksStore::validated(std::vector<Task>& tasks) const {
-  for (auto& task : tasks) taskSchema().validate(task);
-}
-
 std::size_t TasksStore::restoreTasks(std::vector<Task> tasks) {
   tasks_.requireUnlocked();
-  tasks = lastWins(std::move(tasks));
-  validated(tasks);
+  tasks = tasks_.prepared(std::move(tasks));
   const std::size_t restored = tasks.size();
   tasks_.commit(std::move(tasks), {});
   return restored;
@@ -199,7 +179,7 @@ TaskList TasksStore::createList(const std::string& name, const std::string& colo
   list.name = texts::trim(name);
   checkListName(list.name, "");
   list.color = color.empty() ? std::string(kListColors[lists().size() % kListColors.size()]) : color;
-  list.order = nextListOrder();
+  list.order = lists_.nextOrder(&TaskList::order);
   stores::stampCreated(list, clock_);
   listSchema().validate(list);
   lists_.commit({list}, {});
@@ -233,12 +213,9 @@ RemovedList TasksStore::deleteList(const std::string& id) {
 
 void TasksStore::restoreList(TaskList list, std::vector<Task> tasks) {
   lists_.requireUnlocked();
-  listSchema().validate(list);
-  tasks = lastWins(std::move(tasks));
-  validated(tasks);
   stores::Batch batch(database());
-  batch.put(lists_, std::vector<TaskList>{std::move(list)});
-  batch.put(tasks_, std::move(tasks));
+  batch.put(lists_, lists_.prepared({std::move(list)}));
+  batch.put(tasks_, tasks_.prepared(std::move(tasks)));
   batch.commit();
 }
 
@@ -250,32 +227,18 @@ void TasksStore::reorderLists(std::span<const std::string> ids) {
 
 void TasksStore::importData(std::vector<TaskList> lists, std::vector<Task> tasks, bool keepOrder) {
   lists_.requireUnlocked();
-  lists = lastWins(std::move(lists));
-  tasks = lastWins(std::move(tasks));
+  lists = lists_.prepared(std::move(lists));
+  tasks = tasks_.prepared(std::move(tasks));
   if (!keepOrder) {
-    const double taskBase = nextTaskOrder();
+    const double taskBase = tasks_.nextOrder(&Task::order);
     for (std::size_t i = 0; i < tasks.size(); ++i) tasks[i].order = taskBase + static_cast<double>(i);
-    const double listBase = nextListOrder();
+    const double listBase = lists_.nextOrder(&TaskList::order);
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i].order = listBase + static_cast<double>(i);
   }
-  for (auto& list : lists) listSchema().validate(list);
-  validated(tasks);
   stores::Batch batch(database());
   batch.put(lists_, std::move(lists));
   batch.put(tasks_, std::move(tasks));
   batch.commit();
-}
-
-double TasksStore::nextTaskOrder() const {
-  double highest = 0;
-  for (const auto& task : tasks()) highest = std::max(highest, task.order);
-  return highest + 1;
-}
-
-double TasksStore::nextListOrder() const {
-  double highest = 0;
-  for (const auto& list : lists()) highest = std::max(highest, list.order);
-  return highest + 1;
 }
 
 }  // namespace quorbit::tasks

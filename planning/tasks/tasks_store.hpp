@@ -76,9 +76,6 @@ class TasksStore : public stores::StoreGroup {
  private:
   void checkListName(const std::string& name, std::string_view exceptId) const;
   void checkList(const Task& task) const;
-  double nextTaskOrder() const;
-  double nextListOrder() const;
-  void validated(std::vector<Task>& tasks) const;
 
   const Clock& clock_;
   stores::CollectionStore<TaskList> lists_;
