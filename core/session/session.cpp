@@ -11,8 +11,13 @@ namespace quorbit::session {
 namespace {
 
 std::string startupErrorMessage(const std::string& failure) {
-  return "Quorbit could not open its local database. " + (failure.empty() ? "Something went wrong." : failure) +
-         " Private browsing windows can block storage.";
+  std::string message =
+      "Quorbit could not open its local database. " + (failure.empty() ? "Something went wrong." : failure);
+#ifdef __EMSCRIPTEN__
+  // Only a browser's private window can withhold storage; a desktop user would be misled.
+  message += " Private browsing windows can block storage.";
+#endif
+  return message;
 }
 
 }  // namespace

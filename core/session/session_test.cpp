@@ -299,15 +299,12 @@ TEST(SessionStartup, AnUnopenableDatabaseEntersErrorWithTheFullMessage) {
                   clock);
   session.init();
   EXPECT_EQ(session.status(), Status::error);
-  EXPECT_EQ(session.error(),
-            "Quorbit could not open its local database. disk I/O error Private browsing windows can block storage.");
+  EXPECT_EQ(session.error(), "Quorbit could not open its local database. disk I/O error");
   EXPECT_THROW(session.unlock(kPassword), UserError);
 
   Session blank([](const Clock&) -> std::unique_ptr<db::Database> { throw std::runtime_error(""); }, clock);
   blank.init();
-  EXPECT_EQ(blank.error(),
-            "Quorbit could not open its local database. Something went wrong. Private browsing windows can block "
-            "storage.");
+  EXPECT_EQ(blank.error(), "Quorbit could not open its local database. Something went wrong.");
 }
 
 TEST(SessionStartup, TryAgainOpensTheDatabaseOnceItWorks) {

@@ -20,9 +20,9 @@ test.describe('start-up', () => {
     try {
       await page.goto(quorbit.url);
       await expect(page.getByRole('heading', { name: "Can't open your data" })).toBeVisible();
-      await expect(page.getByRole('alert')).toHaveText(
-        /^Quorbit could not open its local database\. .+ Private browsing windows can block storage\.$/,
-      );
+      await expect(page.getByRole('alert')).toHaveText(/^Quorbit could not open its local database\. .+/);
+      // That sentence is for browsers' private windows, not this app.
+      await expect(page.getByRole('alert')).not.toContainText('Private browsing');
       rmSync(blocker, { recursive: true });
       await page.getByRole('button', { name: 'Try again' }).click();
       await expect(page.getByRole('heading', { name: 'Welcome to Quorbit' })).toBeVisible();

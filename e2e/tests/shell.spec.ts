@@ -56,6 +56,23 @@ test.describe('shell', () => {
     expect(await page.locator('.sidebar').evaluate((el) => el.getBoundingClientRect().width)).toBe(280);
   });
 
+  test('notices stay above the bottom bar at a narrow width, three at most', async ({ page, quorbit }) => {
+    await page.setViewportSize({ width: 420, height: 800 });
+    const bar = page.getByRole('navigation', { name: 'Main' });
+    await page.goto(quorbit.origin + '/tasks/inbox');
+    const quickAdd = page.getByRole('textbox', { name: 'Add a task and press Enter' });
+    for (const title of ['One', 'Two', 'Three', 'Four']) {
+      await quickAdd.fill(title);
+      await quickAdd.press('Enter');
+      await expect(page.locator('.task-title').filter({ hasText: title })).toBeVisible();
+    }
+    const stack = page.getByLabel('Notifications');
+    await expect(stack.getByRole('status')).toHaveCount(3);
+    const stackBox = (await stack.boundingBox())!;
+    const barBox = (await bar.boundingBox())!;
+    expect(stackBox.y + stackBox.height).toBeLessThanOrEqual(barBox.y);
+  });
+
   test('the bottom bar and the More page at a narrow width', async ({ page }) => {
     await page.setViewportSize({ width: 390, height: 800 });
     const bar = page.getByRole('navigation', { name: 'Main' });

@@ -170,6 +170,12 @@ test.describe('tasks', () => {
     await page.goto(quorbit.origin + '/tasks');
     await page.getByRole('main').getByRole('link', { name: /Work\s*3/ }).click();
     await expect(page.locator('.task-title')).toHaveText(['Second', 'First', 'Third']);
+
+    // The sidebar's menu sends a user on that list's page to Today as well.
+    await page.getByRole('complementary').getByRole('button', { name: 'Options for Work' }).click();
+    await page.getByRole('menuitem', { name: 'Delete list' }).click();
+    await page.getByRole('dialog', { name: 'Delete “Work”?' }).getByRole('button', { name: 'Delete' }).click();
+    await expect(page).toHaveURL(/\/tasks\/today$/);
   });
 
   test('an unknown list says so', async ({ page, quorbit }) => {

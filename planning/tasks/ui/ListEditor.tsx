@@ -43,14 +43,14 @@ function ListForm({ data, listId, onClose, onCreated }: Props & { data: ListEdit
       <fieldset className="list-colors">
         <legend className="field-label">Colour</legend>
         {data.colors.map((c) => (
-          <label key={c} className="list-color" style={{ background: c }}>
+          <label key={c.value} className="list-color" style={{ background: c.value }}>
             <input
               type="radio"
               name="list-color"
-              value={c}
-              aria-label={c}
-              checked={form.form.color === c}
-              onChange={() => form.set('color', c)}
+              value={c.value}
+              aria-label={c.name}
+              checked={form.form.color === c.value}
+              onChange={() => form.set('color', c.value)}
             />
           </label>
         ))}

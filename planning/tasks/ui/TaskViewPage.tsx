@@ -2,7 +2,7 @@
 // search (`q`) and tag filter (`tag`) in the address.
 import { useRef, useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
-import { Link, useNavigate, useParams, useSearchParams } from 'react-router';
+import { Link, useParams, useSearchParams } from 'react-router';
 import { ChevronLeft, MoreHorizontal, Plus, Search, X } from 'lucide-react';
 import { EmptyState } from '@web/ui/EmptyState';
 import { PageState } from '@web/ui/PageState';
@@ -192,14 +192,13 @@ function EmptyView({
 
 function ListMenu({ listId }: { listId: string }) {
   const tasks = useTasks();
-  const navigate = useNavigate();
   return (
     <PopupMenu
       label="List actions"
       icon={<MoreHorizontal size={18} aria-hidden="true" />}
       items={[
         { label: 'Edit list', run: () => tasks.openListEditor(listId) },
-        { label: 'Delete list', danger: true, run: () => void tasks.requestDeleteList(listId, () => navigate('/tasks/today')) },
+        { label: 'Delete list', danger: true, run: () => void tasks.requestDeleteList(listId) },
       ]}
     />
   );
