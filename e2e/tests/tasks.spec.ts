@@ -178,6 +178,19 @@ test.describe('tasks', () => {
     await expect(page).toHaveURL(/\/tasks\/today$/);
   });
 
+  test('a long list draws a page at a time and grows as the user scrolls', async ({ page, quorbit }) => {
+    const tasks = Array.from({ length: 120 }, (_, i) => ({ id: crypto.randomUUID(), title: `Errand ${i + 1}`, order: i }));
+    await quorbit.call('tasks.restoreTasks', { tasks });
+    await openTasks(page, quorbit.origin, '/tasks/all');
+    const rows = page.locator('.task-title');
+    await expect(rows).toHaveCount(50);
+    await rows.last().scrollIntoViewIfNeeded();
+    await expect(rows).toHaveCount(100);
+    await rows.last().scrollIntoViewIfNeeded();
+    await expect(rows).toHaveCount(120);
+    await expect(page.getByRole('button', { name: 'Show more' })).toHaveCount(0);
+  });
+
   test('an unknown list says so', async ({ page, quorbit }) => {
     await openTasks(page, quorbit.origin, '/tasks/list/nope');
     await expect(page.getByRole('heading', { name: 'List not found' })).toBeVisible();

@@ -13,8 +13,10 @@ import { TaskList } from './TaskList';
 import { QuickAdd } from './QuickAdd';
 import { useTasks } from './TasksContext';
 import { useTaskKeys } from './useTaskKeys';
+import { ShowMore } from '@web/ui/ShowMore';
 
-const PAGE = 200;
+// Small enough to draw in one frame; more come as the user scrolls.
+const PAGE = 50;
 
 export function TaskViewPage() {
   const { view, listId } = useParams();
@@ -137,11 +139,7 @@ export function TaskViewPage() {
       ) : (
         <ViewGroups data={data} onTag={(t) => setParam('tag', t)} />
       )}
-      {data.shown < data.total && (
-        <button type="button" className="button button-secondary" onClick={() => setLimit(limit + PAGE)}>
-          Show more
-        </button>
-      )}
+      {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + PAGE)} />}
       {data.tip && <p className="tasks-tip">{data.tip}</p>}
       {data.completedSection && (
         <div className="completed-section">

@@ -8,6 +8,7 @@ import { LockFrame } from './LockFrame';
 import { JoinPlaceholder } from './JoinPlaceholder';
 import { newPasswordProblem } from './passwordRules';
 import { sessionCall } from './sessionState';
+import { loadApp } from '../appChunk';
 
 export function SetupScreen() {
   const [joining, setJoining] = useState(false);
@@ -48,7 +49,10 @@ export function SetupScreen() {
         <PasswordField
           label="Password"
           value={password}
-          onChange={setPassword}
+          onChange={(value) => {
+            setPassword(value);
+            void loadApp();
+          }}
           error={errors.password}
           revealed={revealed}
           onToggleReveal={() => setRevealed(!revealed)}
