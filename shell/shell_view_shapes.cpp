@@ -49,10 +49,12 @@ Shape today() {
 }
 
 Shape layoutEditor() {
+  // A section of a switched-off module: dimmed, its title followed by the note.
+  const Shape row = section().with({{"switchedOff", boolean()}, {"note", text()}});
   return object({{"text", text()},
                  {"noneShown", text().orNull()},
-                 {"shown", listOf(section().with({{"handleLabel", text()}, {"hideLabel", text()}}))},
-                 {"hidden", listOf(section().with({{"showLabel", text()}}))},
+                 {"shown", listOf(row.with({{"handleLabel", text()}, {"hideLabel", text()}}))},
+                 {"hidden", listOf(row.with({{"showLabel", text()}}))},
                  {"canReset", boolean()}});
 }
 
