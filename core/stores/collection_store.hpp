@@ -235,6 +235,13 @@ class CollectionStore : public StoreBase {
     return list;
   }
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
+  std::string exportText(std::string_view) const override {
+    JsonWriter out;
+    out.beginArray();
+    for (const auto& slot : slots_) schema_.write(*slot, out);
+    out.endArray();
+    return out.take();
+  }
   void importJson(std::string_view, const nlohmann::json& records) override {
     requireUnlocked();
     importData(schema_.fromJsonList(records));

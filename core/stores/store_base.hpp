@@ -39,6 +39,8 @@ class StoreBase {
   virtual bool locked() const = 0;
   // All records of `table` as JSON (backups, exports).
   virtual nlohmann::json exportJson(std::string_view table) const = 0;
+  // The same as JSON text, fields in declaration order (backup files).
+  virtual std::string exportText(std::string_view table) const { return exportJson(table).dump(); }
   // Imports JSON records into `table` (restore, sample data); UserError when one is invalid.
   virtual void importJson(std::string_view table, const nlohmann::json& records) = 0;
   // Empties every table of the store (each removal enters the change log).

@@ -78,6 +78,10 @@ class StoreGroup : public StoreBase {
     if (auto* member = memberFor(table)) return member->exportJson(table);
     return nlohmann::json::array();
   }
+  std::string exportText(std::string_view table) const override {
+    if (auto* member = memberFor(table)) return member->exportText(table);
+    return "[]";
+  }
   void importJson(std::string_view table, const nlohmann::json& records) override {
     if (auto* member = memberFor(table)) member->importJson(table, records);
   }
