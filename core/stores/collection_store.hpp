@@ -235,6 +235,7 @@ class CollectionStore : public StoreBase {
     return list;
   }
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
+  std::size_t count(std::string_view) const override { return slots_.size(); }
   std::string exportText(std::string_view) const override {
     JsonWriter out;
     out.beginArray();

@@ -41,16 +41,15 @@ struct ParsedBackup {
 
 struct FileRead {
   bool needsPassword = false;
-  ParsedBackup parsed;     // when ready
-  nlohmann::json sealed;   // when it needs the password
+  ParsedBackup parsed;    // when ready
+  nlohmann::json sealed;  // when it needs the password
 };
 
 // `size` is the file's size as the file system reports it (checked before
 // anything is read); `bytes` its content.
 FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections);
 // WrongPasswordError for a wrong password or an altered file.
-ParsedBackup openSealedBackup(const nlohmann::json& sealed, std::string_view password,
-                              const Collections& collections);
+ParsedBackup openSealedBackup(const nlohmann::json& sealed, std::string_view password, const Collections& collections);
 ParsedBackup validateBackup(const nlohmann::json& document, const Collections& collections);
 
 // JSON text with nesting limited (a hostile file nested thousands deep is

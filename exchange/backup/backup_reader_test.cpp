@@ -90,9 +90,10 @@ TEST_F(BackupReaderTest, InvalidRecordsAreSkippedWithTheFirstFiveProblems) {
   const FileRead file = read(minimal({{"tasks", tasks}}).dump());
   EXPECT_EQ(file.parsed.data.at("tasks").size(), 1u);
   EXPECT_EQ(file.parsed.skipped.at("tasks"), 8);
-  EXPECT_EQ(file.parsed.problems, (std::vector<std::string>{"Tasks #2: record is invalid.", "Tasks #3: title is invalid.",
-                                                            "Tasks #4: title is invalid.", "Tasks #5: title is invalid.",
-                                                            "Tasks #6: title is invalid."}));
+  EXPECT_EQ(file.parsed.problems,
+            (std::vector<std::string>{"Tasks #2: record is invalid.", "Tasks #3: title is invalid.",
+                                      "Tasks #4: title is invalid.", "Tasks #5: title is invalid.",
+                                      "Tasks #6: title is invalid."}));
 }
 
 TEST_F(BackupReaderTest, FirstOfRepeatedIdsIsKept) {
@@ -118,12 +119,18 @@ TEST_F(BackupReaderTest, SealedBackupAsksForThePasswordAndOpensWithIt) {
 TEST_F(BackupReaderTest, DamagedSealedFilesAreRefusedBeforeAnyDerivation) {
   const json whole = json::parse(sealBackup("{}", "backup pass", "2026-03-10T12:00:00.000Z", 1000));
   const std::vector<std::pair<json::json_pointer, json>> breaks = {
-      {json::json_pointer("/version"), "1"},       {json::json_pointer("/kdf/name"), "scrypt"},
-      {json::json_pointer("/kdf/hash"), "SHA-1"},  {json::json_pointer("/kdf/iterations"), 0},
-      {json::json_pointer("/kdf/iterations"), 10000001}, {json::json_pointer("/kdf/iterations"), 1.5},
-      {json::json_pointer("/kdf/salt"), 5},        {json::json_pointer("/cipher/name"), "AES-CBC"},
-      {json::json_pointer("/cipher/length"), 128}, {json::json_pointer("/cipher/iv"), nullptr},
-      {json::json_pointer("/data"), json::array()}, {json::json_pointer("/kdf"), "none"},
+      {json::json_pointer("/version"), "1"},
+      {json::json_pointer("/kdf/name"), "scrypt"},
+      {json::json_pointer("/kdf/hash"), "SHA-1"},
+      {json::json_pointer("/kdf/iterations"), 0},
+      {json::json_pointer("/kdf/iterations"), 10000001},
+      {json::json_pointer("/kdf/iterations"), 1.5},
+      {json::json_pointer("/kdf/salt"), 5},
+      {json::json_pointer("/cipher/name"), "AES-CBC"},
+      {json::json_pointer("/cipher/length"), 128},
+      {json::json_pointer("/cipher/iv"), nullptr},
+      {json::json_pointer("/data"), json::array()},
+      {json::json_pointer("/kdf"), "none"},
   };
   for (const auto& [where, value] : breaks) {
     json broken = whole;

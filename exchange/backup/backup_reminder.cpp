@@ -13,8 +13,7 @@ std::optional<std::string> oldestCreatedAt(const Collections& collections) {
     if (!store) continue;
     for (const auto& record : store->exportJson(collection->key)) {
       auto created = record.find("createdAt");
-      if (created == record.end() || !created->is_string() || created->get_ref<const std::string&>().empty())
-        continue;
+      if (created == record.end() || !created->is_string() || created->get_ref<const std::string&>().empty()) continue;
       const auto& text = created->get_ref<const std::string&>();
       if (!oldest || text < *oldest) oldest = text;
     }

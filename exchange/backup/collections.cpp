@@ -13,8 +13,8 @@ void Collections::add(std::string_view key, decltype(Collection::validate) valid
                                   [&](const CollectionName& name) { return name.key == key; });
   if (named == kCollectionList.end()) throw std::logic_error("Not a backup collection: " + std::string(key));
   if (joined_.contains(key)) throw std::logic_error("Collection joined twice: " + std::string(key));
-  joined_.emplace(std::string(key), Collection{named->key, named->label, singularOf(named->label),
-                                               std::move(validate), std::move(store)});
+  joined_.emplace(std::string(key), Collection{named->key, named->label, singularOf(named->label), std::move(validate),
+                                               std::move(store)});
 }
 
 const Collection* Collections::find(std::string_view key) const {

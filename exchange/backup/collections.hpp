@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include "core/session/store_registry.hpp"
 #include "core/stores/schema.hpp"
@@ -40,7 +40,8 @@ class Collections {
   template <class T>
   void join(std::string_view key, const stores::Schema<T>& schema, std::function<stores::StoreBase*()> store) {
     auto parser = std::make_shared<simdjson::ondemand::parser>();
-    add(key,
+    add(
+        key,
         [&schema, parser](const nlohmann::json& in, nlohmann::json& out, stores::Problem& problem) {
           T record{};
           if (!schema.parse(*parser, in.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), record,

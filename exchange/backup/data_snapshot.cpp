@@ -45,9 +45,13 @@ Snapshot takeSnapshot(const Collections& collections, const Settings& settings) 
   return Snapshot{currentData(collections), settings};
 }
 
-void restoreSnapshot(const Collections& collections, SettingsStore& settings, const Snapshot& snapshot) {
+void restoreRecords(const Collections& collections, const CollectionData& data) {
   clearStores(collections.stores());
-  importRecords(collections, snapshot.data);
+  importRecords(collections, data);
+}
+
+void restoreSnapshot(const Collections& collections, SettingsStore& settings, const Snapshot& snapshot) {
+  restoreRecords(collections, snapshot.data);
   settings.update(toJson(snapshot.settings));
 }
 

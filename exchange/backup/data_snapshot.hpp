@@ -21,6 +21,8 @@ Snapshot takeSnapshot(const Collections& collections, const Settings& settings);
 // Empties every store, imports the snapshot's records and puts its settings
 // back (the undo of an import or of clearing all data).
 void restoreSnapshot(const Collections& collections, SettingsStore& settings, const Snapshot& snapshot);
+// The records only (the undo of clearing all data, which left settings alone).
+void restoreRecords(const Collections& collections, const CollectionData& data);
 
 // Writes the plan in the fixed import order; in Replace mode every store is
 // emptied first and the backup's settings (when it has them) replace this

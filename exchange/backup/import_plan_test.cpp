@@ -31,15 +31,20 @@ TEST(PlanImport, CountsAndWritesByEditStamp) {
       {"equal", {localNewer}, {localNewer}, ImportMode::merge, {0, 0, 1, 0}, {}},
       {"only here", {onlyHere}, {}, ImportMode::merge, {0, 0, 0, 0}, {}},
       {"only in file", {}, {onlyFile}, ImportMode::merge, {1, 0, 0, 0}, {"f"}},
-      {"replace writes all", {localNewer, onlyHere}, {fileOlder, onlyFile}, ImportMode::replace, {1, 1, 0, 1},
+      {"replace writes all",
+       {localNewer, onlyHere},
+       {fileOlder, onlyFile},
+       ImportMode::replace,
+       {1, 1, 0, 1},
        {"a", "f"}},
       {"replace same text", {localNewer}, {localNewer}, ImportMode::replace, {0, 0, 1, 0}, {"a"}},
   };
   for (const auto& row : rows) {
     const ImportPlan plan = planImport({{"tasks", row.here}}, {{"tasks", row.file}}, row.mode);
     const Changes& got = plan.changes.at("tasks");
-    EXPECT_EQ(std::vector<int>({got.added, got.updated, got.unchanged, got.removed}),
-              std::vector<int>({row.expected.added, row.expected.updated, row.expected.unchanged, row.expected.removed}))
+    EXPECT_EQ(
+        std::vector<int>({got.added, got.updated, got.unchanged, got.removed}),
+        std::vector<int>({row.expected.added, row.expected.updated, row.expected.unchanged, row.expected.removed}))
         << row.name;
     std::vector<std::string> written;
     for (const auto& r : plan.write.at("tasks")) written.push_back(r["id"]);
@@ -76,8 +81,12 @@ TEST_F(ImportTextTest, MergeSentenceAndPreviewRows) {
   plan.changes["habits"] = {};
   const json rows = previewRows(plan, collections);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], json({{"key", "lists"}, {"label", "Task lists"}, {"added", "–"}, {"updated", "2"},
-                           {"unchanged", "–"}, {"removed", "–"}}));
+  EXPECT_EQ(rows[0], json({{"key", "lists"},
+                           {"label", "Task lists"},
+                           {"added", "–"},
+                           {"updated", "2"},
+                           {"unchanged", "–"},
+                           {"removed", "–"}}));
   EXPECT_EQ(rows[1]["label"], "Tasks");
 }
 
