@@ -9,18 +9,18 @@ struct Counts {
 
 Counts countsOf(const CountOf& count) {
   const auto n = [&](std::string_view key) { return std::to_string(count(key)); };
-  return {n("tasks"),     n("lists"), n("habits"),
+  return {n("tasks"),     n("lists"),   n("habits"),
           n("goals"),     n("journal"), n("notes"),
-          n("deadlines"), n("media"), std::to_string(count("checklistTemplates") + count("checklistRuns")),
+          n("deadlines"), n("media"),   std::to_string(count("checklistTemplates") + count("checklistRuns")),
           n("bills"),     n("vehicles")};
 }
 
 }  // namespace
 
 const std::string_view kNotedCollections[18] = {
-    "lists",   "tasks",     "bills", "payments",     "categories",         "habits",
-    "goals",   "journal",   "notes", "noteFolders",  "deadlines",          "media",
-    "readingGoals", "checklistTemplates", "checklistRuns", "vehicles", "vehicleLogs", "vehicleReminders"};
+    "lists",         "tasks",    "bills",       "payments",        "categories", "habits",       "goals",
+    "journal",       "notes",    "noteFolders", "deadlines",       "media",      "readingGoals", "checklistTemplates",
+    "checklistRuns", "vehicles", "vehicleLogs", "vehicleReminders"};
 
 std::string dataNote(const CountOf& count, int unreadable) {
   const Counts c = countsOf(count);

@@ -7,7 +7,9 @@ class BackupBridge : public testing::BridgeTest {
  protected:
   void SetUp() override { setUpUnlocked(); }
   void addTask(const std::string& title) { result("tasks.quickAdd", {{"title", title}}); }
-  std::size_t taskCount() { return result("settings.page")["dataNote"].get<std::string>().find("2 tasks") == 0 ? 2 : 0; }
+  std::size_t taskCount() {
+    return result("settings.page")["dataNote"].get<std::string>().find("2 tasks") == 0 ? 2 : 0;
+  }
   json read(const std::string& text, const std::string& name = "quorbit-backup.json") {
     return call("backup.read", {{"upload", app_.inbox().put(text)}, {"name", name}});
   }

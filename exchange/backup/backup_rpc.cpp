@@ -62,16 +62,16 @@ json previewJson(const ImportState& state, const ImportPlan& plan, const Collect
           {"description", description},
           {"mode", replace ? "replace" : "merge"},
           {"rows", previewRows(plan, collections)},
-          {"skippedLine", skipped > 0 ? json(plural(static_cast<std::size_t>(skipped), "damaged item", "damaged items") +
-                                             " will be skipped.")
-                                      : json(nullptr)},
+          {"skippedLine",
+           skipped > 0
+               ? json(plural(static_cast<std::size_t>(skipped), "damaged item", "damaged items") + " will be skipped.")
+               : json(nullptr)},
           {"problems", parsed.problems},
-          {"removalLine", replace && removed > 0
-                              ? json(plural(static_cast<std::size_t>(removed), "item", "items") +
-                                     " you have now will be removed. You can undo this right after.")
-                              : json(nullptr)},
-          {"nothingLine", nothing ? json("You already have everything in this backup. There is nothing to import.")
-                                  : json(nullptr)},
+          {"removalLine", replace && removed > 0 ? json(plural(static_cast<std::size_t>(removed), "item", "items") +
+                                                        " you have now will be removed. You can undo this right after.")
+                                                 : json(nullptr)},
+          {"nothingLine",
+           nothing ? json("You already have everything in this backup. There is nothing to import.") : json(nullptr)},
           {"importLabel", replace ? "Replace my data" : "Import"},
           {"canImport", !nothing}};
 }

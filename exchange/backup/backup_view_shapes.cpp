@@ -24,14 +24,12 @@ const views::Answers& viewShapes() {
                                   {"importLabel", text()},
                                   {"canImport", boolean()}})
                               .named("ImportPreview");
-    const Shape unlock = object({{"kind", oneOf({"needsPassword"})}, {"title", text()}, {"text", text()}})
-                             .named("UnlockBackupStep");
+    const Shape unlock =
+        object({{"kind", oneOf({"needsPassword"})}, {"title", text()}, {"text", text()}}).named("UnlockBackupStep");
     const Shape notice = object({{"notice", text()}});
     return Answers{
-        {"backup.page", object({{"title", text()},
-                                {"subtitle", text()},
-                                {"hasRecords", boolean()},
-                                {"reminderOn", boolean()}})},
+        {"backup.page",
+         object({{"title", text()}, {"subtitle", text()}, {"hasRecords", boolean()}, {"reminderOn", boolean()}})},
         {"backup.make", object({{"fileName", text()}, {"text", text()}, {"notice", text()}})},
         {"backup.read", anyOf({preview, unlock})},
         {"backup.unlock", preview},

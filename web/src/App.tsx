@@ -2,10 +2,12 @@
 // not found", guards) with the module pages as routes. Module screens join
 // the routes as they are built, e.g.
 //   import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
+import { BackupPage } from '@exchange/backup/ui/BackupPage';
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
+import { BackupPage } from '@exchange/backup/ui/BackupPage';
 import { ShellFrame } from './shell/ShellFrame';
 
 export function App() {
@@ -15,6 +17,7 @@ export function App() {
         <>
           <Route path="/settings" element={<SettingsPage />} />
           <Route path="/tasks/*" element={<TasksRoutes />} />
+          <Route path="/data" element={<BackupPage />} />
         </>
       }
     />
