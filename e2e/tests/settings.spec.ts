@@ -48,11 +48,11 @@ test.describe('settings', () => {
     await preset.click();
     await expect(notice(page, `Accent colour set to ${presetName}`)).toBeVisible();
     await expect(accent.getByRole('button', { name: `${presetName} (selected)` })).toBeVisible();
-    await accent.getByLabel('Custom colour').fill('0a84ff');
+    await accent.getByLabel('Custom colour', { exact: true }).fill('0a84ff');
     await accent.getByRole('button', { name: 'Apply' }).click();
     await expect(notice(page, 'Custom accent colour saved')).toBeVisible();
     expect(await quorbit.call<{ accent: string }>('settings.get')).toMatchObject({ accent: '#0A84FF' });
-    await accent.getByLabel('Custom colour').fill('#12345');
+    await accent.getByLabel('Custom colour', { exact: true }).fill('#12345');
     await accent.getByRole('button', { name: 'Apply' }).click();
     await expect(accent.getByText('Use 6 hex digits, like #0A84FF.')).toBeVisible();
 

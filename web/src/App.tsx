@@ -2,7 +2,6 @@
 // not found", guards) with the module pages as routes. Module screens join
 // the routes as they are built, e.g.
 //   import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
-import { BackupPage } from '@exchange/backup/ui/BackupPage';
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
