@@ -1,4 +1,4 @@
-import { test, expect } from '../support/fixtures';
+import { test, expect, advanceClock } from '../support/fixtures';
 import { createVault, openRoute } from '../support/session';
 import type { Page } from '@playwright/test';
 
@@ -91,7 +91,7 @@ test.describe('backup and restore', () => {
   test('replace shows what goes and Undo puts it back', async ({ page, quorbit }) => {
     await openRoute(page, quorbit, '/data');
     await page.getByRole('switch', { name: 'Encrypt the backup' }).click();
-    await expect(page.getByText('Not encrypted')).toBeVisible();
+    await expect(page.getByText('Not encrypted', { exact: true })).toBeVisible();
     const download = page.waitForEvent('download');
     await page.getByRole('button', { name: 'Download backup (not encrypted)' }).click();
     const saved = await (await download).path();
@@ -109,6 +109,16 @@ test.describe('backup and restore', () => {
 
     await openRoute(page, quorbit, '/tasks/inbox');
     await expect(page.getByText('Only on this device')).toBeVisible();
+  });
+
+  test('Today reminds after 30 days without a backup, and Later snoozes it', async ({ page, quorbit }) => {
+    await advanceClock(quorbit, 31 * 86_400_000);
+    await openRoute(page, quorbit, '/');
+    const banner = page.getByRole('region', { name: 'Time for a backup' });
+    await expect(banner).toContainText("You haven't backed up your data yet. Your data only lives on this device.");
+    await banner.getByRole('button', { name: 'Later' }).click();
+    await expect(notice(page, "OK, we'll remind you again in a week")).toBeVisible();
+    await expect(banner).toBeHidden();
   });
 
   test('a file that is no backup is refused in words', async ({ page, quorbit }, testInfo) => {
