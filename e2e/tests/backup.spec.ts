@@ -112,6 +112,7 @@ test.describe('backup and restore', () => {
   });
 
   test('Today reminds after 30 days without a backup, and Later snoozes it', async ({ page, quorbit }) => {
+    await quorbit.call('settings.update', { autoLockMinutes: 0 }); // a month away would lock it
     await advanceClock(quorbit, 31 * 86_400_000);
     await openRoute(page, quorbit, '/');
     const banner = page.getByRole('region', { name: 'Time for a backup' });
