@@ -45,7 +45,8 @@ int main() {
   const Settings settings;
 
   std::string text;
-  const double make = ms([&] { text = backup::backupText(collections, settings, "0.1.0", "2026-03-10T12:00:00.000Z"); });
+  const double make =
+      ms([&] { text = backup::backupText(collections, settings, "0.1.0", "2026-03-10T12:00:00.000Z"); });
   std::size_t planned = 0;
   const double readPlan = ms([&] {
     const backup::FileRead read = backup::readBackupFile(text, text.size(), collections);
