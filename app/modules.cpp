@@ -6,7 +6,9 @@
 #include "app/session_rpc.hpp"
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
+#include "exchange/backup/backup_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
+#include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
 namespace quorbit {
@@ -19,6 +21,8 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   registerTasks(router, context);
   registerShell(router, context);
+  registerBackup(router, context);
+  registerSettingsPage(router, context);
 
   if (context.testHooks) {
     registerTestHooks(router, context);

@@ -72,11 +72,22 @@ Shape navOrderEditor() {
 
 }  // namespace
 
+static views::Shape settingsPage() {
+  using namespace views;
+  return object({{"dateNote", text()},
+                 {"moneyNote", text()},
+                 {"dataNote", text()},
+                 {"canClear", boolean()},
+                 {"clearText", text()},
+                 {"footer", text()}});
+}
+
 const views::Answers& viewShapes() {
   static const views::Answers answers{{"shell.frame", frame()},
                                       {"shell.today", today()},
                                       {"shell.layout", layoutEditor()},
-                                      {"shell.navOrder", navOrderEditor()}};
+                                      {"shell.navOrder", navOrderEditor()},
+                                      {"settings.page", settingsPage()}};
   return answers;
 }
 

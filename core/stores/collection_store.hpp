@@ -235,6 +235,14 @@ class CollectionStore : public StoreBase {
     return list;
   }
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
+  std::size_t count(std::string_view) const override { return slots_.size(); }
+  std::string exportText(std::string_view) const override {
+    JsonWriter out;
+    out.beginArray();
+    for (const auto& slot : slots_) schema_.write(*slot, out);
+    out.endArray();
+    return out.take();
+  }
   void importJson(std::string_view, const nlohmann::json& records) override {
     requireUnlocked();
     importData(schema_.fromJsonList(records));

@@ -70,6 +70,14 @@ TEST_F(ChoreStoreTest, ImportKeepsTheLastRecordOfAnIdOnce) {
   EXPECT_EQ(store->get("c").kind, "home");
 }
 
+TEST_F(ChoreStoreTest, ExportTextAndCountAgreeWithTheRecords) {
+  store->put({chore("1", "Mow"), chore("2", "Rake")});
+  const std::string text = store->exportText("homeMaintenance");
+  EXPECT_EQ(nlohmann::json::parse(text), store->exportJson("homeMaintenance"));
+  EXPECT_EQ(text.substr(0, 13), R"([{"id":"1","t)");  // fields in declaration order
+  EXPECT_EQ(store->count("homeMaintenance"), 2u);
+}
+
 TEST_F(ChoreStoreTest, RemoveReturnsTheRemovedAndUndoBringsThemBack) {
   store->put({chore("1", "one"), chore("2", "two"), chore("3", "three")});
   const auto before = store->itemsJson();

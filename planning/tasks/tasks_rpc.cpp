@@ -3,6 +3,7 @@
 #include "app/params.hpp"
 #include "core/text/unicode.hpp"
 #include "planning/tasks/task_form.hpp"
+#include "planning/tasks/task_list.hpp"
 #include "planning/tasks/tasks_pages.hpp"
 #include "planning/tasks/tasks_view_shapes.hpp"
 
@@ -32,6 +33,8 @@ void registerTasks(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<TasksStore>(
       [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("lists", tasks::listSchema(), store);
+  context.collections.join("tasks", tasks::taskSchema(), store);
   // Reads are refused while locked, like writes: the locked store is empty,
   // and an empty page would tell the user they have no tasks.
   const auto readable = [&session, store]() -> const TasksStore& {

@@ -34,6 +34,7 @@ export class BridgeError extends Error {
 
 interface Transport {
   send(request: string): Promise<string>;
+  upload(file: Blob): Promise<string>;
   listen(deliver: (event: BridgeEvent) => void, reconnected: () => void): void;
 }
 
@@ -64,6 +65,8 @@ export function captureServeToken(): void {
 function desktopTransport(handler: WebKitHandler): Transport {
   return {
     send: (request) => handler.postMessage(request),
+    // The desktop window hands files over through its own file dialog.
+    upload: () => Promise.reject(new BridgeError({ name: 'UploadError', message: 'Could not read that file.' })),
     listen(deliver) {
       // The host pushes each event by calling this function in the page.
       window.__quorbitEvent = deliver;
@@ -87,6 +90,15 @@ function serveTransport(): Transport {
       }
       if (!response.ok) throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
       return response.text();
+    },
+    async upload(file) {
+      const response = await fetch('/ipc/upload', {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/octet-stream', 'X-Quorbit-Token': token() },
+        body: file,
+      }).catch(() => null);
+      if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: 'Could not read that file.' });
+      return ((await response.json()) as { id: string }).id;
     },
     listen(deliver, reconnected) {
       if (!token()) return;
@@ -131,6 +143,12 @@ export async function call<T>(method: string, params: object = {}): Promise<T> {
   const answer = JSON.parse(text) as { id: number; result?: T; error?: BridgeErrorInfo };
   if (answer.error) throw new BridgeError(answer.error);
   return answer.result as T;
+}
+
+// Hands a file's bytes to the core outside the JSON bridge (a backup can be
+// 200 MiB); answers the id a bridge method takes them by.
+export function uploadFile(file: Blob): Promise<string> {
+  return current().upload(file);
 }
 
 // Returns a function that removes the listener.

@@ -11,6 +11,7 @@ import { GreetingCard } from './GreetingCard';
 import { IconTile } from './navIcons';
 import { LayoutEditor } from './LayoutEditor';
 import { DASHBOARD_CARDS } from './dashboardCards';
+import { BackupBanner } from '@exchange/backup/ui/BackupBanner';
 
 export function TodayPage() {
   const today = useQuery(todayQuery());
@@ -42,6 +43,7 @@ export function TodayPage() {
         <LayoutEditor />
       ) : (
         <>
+          <BackupBanner />
           {today.isPending && <BusyIndicator label="Loading today" />}
           {today.isError && (
             <p role="alert" className="notice-error">
