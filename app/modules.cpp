@@ -6,6 +6,7 @@
 #include "app/session_rpc.hpp"
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
+#include "exchange/sync/sync_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -19,6 +20,7 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   registerTasks(router, context);
   registerShell(router, context);
+  registerSync(router, context);
 
   if (context.testHooks) {
     registerTestHooks(router, context);
