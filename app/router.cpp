@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "core/errors.hpp"

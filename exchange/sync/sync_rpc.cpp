@@ -32,12 +32,10 @@ class LoopTimers final : public sync::SyncTimers {
 struct SyncModule {
   explicit SyncModule(AppContext& context)
       : timers(context.loop),
-        worker(std::make_unique<SyncWorker>([&loop = context.loop](std::function<void()> task) {
-          loop.post(std::move(task));
-        })),
-        service(context.session, platform(context), [&events = context.events](const nlohmann::json& state) {
-          events.publish(syncEvent(state));
-        }) {}
+        worker(std::make_unique<SyncWorker>(
+            [&loop = context.loop](std::function<void()> task) { loop.post(std::move(task)); })),
+        service(context.session, platform(context),
+                [&events = context.events](const nlohmann::json& state) { events.publish(syncEvent(state)); }) {}
 
   sync::SyncPlatform platform(AppContext& context) {
     sync::SyncPlatform p;
@@ -83,9 +81,34 @@ void answerWithState(SyncService& service, Router::Answer answer, Start start) {
   });
 }
 
+views::Answers viewShapes() {
+  using namespace views;
+  const Shape state = object({{"status", oneOf({"off", "idle", "syncing", "offline", "error"})},
+                              {"label", text()},
+                              {"colour", oneOf({"accent", "warning", "danger", "success", "muted"})},
+                              {"lastSync", text()},
+                              {"pending", integer()},
+                              {"error", text().orNull()},
+                              {"connected", boolean()},
+                              {"deviceName", text()},
+                              {"server", text()},
+                              {"mirror", boolean()}})
+                          .named("SyncState");
+  return {{"sync.status", state},
+          {"sync.connect", object({{"kind", oneOf({"connected", "needsServerPassword"})}})},
+          {"sync.join", object({{"status", text()}})},
+          {"sync.syncNow", state},
+          {"sync.setMirror", state},
+          {"sync.disconnect", state},
+          {"sync.eraseServer", state},
+          {"sync.network", state},
+          {"sync.visible", state}};
+}
+
 }  // namespace
 
 void registerSync(Router& router, AppContext& context) {
+  router.declare(viewShapes());
   auto module = std::make_shared<SyncModule>(context);
   // Rounds in flight end before what they use goes away.
   context.loop.atStop([module] { module->worker.reset(); });
@@ -111,20 +134,19 @@ void registerSync(Router& router, AppContext& context) {
   });
   router.addAsync("sync.join", [module, &service, &session](const json& params, Router::Answer answer) {
     const Params p(params);
-    service.join({p.optionalText("url"), p.optionalText("token"), p.optionalText("password"),
-                  p.optionalText("deviceName")},
-                 [answer, &session](std::exception_ptr error) {
-                   answer([error, &session]() -> json {
-                     if (error) std::rethrow_exception(error);
-                     return {{"status", session::statusName(session.status())}};
-                   });
-                 });
+    service.join(
+        {p.optionalText("url"), p.optionalText("token"), p.optionalText("password"), p.optionalText("deviceName")},
+        [answer, &session](std::exception_ptr error) {
+          answer([error, &session]() -> json {
+            if (error) std::rethrow_exception(error);
+            return {{"status", session::statusName(session.status())}};
+          });
+        });
   });
   router.addAsync("sync.syncNow", [module, &service](const json&, Router::Answer answer) {
     // A failure reaches the page as the round's notice; the answer is the state.
-    service.syncNow(false, [&service, answer](std::exception_ptr) {
-      answer([&service]() -> json { return service.state(); });
-    });
+    service.syncNow(
+        false, [&service, answer](std::exception_ptr) { answer([&service]() -> json { return service.state(); }); });
   });
   router.addAsync("sync.setMirror", [module, &service](const json& params, Router::Answer answer) {
     const bool on = Params(params).flag("on");

@@ -116,9 +116,7 @@ void SyncService::notice(const char* tone, const std::string& message) {
   publish(nlohmann::json{{"tone", tone}, {"message", message}});
 }
 
-void SyncService::recountPending() {
-  pending_ = session_.databaseOpen() ? session_.database().countChanges() : 0;
-}
+void SyncService::recountPending() { pending_ = session_.databaseOpen() ? session_.database().countChanges() : 0; }
 
 // ---- lifecycle ----
 

@@ -42,7 +42,8 @@ TEST(SyncService, ConnectUploadsAndASecondDeviceJoinsAtFirstRun) {
   EXPECT_EQ(s.a.service->status(), SyncStatus::idle);
   EXPECT_EQ(s.a.lastEvent()["label"], "Synced");
   EXPECT_EQ(s.a.lastEvent()["deviceName"], "Laptop");
-  EXPECT_EQ(s.a.lastEvent().dump().find(server::testing::kTestToken), std::string::npos) << "the token never leaves the core";
+  EXPECT_EQ(s.a.lastEvent().dump().find(server::testing::kTestToken), std::string::npos)
+      << "the token never leaves the core";
 
   AppDevice b;
   AppDevice::await([&](SyncService::Done done) {
@@ -112,7 +113,8 @@ TEST(SyncService, SchedulerRunsOnEveryTrigger) {
   };
   const std::vector<Case> cases = {
       {"interval", [&] { a.timers.advance(60'000); }},
-      {"write, then 2500 ms", [&] {
+      {"write, then 2500 ms",
+       [&] {
          a.addChore("w", "write");
          a.timers.advance(2'499);
          EXPECT_EQ(s.counter.rounds, 0) << "not before 2500 ms";

@@ -7,9 +7,7 @@
 namespace quorbit::sync {
 namespace {
 
-std::string changes(std::int64_t n) {
-  return std::to_string(n) + (n == 1 ? " change waiting" : " changes waiting");
-}
+std::string changes(std::int64_t n) { return std::to_string(n) + (n == 1 ? " change waiting" : " changes waiting"); }
 
 // yyyy-MM-ddTHH:mm:ss(.sss)Z as milliseconds since 1970.
 std::optional<std::int64_t> instantMs(std::string_view text) {

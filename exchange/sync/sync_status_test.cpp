@@ -12,14 +12,12 @@ TEST(SyncStatusWording, LabelsAndColours) {
     const char* label;
     const char* colour;
   };
-  for (const Case& c : {Case{SyncStatus::syncing, 4, "Syncing…", "accent"},
-                        Case{SyncStatus::offline, 0, "Offline", "warning"},
-                        Case{SyncStatus::offline, 1, "Offline, 1 change waiting", "warning"},
-                        Case{SyncStatus::offline, 3, "Offline, 3 changes waiting", "warning"},
-                        Case{SyncStatus::error, 2, "Sync problem", "danger"},
-                        Case{SyncStatus::idle, 0, "Synced", "success"},
-                        Case{SyncStatus::idle, 2, "2 changes waiting", "success"},
-                        Case{SyncStatus::off, 9, "Sync is off", "muted"}}) {
+  for (const Case& c :
+       {Case{SyncStatus::syncing, 4, "Syncing…", "accent"}, Case{SyncStatus::offline, 0, "Offline", "warning"},
+        Case{SyncStatus::offline, 1, "Offline, 1 change waiting", "warning"},
+        Case{SyncStatus::offline, 3, "Offline, 3 changes waiting", "warning"},
+        Case{SyncStatus::error, 2, "Sync problem", "danger"}, Case{SyncStatus::idle, 0, "Synced", "success"},
+        Case{SyncStatus::idle, 2, "2 changes waiting", "success"}, Case{SyncStatus::off, 9, "Sync is off", "muted"}}) {
     EXPECT_EQ(statusLabel(c.status, c.pending), c.label);
     EXPECT_EQ(statusColour(c.status), c.colour);
   }

@@ -11,6 +11,7 @@ import { GreetingCard } from './GreetingCard';
 import { IconTile } from './navIcons';
 import { LayoutEditor } from './LayoutEditor';
 import { DASHBOARD_CARDS } from './dashboardCards';
+import { SyncTodayButton } from '@exchange/sync/ui/SyncStatusBadge';
 
 export function TodayPage() {
   const today = useQuery(todayQuery());
@@ -28,6 +29,7 @@ export function TodayPage() {
         <h1 id="today-title" className="page-title">
           Today
         </h1>
+        <SyncTodayButton />
         {editing ? (
           <button type="button" className="button button-primary" onClick={done}>
             Done
