@@ -59,6 +59,7 @@ test.describe('sync', () => {
   });
 
   test('connect, join a second device at first run, and converge after offline edits', async ({ browser }) => {
+    test.setTimeout(180_000);  // two devices, each with its own core, on a shared machine
     const a = await device(browser);
     const b = await device(browser);
     started.push(a.quorbit, b.quorbit);
@@ -105,6 +106,7 @@ test.describe('sync', () => {
 
     // Both edit the task while the server is away; the later edit wins on both.
     await server.stop();
+    await openRoute(a.page, a.quorbit, '/tasks/inbox');
     await renameTask(a.page, 'Buy milk', 'Buy oat milk');
     await renameTask(b.page, 'Buy milk', 'Buy soy milk');
     await server.start();
