@@ -199,6 +199,25 @@ TEST(SyncRound, AnErasedServerGetsTheVaultAndEveryRecordBackWithoutBeatingNewerE
   EXPECT_EQ(b.records(), a.records());
 }
 
+TEST(SyncRound, AMergingDeviceUploadsItsSeedWithoutOverrulingARenameMadeElsewhere) {
+  server::testing::RunningServer server;
+  SharedKey key;
+  Device a(key), b(key);
+  // Both seeded the same default row; only b renamed it.
+  for (Device* d : {&a, &b}) {
+    d->put("categories", "housing", "Housing");
+    d->db->transaction([](db::Transaction& tx) { tx.clearChanges(); });
+  }
+  b.put("categories", "housing", "Rent");
+  b.round(server.url());
+  markAllForUpload(*a.db);  // what joining with merge does
+  a.put("categories", "own", "Own");
+  a.round(server.url());
+  EXPECT_EQ(a.records().at("categories:housing"), "Rent");
+  b.round(server.url());
+  EXPECT_EQ(b.records(), a.records());
+}
+
 TEST(SyncRound, ANewVaultOnTheServerIsKeptAsPending) {
   server::testing::RunningServer server;
   SharedKey key;
