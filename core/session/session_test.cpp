@@ -339,8 +339,8 @@ TEST_F(SessionTest, APendingVaultKeyIsAdoptedOnlyWhenItOpensLocalData) {
   session().init();
   session().setup("first password");
   chores_->put(chore("c1", "Dishes"));
-  const auto sameKey = crypto::rewrap(crypto::fromTextForm(*db().metaGet(kVaultKeyMetaKey)), "first password",
-                                      "second password", 1000);
+  const auto sameKey =
+      crypto::rewrap(crypto::fromTextForm(*db().metaGet(kVaultKeyMetaKey)), "first password", "second password", 1000);
   const auto otherKey = crypto::createDataKey("third password", 1000).wrapped;
   struct Case {
     const char* password;

@@ -24,7 +24,8 @@ struct Version {
 class Convergence {
  public:
   explicit Convergence(unsigned seed) : random_(seed) {
-    for (std::int64_t skew : {0, 7'003, -600'011}) devices_.push_back(std::make_unique<Device>(key_, 1'780'000'000'000 + skew));
+    for (std::int64_t skew : {0, 7'003, -600'011})
+      devices_.push_back(std::make_unique<Device>(key_, 1'780'000'000'000 + skew));
   }
 
   // Random edits on every device while no one syncs.
@@ -34,7 +35,8 @@ class Convergence {
   }
   void bulkCreate(std::size_t d, int count) {
     std::vector<nlohmann::json> records;
-    for (int i = 0; i < count; ++i) records.push_back({{"id", "bulk" + std::to_string(d) + "-" + std::to_string(i)}, {"title", "b"}});
+    for (int i = 0; i < count; ++i)
+      records.push_back({{"id", "bulk" + std::to_string(d) + "-" + std::to_string(i)}, {"title", "b"}});
     devices_[d]->db->put(*devices_[d]->key, "notes", records);
     for (const auto& r : records) note(d, "notes", r["id"], "b");
   }

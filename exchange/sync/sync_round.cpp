@@ -1,5 +1,7 @@
 #include "exchange/sync/sync_round.hpp"
 
+#include <algorithm>
+
 #include "core/crypto/base64.hpp"
 #include "core/crypto/envelope.hpp"
 #include "core/db/parallel_for.hpp"
@@ -89,11 +91,13 @@ void push(RoundContext& c, const std::string& device, RoundResult& result) {
       c.db.transaction([&](db::Transaction& tx) {
         // Only entries still as sent are done; an edit made meanwhile goes next round.
         std::vector<std::string> done;
+        std::int64_t sent = 0;
         for (std::size_t i = start; i < end; ++i) {
           auto now = c.db.getChange(log[i].key);
           if (now && now->at == log[i].at) done.push_back(log[i].key);
-          tx.raiseFloor(log[i].at);
+          sent = std::max(sent, log[i].at);
         }
+        tx.raiseFloor(sent);
         tx.removeChanges(done);
         applyItems(tx, c.db, current, result);
       });
@@ -135,9 +139,10 @@ bool sameVault(const SyncJson& serverBody, const crypto::WrappedKey& local) {
 int applyItems(db::Transaction& tx, db::Database& db, const std::vector<SyncItem>& items, RoundResult& result,
                const std::string& ownDevice) {
   int applied = 0;
+  std::int64_t seen = 0;
   for (const SyncItem& item : items) {
     if (!db::isSyncedTable(item.table) || (!ownDevice.empty() && item.device == ownDevice)) continue;
-    tx.raiseFloor(item.modifiedAt);
+    seen = std::max(seen, item.modifiedAt);
     const std::string address = addressOf(item.table, item.id);
     if (auto local = db.getChange(address)) {
       if (local->at > item.modifiedAt) continue;
@@ -161,6 +166,7 @@ int applyItems(db::Transaction& tx, db::Database& db, const std::vector<SyncItem
     result.changedKeys.insert(address);
     ++applied;
   }
+  if (seen > 0) tx.raiseFloor(seen);
   return applied;
 }
 
