@@ -43,6 +43,8 @@ async function renameTask(page: Page, from: string, to: string) {
 async function syncNow(page: Page, quorbit: ServeInstance) {
   await openRoute(page, quorbit, '/sync');
   await page.getByRole('button', { name: 'Sync now' }).click();
+  // The round's own notice says it ended (the page was just loaded, so no older one shows).
+  await expect(notice(page, /^(Synced: \d+ sent, \d+ received|Everything is up to date)$/)).toBeVisible();
   await expect(page.getByRole('status').filter({ hasText: /^Synced$/ })).toBeVisible();
 }
 
