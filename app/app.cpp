@@ -19,7 +19,9 @@ App::App(AppOptions options)
 App::~App() { loop_.stop(); }
 
 void App::call(std::string request, std::function<void(std::string)> reply) {
-  loop_.post([this, request = std::move(request), reply = std::move(reply)] { reply(router_.handleText(request)); });
+  loop_.post([this, request = std::move(request), reply = std::move(reply)]() mutable {
+    router_.handleTextAsync(request, std::move(reply));
+  });
 }
 
 std::string App::callAndWait(std::string request) {

@@ -7,6 +7,7 @@
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
 #include "exchange/backup/backup_rpc.hpp"
+#include "exchange/sync/sync_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
@@ -23,6 +24,7 @@ void registerModules(Router& router, AppContext& context) {
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);
+  registerSync(router, context);
 
   if (context.testHooks) {
     registerTestHooks(router, context);

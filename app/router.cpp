@@ -1,7 +1,9 @@
 #include "app/router.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "core/errors.hpp"
@@ -52,7 +54,13 @@ json errorFromCurrentException() {
 }
 
 void Router::add(const std::string& method, Handler handler) {
-  if (!handlers_.emplace(method, std::move(handler)).second) {
+  if (asyncHandlers_.count(method) || !handlers_.emplace(method, std::move(handler)).second) {
+    throw std::logic_error("bridge method registered twice: " + method);
+  }
+}
+
+void Router::addAsync(const std::string& method, AsyncHandler handler) {
+  if (handlers_.count(method) || !asyncHandlers_.emplace(method, std::move(handler)).second) {
     throw std::logic_error("bridge method registered twice: " + method);
   }
 }
@@ -62,11 +70,15 @@ void Router::declare(const views::Answers& answers) {
     if (!shapes_.emplace(method, shape).second) throw std::logic_error("view shape declared twice: " + method);
 }
 
-bool Router::has(const std::string& method) const { return handlers_.count(method) > 0; }
+bool Router::has(const std::string& method) const {
+  return handlers_.count(method) > 0 || asyncHandlers_.count(method) > 0;
+}
 
 std::vector<std::string> Router::methods() const {
   std::vector<std::string> names;
   for (const auto& [name, handler] : handlers_) names.push_back(name);
+  for (const auto& [name, handler] : asyncHandlers_) names.push_back(name);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -89,6 +101,41 @@ json Router::handle(const json& request) const {
     answer["error"] = errorFromCurrentException();
   }
   return answer;
+}
+
+void Router::handleTextAsync(std::string_view request, std::function<void(std::string)> reply) const {
+  json parsed = json::parse(request, nullptr, /*allow_exceptions=*/false);
+  const auto method = parsed.is_object() && parsed.contains("method") && parsed["method"].is_string()
+                          ? parsed["method"].get<std::string>()
+                          : std::string();
+  auto it = asyncHandlers_.find(method);
+  if (it == asyncHandlers_.end()) {
+    reply(handleText(request));
+    return;
+  }
+  json id = idOf(parsed);
+  json params = parsed.value("params", json::object());
+  if (params.is_null()) params = json::object();
+  auto answered = std::make_shared<bool>(false);
+  auto answer = [this, id, method, reply, answered](const std::function<json()>& result) {
+    if (*answered) return;
+    *answered = true;
+    json out = {{"id", id}};
+    try {
+      out["result"] = result();
+      if (checkAnswers_) checkAnswer(method, out["result"]);
+    } catch (...) {
+      out["error"] = errorFromCurrentException();
+    }
+    reply(out.dump(-1, ' ', false, json::error_handler_t::replace));
+  };
+  try {
+    it->second(params, answer);
+  } catch (...) {
+    // A failure before the work started (a form rule) answers at once.
+    const auto error = std::current_exception();
+    answer([error]() -> json { std::rethrow_exception(error); });
+  }
 }
 
 std::string Router::handleText(std::string_view request) const {

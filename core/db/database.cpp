@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/crypto/envelope.hpp"
@@ -344,8 +345,8 @@ void Database::write(const crypto::DataKey& key, std::span<const TableWrite> wri
         },
         64);
   }
-  const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
+    const std::int64_t at = tx.stamp();
     for (std::size_t t = 0; t < active.size(); ++t) {
       const TableWrite& w = *active[t];
       tx.putRows(w.table, rows[t]);
@@ -373,8 +374,8 @@ void Database::put(const crypto::DataKey& key, std::string_view table, const std
 
 void Database::remove(std::string_view table, std::span<const std::string> ids) {
   if (ids.empty()) return;
-  const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
+    const std::int64_t at = tx.stamp();
     tx.deleteRows(table, ids);
     for (const auto& id : ids) tx.logChange(table, id, true, at);
   });
@@ -382,8 +383,8 @@ void Database::remove(std::string_view table, std::span<const std::string> ids) 
 }
 
 void Database::clear(std::span<const std::string_view> tables) {
-  const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
+    const std::int64_t at = tx.stamp();
     for (std::string_view table : tables)
       for (const auto& id : tx.clearTable(table)) tx.logChange(table, id, true, at);
   });
@@ -447,7 +448,45 @@ std::optional<ChangeEntry> Database::getChange(std::string_view key) {
   return readChange(q);
 }
 
+std::vector<ChangeEntry> Database::changesByKey() {
+  std::vector<ChangeEntry> entries;
+  Bound q(db_, statement("SELECT key, \"table\", id, deleted, at FROM changes ORDER BY key"));
+  while (q.step()) entries.push_back(readChange(q));
+  return entries;
+}
+
+std::optional<StoredRow> Database::readRow(std::string_view table, std::string_view id) {
+  Bound q(db_, statement("SELECT id, iv, data FROM " + quotedTable(table) + " WHERE id = ?"));
+  q.text(1, id);
+  if (!q.step()) return std::nullopt;
+  return StoredRow{q.columnText(0), q.columnBlob(1), q.columnBlob(2)};
+}
+
 // ---- raw transaction operations ----
+
+void Transaction::logEveryRow(std::string_view table, std::int64_t at) {
+  Bound(db_.db_, db_.statement("INSERT OR IGNORE INTO changes (key, \"table\", id, deleted, at) SELECT ?1 || ':' || "
+                               "id, ?1, id, 0, ?2 FROM " +
+                               quotedTable(table)))
+      .text(1, table)
+      .integer(2, at)
+      .run();
+}
+
+std::int64_t Transaction::stamp() {
+  const std::int64_t now = db_.clock_.nowMs();
+  const auto floor = db_.metaGet(kChangeFloorMetaKey);
+  if (!floor || !floor->is_number_integer()) return now;
+  const std::int64_t at = std::max(now, floor->get<std::int64_t>() + 1);
+  metaPut(kChangeFloorMetaKey, at);
+  return at;
+}
+
+void Transaction::raiseFloor(std::int64_t at) {
+  const auto floor = db_.metaGet(kChangeFloorMetaKey);
+  if (floor && floor->is_number_integer() && floor->get<std::int64_t>() >= at) return;
+  metaPut(kChangeFloorMetaKey, at);
+}
 
 void Transaction::putRows(std::string_view table, std::span<const StoredRow> rows) {
   sqlite3_stmt* stmt =

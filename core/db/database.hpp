@@ -28,6 +28,10 @@ struct sqlite3_stmt;
 namespace quorbit::db {
 
 inline constexpr const char* kDatabaseFileName = "quorapp.sqlite";
+// The highest change-log time written or seen through sync. Once present,
+// every write stamps max(now, floor + 1): a clock that is behind or was set
+// back cannot make a later edit lose to an earlier one.
+inline constexpr const char* kChangeFloorMetaKey = "changeFloor";
 
 // A row of a record table as stored: the id in clear, the record sealed with
 // its record address "table:id" as additional data.
@@ -85,6 +89,15 @@ class Transaction {
   void metaPut(std::string_view key, const nlohmann::json& value);
   void metaDelete(std::string_view key);
   void clearMeta();
+  // Adds an entry (not deleted, at the given time) for every row of the table
+  // that has none yet; existing entries stay as they are.
+  void logEveryRow(std::string_view table, std::int64_t at);
+  // The change-log time for a write now: never below the floor (see
+  // kChangeFloorMetaKey), which it then moves up to itself.
+  std::int64_t stamp();
+  // Sync saw a version made at `at` (sent or taken in): later local writes
+  // stamp above it, so an edit made after seeing it always wins.
+  void raiseFloor(std::int64_t at);
 
  private:
   friend class Database;
@@ -156,6 +169,10 @@ class Database {
   // Oldest first (by at, then key); limit 0 = all.
   std::vector<ChangeEntry> listChanges(std::size_t limit = 0);
   std::optional<ChangeEntry> getChange(std::string_view key);
+  // The whole log in key (record address) order.
+  std::vector<ChangeEntry> changesByKey();
+  // One stored row, or nothing when the table holds no such id.
+  std::optional<StoredRow> readRow(std::string_view table, std::string_view id);
 
   // One atomic transaction of raw writes; rolled back when body throws.
   void transaction(const std::function<void(Transaction&)>& body);

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/crypto/base64.hpp"
+#include "core/crypto/envelope.hpp"
 #include "core/db/synced_tables.hpp"
 #include "core/errors.hpp"
 #include "core/session/password_rules.hpp"
@@ -9,6 +11,18 @@
 namespace quorbit::session {
 
 namespace {
+
+// True when the key opens the first stored row found (or there is none).
+bool opensFirstRow(db::Database& db, const crypto::DataKey& key) {
+  for (std::string_view table : db::kSyncedTables) {
+    const auto ids = db.listIds(table);
+    if (ids.empty()) continue;
+    const auto row = db.readRow(table, ids.front());
+    std::string text;
+    return row && crypto::tryOpenText(key, row->iv, row->data, std::string(table) + ":" + ids.front(), text);
+  }
+  return true;
+}
 
 std::string startupErrorMessage(const std::string& failure) {
   std::string message =
@@ -174,6 +188,9 @@ void Session::unlock(std::string_view password) {
     // A password changed on another device: the new one opens the pending
     // record, which then becomes this device's own.
     key = crypto::openWrappedKey(*pending, password);
+    // A pending record wrapping another data key (a server erased and filled
+    // again from elsewhere) would leave every local row unreadable.
+    if (!opensLocalData(*key)) throw WrongPasswordError();
     database().transaction([&](db::Transaction& tx) {
       tx.metaPut(kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(*pending)));
       tx.metaDelete(kPendingVaultKeyMetaKey);
@@ -181,6 +198,20 @@ void Session::unlock(std::string_view password) {
   }
   if (status_ == Status::unlocked) stores_.resetAll();
   loadAllAndUnlock(key);
+}
+
+bool Session::opensLocalData(const crypto::DataKey& key) {
+  auto& db = database();
+  // The sealed sync configuration ({iv, data} in Base64) opens only under the key in use.
+  if (auto config = db.metaGet("syncConfig"); config && config->is_object()) {
+    try {
+      std::string text;
+      return crypto::tryOpenText(key, crypto::fromBase64(config->value("iv", "")),
+                                 crypto::fromBase64(config->value("data", "")), "meta:syncConfig", text);
+    } catch (const std::invalid_argument&) {
+    }
+  }
+  return opensFirstRow(db, key);
 }
 
 void Session::lock() {

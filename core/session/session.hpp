@@ -115,6 +115,8 @@ class Session {
   void settingsChanged(const Settings& settings);
   std::optional<crypto::WrappedKey> readWrapped(std::string_view metaKey);
   void storeWrapped(std::string_view metaKey, const crypto::WrappedKey& record);
+  // Whether the key opens data already on this device.
+  bool opensLocalData(const crypto::DataKey& key);
   // Load all and enter unlocked; on failure empties the stores at once,
   // enters locked and rethrows.
   void loadAllAndUnlock(crypto::DataKeyPtr key);

@@ -326,3 +326,37 @@ TEST(SessionStartup, TryAgainOpensTheDatabaseOnceItWorks) {
 
 }  // namespace
 }  // namespace quorbit::session
+
+namespace quorbit::session::testing {
+namespace {
+
+// A pending record that wraps another data key would leave local rows
+// unreadable: the unlock keeps the device's own record.
+TEST_F(SessionTest, APendingVaultKeyIsAdoptedOnlyWhenItOpensLocalData) {
+  session().init();
+  session().setup("first password");
+  chores_->put(chore("c1", "Dishes"));
+  const auto sameKey =
+      crypto::rewrap(crypto::fromTextForm(*db().metaGet(kVaultKeyMetaKey)), "first password", "second password", 1000);
+  const auto otherKey = crypto::createDataKey("third password", 1000).wrapped;
+  struct Case {
+    const char* password;
+    crypto::WrappedKey pending;
+    bool adopted;
+  };
+  for (const Case& c : {Case{"third password", otherKey, false}, Case{"second password", sameKey, true}}) {
+    session().lock();
+    db().metaPut(kPendingVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(c.pending)));
+    if (c.adopted) {
+      session().unlock(c.password);
+      EXPECT_EQ(crypto::fromTextForm(*db().metaGet(kVaultKeyMetaKey)), c.pending);
+      EXPECT_EQ(chores_->get("c1").title, "Dishes");
+    } else {
+      EXPECT_THROW(session().unlock(c.password), WrongPasswordError);
+      EXPECT_TRUE(db().metaGet(kPendingVaultKeyMetaKey)) << "left as it was";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorbit::session::testing

@@ -7,18 +7,24 @@ import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
+import { SyncPage } from '@exchange/sync/ui/SyncPage';
+import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { ShellFrame } from './shell/ShellFrame';
 
 export function App() {
   return (
-    <ShellFrame
-      routes={
-        <>
-          <Route path="/settings" element={<SettingsPage />} />
-          <Route path="/tasks/*" element={<TasksRoutes />} />
-          <Route path="/data" element={<BackupPage />} />
-        </>
-      }
-    />
+    <>
+      <SyncSignals />
+      <ShellFrame
+        routes={
+          <>
+            <Route path="/settings" element={<SettingsPage />} />
+            <Route path="/tasks/*" element={<TasksRoutes />} />
+            <Route path="/data" element={<BackupPage />} />
+            <Route path="/sync" element={<SyncPage />} />
+          </>
+        }
+      />
+    </>
   );
 }

@@ -5,7 +5,7 @@ import { PasswordField } from '../ui/PasswordField';
 import { useNotices } from '../ui/Notices';
 import { errorField, errorMessage } from '../ui/errorMessage';
 import { LockFrame } from './LockFrame';
-import { JoinPlaceholder } from './JoinPlaceholder';
+import { JoinScreen } from '@exchange/sync/ui/JoinScreen';
 import { newPasswordProblem } from './passwordRules';
 import { sessionCall } from './sessionState';
 import { loadApp } from '../appChunk';
@@ -19,7 +19,7 @@ export function SetupScreen() {
   const [busy, setBusy] = useState(false);
   const notices = useNotices();
 
-  if (joining) return <JoinPlaceholder onBack={() => setJoining(false)} />;
+  if (joining) return <JoinScreen onBack={() => setJoining(false)} />;
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();

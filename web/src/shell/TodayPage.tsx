@@ -12,6 +12,7 @@ import { IconTile } from './navIcons';
 import { LayoutEditor } from './LayoutEditor';
 import { DASHBOARD_CARDS } from './dashboardCards';
 import { BackupBanner } from '@exchange/backup/ui/BackupBanner';
+import { SyncTodayButton } from '@exchange/sync/ui/SyncStatusBadge';
 
 export function TodayPage() {
   const today = useQuery(todayQuery());
@@ -29,6 +30,7 @@ export function TodayPage() {
         <h1 id="today-title" className="page-title">
           Today
         </h1>
+        <SyncTodayButton />
         {editing ? (
           <button type="button" className="button button-primary" onClick={done}>
             Done
