@@ -302,6 +302,12 @@ TEST(SessionStartup, AnUnopenableDatabaseEntersErrorWithTheFullMessage) {
   EXPECT_EQ(session.error(),
             "Quorbit could not open its local database. disk I/O error Private browsing windows can block storage.");
   EXPECT_THROW(session.unlock(kPassword), UserError);
+  // Whatever the user tries, they learn what is wrong rather than "locked".
+  for (const auto& attempt : std::vector<std::function<void()>>{
+           [&] { session.unlock(kPassword); }, [&] { session.setup(kPassword); },
+           [&] { session.changePassword(kPassword, "another password"); }, [&] { session.requireUnlocked(); }}) {
+    EXPECT_EQ(messageOf(attempt), session.error());
+  }
 
   Session blank([](const Clock&) -> std::unique_ptr<db::Database> { throw std::runtime_error(""); }, clock);
   blank.init();
