@@ -27,6 +27,13 @@ std::string recordAddress(std::string_view table, std::string_view id) {
   return address;
 }
 
+// A full disk is the one storage failure the user can do something about;
+// every other one stays internal ("Something went wrong.").
+[[noreturn]] void throwSqliteError(sqlite3* db, const std::string& message) {
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL) throw UserError(kDiskFullMessage);
+  throw std::runtime_error(message);
+}
+
 // Binds, steps and resets a cached statement.
 class Bound {
  public:
@@ -52,7 +59,7 @@ class Bound {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw std::runtime_error(sqlite3_errmsg(db_));
+    throwSqliteError(db_, sqlite3_errmsg(db_));
   }
   void run() {
     while (step()) {
@@ -71,7 +78,7 @@ class Bound {
 
  private:
   void check(int rc) {
-    if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) throwSqliteError(db_, sqlite3_errmsg(db_));
   }
   sqlite3* db_;
   sqlite3_stmt* stmt_;
@@ -117,7 +124,7 @@ void Database::exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string message = error ? error : "unknown error";
     sqlite3_free(error);
-    throw std::runtime_error(message);
+    throwSqliteError(db_, message);
   }
 }
 
@@ -125,7 +132,7 @@ sqlite3_stmt* Database::statement(const std::string& sql) {
   if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(sqlite3_errmsg(db_));
+    throwSqliteError(db_, sqlite3_errmsg(db_));
   statements_.emplace(sql, stmt);
   return stmt;
 }
@@ -286,6 +293,8 @@ std::pair<std::vector<nlohmann::json>, std::vector<std::string>> Database::readA
 }
 
 // ---- writes ----
+
+void Database::limitPages(int pages) { exec(("PRAGMA max_page_count=" + std::to_string(pages)).c_str()); }
 
 void Database::transaction(const std::function<void(Transaction&)>& body) {
   if (inTransaction_) throw std::logic_error("Transactions do not nest.");

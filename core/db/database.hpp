@@ -92,6 +92,8 @@ class Transaction {
   Database& db_;
 };
 
+inline constexpr const char* kDiskFullMessage = "The disk is full. Your change was not saved.";
+
 class Database {
  public:
   // Opens or creates the file at schema version 16, upgrading an older one.
@@ -159,6 +161,9 @@ class Database {
 
   // One atomic transaction of raw writes; rolled back when body throws.
   void transaction(const std::function<void(Transaction&)>& body);
+
+  // Test seam: caps the file at `pages` pages, as a full disk would.
+  void limitPages(int pages);
 
   // Test seam: the next `count` write transactions fail just before commit
   // (their writes are rolled back) with this message.

@@ -293,3 +293,23 @@ TEST_F(DatabaseTest, LargeBatchSealsInParallelAndOpensBack) {
   EXPECT_TRUE(result.unreadable.empty());
   EXPECT_EQ(db->countChanges(), 3000);
 }
+
+TEST_F(DatabaseTest, AFullDiskSaysSoAndKeepsWhatWasThere) {
+  put("bills", {rec("keep")});
+  notices.clear();
+  db->limitPages(1);  // never below its present size: no room to grow
+  std::vector<RecordText> big;
+  for (int i = 0; i < 200; ++i) big.push_back(rec("big" + std::to_string(i), std::string(4000, 'x')));
+  try {
+    put("bills", big);
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(), "The disk is full. Your change was not saved.");
+  }
+  EXPECT_EQ(db->listIds("bills"), (std::vector<std::string>{"keep"}));
+  EXPECT_EQ(db->countChanges(), 1);
+  EXPECT_TRUE(notices.empty());
+  db->limitPages(1 << 30);  // room again: the same write goes through
+  put("bills", big);
+  EXPECT_EQ(db->countRows("bills"), 201);
+}
