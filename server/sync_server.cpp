@@ -6,6 +6,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "core/crypto/process_protection.hpp"
 #include "server/auth_guard.hpp"
 #include "server/mirror_store.hpp"
 #include "server/pg_item_store.hpp"
@@ -65,11 +66,12 @@ std::unique_ptr<ItemStore> openItemStore(const ServerConfig& config, const Clock
   }
   std::error_code ec;
   // The folder holds the wrapped key and every device's sealed rows: owner only.
-  if (std::filesystem::create_directories(config.dataDir, ec)) {
-    std::filesystem::permissions(config.dataDir, std::filesystem::perms::owner_all, ec);
-  }
+  std::filesystem::create_directories(config.dataDir, ec);
   if (ec) throw ConfigError("Could not create the data folder " + config.dataDir.string() + ".");
-  return std::make_unique<SqliteItemStore>(config.dataDir / "sync.sqlite", clock);
+  crypto::restrictToOwner(config.dataDir);
+  auto store = std::make_unique<SqliteItemStore>(config.dataDir / "sync.sqlite", clock);
+  crypto::restrictDatabaseFiles(config.dataDir / "sync.sqlite");
+  return store;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/crypto/envelope.hpp"
+#include "core/crypto/process_protection.hpp"
 #include "core/db/parallel_for.hpp"
 #include "core/errors.hpp"
 
@@ -108,6 +109,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, cons
   db->exec("PRAGMA synchronous=FULL");
   sqlite3_busy_timeout(handle, 5000);
   db->migrate();
+  if (file != ":memory:") crypto::restrictDatabaseFiles(file);
   return db;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -312,4 +313,19 @@ TEST_F(DatabaseTest, AFullDiskSaysSoAndKeepsWhatWasThere) {
   db->limitPages(1 << 30);  // room again: the same write goes through
   put("bills", big);
   EXPECT_EQ(db->countRows("bills"), 201);
+}
+
+TEST(DatabaseFiles, TheFileAndItsCompanionsAreTheOwnersOnly) {
+  quorbit::testing::TempFolder temp;
+  ManualClock clock(0);
+  const mode_t before = umask(022);  // as a shell leaves it: new files readable by all
+  {
+    auto db = Database::openInFolder(temp.folder, clock);
+    db->metaPut("k", 1);
+    for (const char* name : {"quorapp.sqlite", "quorapp.sqlite-wal", "quorapp.sqlite-shm"}) {
+      ASSERT_TRUE(std::filesystem::exists(temp.folder / name)) << name;
+      EXPECT_EQ(std::filesystem::status(temp.folder / name).permissions(), std::filesystem::perms(0600)) << name;
+    }
+  }
+  umask(before);
 }
