@@ -23,7 +23,7 @@ TEST(JsonDepth, CountsOnlyBracketsOutsideStrings) {
       {R"({"a":[{"b":1}]})", 3, false},
       {R"({"a":[{"b":[1]}]})", 3, true},
       {R"(["[[[[", "{{{{"])", 1, false},
-      {R"(["\"[[[["])", 1, false},  // an escaped quote does not end the string
+      {R"(["\"[[[["])", 1, false},    // an escaped quote does not end the string
       {R"(["\\", [[1]]])", 2, true},  // an escaped backslash does
       {"]]]][[", 2, false},           // stray closers never go below zero
       {std::string(200000, '['), kMaxJsonDepth, true},
