@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-
 namespace quorbit::crypto {
 namespace {
 
