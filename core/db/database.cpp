@@ -296,6 +296,18 @@ std::pair<std::vector<nlohmann::json>, std::vector<std::string>> Database::readA
 
 // ---- writes ----
 
+void Database::checkpoint() {
+  // Busy (a reader elsewhere) leaves the rest for the next try; nothing is lost.
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+    writesCheckpointed_ = writes_;
+}
+
+void Database::checkpointIfQuiet() {
+  const bool quiet = writes_ == writesAtLastLook_;
+  writesAtLastLook_ = writes_;
+  if (quiet && writes_ != writesCheckpointed_) checkpoint();
+}
+
 void Database::limitPages(int pages) { exec(("PRAGMA max_page_count=" + std::to_string(pages)).c_str()); }
 
 void Database::transaction(const std::function<void(Transaction&)>& body) {
@@ -311,6 +323,7 @@ void Database::transaction(const std::function<void(Transaction&)>& body) {
     }
     exec("COMMIT");
     inTransaction_ = false;
+    ++writes_;
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction_ = false;

@@ -159,6 +159,16 @@ class Database {
   std::vector<ChangeEntry> listChanges(std::size_t limit = 0);
   std::optional<ChangeEntry> getChange(std::string_view key);
 
+  // Commits live in quorapp.sqlite-wal until a checkpoint moves them into the
+  // main file; someone who copies only quorapp.sqlite, or loses the -wal, would
+  // lose them without a word. checkpoint() moves everything and empties the
+  // log (at lock; closing the last connection does the same).
+  void checkpoint();
+  // Called at a fixed interval: checkpoints once writes have come to rest
+  // (some since the last checkpoint, none since the previous call), so the
+  // main file is whole whenever the app is idle.
+  void checkpointIfQuiet();
+
   // One atomic transaction of raw writes; rolled back when body throws.
   void transaction(const std::function<void(Transaction&)>& body);
 
@@ -187,6 +197,9 @@ class Database {
   std::uint64_t nextListenerId_ = 1;
   bool inTransaction_ = false;
   int failWrites_ = 0;
+  std::uint64_t writes_ = 0;            // committed write transactions
+  std::uint64_t writesAtLastLook_ = 0;  // as seen by the previous checkpointIfQuiet
+  std::uint64_t writesCheckpointed_ = 0;
   std::string failMessage_;
 };
 

@@ -329,3 +329,27 @@ TEST(DatabaseFiles, TheFileAndItsCompanionsAreTheOwnersOnly) {
   }
   umask(before);
 }
+
+// What a user gets who copies quorapp.sqlite alone, as a backup would.
+std::int64_t rowsInACopyOfTheMainFile(const std::filesystem::path& folder, const Clock& clock) {
+  quorbit::testing::TempFolder copy;
+  std::filesystem::copy_file(folder / "quorapp.sqlite", copy.folder / "quorapp.sqlite");
+  return Database::openInFolder(copy.folder, clock)->countRows("tasks");
+}
+
+TEST_F(DatabaseTest, OnceWritesComeToRestTheMainFileHoldsThemAll) {
+  std::vector<RecordText> tasks;
+  for (int i = 0; i < 300; ++i) tasks.push_back(rec("t" + std::to_string(i)));
+  put("tasks", tasks);
+  EXPECT_LT(rowsInACopyOfTheMainFile(folder, clock), 300);  // still in the -wal
+
+  db->checkpointIfQuiet();  // writes since the last look: not yet quiet
+  EXPECT_LT(rowsInACopyOfTheMainFile(folder, clock), 300);
+  db->checkpointIfQuiet();  // nothing new since: quiet
+  EXPECT_EQ(rowsInACopyOfTheMainFile(folder, clock), 300);
+  EXPECT_EQ(std::filesystem::file_size(folder / "quorapp.sqlite-wal"), 0u);
+
+  put("tasks", {rec("late")});
+  db->checkpoint();  // as at lock
+  EXPECT_EQ(rowsInACopyOfTheMainFile(folder, clock), 301);
+}

@@ -187,6 +187,7 @@ void Session::unlock(std::string_view password) {
 void Session::lock() {
   if (status_ != Status::unlocked) return;
   stores_.resetAll();
+  db_->checkpoint();  // a locked app is an idle one: its main file is whole
   enter(Status::locked);
 }
 

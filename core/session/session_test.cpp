@@ -107,6 +107,16 @@ TEST_F(SessionTest, LockWhileLockedOrInSetupChangesNothing) {
   EXPECT_EQ(seen, (std::vector<Status>{Status::setup, Status::unlocked, Status::locked}));
 }
 
+TEST_F(SessionTest, LockLeavesTheMainFileWholeForACopy) {
+  session().init();
+  session().setup(kPassword);
+  chores_->put(chore("a", "Water"));
+  session().lock();
+  quorbit::testing::TempFolder copy;
+  std::filesystem::copy_file(dir_ / "quorapp.sqlite", copy.folder / "quorapp.sqlite");
+  EXPECT_EQ(db::Database::openInFolder(copy.folder, clock_)->countRows("habits"), 1);
+}
+
 TEST_F(SessionTest, UnlockWithNoVaultGoesToSetup) {
   session().init();
   session().setup(kPassword);
