@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "exchange/http/testing/trickling_clients.hpp"
 #include "exchange/sync/sync_client.hpp"
 #include "exchange/sync/sync_error.hpp"
 #include "exchange/sync/sync_error_testing.hpp"
@@ -330,6 +331,16 @@ TEST(SyncServerLimits, OversizedBodiesAreRefusedWithAJsonError) {
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 413);
   EXPECT_EQ(SyncJson::parse(res->body).at("error"), "The request is too large for the sync server.");
+}
+
+TEST(SyncServerSlowClients, TricklingHeadersDoNotStopANormalRequest) {
+  RunningServer server;
+  const http::testing::TricklingClients slow(server.port(), 24);  // more than any fixed pool of workers
+  ASSERT_EQ(slow.connected(), 24u);
+  httplib::Client client("127.0.0.1", server.port());
+  const auto res = client.Get("/api/health");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
 }
 
 TEST_P(SyncServerTest, HealthNeedsNoTokenAndEverythingElseDoes) {
