@@ -7,12 +7,14 @@
 #include <stdexcept>
 
 #include "core/errors.hpp"
+#include "core/text/json_depth.hpp"
 
 namespace quorbit {
 
 namespace {
 
 constexpr const char* kUnexpected = "Something went wrong.";
+constexpr const char* kNotABridgeCall = "The request is not a valid bridge call.";
 
 json userErrorJson(const UserError& e) {
   json error = {{"name", e.name()}, {"message", e.what()}};
@@ -82,19 +84,20 @@ std::vector<std::string> Router::methods() const {
   return names;
 }
 
-json Router::handle(const json& request) const {
+json Router::handle(json request) const {
   json answer = {{"id", idOf(request)}};
   try {
     if (!request.is_object() || !request.contains("method") || !request["method"].is_string()) {
-      throw UserError("The request is not a valid bridge call.", {}, "BadRequest");
+      throw UserError(kNotABridgeCall, {}, "BadRequest");
     }
     const auto method = request["method"].get<std::string>();
     auto it = handlers_.find(method);
     if (it == handlers_.end()) {
       throw UserError("Unknown operation: " + method + ".", {}, "UnknownMethod");
     }
-    json params = request.value("params", json::object());
-    if (params.is_null()) params = json::object();
+    // Moved, never copied: copies of request values recurse.
+    json params = json::object();
+    if (auto given = request.find("params"); given != request.end() && !given->is_null()) params = std::move(*given);
     answer["result"] = it->second(params);
     if (checkAnswers_) checkAnswer(method, answer["result"]);
   } catch (...) {
@@ -139,14 +142,16 @@ void Router::handleTextAsync(std::string_view request, std::function<void(std::s
 }
 
 std::string Router::handleText(std::string_view request) const {
-  json parsed = json::parse(request, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    json answer = {{"id", nullptr},
-                   {"error", {{"name", "BadRequest"}, {"message", "The request is not a valid bridge call."}}}};
+  json parsed;
+  try {
+    parsed = parseJsonWithin<json>(request);
+  } catch (const std::exception& e) {
+    const char* message = dynamic_cast<const JsonTooDeep*>(&e) ? "The request is nested too deeply." : kNotABridgeCall;
+    json answer = {{"id", nullptr}, {"error", {{"name", "BadRequest"}, {"message", message}}}};
     return answer.dump();
   }
   // Replace invalid UTF-8 rather than throw: a handler may echo user text.
-  return handle(parsed).dump(-1, ' ', false, json::error_handler_t::replace);
+  return handle(std::move(parsed)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace quorbit

@@ -41,8 +41,9 @@ class Router {
   void checkAnswers() { checkAnswers_ = true; }
 
   // {"id", "method", "params"?} -> {"id", "result"} or {"id", "error"}.
-  json handle(const json& request) const;
-  // The same for raw text from a transport; bad JSON is answered, never thrown.
+  json handle(json request) const;
+  // The same for raw text from a transport; bad or too deeply nested JSON is
+  // answered, never thrown.
   std::string handleText(std::string_view request) const;
   // Either kind of method; `reply` gets the answer text when it is ready.
   void handleTextAsync(std::string_view request, std::function<void(std::string)> reply) const;

@@ -22,6 +22,7 @@ SessionRuntime::~SessionRuntime() {
   if (loop_) {
     loop_->cancel(lockTimer_);
     loop_->cancel(todayTimer_);
+    loop_->cancel(checkpointTimer_);
   }
   unregisterStatus_();
   unregisterSettings_();
@@ -32,6 +33,9 @@ void SessionRuntime::start(CoreLoop& loop) {
   loop_ = &loop;
   lockTimer_ = loop.every(std::chrono::milliseconds(session::kAutoLockCheckIntervalMs), [this] { autoLock_.check(); });
   todayTimer_ = loop.every(kTodayCheckInterval, [this] { checkToday(); });
+  checkpointTimer_ = loop.every(kCheckpointInterval, [this] {
+    if (session_.databaseOpen()) session_.database().checkpointIfQuiet();
+  });
   loop.post([this] { today_ = session_.formatter().todayIso(); });
 }
 

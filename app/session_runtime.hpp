@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the session in step with the core loop and the pages: pushes the
 // `session`, `changed` and `today` events, runs the auto-lock check every
-// 15 seconds and the "today" check every 30 seconds.
+// 15 seconds, the "today" check every 30 seconds and the checkpoint of rested
+// writes every 2 seconds.
 #include <string>
 
 #include "app/core_loop.hpp"
@@ -12,6 +13,9 @@
 namespace quorbit {
 
 inline constexpr std::chrono::milliseconds kTodayCheckInterval{30000};
+// Writes that have rested this long (one to two intervals) are checkpointed
+// into the main database file.
+inline constexpr std::chrono::milliseconds kCheckpointInterval{2000};
 
 class SessionRuntime {
  public:
@@ -38,6 +42,7 @@ class SessionRuntime {
   CoreLoop* loop_ = nullptr;
   CoreLoop::TimerId lockTimer_ = 0;
   CoreLoop::TimerId todayTimer_ = 0;
+  CoreLoop::TimerId checkpointTimer_ = 0;
   std::function<void()> unregisterStatus_;
   std::function<void()> unregisterSettings_;
   std::function<void()> unregisterStores_;

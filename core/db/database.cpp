@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/crypto/envelope.hpp"
+#include "core/crypto/process_protection.hpp"
 #include "core/db/parallel_for.hpp"
 #include "core/errors.hpp"
 
@@ -26,6 +27,13 @@ std::string recordAddress(std::string_view table, std::string_view id) {
   address.reserve(table.size() + 1 + id.size());
   address.append(table).append(":").append(id);
   return address;
+}
+
+// A full disk is the one storage failure the user can do something about;
+// every other one stays internal ("Something went wrong.").
+[[noreturn]] void throwSqliteError(sqlite3* db, const std::string& message) {
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL) throw UserError(kDiskFullMessage);
+  throw std::runtime_error(message);
 }
 
 // Binds, steps and resets a cached statement.
@@ -53,7 +61,7 @@ class Bound {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw std::runtime_error(sqlite3_errmsg(db_));
+    throwSqliteError(db_, sqlite3_errmsg(db_));
   }
   void run() {
     while (step()) {
@@ -72,7 +80,7 @@ class Bound {
 
  private:
   void check(int rc) {
-    if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) throwSqliteError(db_, sqlite3_errmsg(db_));
   }
   sqlite3* db_;
   sqlite3_stmt* stmt_;
@@ -102,6 +110,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, cons
   db->exec("PRAGMA synchronous=FULL");
   sqlite3_busy_timeout(handle, 5000);
   db->migrate();
+  if (file != ":memory:") crypto::restrictDatabaseFiles(file);
   return db;
 }
 
@@ -118,7 +127,7 @@ void Database::exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string message = error ? error : "unknown error";
     sqlite3_free(error);
-    throw std::runtime_error(message);
+    throwSqliteError(db_, message);
   }
 }
 
@@ -126,7 +135,7 @@ sqlite3_stmt* Database::statement(const std::string& sql) {
   if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(sqlite3_errmsg(db_));
+    throwSqliteError(db_, sqlite3_errmsg(db_));
   statements_.emplace(sql, stmt);
   return stmt;
 }
@@ -288,6 +297,20 @@ std::pair<std::vector<nlohmann::json>, std::vector<std::string>> Database::readA
 
 // ---- writes ----
 
+void Database::checkpoint() {
+  // Busy (a reader elsewhere) leaves the rest for the next try; nothing is lost.
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+    writesCheckpointed_ = writes_;
+}
+
+void Database::checkpointIfQuiet() {
+  const bool quiet = writes_ == writesAtLastLook_;
+  writesAtLastLook_ = writes_;
+  if (quiet && writes_ != writesCheckpointed_) checkpoint();
+}
+
+void Database::limitPages(int pages) { exec(("PRAGMA max_page_count=" + std::to_string(pages)).c_str()); }
+
 void Database::transaction(const std::function<void(Transaction&)>& body) {
   if (inTransaction_) throw std::logic_error("Transactions do not nest.");
   exec("BEGIN IMMEDIATE");
@@ -301,6 +324,7 @@ void Database::transaction(const std::function<void(Transaction&)>& body) {
     }
     exec("COMMIT");
     inTransaction_ = false;
+    ++writes_;
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction_ = false;

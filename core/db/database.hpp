@@ -105,6 +105,8 @@ class Transaction {
   Database& db_;
 };
 
+inline constexpr const char* kDiskFullMessage = "The disk is full. Your change was not saved.";
+
 class Database {
  public:
   // Opens or creates the file at schema version 16, upgrading an older one.
@@ -174,8 +176,21 @@ class Database {
   // One stored row, or nothing when the table holds no such id.
   std::optional<StoredRow> readRow(std::string_view table, std::string_view id);
 
+  // Commits live in quorapp.sqlite-wal until a checkpoint moves them into the
+  // main file; someone who copies only quorapp.sqlite, or loses the -wal, would
+  // lose them without a word. checkpoint() moves everything and empties the
+  // log (at lock; closing the last connection does the same).
+  void checkpoint();
+  // Called at a fixed interval: checkpoints once writes have come to rest
+  // (some since the last checkpoint, none since the previous call), so the
+  // main file is whole whenever the app is idle.
+  void checkpointIfQuiet();
+
   // One atomic transaction of raw writes; rolled back when body throws.
   void transaction(const std::function<void(Transaction&)>& body);
+
+  // Test seam: caps the file at `pages` pages, as a full disk would.
+  void limitPages(int pages);
 
   // Test seam: the next `count` write transactions fail just before commit
   // (their writes are rolled back) with this message.
@@ -199,6 +214,9 @@ class Database {
   std::uint64_t nextListenerId_ = 1;
   bool inTransaction_ = false;
   int failWrites_ = 0;
+  std::uint64_t writes_ = 0;            // committed write transactions
+  std::uint64_t writesAtLastLook_ = 0;  // as seen by the previous checkpointIfQuiet
+  std::uint64_t writesCheckpointed_ = 0;
   std::string failMessage_;
 };
 

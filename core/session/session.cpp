@@ -51,12 +51,18 @@ Session::~Session() {
   stores_.resetAll();
 }
 
+void Session::throwNotOpen() const {
+  // In the error state "locked" would send the user to a password that cannot help.
+  if (status_ == Status::error) throw UserError(error_);
+  throwStoreNotOpen();
+}
+
 void Session::requireUnlocked() const {
-  if (status_ != Status::unlocked || !key_) throwStoreNotOpen();
+  if (status_ != Status::unlocked || !key_) throwNotOpen();
 }
 
 db::Database& Session::database() const {
-  if (!db_) throwStoreNotOpen();
+  if (!db_) throwNotOpen();
   return *db_;
 }
 
@@ -172,7 +178,7 @@ void Session::setup(std::string_view password) {
 }
 
 void Session::unlock(std::string_view password) {
-  if (status_ == Status::loading || status_ == Status::error) throwStoreNotOpen();
+  if (status_ == Status::loading || status_ == Status::error) throwNotOpen();
   auto vault = readWrapped(kVaultKeyMetaKey);
   if (!vault) {
     stores_.resetAll();
@@ -217,6 +223,7 @@ bool Session::opensLocalData(const crypto::DataKey& key) {
 void Session::lock() {
   if (status_ != Status::unlocked) return;
   stores_.resetAll();
+  db_->checkpoint();  // a locked app is an idle one: its main file is whole
   enter(Status::locked);
 }
 

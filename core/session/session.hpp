@@ -110,6 +110,7 @@ class Session {
   template <class Listener>
   std::function<void()> addListener(Listeners<Listener>& set, Listener listener);
 
+  [[noreturn]] void throwNotOpen() const;
   void enter(Status status, crypto::DataKeyPtr key = nullptr);
   void openDatabase();
   void settingsChanged(const Settings& settings);

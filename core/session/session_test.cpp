@@ -107,6 +107,16 @@ TEST_F(SessionTest, LockWhileLockedOrInSetupChangesNothing) {
   EXPECT_EQ(seen, (std::vector<Status>{Status::setup, Status::unlocked, Status::locked}));
 }
 
+TEST_F(SessionTest, LockLeavesTheMainFileWholeForACopy) {
+  session().init();
+  session().setup(kPassword);
+  chores_->put(chore("a", "Water"));
+  session().lock();
+  quorbit::testing::TempFolder copy;
+  std::filesystem::copy_file(dir_ / "quorapp.sqlite", copy.folder / "quorapp.sqlite");
+  EXPECT_EQ(db::Database::openInFolder(copy.folder, clock_)->countRows("habits"), 1);
+}
+
 TEST_F(SessionTest, UnlockWithNoVaultGoesToSetup) {
   session().init();
   session().setup(kPassword);
@@ -301,6 +311,12 @@ TEST(SessionStartup, AnUnopenableDatabaseEntersErrorWithTheFullMessage) {
   EXPECT_EQ(session.status(), Status::error);
   EXPECT_EQ(session.error(), "Quorbit could not open its local database. disk I/O error");
   EXPECT_THROW(session.unlock(kPassword), UserError);
+  // Whatever the user tries, they learn what is wrong rather than "locked".
+  for (const auto& attempt : std::vector<std::function<void()>>{
+           [&] { session.unlock(kPassword); }, [&] { session.setup(kPassword); },
+           [&] { session.changePassword(kPassword, "another password"); }, [&] { session.requireUnlocked(); }}) {
+    EXPECT_EQ(messageOf(attempt), session.error());
+  }
 
   Session blank([](const Clock&) -> std::unique_ptr<db::Database> { throw std::runtime_error(""); }, clock);
   blank.init();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "exchange/backup/backup_reader.hpp"
+#include "exchange/http/connection_queue.hpp"
 #include "host/content_policy.hpp"
 #include "host/serve/accept_encoding.hpp"
 #include "host/serve/event_stream.hpp"
@@ -49,7 +50,8 @@ void sendAsIs(httplib::Response& res, std::string_view bytes, const std::string&
 
 ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token)
     : app_(app), files_(files), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  http::useConnectionQueue(*server_, kMaxConnections, listeningSocket_);
+  // Calls are checked against their own limit below; an upload may be larger.
   server_->set_payload_max_length(kMaxUploadBytes);
   // A page keeps one connection for all its calls.
   server_->set_keep_alive_max_count(100000);
@@ -70,6 +72,7 @@ int ServeServer::start(int port) {
     port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
   }
   if (port_ < 0) throw std::runtime_error("cannot listen on the requested port");
+  http::lengthenBacklog(listeningSocket_);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   return port_;
 }
