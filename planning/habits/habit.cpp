@@ -12,32 +12,31 @@ const stores::Schema<Schedule>& dailySchedule() {
 }
 const stores::Schema<Schedule>& weekdaysSchedule() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<Schedule>{"schedule",
-                                                      {
-                                                          integerList("days", &Schedule::days).range(1, 7).sorted().unique(),
-                                                      }}
-                                 .rule([](Schedule& s, stores::Problem& p) {
-                                   if (!s.days.empty()) return true;
-                                   p.message = "Pick at least one day.";
-                                   p.field = "days";
-                                   return false;
-                                 });
+  static const auto schema = stores::Schema<Schedule>{
+      "schedule",
+      {
+          integerList("days", &Schedule::days).range(1, 7).sorted().unique(),
+      }}.rule([](Schedule& s, stores::Problem& p) {
+    if (!s.days.empty()) return true;
+    p.message = "Pick at least one day.";
+    p.field = "days";
+    return false;
+  });
   return schema;
 }
 const stores::Schema<Schedule>& perWeekSchedule() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<Schedule>{"schedule",
-                                                      {
-                                                          integer("times", &Schedule::times)
-                                                              .required("At least once a week."),
-                                                      }}
-                                 .rule([](Schedule& s, stores::Problem& p) {
-                                   // Checked here so each side has its own sentence.
-                                   if (s.times >= kTimesMin && s.times <= kTimesMax) return true;
-                                   p.message = s.times < kTimesMin ? "At least once a week." : "At most 7 times a week.";
-                                   p.field = "times";
-                                   return false;
-                                 });
+  static const auto schema = stores::Schema<Schedule>{
+      "schedule",
+      {
+          integer("times", &Schedule::times).required("At least once a week."),
+      }}.rule([](Schedule& s, stores::Problem& p) {
+    // Checked here so each side has its own sentence.
+    if (s.times >= kTimesMin && s.times <= kTimesMax) return true;
+    p.message = s.times < kTimesMin ? "At least once a week." : "At most 7 times a week.";
+    p.field = "times";
+    return false;
+  });
   return schema;
 }
 
@@ -52,7 +51,7 @@ bool looksLikeDate(std::string_view text) {
 
 const stores::Schema<Habit>& habitSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Habit> schema{
+  static const auto schema = stores::Schema<Habit>{
       "habit",
       &Habit::id,
       {
@@ -66,7 +65,12 @@ const stores::Schema<Habit>& habitSchema() {
           number("order", &Habit::order),
           timestamp("createdAt", &Habit::createdAt),
           timestamp("updatedAt", &Habit::updatedAt),
-      }};
+      }}.rule([](Habit& habit, stores::Problem&) {
+    // Only the chosen type's field is kept, in memory as in the stored record.
+    if (habit.schedule.type != "weekdays") habit.schedule.days.clear();
+    if (habit.schedule.type != "perWeek") habit.schedule.times = 1;
+    return true;
+  });
   return schema;
 }
 

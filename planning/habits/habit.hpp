@@ -43,8 +43,8 @@ const stores::Schema<Habit>& habitSchema();
 const std::vector<std::string_view>& habitInputKeys();
 
 // The dialog's choices, in the order it offers them.
-inline constexpr std::array<std::string_view, 16> kIcons = {"✅", "💧", "🏃", "📚", "🧘", "💪", "🥗", "😴",
-                                                             "✍️", "🎸", "🧹", "💊", "🚭", "🌱", "🙏", "💻"};
+inline constexpr std::array<std::string_view, 16> kIcons = {"✅",      "💧", "🏃",    "📚", "🧘", "💪", "🥗", "😴",
+                                                            "✍️", "🎸", "🧹", "💊", "🚭",    "🌱", "🙏",    "💻"};
 inline constexpr std::array<std::string_view, 8> kColors = {"#0A84FF", "#30D158", "#FF9F0A", "#FF453A",
                                                             "#BF5AF2", "#FF375F", "#64D2FF", "#8E8E93"};
 

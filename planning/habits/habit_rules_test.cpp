@@ -58,21 +58,25 @@ TEST(HabitStreak, CountsScheduledDaysAndWeeks) {
        {6, 6, "days"}},
       {"today not done yet: the run up to yesterday still shows", habit(daily(), run("2026-03-05", 5)), {5, 5, "days"}},
       {"today done adds to it", habit(daily(), run("2026-03-05", 6)), {6, 6, "days"}},
-      {"a missed scheduled yesterday: current 0, best keeps the old run", habit(daily(), run("2026-03-01", 8)),
+      {"a missed scheduled yesterday: current 0, best keeps the old run",
+       habit(daily(), run("2026-03-01", 8)),
        {0, 8, "days"}},
       {"a missed day long ago breaks best but not current",
-       habit(daily(), join(run("2026-02-01", 3), run("2026-03-07", 4))), {4, 4, "days"}},
+       habit(daily(), join(run("2026-02-01", 3), run("2026-03-07", 4))),
+       {4, 4, "days"}},
       {"target 3 with this week at 2 after four met weeks",
        habit(perWeek(3), join(join(run("2026-02-09", 4, 7), run("2026-02-10", 4, 7)),
                               join(run("2026-02-11", 4, 7), {"2026-03-09", "2026-03-10"}))),
        {4, 4, "weeks"}},
       {"a week below target before the current one ends the run",
-       habit(perWeek(1), join(run("2026-02-02", 2, 7), {"2026-03-02"})), {1, 2, "weeks"}},
+       habit(perWeek(1), join(run("2026-02-02", 2, 7), {"2026-03-02"})),
+       {1, 2, "weeks"}},
       {"earliest completion in the future", habit(daily(), {"2026-03-12", "2026-03-13"}), {0, 0, "days"}},
       {"earliest completion in a future week", habit(perWeek(1), {"2026-03-17"}), {0, 0, "weeks"}},
       {"no completions", habit(daily(), {}), {0, 0, "days"}},
       {"no completions, per week", habit(perWeek(2), {}), {0, 0, "weeks"}},
-      {"a stored day that does not exist is stepped over", habit(daily(), {"2026-02-30", "2026-03-08", "2026-03-09"}),
+      {"a stored day that does not exist is stepped over",
+       habit(daily(), {"2026-02-30", "2026-03-08", "2026-03-09"}),
        {2, 2, "days"}},
       {"only days that do not exist", habit(daily(), {"2026-02-30", "2026-13-01"}), {0, 0, "days"}},
   };
@@ -97,13 +101,13 @@ TEST(HabitWeekCount, CountsTheWeekThatHoldsTheDate) {
     int expected;
   };
   const Row rows[] = {
-      {"2025-12-31", 1, 4},  // Mon 29 Dec .. Sun 4 Jan, across the year end
-      {"2026-01-04", 1, 4},  {"2026-01-04", 0, 1},  // Sun 4 Jan .. Sat 10 Jan
-      {"2025-12-28", 1, 1},  // Mon 22 Dec .. Sun 28 Dec
-      {"2025-12-28", 0, 4},  // Sun 28 Dec .. Sat 3 Jan
-      {"2026-03-31", 1, 3},  // Mon 30 Mar .. Sun 5 Apr, across the month end
-      {"2026-03-31", 0, 3},  // Sun 29 Mar .. Sat 4 Apr
-      {"2026-04-06", 1, 0},  {"2026-02-30", 1, 0},  // no such day
+      {"2025-12-31", 1, 4},                        // Mon 29 Dec .. Sun 4 Jan, across the year end
+      {"2026-01-04", 1, 4}, {"2026-01-04", 0, 1},  // Sun 4 Jan .. Sat 10 Jan
+      {"2025-12-28", 1, 1},                        // Mon 22 Dec .. Sun 28 Dec
+      {"2025-12-28", 0, 4},                        // Sun 28 Dec .. Sat 3 Jan
+      {"2026-03-31", 1, 3},                        // Mon 30 Mar .. Sun 5 Apr, across the month end
+      {"2026-03-31", 0, 3},                        // Sun 29 Mar .. Sat 4 Apr
+      {"2026-04-06", 1, 0}, {"2026-02-30", 1, 0},  // no such day
   };
   for (const auto& row : rows)
     EXPECT_EQ(habitWeekCount(h, row.date, row.weekStartsOn), row.expected) << row.date << " from " << row.weekStartsOn;
