@@ -116,12 +116,15 @@ TEST_F(HabitsStoreTest, AFailedWriteLeavesTheListAsItWas) {
 TEST_F(HabitsStoreTest, UpdateMergesGivenFieldsAndClearAllNeedsTheKey) {
   const Habit habit = create("Read");
   clock.advance(60000);
-  const Habit updated = store->updateHabit(habit.id, {{"name", " Read more "}, {"schedule", {{"type", "perWeek"}, {"times", 2}}}});
+  const Habit updated =
+      store->updateHabit(habit.id, {{"name", " Read more "}, {"schedule", {{"type", "perWeek"}, {"times", 2}}}});
   EXPECT_EQ(updated.name, "Read more");
   EXPECT_EQ(updated.icon, "✅");
   EXPECT_EQ(updated.updatedAt, "2026-03-10T12:01:00.000Z");
   EXPECT_EQ(updated.createdAt, habit.createdAt);
-  EXPECT_EQ(messageOf([&] { store->updateHabit(habit.id, {{"schedule", {{"type", "perWeek"}, {"times", 9}}}}); }),
+  EXPECT_EQ(messageOf([&] {
+              store->updateHabit(habit.id, {{"schedule", {{"type", "perWeek"}, {"times", 9}}}});
+            }),
             "At most 7 times a week.");
   store->clearAll();
   EXPECT_TRUE(store->items().empty());

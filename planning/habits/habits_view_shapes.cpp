@@ -91,20 +91,20 @@ Shape editor() {
 }
 
 Shape formCheck() {
-  return object(
-      {{"valid", boolean()}, {"errors", mapOf(text())}, {"summary", text().orNull()}, {"timesText", text()}});
+  return object({{"valid", boolean()}, {"errors", mapOf(text())}, {"summary", text().orNull()}, {"timesText", text()}});
 }
 
 }  // namespace
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
-    return views::Answers{{"habits.page", page()},
-                          {"habits.dashboard", dashboard()},
-                          {"habits.counts", object({{"toDo", integer()}})},
-                          {"habits.editor", editor()},
-                          {"habits.checkForm", formCheck()},
-                          {"habits.deleteConfirmation", object({{"title", text()}, {"text", text()}, {"confirm", text()}})}};
+    return views::Answers{
+        {"habits.page", page()},
+        {"habits.dashboard", dashboard()},
+        {"habits.counts", object({{"toDo", integer()}})},
+        {"habits.editor", editor()},
+        {"habits.checkForm", formCheck()},
+        {"habits.deleteConfirmation", object({{"title", text()}, {"text", text()}, {"confirm", text()}})}};
   }();
   return answers;
 }

@@ -250,9 +250,9 @@ json dashboardCard(const HabitsContext& context) {
             : (facts.doneToday ? "Done today" : "Not done yet");
     json streak = nullptr;
     if (facts.streak.current > 0)
-      streak = {{"value", facts.streak.current},
-                {"label", "Current streak: " + std::to_string(facts.streak.current) + " " +
-                              std::string(facts.streak.unit)}};
+      streak = {
+          {"value", facts.streak.current},
+          {"label", "Current streak: " + std::to_string(facts.streak.current) + " " + std::string(facts.streak.unit)}};
     habits.push_back({{"id", habit->id},
                       {"name", habit->name},
                       {"color", habit->color},
@@ -291,8 +291,7 @@ std::string toggleNotice(const HabitsContext& context, const Habit& habit, std::
   if (!nowDone) return habit.name + ": marked not done " + when;
   std::string notice = habit.name + ": done " + when;
   const Streak& streak = factsOf(context, habit).streak;
-  if (streak.current > 1)
-    notice += " · " + std::to_string(streak.current) + " " + std::string(streak.unit) + " streak";
+  if (streak.current > 1) notice += " · " + std::to_string(streak.current) + " " + std::string(streak.unit) + " streak";
   return notice;
 }
 

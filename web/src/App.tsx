@@ -5,6 +5,7 @@
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
+import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
@@ -15,6 +16,7 @@ export function App() {
         <>
           <Route path="/settings" element={<SettingsPage />} />
           <Route path="/tasks/*" element={<TasksRoutes />} />
+          <Route path="/habits/*" element={<HabitsRoutes />} />
         </>
       }
     />
