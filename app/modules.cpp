@@ -8,6 +8,7 @@
 #include "app/test_hooks_rpc.hpp"
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
+#include "planning/habits/habits_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
@@ -21,6 +22,7 @@ void registerModules(Router& router, AppContext& context) {
   registerSettings(router, context);
   registerFormat(router, context);
   registerTasks(router, context);
+  registerHabits(router, context);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

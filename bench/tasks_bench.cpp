@@ -12,12 +12,14 @@
 #include <random>
 #include <vector>
 
+#include "bench/median_timing.hpp"
 #include "core/dates/calendar_date.hpp"
 #include "core/testing/temp_database.hpp"
 #include "planning/tasks/tasks_pages.hpp"
 
 using namespace quorbit;
 using namespace quorbit::tasks;
+using quorbit::bench::medianMs;
 
 namespace {
 
@@ -43,21 +45,6 @@ ViewQuery query(std::string view, std::string listId = "", std::string q = "") {
   out.ref = {std::move(view), std::move(listId)};
   out.q = std::move(q);
   return out;
-}
-
-// The median of 15 runs; `before` runs untimed ahead of each (a change, so
-// nothing the store derived from its records is reused).
-template <class F>
-double medianMs(F&& run, const std::function<void()>& before = {}) {
-  std::vector<double> times;
-  for (int i = 0; i < 15; ++i) {
-    if (before) before();
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
 }
 
 // Prints each figure with the suffix ("" for 20000 tasks, "_100k").

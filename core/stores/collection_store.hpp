@@ -154,10 +154,12 @@ class CollectionStore : public StoreBase {
     db_.clear(tables);
     dropItems();
   }
-  // Empties memory after the table was cleared with others in one step.
+  // Empties memory after the table was cleared with others in one step; the
+  // unreadable rows went with the table.
   void dropItems() {
     slots_.clear();
     index_.clear();
+    unreadable_ = 0;
     ++revision_;
     notify();
   }

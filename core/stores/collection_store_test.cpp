@@ -186,6 +186,16 @@ TEST_F(ChoreStoreTest, AnInvalidRecordStopsTheWholePutBeforeAnythingChanges) {
   EXPECT_EQ(storedIds(), (std::vector<std::string>{"1"}));
 }
 
+TEST_F(ChoreStoreTest, ClearAllTakesTheUnreadableRowsAlong) {
+  auto otherKey = crypto::createDataKey("pw", 1000).key;
+  db->put(*otherKey, "homeMaintenance", std::vector<db::RecordText>{{"x1", R"({"id":"x1","title":"a"})"}});
+  store->load(key);
+  EXPECT_EQ(store->unreadable(), 1);
+  store->clearAll();
+  EXPECT_EQ(store->unreadable(), 0);
+  EXPECT_EQ(db->countRows("homeMaintenance"), 0);
+}
+
 TEST_F(ChoreStoreTest, ClearAllEmptiesStoreAndTableWithDeletionEntries) {
   store->clearAll();  // empty store: fine
   EXPECT_TRUE(store->items().empty());

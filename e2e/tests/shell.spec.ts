@@ -120,6 +120,8 @@ test.describe('shell', () => {
     await page.getByRole('button', { name: 'Customize' }).click();
     await page.getByRole('button', { name: 'Hide Greeting' }).click();
     await expect(notice(page, 'Greeting hidden')).toBeVisible();
+    await page.getByRole('button', { name: 'Hide Habits' }).click();
+    await expect(notice(page, 'Habits hidden')).toBeVisible();
     await page.getByRole('button', { name: "Hide Today's tasks" }).click();
     await expect(page.getByText('All widgets are hidden. Show one below.')).toBeVisible();
     await expect(page.getByRole('button', { name: 'Show Greeting' })).toBeVisible();
@@ -181,11 +183,11 @@ test.describe('sidebar order', () => {
     await expect(row('Tasks').getByRole('button', { name: 'Move down' })).toBeDisabled();
     await expect(row('Tasks')).toContainText('Tasks · group');
 
-    // Today below Tasks: the sidebar follows at once.
+    // Today below Habits: the sidebar follows at once.
     await row('Today').getByRole('button', { name: 'Move down' }).click();
-    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'tasks');
+    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'habits');
     const navParts = sidebar(page).getByRole('navigation', { name: 'Main' }).locator(':scope > *');
-    await expect(navParts.first()).toHaveAttribute('aria-labelledby', 'nav-tasks-heading');
+    await expect(navParts.first()).toContainText('Habits');
 
     // The keyboard puts it back.
     await editor.getByRole('button', { name: /^Move Today \(dashboard\)\./ }).focus();
@@ -203,6 +205,6 @@ test.describe('sidebar order', () => {
     await expect(notice(page, 'Sidebar order reset')).toBeVisible();
     await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'today');
     await notice(page, 'Sidebar order reset').locator('..').getByRole('button', { name: 'Undo' }).click();
-    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'tasks');
+    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'habits');
   });
 });

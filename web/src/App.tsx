@@ -5,6 +5,7 @@
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
+import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
 import { SyncPage } from '@exchange/sync/ui/SyncPage';
@@ -20,6 +21,7 @@ export function App() {
           <>
             <Route path="/settings" element={<SettingsPage />} />
             <Route path="/tasks/*" element={<TasksRoutes />} />
+            <Route path="/habits/*" element={<HabitsRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

@@ -6,6 +6,7 @@ import type { TasksListEditor as ListEditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 import { FormDialog } from '@web/ui/FormDialog';
 import { useNotices } from '@web/ui/Notices';
+import { SwatchChoice } from '@web/ui/SwatchChoice';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { TASK_TABLES } from './tasksApi';
@@ -40,21 +41,7 @@ function ListForm({ data, listId, onClose, onCreated }: Props & { data: ListEdit
   return (
     <FormDialog title={data.title} description={data.description} submitLabel={data.submitLabel} form={form} onClose={onClose}>
       <TextField label="Name" autoFocus value={form.form.name} onChange={(value) => form.set('name', value)} error={form.error('name')} />
-      <fieldset className="list-colors">
-        <legend className="field-label">Colour</legend>
-        {data.colors.map((c) => (
-          <label key={c.value} className="list-color" style={{ background: c.value }}>
-            <input
-              type="radio"
-              name="list-color"
-              value={c.value}
-              aria-label={c.name}
-              checked={form.form.color === c.value}
-              onChange={() => form.set('color', c.value)}
-            />
-          </label>
-        ))}
-      </fieldset>
+      <SwatchChoice legend="Colour" name="list-color" choices={data.colors} value={form.form.color} onChange={(c) => form.set('color', c)} />
     </FormDialog>
   );
 }

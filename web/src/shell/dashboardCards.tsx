@@ -4,9 +4,12 @@
 // kit's CardFrame with the heading it is given.
 import type { ComponentType } from 'react';
 import type { CardHeading } from '../ui/CardFrame';
+import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
+import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
 
 export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
+  habits: HabitsTodayCard,
 };

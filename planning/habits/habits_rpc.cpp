@@ -1,0 +1,118 @@
+#include "planning/habits/habits_rpc.hpp"
+
+#include "app/params.hpp"
+#include "planning/habits/habit_form.hpp"
+#include "planning/habits/habits_view_shapes.hpp"
+#include "planning/habits/habits_views.hpp"
+
+namespace quorbit {
+namespace {
+
+using habits::Habit;
+using habits::HabitsStore;
+
+constexpr const char* kNoHabit = "That habit no longer exists.";
+
+json savedInput(const habits::FormCheck& check) {
+  if (!check.input) {
+    const auto first = check.errors.begin();
+    throw UserError(first.value().get<std::string>(), first.key());
+  }
+  return habits::inputChanges(*check.input);
+}
+
+}  // namespace
+
+void registerHabits(Router& router, AppContext& context) {
+  auto& session = context.session;
+  auto store = session.stores().add<HabitsStore>(
+      [](const session::StoreContext& c) { return std::make_unique<HabitsStore>(c.database, c.clock, &c.notifier); });
+  // Reads are refused while locked: an empty locked store would say "no habits".
+  const auto readable = [&session, store]() -> const HabitsStore& {
+    session.requireUnlocked();
+    if (store->status() == stores::StoreStatus::Error)
+      throw UserError(store->error().empty() ? "Could not load habits." : store->error());
+    return *store;
+  };
+  const auto viewContext = [&session, readable] { return habits::HabitsContext(readable(), session.formatter()); };
+  const auto weekStartsOn = [&session] { return session.formatter().settings().weekStartsOn == 0 ? 0 : 1; };
+  router.declare(habits::viewShapes());
+
+  // ---- views ----
+  // params: width (the card's, once measured).
+  router.add("habits.page", [=](const json& params) {
+    const auto width = Params(params).integer("width", 0, 100000);
+    return habits::habitsPage(viewContext(), width ? std::optional<int>(static_cast<int>(*width)) : std::nullopt);
+  });
+  router.add("habits.dashboard", [=](const json&) { return habits::dashboardCard(viewContext()); });
+  router.add("habits.counts", [=](const json&) { return habits::countsJson(viewContext()); });
+
+  // ---- operations ----
+  // params: id, date (today when left out).
+  router.add("habits.toggleDay", [=](const json& params) {
+    const Params p(params);
+    const std::string id = p.id("id", kNoHabit);
+    const auto context = viewContext();
+    const std::string date = p.has("date") ? p.text("date", "Pick a valid day.") : context.today();
+    const bool done = store->toggleDay(id, date);
+    // The streak in the notice is the one after the change.
+    const auto after = viewContext();
+    return json{{"done", done}, {"notice", habits::toggleNotice(after, store->get(id), date, done)}};
+  });
+  router.add("habits.create", [=](const json& params) {
+    const auto check = habits::checkForm(Params(params).object("habit"), weekStartsOn());
+    savedInput(check);
+    return habits::habitSchema().toJson(store->createHabit(*check.input));
+  });
+  // params: id, changes {name, icon, color, schedule, archived}.
+  router.add("habits.update", [=](const json& params) {
+    const Params p(params);
+    const json& changes = p.object("changes");
+    const Habit habit = store->updateHabit(p.id("id", kNoHabit), changes);
+    std::string notice = "Habit saved";
+    if (changes.contains("archived")) notice = habit.name + (habit.archived ? " archived" : " restored");
+    return json{{"id", habit.id}, {"archived", habit.archived}, {"notice", notice}};
+  });
+  router.add("habits.deleteConfirmation", [=](const json& params) {
+    return habits::deleteConfirmation(readable().get(Params(params).id("id", kNoHabit)));
+  });
+  router.add("habits.deleteHabit", [=](const json& params) {
+    const Habit removed = store->deleteHabit(Params(params).id("id", kNoHabit));
+    return json{{"removed", habits::habitSchema().toJson(removed)}, {"notice", removed.name + " deleted"}};
+  });
+  router.add("habits.restoreHabit", [=](const json& params) {
+    store->restoreHabit(habits::habitSchema().fromJson(Params(params).object("habit")));
+    return json{{"notice", "Habit restored"}};
+  });
+  router.add("habits.reorder", [=](const json& params) {
+    store->reorderHabits(Params(params).ids());
+    return json{{"ok", true}};
+  });
+
+  // ---- the dialog ----
+  // params: habitId (editing).
+  router.add("habits.editor", [=](const json& params) {
+    const HabitsStore& current = readable();
+    const std::string habitId = Params(params).optionalText("habitId");
+    const Habit* habit = habitId.empty() ? nullptr : &current.get(habitId);
+    return habits::habitEditor(current, habit, weekStartsOn());
+  });
+  router.add("habits.checkForm", [=](const json& params) {
+    return habits::toJson(habits::checkForm(Params(params).object("form"), weekStartsOn()));
+  });
+  // params: form, habitId (editing).
+  router.add("habits.saveForm", [=](const json& params) {
+    const Params p(params);
+    const std::string habitId = p.optionalText("habitId");
+    const auto check = habits::checkForm(p.object("form"), weekStartsOn());
+    const json changes = savedInput(check);
+    if (!habitId.empty()) {
+      store->updateHabit(habitId, changes);
+      return json{{"id", habitId}, {"notice", "Habit saved"}};
+    }
+    const Habit habit = store->createHabit(*check.input);
+    return json{{"id", habit.id}, {"notice", "Habit “" + habit.name + "” added"}};
+  });
+}
+
+}  // namespace quorbit

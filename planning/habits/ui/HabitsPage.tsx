@@ -1,0 +1,152 @@
+// The Habits page (/habits): today's count, the active habits as cards
+// (reordered by their handles), the archived ones behind a button, and the
+// empty states. The page measures the calendar's room on a card and lets
+// the core say how many weeks fit.
+import { useEffect, useRef, useState } from 'react';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
+import { Plus, Repeat } from 'lucide-react';
+import { call } from '@web/bridge';
+import type { HabitCalendarFrame } from '@web/generated/views';
+import { EmptyState } from '@web/ui/EmptyState';
+import { useNotices } from '@web/ui/Notices';
+import { PageState } from '@web/ui/PageState';
+import { SortableRows } from '@web/ui/SortableRows';
+import { HabitCard } from './HabitCard';
+import { HabitDialogHost } from './HabitDialog';
+import { habitDialog } from './habitDialog';
+import { pageQuery, type HabitCardData } from './habitsApi';
+import { useHabitActions, type HabitActions } from './useHabitActions';
+
+export function HabitsPage() {
+  const [width, setWidth] = useState<number | null>(null);
+  const page = useQuery({ ...pageQuery(width), placeholderData: keepPreviousData });
+  const { actions, dialog } = useHabitActions();
+  const [showArchived, setShowArchived] = useState(false);
+  const cards = useCalendarWidth(setWidth);
+
+  const data = page.data;
+  let body;
+  if (page.isError)
+    body = <PageState kind="error" title="Couldn't load your habits" text={page.error.message} onRetry={() => window.location.reload()} />;
+  else if (!data) body = <PageState kind="loading" label="Loading habits" />;
+  else
+    body = (
+      <section className="page habits-page" aria-labelledby="habits-title">
+        <header className="habits-header">
+          <div>
+            <h1 id="habits-title" className="page-title">
+              {data.title}
+            </h1>
+            {data.subtitle && <p className="page-subtitle">{data.subtitle}</p>}
+          </div>
+          <button type="button" className="button button-primary" onClick={() => habitDialog.open()}>
+            <Plus size={16} aria-hidden="true" /> {data.newLabel}
+          </button>
+        </header>
+        {data.empty && (
+          <EmptyState
+            icon={<Repeat size={28} aria-hidden="true" />}
+            title={data.empty.title}
+            text={data.empty.text}
+            action={{ label: data.empty.action, onClick: () => habitDialog.open() }}
+            primary
+          />
+        )}
+        <div ref={cards}>
+          <ActiveCards cards={data.cards} frame={data.calendar} reorderable={data.reorderable} actions={actions} />
+        </div>
+        {data.tip && <p className="habits-tip muted">{data.tip}</p>}
+        {data.archived.length > 0 && (
+          <div className="habits-archived">
+            <button type="button" className="button button-plain" aria-expanded={showArchived} onClick={() => setShowArchived((s) => !s)}>
+              {showArchived ? data.hideArchivedLabel : data.showArchivedLabel}
+            </button>
+            {showArchived && (
+              <ul className="habit-cards" aria-label="Archived habits">
+                {data.archived.map((habit) => (
+                  <li key={habit.id} className="habit-row habit-row-dimmed">
+                    <HabitCard habit={habit} frame={data.calendar} actions={actions} />
+                  </li>
+                ))}
+              </ul>
+            )}
+          </div>
+        )}
+      </section>
+    );
+  return (
+    <>
+      {body}
+      <HabitDialogHost onDelete={(id) => void actions.requestDelete(id)} />
+      {dialog}
+    </>
+  );
+}
+
+interface ActiveCardsProps {
+  cards: HabitCardData[];
+  frame: HabitCalendarFrame;
+  reorderable: boolean;
+  actions: HabitActions;
+}
+
+function ActiveCards({ cards, frame, reorderable, actions }: ActiveCardsProps) {
+  const notices = useNotices();
+  if (cards.length === 0) return null;
+  if (!reorderable)
+    return (
+      <ul className="habit-cards" aria-label="Habits">
+        {cards.map((habit) => (
+          <li key={habit.id} className="habit-row">
+            <HabitCard habit={habit} frame={frame} actions={actions} />
+          </li>
+        ))}
+      </ul>
+    );
+  const save = async (ids: string[]) => {
+    try {
+      await call('habits.reorder', { ids });
+    } catch (error) {
+      notices.failure(error, 'Could not save the new order.');
+      throw error;
+    }
+  };
+  return (
+    <SortableRows
+      label="Habits"
+      className="habit-cards"
+      rowClassName="habit-row"
+      onMove={({ order }) => save(order)}
+      rows={cards.map((habit) => ({
+        id: habit.id,
+        name: habit.name,
+        handleLabel: habit.handleLabel,
+        content: (handle) => <HabitCard habit={habit} frame={frame} actions={actions} handle={handle} />,
+      }))}
+    />
+  );
+}
+
+// Watches the room a calendar has on a card (the first card's calendar box)
+// and reports its width in whole pixels.
+function useCalendarWidth(report: (width: number) => void) {
+  const [element, setElement] = useState<HTMLDivElement | null>(null);
+  const last = useRef<number | null>(null);
+  useEffect(() => {
+    if (!element) return undefined;
+    const measure = () => {
+      const box = element.querySelector<HTMLElement>('.habit-calendar-box');
+      if (!box) return;
+      const width = Math.floor(box.clientWidth);
+      if (width > 0 && width !== last.current) {
+        last.current = width;
+        report(width);
+      }
+    };
+    const observer = new ResizeObserver(measure);
+    observer.observe(element);
+    measure();
+    return () => observer.disconnect();
+  }, [element, report]);
+  return setElement;
+}
