@@ -69,9 +69,9 @@ const stores::Schema<Category>& categorySchema() {
 }
 
 const std::vector<std::string_view>& billInputKeys() {
-  static const std::vector<std::string_view> keys = {
-      "name",     "kind",          "amountCents", "categoryId", "frequency", "customInterval",
-      "customUnit", "nextDueDate", "paymentMethod", "notes",     "active"};
+  static const std::vector<std::string_view> keys = {"name",          "kind",           "amountCents", "categoryId",
+                                                     "frequency",     "customInterval", "customUnit",  "nextDueDate",
+                                                     "paymentMethod", "notes",          "active"};
   return keys;
 }
 

@@ -32,7 +32,7 @@ struct Bill {
   std::string nextDueDate;
   std::string paymentMethod;
   std::string notes;
-  bool paid = false;  // only a one-off bill becomes paid
+  bool paid = false;   // only a one-off bill becomes paid
   bool active = true;  // false: paused
   std::string createdAt;
   std::string updatedAt;

@@ -69,9 +69,7 @@ std::optional<std::int64_t> anchorDayFor(const Bill& bill) {
 }
 
 std::optional<std::string> nextDueDate(std::string_view date, const Bill& bill) { return stepped(date, bill, 1); }
-std::optional<std::string> previousDueDate(std::string_view date, const Bill& bill) {
-  return stepped(date, bill, -1);
-}
+std::optional<std::string> previousDueDate(std::string_view date, const Bill& bill) { return stepped(date, bill, -1); }
 
 std::vector<Occurrence> occurrences(const std::vector<const Bill*>& bills, std::string_view until, std::size_t cap) {
   std::vector<Occurrence> out;
@@ -98,8 +96,8 @@ std::int64_t monthlyEquivalent(const Bill& bill) {
   if (!step) return 0;
   const std::int64_t amount = std::max<std::int64_t>(0, bill.amountCents);
   switch (step->unit) {
-    case 'd': return roundedDivision(amount, 487, 16 * step->interval);         // 30.4375 days a month
-    case 'w': return roundedDivision(amount, 34785, 8000 * step->interval);     // 4.348125 weeks a month
+    case 'd': return roundedDivision(amount, 487, 16 * step->interval);      // 30.4375 days a month
+    case 'w': return roundedDivision(amount, 34785, 8000 * step->interval);  // 4.348125 weeks a month
     case 'y': return roundedDivision(amount, 1, 12 * step->interval);
     default: return roundedDivision(amount, 1, step->interval);
   }

@@ -236,6 +236,25 @@ void FinanceStore::restoreCategory(Category category, const std::vector<Bill>& b
   batch.commit();
 }
 
+std::vector<Category> FinanceStore::suggestedCategories() const {
+  std::vector<Category> out;
+  const std::string now = stores::nowIso(clock_);
+  for (const auto& suggestion : kDefaultCategories) {
+    const std::string key = texts::lowerCase(suggestion.name);
+    const bool present = std::any_of(categories().begin(), categories().end(),
+                                     [&](const Category& c) { return texts::lowerCase(c.name) == key; });
+    if (present) continue;
+    Category category;
+    category.id = stores::newId();
+    category.name = std::string(suggestion.name);
+    category.color = std::string(suggestion.color);
+    category.order = static_cast<double>(categories().size() + out.size() + 1);
+    category.createdAt = category.updatedAt = now;
+    out.push_back(std::move(category));
+  }
+  return out;
+}
+
 // ---- whole store ----
 
 void FinanceStore::importData(std::vector<Bill> bills, std::vector<Payment> payments,

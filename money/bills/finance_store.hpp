@@ -94,6 +94,10 @@ class FinanceStore : public stores::StoreGroup {
   // "Give the category a name." and the like, at the field `name`.
   void checkCategoryName(const std::string& name, std::string_view exceptId) const;
 
+  // The default categories not present yet (names compared ignoring case),
+  // as new records with random ids after the existing ones, ready for import.
+  std::vector<Category> suggestedCategories() const;
+
   // ---- whole store ----
   // Merges by id (the last of a repeated id wins); all three in one write.
   void importData(std::vector<Bill> bills, std::vector<Payment> payments, std::vector<Category> categories);
