@@ -43,16 +43,11 @@ json methodChoices() {
 }  // namespace
 
 json billEditor(const FinanceStore& store, const Formatter& formatter, const Bill* bill, const json& preset) {
-  json form{{"kind", "bill"},
-            {"name", ""},
-            {"amount", ""},
-            {"categoryId", ""},
-            {"frequency", "monthly"},
-            {"nextDueDate", formatter.todayIso()},
-            {"customInterval", "1"},
-            {"customUnit", "month"},
-            {"paymentMethod", ""},
-            {"notes", ""},
+  json form{{"kind", "bill"},         {"name", ""},
+            {"amount", ""},           {"categoryId", ""},
+            {"frequency", "monthly"}, {"nextDueDate", formatter.todayIso()},
+            {"customInterval", "1"},  {"customUnit", "month"},
+            {"paymentMethod", ""},    {"notes", ""},
             {"active", true}};
   if (bill) {
     form = {{"kind", bill->kind},
@@ -75,7 +70,8 @@ json billEditor(const FinanceStore& store, const Formatter& formatter, const Bil
           {"billId", bill ? json(bill->id) : json(nullptr)},
           {"form", std::move(form)},
           {"choices",
-           {{"kind", json::array({{{"value", "bill"}, {"label", "Bill"}}, {{"value", "subscription"}, {"label", "Subscription"}}})},
+           {{"kind", json::array({{{"value", "bill"}, {"label", "Bill"}},
+                                  {{"value", "subscription"}, {"label", "Subscription"}}})},
             {"categoryId", categoryChoices(store)},
             {"frequency", choices(kFrequencies)},
             {"customUnit", choices(kCustomUnits)},

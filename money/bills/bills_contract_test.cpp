@@ -29,10 +29,17 @@ TEST_F(BillsContract, EveryViewAnswersItsDeclaredShape) {
   ASSERT_EQ(categories.size(), 10u) << "all, none and the eight seeded defaults";
   const std::string housing = categories[2]["value"];
 
-  const std::string rent = save({{"name", "Rent"}, {"amount", "1.250"}, {"categoryId", housing},
-                                 {"paymentMethod", "Bank transfer"}, {"nextDueDate", "2000-01-31"}});
-  save({{"name", "Netflix"}, {"kind", "subscription"}, {"amount", "12,99"}, {"frequency", "custom"},
-        {"customInterval", "2"}, {"customUnit", "week"}});
+  const std::string rent = save({{"name", "Rent"},
+                                 {"amount", "1.250"},
+                                 {"categoryId", housing},
+                                 {"paymentMethod", "Bank transfer"},
+                                 {"nextDueDate", "2000-01-31"}});
+  save({{"name", "Netflix"},
+        {"kind", "subscription"},
+        {"amount", "12,99"},
+        {"frequency", "custom"},
+        {"customInterval", "2"},
+        {"customUnit", "week"}});
   const std::string paused = save({{"name", "Gym"}, {"amount", "30"}, {"active", false}});
   const std::string fee = save({{"name", "Passport"}, {"amount", "75"}, {"frequency", "once"}});
   call("bills.markPaid", {{"id", fee}});
@@ -94,7 +101,8 @@ TEST_F(BillsContract, PayUndoAndRestoreAnswerTheirNotices) {
 
   const json bad = BridgeTest::call("bills.markPaid", {{"id", water}, {"form", {{"paidDate", ""}, {"amount", "5"}}}});
   EXPECT_EQ(bad["error"]["field"], "paidDate");
-  const json tooLong = BridgeTest::call("bills.saveForm", {{"form", form({{"name", std::string(101, 'x')}, {"amount", "1"}})}});
+  const json tooLong =
+      BridgeTest::call("bills.saveForm", {{"form", form({{"name", std::string(101, 'x')}, {"amount", "1"}})}});
   EXPECT_EQ(tooLong["error"]["message"], "Keep the name under 100 characters.");
   const json big = BridgeTest::call("bills.saveForm", {{"form", form({{"name", "Big"}, {"amount", "1000000,01"}})}});
   EXPECT_EQ(big["error"], json({{"name", "UserError"}, {"message", "That amount is too large."}, {"field", "amount"}}));
@@ -104,7 +112,8 @@ TEST_F(BillsContract, PayUndoAndRestoreAnswerTheirNotices) {
   EXPECT_EQ(removed["notice"], "Water deleted");
   EXPECT_EQ(call("bills.restore", {{"bill", removed["bill"]}})["notice"], "Bill restored");
 
-  const json category = call("bills.saveCategory", {{"form", {{"name", "Pets"}, {"budget", "40"}, {"color", "#FF375F"}}}});
+  const json category =
+      call("bills.saveCategory", {{"form", {{"name", "Pets"}, {"budget", "40"}, {"color", "#FF375F"}}}});
   EXPECT_EQ(category["notice"], "Category “Pets” added");
   const json taken = BridgeTest::call("bills.saveCategory", {{"form", {{"name", "pets"}, {"budget", ""}}}});
   EXPECT_EQ(taken["error"]["message"], "You already have a category with this name.");

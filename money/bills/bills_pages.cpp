@@ -67,8 +67,8 @@ json billsPage(const FinanceStore& store, const BillRows& rows, const BillsQuery
     if (isOpen(*bill)) perMonth += monthlyEquivalent(*bill);
     list.push_back(rows.row(*bill));
   }
-  const auto hidden = std::count_if(store.bills().begin(), store.bills().end(),
-                                    [](const Bill& bill) { return !isOpen(bill); });
+  const auto hidden =
+      std::count_if(store.bills().begin(), store.bills().end(), [](const Bill& bill) { return !isOpen(bill); });
   json empty = nullptr;
   if (store.bills().empty())
     empty = {{"title", "No bills yet"},
@@ -81,14 +81,14 @@ json billsPage(const FinanceStore& store, const BillRows& rows, const BillsQuery
              {"action", "clearFilters"},
              {"actionLabel", "Clear filters"}};
   return {{"title", "Bills"},
-          {"subtitle", std::to_string(shown.size()) + " shown · about " + rows.formatter().formatMoney(perMonth) +
-                           " per month"},
+          {"subtitle",
+           std::to_string(shown.size()) + " shown · about " + rows.formatter().formatMoney(perMonth) + " per month"},
           {"kinds", json::array({{{"value", ""}, {"label", "All"}},
                                  {{"value", "bill"}, {"label", "Bills"}},
                                  {{"value", "subscription"}, {"label", "Subscriptions"}}})},
           {"categories", choicesOfCategories(store)},
-          {"toggleLabel", hidden > 0 ? json("Show paused and paid one-off bills (" + std::to_string(hidden) + ")")
-                                     : json(nullptr)},
+          {"toggleLabel",
+           hidden > 0 ? json("Show paused and paid one-off bills (" + std::to_string(hidden) + ")") : json(nullptr)},
           {"rows", std::move(list)},
           {"empty", std::move(empty)}};
 }
@@ -151,8 +151,9 @@ json deleteBillConfirmation(const Bill& bill) {
 json deleteCategoryConfirmation(const FinanceStore& store, const Category& category) {
   const auto n = std::count_if(store.bills().begin(), store.bills().end(),
                                [&](const Bill& bill) { return bill.categoryId == category.id; });
-  return {{"title", "Delete “" + category.name + "”?"},
-          {"text", counted(n, "bill") + " in this category will move to “No category”. The bills themselves are kept."}};
+  return {
+      {"title", "Delete “" + category.name + "”?"},
+      {"text", counted(n, "bill") + " in this category will move to “No category”. The bills themselves are kept."}};
 }
 
 }  // namespace quorbit::bills

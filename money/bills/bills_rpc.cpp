@@ -45,11 +45,11 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
                                   p.flag("showAll")};
     return bills::billsPage(readable(), rows(), query);
   });
-  router.add("bills.get", [=](const json& params) { return rows().row(readable().getBill(Params(params).id("id", kNoBill))); });
+  router.add("bills.get",
+             [=](const json& params) { return rows().row(readable().getBill(Params(params).id("id", kNoBill))); });
   router.add("bills.dashboard", [=](const json&) { return bills::billsCard(readable(), rows()); });
-  router.add("bills.counts", [=, &session](const json&) {
-    return bills::countsJson(readable(), session.formatter().todayIso());
-  });
+  router.add("bills.counts",
+             [=, &session](const json&) { return bills::countsJson(readable(), session.formatter().todayIso()); });
   router.add("bills.history", [=, &session](const json& params) {
     const FinanceStore& current = readable();
     return bills::paymentHistory(current, session.formatter(), current.getBill(Params(params).id("id", kNoBill)));
@@ -146,8 +146,7 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
       const Category category = store->createCategory(input.name, input.color, input.budgetCents);
       return json{{"id", category.id}, {"notice", "Category “" + category.name + "” added"}};
     }
-    json changes{{"name", input.name},
-                 {"budgetCents", input.budgetCents ? json(*input.budgetCents) : json(nullptr)}};
+    json changes{{"name", input.name}, {"budgetCents", input.budgetCents ? json(*input.budgetCents) : json(nullptr)}};
     if (!input.color.empty()) changes["color"] = input.color;
     store->updateCategory(id, changes);
     return json{{"id", id}, {"notice", "Category saved"}};

@@ -8,19 +8,18 @@ using namespace views;
 Shape pageMessage() { return object({{"title", text()}, {"text", text()}}); }
 
 Shape billsPage(const Shape& row) {
-  const Shape page =
-      object({{"title", text()},
-              {"subtitle", text()},
-              {"kinds", listOf(choiceOf(text()))},
-              {"categories", listOf(choiceOf(text()))},
-              {"toggleLabel", text().orNull()},
-              {"rows", listOf(row)},
-              {"empty", object({{"title", text()},
-                                {"text", text()},
-                                {"action", oneOf({"add", "clearFilters"})},
-                                {"actionLabel", text()}})
-                            .orNull()}})
-          .named("BillsPage");
+  const Shape page = object({{"title", text()},
+                             {"subtitle", text()},
+                             {"kinds", listOf(choiceOf(text()))},
+                             {"categories", listOf(choiceOf(text()))},
+                             {"toggleLabel", text().orNull()},
+                             {"rows", listOf(row)},
+                             {"empty", object({{"title", text()},
+                                               {"text", text()},
+                                               {"action", oneOf({"add", "clearFilters"})},
+                                               {"actionLabel", text()}})
+                                           .orNull()}})
+                         .named("BillsPageData");
   return anyOf({page, object({{"loadError", pageMessage()}})});
 }
 

@@ -6,6 +6,7 @@
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
+import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export function App() {
@@ -15,6 +16,7 @@ export function App() {
         <>
           <Route path="/settings" element={<SettingsPage />} />
           <Route path="/tasks/*" element={<TasksRoutes />} />
+          <Route path="/finance/*" element={<FinanceRoutes />} />
         </>
       }
     />

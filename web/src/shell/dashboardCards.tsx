@@ -6,7 +6,9 @@ import type { ComponentType } from 'react';
 import type { CardHeading } from '../ui/CardFrame';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
 import '@planning/tasks/ui/tasks.css';
+import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
 
 export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
+  bills: BillsDueCard,
 };
