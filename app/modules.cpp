@@ -7,6 +7,7 @@
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
+#include "money/overview/overview_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -19,7 +20,7 @@ void registerModules(Router& router, AppContext& context) {
   registerSettings(router, context);
   registerFormat(router, context);
   registerTasks(router, context);
-  registerBills(router, context);
+  registerFinanceOverview(router, context, registerBills(router, context));
   registerShell(router, context);
 
   if (context.testHooks) {
