@@ -107,5 +107,78 @@ test.describe('bills', () => {
     await undo(page);
     await expect(notice(page, 'Bill restored')).toBeVisible();
     await expect(page.getByRole('button', { name: 'Rent', exact: true })).toBeVisible();
+
+    // The dashboard's "Bills due soon" lists Rent, due today.
+    await page.goto(quorbit.origin + '/');
+    const card = page.getByRole('region', { name: 'Bills due soon' });
+    await expect(card.getByText('€ 1.250,00 in total')).toBeVisible();
+    await expect(card.getByRole('button', { name: 'Mark Rent as paid' })).toBeVisible();
+    await expect(card.getByRole('button', { name: 'Mark Netflix as paid' })).toHaveCount(0);
+  });
+
+  test('finance cards, upcoming bills and the table; a budget gone over, a category deleted and back', async ({ page, quorbit }) => {
+    await page.goto(quorbit.origin + '/finance');
+    await expect(page.getByRole('heading', { name: 'Finance', level: 1 })).toBeVisible();
+    await page.getByRole('button', { name: 'Add your first bill' }).click();
+    const editor = page.getByRole('dialog', { name: 'New bill' });
+    await editor.getByLabel('Name').fill('Rent');
+    await editor.getByLabel('Amount').fill('100');
+    await editor.getByLabel('Category').selectOption({ label: '● Housing' });
+    await editor.getByRole('button', { name: 'Add bill' }).click();
+    await expect(notice(page, 'Rent added')).toBeVisible();
+
+    const dueWeek = page.getByRole('region', { name: 'Due next 7 days' });
+    await expect(dueWeek.getByText('€ 100,00')).toBeVisible();
+    await expect(dueWeek.getByText('1 bill')).toBeVisible();
+    await expect(page.getByRole('region', { name: 'Overdue' }).getByText('Nothing overdue')).toBeVisible();
+    await expect(page.getByRole('region', { name: 'Fixed costs per month' }).getByText('€ 100,00')).toBeVisible();
+    const upcoming = page.getByRole('region', { name: 'Upcoming bills' });
+    await upcoming.getByLabel('Period').selectOption({ label: '30 days' });
+    await expect(upcoming.getByText('Today')).toBeVisible();
+
+    // The chart's numbers as a table: this month still has the rent to pay.
+    const month = (await page.locator('.finance-subtitle').textContent()) ?? '';
+    await page.getByRole('button', { name: 'Show as table' }).click();
+    const table = page.getByRole('table', { name: 'Monthly bill totals' });
+    await expect(table.getByRole('row', { name: month })).toContainText('€ 100,00');
+    await page.getByRole('button', { name: 'Show chart' }).click();
+    await expect(page.getByRole('img', { name: /^Bar chart of paid and unpaid bills per month/ })).toBeVisible();
+
+    await upcoming.getByRole('button', { name: 'Mark Rent as paid' }).click();
+    await expect(notice(page, /^Rent paid\. Next due /)).toBeVisible();
+    await expect(page.getByRole('region', { name: 'Paid this month' }).getByText('€ 100,00')).toBeVisible();
+
+    // A budget below what was paid this month is gone over.
+    await page.getByRole('link', { name: 'Manage' }).click();
+    await expect(page.getByRole('heading', { name: 'Budgets', level: 1 })).toBeVisible();
+    await page.getByRole('button', { name: 'Options for Housing' }).click();
+    await page.getByRole('menuitem', { name: 'Edit name, colour or budget' }).click();
+    const categoryEditor = page.getByRole('dialog', { name: 'Edit category' });
+    await categoryEditor.getByLabel('Monthly budget').fill('50');
+    await categoryEditor.getByRole('button', { name: 'Save' }).click();
+    await expect(notice(page, 'Category saved')).toBeVisible();
+    await expect(page.getByRole('img', { name: 'Housing: € 100,00 of € 50,00 budget' })).toBeVisible();
+    await expect(page.getByRole('region', { name: 'Over' }).getByText('€ 50,00')).toBeVisible();
+    await expect(page.getByText('€ 50,00 / month')).toBeVisible();
+
+    // Next month holds only what is still due: the next rent.
+    await page.getByRole('button', { name: 'Next month' }).click();
+    await expect(page.getByRole('heading', { name: month, level: 2 })).toBeHidden();
+    await expect(page.getByRole('region', { name: 'Bills' }).getByText('€ 0,00 paid')).toBeVisible();
+    await page.getByRole('button', { name: 'Back to this month' }).click();
+    await expect(page.getByRole('heading', { name: month, level: 2 })).toBeVisible();
+
+    await page.getByRole('button', { name: 'Options for Housing' }).click();
+    await page.getByRole('menuitem', { name: 'Delete' }).click();
+    const confirm = page.getByRole('dialog', { name: 'Delete “Housing”?' });
+    await expect(confirm.getByText('1 bill in this category will move to “No category”. The bills themselves are kept.')).toBeVisible();
+    await confirm.getByRole('button', { name: 'Delete' }).click();
+    await expect(notice(page, 'Category “Housing” deleted')).toBeVisible();
+    await expect(page.getByRole('img', { name: 'No category: € 100,00' })).toBeVisible();
+    await undo(page);
+    await expect(notice(page, 'Category restored')).toBeVisible();
+    await expect(page.getByRole('img', { name: 'Housing: € 100,00 of € 50,00 budget' })).toBeVisible();
+    await page.getByRole('link', { name: 'Bills', exact: true }).first().click();
+    await expect(page.getByText('Every month · Housing')).toBeVisible();
   });
 });

@@ -9,13 +9,11 @@
 namespace quorbit::overview {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                           "May",     "June",     "July",      "August",
-                                                           "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
-std::optional<CalendarDate> firstOf(std::string_view month) {
-  return parseIsoDate(std::string(month) + "-01");
-}
+std::optional<CalendarDate> firstOf(std::string_view month) { return parseIsoDate(std::string(month) + "-01"); }
 
 }  // namespace
 
@@ -60,9 +58,11 @@ std::vector<MonthTotal> monthlyTotals(const FinanceData& data, const std::vector
   }
   if (window.empty()) return totals;
   for (const Payment* p : data.payments)
-    if (auto found = at.find(monthOf(p->paidDate)); found != at.end()) totals[found->second].paidCents += p->amountCents;
+    if (auto found = at.find(monthOf(p->paidDate)); found != at.end())
+      totals[found->second].paidCents += p->amountCents;
   for (const auto& o : bills::occurrences(data.bills, lastDayOf(window.back())))
-    if (auto found = at.find(monthOf(o.dueDate)); found != at.end()) totals[found->second].dueCents += o.bill->amountCents;
+    if (auto found = at.find(monthOf(o.dueDate)); found != at.end())
+      totals[found->second].dueCents += o.bill->amountCents;
   return totals;
 }
 

@@ -47,7 +47,8 @@ class FinanceOverview : public ::testing::Test {
   Bill netflix = billOf("Netflix", "2026-03-12", 1299, "utilities");
   Bill gym = billOf("Gym", "2026-03-11", 1000);
   Bill passport = billOf("Passport", "2026-03-12", 8000);
-  Payment energyPaid{"p1", "Energy", "Energy", "utilities", 5000, "2026-02-28", "2026-03-02", "2026-03-02T09:00:00.000Z"};
+  Payment energyPaid{"p1", "Energy",     "Energy",     "utilities",
+                     5000, "2026-02-28", "2026-03-02", "2026-03-02T09:00:00.000Z"};
   Payment orphan{"p2", "Old", "Old", "gone", 700, "2026-03-05", "2026-03-05", "2026-03-05T09:00:00.000Z"};
   FinanceData data;
 };
@@ -81,10 +82,11 @@ TEST_F(FinanceOverview, MonthlyTotalsOverTheWindow) {
     const char* month;
     std::int64_t paid, due;
   };
-  const Row expected[] = {{"2025-12", 0, 0},    {"2026-01", 0, 10000},     {"2026-02", 0, 10000},
-                          {"2026-03", 5700, 16299}, {"2026-09", 0, 16299}};
+  const Row expected[] = {
+      {"2025-12", 0, 0}, {"2026-01", 0, 10000}, {"2026-02", 0, 10000}, {"2026-03", 5700, 16299}, {"2026-09", 0, 16299}};
   for (const auto& row : expected) {
-    const auto found = std::find_if(totals.begin(), totals.end(), [&](const MonthTotal& t) { return t.month == row.month; });
+    const auto found =
+        std::find_if(totals.begin(), totals.end(), [&](const MonthTotal& t) { return t.month == row.month; });
     ASSERT_NE(found, totals.end()) << row.month;
     EXPECT_EQ(found->paidCents, row.paid) << row.month;
     EXPECT_EQ(found->dueCents, row.due) << row.month;

@@ -86,7 +86,8 @@ json upcomingJson(const FinanceData& data, const Formatter& f, const std::string
     std::string when = f.relativeDay(o.dueDate);
     // The plain date reads better as "3 Mar" in a list.
     if (when == f.formatDate(o.dueDate))
-      if (auto d = parseIsoDate(o.dueDate)) when = std::to_string(d->day) + " " + std::string(englishMonthShort(d->month));
+      if (auto d = parseIsoDate(o.dueDate))
+        when = std::to_string(d->day) + " " + std::string(englishMonthShort(d->month));
     const bool payable = o.dueDate == o.bill->nextDueDate;
     rows.push_back({{"key", o.bill->id + "/" + o.dueDate},
                     {"billId", o.bill->id},
@@ -137,9 +138,10 @@ json financePage(const bills::FinanceStore& store, const Formatter& f, int days)
   const FinanceData data = financeData(store);
   json page{{"title", "Finance"}, {"subtitle", monthTitle(monthOf(today))}};
   if (data.bills.empty()) {
-    page["empty"] = {{"title", "Track your bills"},
-                     {"text", "Add rent, utilities and subscriptions to see what's due, and how much you spend each month."},
-                     {"actionLabel", "Add your first bill"}};
+    page["empty"] = {
+        {"title", "Track your bills"},
+        {"text", "Add rent, utilities and subscriptions to see what's due, and how much you spend each month."},
+        {"actionLabel", "Add your first bill"}};
     return page;
   }
   const Cards c = financeCards(data, today);
@@ -148,12 +150,14 @@ json financePage(const bills::FinanceStore& store, const Formatter& f, int days)
        card("Overdue", f.formatMoney(c.overdueCents),
             c.overdueCount > 0 ? countedBills(c.overdueCount) : "Nothing overdue", c.overdueCount > 0),
        card("Paid this month", f.formatMoney(c.paidMonthCents), f.formatMoney(c.dueMonthCents) + " still to pay"),
-       card("Fixed costs per month", f.formatMoney(c.fixedCents), f.formatMoney(c.subscriptionCents) + " subscriptions")});
+       card("Fixed costs per month", f.formatMoney(c.fixedCents),
+            f.formatMoney(c.subscriptionCents) + " subscriptions")});
   page["upcoming"] = upcomingJson(data, f, today, days == 30 ? 30 : 7);
   json budgets = json::array();
   for (const auto& row : categoryRows(data, monthOf(today)))
     if (row.budgetCents || row.paidCents > 0 || row.dueCents > 0) budgets.push_back(barJson(row, f));
-  page["budgets"] = {{"rows", std::move(budgets)}, {"emptyText", "Set budgets on the Budgets page to track them here."}};
+  page["budgets"] = {{"rows", std::move(budgets)},
+                     {"emptyText", "Set budgets on the Budgets page to track them here."}};
   page["chart"] = chartJson(data, f, today);
   return page;
 }
@@ -165,10 +169,10 @@ json budgetsPage(const bills::FinanceStore& store, const Formatter& f, const std
   const FinanceData data = financeData(store);
   json page{{"title", "Budgets"}, {"subtitle", "Monthly budget per category, compared with your bills."}};
   if (data.categories.empty()) {
-    page["empty"] = {{"title", "No categories yet"},
-                     {"text",
-                      "Categories group your bills, like Housing or Subscriptions, and each can have a monthly budget."},
-                     {"actionLabel", "Add suggested categories"}};
+    page["empty"] = {
+        {"title", "No categories yet"},
+        {"text", "Categories group your bills, like Housing or Subscriptions, and each can have a monthly budget."},
+        {"actionLabel", "Add suggested categories"}};
     return page;
   }
   std::int64_t budget = 0, paid = 0, due = 0;
@@ -193,9 +197,10 @@ json budgetsPage(const bills::FinanceStore& store, const Formatter& f, const std
                    {"previous", addMonthsTo(month, -1)},
                    {"next", addMonthsTo(month, 1)},
                    {"current", month == current ? json(nullptr) : json(current)}};
-  page["cards"] = json::array(
-      {card("Budget", f.formatMoney(budget), ""), card("Bills", f.formatMoney(billsTotal), f.formatMoney(paid) + " paid"),
-       over ? card("Over", f.formatMoney(billsTotal - budget), "", true) : card("Left", f.formatMoney(budget - billsTotal), "")});
+  page["cards"] = json::array({card("Budget", f.formatMoney(budget), ""),
+                               card("Bills", f.formatMoney(billsTotal), f.formatMoney(paid) + " paid"),
+                               over ? card("Over", f.formatMoney(billsTotal - budget), "", true)
+                                    : card("Left", f.formatMoney(budget - billsTotal), "")});
   page["bars"] = std::move(bars);
   page["categories"] = std::move(categories);
   return page;

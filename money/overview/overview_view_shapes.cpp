@@ -74,20 +74,19 @@ Shape financePage() {
 
 Shape budgetsPage() {
   const Shape full =
-      object({{"title", text()},
-              {"subtitle", text()},
-              {"month", object({{"month", text()},
-                                {"title", text()},
-                                {"previous", text()},
-                                {"next", text()},
-                                {"current", text().orNull()}})},
-              {"cards", listOf(figureCard())},
-              {"bars", listOf(budgetBar())},
-              {"categories", listOf(object({{"id", text()},
-                                            {"name", text()},
-                                            {"color", text()},
-                                            {"budget", text()},
-                                            {"optionsLabel", text()}}))}})
+      object(
+          {{"title", text()},
+           {"subtitle", text()},
+           {"month", object({{"month", text()},
+                             {"title", text()},
+                             {"previous", text()},
+                             {"next", text()},
+                             {"current", text().orNull()}})},
+           {"cards", listOf(figureCard())},
+           {"bars", listOf(budgetBar())},
+           {"categories",
+            listOf(object(
+                {{"id", text()}, {"name", text()}, {"color", text()}, {"budget", text()}, {"optionsLabel", text()}}))}})
           .named("BudgetsPageData");
   return anyOf({full, object({{"title", text()}, {"subtitle", text()}, {"empty", emptyState()}}),
                 object({{"loadError", message()}})});

@@ -3,16 +3,14 @@
 // the core's order with its subtitle.
 import { useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
-import { Plus } from 'lucide-react';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
 import { SearchBox } from '@web/ui/SearchBox';
 import { useAddressParams } from '@web/ui/useAddressParams';
 import { useKeyedState } from '@web/ui/useKeyedState';
 import { billsPageQuery } from './billsApi';
 import { BillRow } from './BillRow';
 import { useBills } from './BillsContext';
-import { FinanceSwitch } from './FinanceSwitch';
+import { FinanceFrame } from './FinanceFrame';
 
 export function BillsPage() {
   const [search, setParams] = useAddressParams();
@@ -37,27 +35,10 @@ export function BillsPage() {
   };
   const newBill = () => bills.edit({});
 
-  const data = page.data;
-  const reload = () => void page.refetch();
-  if (page.isError) return <PageState kind="error" title="Couldn't load your bills" text={page.error.message} onRetry={reload} />;
-  if (!data) return <PageState kind="loading" label="Loading bills" />;
-  if (data.loadError) return <PageState kind="error" title={data.loadError.title} text={data.loadError.text} onRetry={reload} />;
-
   return (
-    <section className="page finance-page" aria-labelledby="bills-title">
-      <FinanceSwitch />
-      <header className="finance-header">
-        <div>
-          <h1 id="bills-title" className="page-title">
-            {data.title}
-          </h1>
-          <p className="finance-subtitle">{data.subtitle}</p>
-        </div>
-        <button type="button" className="button button-primary" onClick={newBill}>
-          <Plus size={16} aria-hidden="true" /> New bill
-        </button>
-      </header>
-
+    <FinanceFrame query={page} loadingLabel="Loading bills" errorTitle="Couldn't load your bills" action={{ label: 'New bill', run: newBill }}>
+      {(data) => (
+        <>
       <div className="bills-filters">
         <SearchBox label="Search bills" value={text} onChange={typeSearch} />
         <fieldset className="segmented" aria-label="Show">
@@ -99,6 +80,8 @@ export function BillsPage() {
           ))}
         </div>
       )}
-    </section>
+        </>
+      )}
+    </FinanceFrame>
   );
 }
