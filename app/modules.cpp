@@ -9,6 +9,8 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
+#include "money/bills/bills_rpc.hpp"
+#include "money/overview/overview_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
@@ -23,6 +25,7 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   registerTasks(router, context);
   registerHabits(router, context);
+  registerFinanceOverview(router, context, registerBills(router, context));
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

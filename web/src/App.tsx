@@ -10,6 +10,7 @@ import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
 import { SyncPage } from '@exchange/sync/ui/SyncPage';
 import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
+import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export function App() {
@@ -22,6 +23,7 @@ export function App() {
             <Route path="/settings" element={<SettingsPage />} />
             <Route path="/tasks/*" element={<TasksRoutes />} />
             <Route path="/habits/*" element={<HabitsRoutes />} />
+            <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>
