@@ -64,6 +64,7 @@ SyncConfig checkConnectForm(std::string_view url, std::string_view token, std::s
 
 SyncService::SyncService(session::Session& session, SyncPlatform platform, Publish publish)
     : session_(session), platform_(std::move(platform)), publishEvent_(std::move(publish)) {
+  lastPublished_ = state();
   unregisterPassword_ = session_.onPasswordChange([this](const crypto::WrappedKey&) {
     if (!config_) return;
     updateState(session_.database(), {{"vaultDirty", true}});
@@ -108,6 +109,9 @@ nlohmann::json SyncService::state() const {
 
 void SyncService::publish(std::optional<nlohmann::json> notice) {
   nlohmann::json event = state();
+  // Pages hear of changes only: a lock while sync is off says nothing.
+  if (!notice && event == lastPublished_) return;
+  lastPublished_ = event;
   if (notice) event["notice"] = std::move(*notice);
   publishEvent_(event);
 }

@@ -119,6 +119,7 @@ class SyncService {
   session::Session& session_;
   SyncPlatform platform_;
   Publish publishEvent_;
+  nlohmann::json lastPublished_;
 
   std::optional<SyncConfig> config_;
   SyncStatus status_ = SyncStatus::off;
