@@ -2,8 +2,8 @@
 // Finance page, the Budgets page and one keystroke of the Bills search, each
 // as its screen asks for it, after a change so nothing derived is reused.
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <vector>
