@@ -123,6 +123,8 @@ test.describe('shell', () => {
     await page.getByRole('button', { name: 'Hide Habits' }).click();
     await expect(notice(page, 'Habits hidden')).toBeVisible();
     await page.getByRole('button', { name: "Hide Today's tasks" }).click();
+    await expect(notice(page, "Today's tasks hidden")).toBeVisible();
+    await page.getByRole('button', { name: 'Hide Bills due soon' }).click();
     await expect(page.getByText('All widgets are hidden. Show one below.')).toBeVisible();
     await expect(page.getByRole('button', { name: 'Show Greeting' })).toBeVisible();
     await page.getByRole('button', { name: 'Done' }).click();
@@ -180,7 +182,7 @@ test.describe('sidebar order', () => {
     const reset = editor.getByRole('button', { name: 'Reset to default order' });
     await expect(reset).toBeDisabled();
     await expect(row('Today').getByRole('button', { name: 'Move up' })).toBeDisabled();
-    await expect(row('Tasks').getByRole('button', { name: 'Move down' })).toBeDisabled();
+    await expect(row('Finance').getByRole('button', { name: 'Move down' })).toBeDisabled();
     await expect(row('Tasks')).toContainText('Tasks · group');
 
     // Today below Habits: the sidebar follows at once.

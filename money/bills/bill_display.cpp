@@ -4,10 +4,10 @@ namespace quorbit::bills {
 namespace {
 
 using nlohmann::json;
-using LastPayments = std::unordered_map<std::string, const Payment*>;
+using LastPayments = std::unordered_map<std::string_view, const Payment*>;
 
 const LastPayments& lastPayments(const FinanceStore& store) {
-  return store.derived().get<LastPayments>("lastPayments", store.revision(),
+  return store.derived().get<LastPayments>("lastPayments", store.paymentsRevision(),
                                            [&] { return lastPaymentPerBill(store.paymentList()); });
 }
 

@@ -31,7 +31,7 @@ class BillRows {
   const FinanceStore& store_;
   const Formatter& formatter_;
   std::string today_;
-  const std::unordered_map<std::string, const Payment*>& lastPayments_;
+  const std::unordered_map<std::string_view, const Payment*>& lastPayments_;
 };
 
 // "{name} marked as paid" for a one-off bill, else "{name} paid. Next due {day}".

@@ -113,8 +113,9 @@ BillStatus billStatus(const Bill& bill, std::string_view today, DateFormat forma
   return {"later", "Due " + formatIsoDate(bill.nextDueDate, format), d};
 }
 
-std::unordered_map<std::string, const Payment*> lastPaymentPerBill(const std::vector<const Payment*>& payments) {
-  std::unordered_map<std::string, const Payment*> latest;
+std::unordered_map<std::string_view, const Payment*> lastPaymentPerBill(const std::vector<const Payment*>& payments) {
+  std::unordered_map<std::string_view, const Payment*> latest;
+  latest.reserve(payments.size() / 8 + 8);
   for (const Payment* payment : payments) {
     auto [slot, added] = latest.emplace(payment->billId, payment);
     if (added) continue;

@@ -46,8 +46,9 @@ struct BillStatus {
 };
 BillStatus billStatus(const Bill& bill, std::string_view today, DateFormat format);
 
-// For each bill id its latest payment: by paidDate, then createdAt.
-std::unordered_map<std::string, const Payment*> lastPaymentPerBill(const std::vector<const Payment*>& payments);
+// For each bill id its latest payment: by paidDate, then createdAt. The
+// keys are views into the payments, valid while they are.
+std::unordered_map<std::string_view, const Payment*> lastPaymentPerBill(const std::vector<const Payment*>& payments);
 
 struct DueSoonCounts {
   int overdue = 0;

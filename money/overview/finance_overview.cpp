@@ -15,7 +15,39 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February
 
 std::optional<CalendarDate> firstOf(std::string_view month) { return parseIsoDate(std::string(month) + "-01"); }
 
+// Months counted from year 0 (`yyyy-MM…` read straight from the text), so
+// walking sixty thousand payments makes no strings; -1 for anything else.
+std::int64_t monthNumber(std::string_view date) {
+  if (date.size() < 7 || date[4] != '-') return -1;
+  std::int64_t year = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (date[i] < '0' || date[i] > '9') return -1;
+    year = year * 10 + (date[i] - '0');
+  }
+  if (date[5] < '0' || date[5] > '1' || date[6] < '0' || date[6] > '9') return -1;
+  return year * 12 + (date[5] - '0') * 10 + (date[6] - '0') - 1;
+}
+
+// Each occurrence up to `until`, in occurrence order: from those made once
+// when they reach that far, else made now.
+template <class Visit>
+void forEachOccurrence(const FinanceData& data, std::string_view until, Visit&& visit) {
+  if (!data.occurrencesUntil.empty() && until <= data.occurrencesUntil) {
+    for (const auto& o : data.occurrences) {
+      if (o.dueDate > until) break;
+      visit(o);
+    }
+    return;
+  }
+  for (const auto& o : bills::occurrences(data.bills, until)) visit(o);
+}
+
 }  // namespace
+
+void expandUntil(FinanceData& data, std::string_view until) {
+  data.occurrences = bills::occurrences(data.bills, until);
+  data.occurrencesUntil = std::string(until);
+}
 
 std::string monthOf(std::string_view date) { return std::string(date.substr(0, 7)); }
 
@@ -51,18 +83,19 @@ std::vector<std::string> twelveMonthWindow(std::string_view today) {
 
 std::vector<MonthTotal> monthlyTotals(const FinanceData& data, const std::vector<std::string>& window) {
   std::vector<MonthTotal> totals;
-  std::unordered_map<std::string, std::size_t> at;
-  for (const auto& month : window) {
-    at.emplace(month, totals.size());
-    totals.push_back({month, 0, 0});
-  }
+  for (const auto& month : window) totals.push_back({month, 0, 0});
   if (window.empty()) return totals;
+  // The window is consecutive months: a month's place is its distance from the first.
+  const std::int64_t first = monthNumber(window.front());
+  const auto slot = [&](std::string_view date) -> MonthTotal* {
+    const std::int64_t n = monthNumber(date) - first;
+    return n >= 0 && n < static_cast<std::int64_t>(totals.size()) ? &totals[static_cast<std::size_t>(n)] : nullptr;
+  };
   for (const Payment* p : data.payments)
-    if (auto found = at.find(monthOf(p->paidDate)); found != at.end())
-      totals[found->second].paidCents += p->amountCents;
-  for (const auto& o : bills::occurrences(data.bills, lastDayOf(window.back())))
-    if (auto found = at.find(monthOf(o.dueDate)); found != at.end())
-      totals[found->second].dueCents += o.bill->amountCents;
+    if (MonthTotal* t = slot(p->paidDate)) t->paidCents += p->amountCents;
+  forEachOccurrence(data, lastDayOf(window.back()), [&](const Occurrence& o) {
+    if (MonthTotal* t = slot(o.dueDate)) t->dueCents += o.bill->amountCents;
+  });
   return totals;
 }
 
@@ -79,10 +112,12 @@ std::vector<CategoryRow> categoryRows(const FinanceData& data, std::string_view 
       if (auto found = at.find(*id); found != at.end()) return rows[found->second];
     return none;
   };
+  const auto inMonth = [&](const std::string& date) { return date.compare(0, 7, month) == 0; };
   for (const Payment* p : data.payments)
-    if (monthOf(p->paidDate) == month) rowOf(p->categoryId).paidCents += p->amountCents;
-  for (const auto& o : bills::occurrences(data.bills, lastDayOf(month)))
-    if (monthOf(o.dueDate) == month) rowOf(o.bill->categoryId).dueCents += o.bill->amountCents;
+    if (inMonth(p->paidDate)) rowOf(p->categoryId).paidCents += p->amountCents;
+  forEachOccurrence(data, lastDayOf(month), [&](const Occurrence& o) {
+    if (inMonth(o.dueDate)) rowOf(o.bill->categoryId).dueCents += o.bill->amountCents;
+  });
   if (none.paidCents > 0 || none.dueCents > 0) rows.push_back(std::move(none));
   return rows;
 }
@@ -101,7 +136,7 @@ BudgetBar budgetBar(const CategoryRow& row) {
 Cards financeCards(const FinanceData& data, std::string_view today) {
   Cards cards;
   const std::string weekAhead = addDays(today, 7);
-  for (const auto& o : bills::occurrences(data.bills, weekAhead)) {
+  forEachOccurrence(data, weekAhead, [&](const Occurrence& o) {
     if (o.dueDate < today) {
       cards.overdueCents += o.bill->amountCents;
       ++cards.overdueCount;
@@ -109,7 +144,7 @@ Cards financeCards(const FinanceData& data, std::string_view today) {
       cards.dueWeekCents += o.bill->amountCents;
       ++cards.dueWeekCount;
     }
-  }
+  });
   const auto month = monthlyTotals(data, {monthOf(today)});
   cards.paidMonthCents = month[0].paidCents;
   cards.dueMonthCents = month[0].dueCents;
@@ -123,7 +158,9 @@ Cards financeCards(const FinanceData& data, std::string_view today) {
 }
 
 std::vector<Occurrence> upcoming(const FinanceData& data, std::string_view today, int days) {
-  return bills::occurrences(data.bills, addDays(today, days));
+  std::vector<Occurrence> out;
+  forEachOccurrence(data, addDays(today, days), [&](const Occurrence& o) { out.push_back(o); });
+  return out;
 }
 
 }  // namespace quorbit::overview

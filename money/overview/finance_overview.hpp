@@ -24,7 +24,13 @@ struct FinanceData {
   std::vector<const Bill*> bills;
   std::vector<const Payment*> payments;
   std::vector<const Category*> categories;  // in category order
+  // Occurrences made once up to `occurrencesUntil` (empty: none made), so a
+  // page asking for several limits expands the schedules once.
+  std::vector<Occurrence> occurrences;
+  std::string occurrencesUntil;
 };
+// Fills in the occurrences up to `until`.
+void expandUntil(FinanceData& data, std::string_view until);
 
 // `yyyy-MM` of a date; the month `n` months later (n may be negative);
 // the month's last day.

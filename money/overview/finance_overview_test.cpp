@@ -37,7 +37,9 @@ class FinanceOverview : public ::testing::Test {
     gym.active = false;
     passport.frequency = "once";
     passport.paid = true;
-    data = {{&rent, &energy, &netflix, &gym, &passport}, {&energyPaid, &orphan}, {&housing, &utilities}};
+    data.bills = {&rent, &energy, &netflix, &gym, &passport};
+    data.payments = {&energyPaid, &orphan};
+    data.categories = {&housing, &utilities};
   }
 
   const std::string today = "2026-03-10";
@@ -70,6 +72,13 @@ TEST_F(FinanceOverview, CardsCountOccurrencesAndPaymentsByPaidMonth) {
   for (const auto& o : upcoming(data, today, 7)) listed.push_back(o.dueDate + " " + o.bill->name);
   EXPECT_EQ(listed, (std::vector<std::string>{"2026-01-20 Rent", "2026-02-20 Rent", "2026-03-12 Netflix"}));
   EXPECT_EQ(upcoming(data, today, 30).size(), 5u) << "rent three times, energy and netflix once";
+
+  // Occurrences made once for the furthest limit give the same figures.
+  FinanceData expanded = data;
+  expandUntil(expanded, "2026-09-30");
+  EXPECT_EQ(financeCards(expanded, today).overdueCents, cards.overdueCents);
+  EXPECT_EQ(upcoming(expanded, today, 30).size(), 5u);
+  EXPECT_EQ(monthlyTotals(expanded, twelveMonthWindow(today))[5].dueCents, cards.dueMonthCents);
 }
 
 TEST_F(FinanceOverview, MonthlyTotalsOverTheWindow) {

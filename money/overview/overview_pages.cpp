@@ -116,7 +116,9 @@ json loadError(const bills::FinanceStore& store, const char* title) {
 }  // namespace
 
 FinanceData financeData(const bills::FinanceStore& store) {
-  FinanceData data{store.billList(), store.paymentList(), {}};
+  FinanceData data;
+  data.bills = store.billList();
+  data.payments = store.paymentList();
   for (const auto& c : store.categories()) data.categories.push_back(&c);
   return data;
 }
@@ -135,7 +137,9 @@ std::string wholeUnits(const Formatter& formatter, std::int64_t cents) {
 json financePage(const bills::FinanceStore& store, const Formatter& f, int days) {
   if (store.status() == stores::StoreStatus::Error) return loadError(store, "Couldn't load your finances");
   const std::string today = f.todayIso();
-  const FinanceData data = financeData(store);
+  FinanceData data = financeData(store);
+  // The chart reaches furthest: six months ahead, past the 30-day list.
+  expandUntil(data, lastDayOf(twelveMonthWindow(today).back()));
   json page{{"title", "Finance"}, {"subtitle", monthTitle(monthOf(today))}};
   if (data.bills.empty()) {
     page["empty"] = {
