@@ -46,9 +46,7 @@ int main() {
     const auto counts = countsJson(context);
     if (page["cards"].size() != 40 || !card.is_object() || !counts.is_object()) std::abort();
   };
-  const auto change = [&] {
-    store.toggleDay("habit-0", "2026-03-12");
-  };
+  const auto change = [&] { store.toggleDay("habit-0", "2026-03-12"); };
   std::printf("habits.page_view: %.2f ms\n", medianMs(pageView, change));
   std::printf("habits.page_view_unchanged: %.2f ms\n", medianMs(pageView));
 }

@@ -137,9 +137,9 @@ test.describe('habits', () => {
     await dialog.getByRole('button', { name: 'Add habit' }).click();
     await expect(notice(page, 'Habit “Water” added')).toBeVisible();
     await expect(card.getByText('0 of 1 done today')).toBeVisible();
-    await expect(card.getByText('Not done yet')).toBeVisible();
+    await expect(card.getByText('Not done yet', { exact: true })).toBeVisible();
     await card.getByRole('button', { name: 'Mark Water as done today' }).click();
-    await expect(card.getByText('Done today')).toBeVisible();
+    await expect(card.getByText('Done today', { exact: true })).toBeVisible();
     await expect(card.getByLabel('Current streak: 1 days')).toBeVisible();
     await card.getByRole('link', { name: 'See all habits' }).click();
     await expect(page.getByRole('heading', { name: 'Habits', level: 1 })).toBeVisible();

@@ -35,7 +35,7 @@ void registerHabits(Router& router, AppContext& context) {
     return *store;
   };
   const auto viewContext = [&session, readable] { return habits::HabitsContext(readable(), session.formatter()); };
-  const auto weekStartsOn = [&session] { return session.formatter().settings().weekStartsOn == 0 ? 0 : 1; };
+  const auto weekStartsOn = [&session] { return habits::weekStartsOnOf(session.formatter()); };
   router.declare(habits::viewShapes());
 
   // ---- views ----

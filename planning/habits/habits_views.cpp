@@ -167,11 +167,10 @@ json cardJson(const HabitsContext& context, const Habit& habit, const CalendarFr
 
 }  // namespace
 
+int weekStartsOnOf(const Formatter& formatter) { return formatter.settings().weekStartsOn == 0 ? 0 : 1; }
+
 HabitsContext::HabitsContext(const HabitsStore& store, const Formatter& formatter)
-    : store_(store),
-      formatter_(formatter),
-      today_(formatter.todayIso()),
-      weekStartsOn_(formatter.settings().weekStartsOn == 0 ? 0 : 1) {
+    : store_(store), formatter_(formatter), today_(formatter.todayIso()), weekStartsOn_(weekStartsOnOf(formatter)) {
   toDayNumber(today_, todayNumber_);
 }
 
