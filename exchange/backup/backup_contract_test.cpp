@@ -17,9 +17,8 @@ class BackupContract : public testing::ViewContractTest {
 TEST_F(BackupContract, EveryViewAnswersItsDeclaredShape) {
   view("backup.page");
   view("backup.reminder");
-  call("settings.update", {{"autoLockMinutes", 0}});
   call("tasks.quickAdd", {{"title", "Water the plants"}});
-  call("test.advanceClock", {{"ms", 31LL * 86400000}});
+  call("settings.update", {{"lastBackupAt", "2000-01-01T00:00:00.000Z"}});  // long due
   view("backup.reminder");
   view("backup.later");
 
