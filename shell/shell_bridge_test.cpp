@@ -23,7 +23,7 @@ TEST_F(ShellBridge, FrameShowsTheModulesOfThisBuildWithTheirBadges) {
   result("tasks.quickAdd", {{"title", "Water the plants"}, {"forToday", true}});
   const json frame = result("shell.frame");
   EXPECT_EQ(ids(frame["nav"]), (std::vector<std::string>{"today", "habits", "tasks", "finance"}));
-  EXPECT_EQ(ids(frame["links"]), (std::vector<std::string>{"sync", "settings"}));
+  EXPECT_EQ(ids(frame["links"]), (std::vector<std::string>{"data", "sync", "settings"}));
   EXPECT_EQ(frame["bottomBar"][1]["badge"], 1);
   EXPECT_TRUE(frame["testPages"].get<bool>());
 

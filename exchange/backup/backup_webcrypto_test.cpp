@@ -36,7 +36,8 @@ TEST_F(BackupWebCryptoTest, SealedHereOpensThereAndBack) {
                       {"label", kSealLabel},
                       {"sealed", json::parse(sealBackup(document, password, "2026-03-10T12:00:00.000Z", 1000))},
                       {"document", document}};
-  const auto path = std::filesystem::temp_directory_path() / ("quorbit-backup-web-" + std::to_string(getpid()) + ".json");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("quorbit-backup-web-" + std::to_string(getpid()) + ".json");
   std::ofstream(path) << input.dump();
   const std::string output = runNode(path.string());
   std::filesystem::remove(path);
