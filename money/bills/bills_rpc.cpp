@@ -29,6 +29,9 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
   auto store = session.stores().add<FinanceStore>(
       [](const session::StoreContext& c) { return std::make_unique<FinanceStore>(c.database, c.clock, &c.notifier); });
   session.stores().afterLoad([store] { store->seedDefaultCategories(); });
+  context.collections.join("bills", bills::billSchema(), store);
+  context.collections.join("payments", bills::paymentSchema(), store);
+  context.collections.join("categories", bills::categorySchema(), store);
   // Reads are refused while locked: an empty locked store would say "No bills yet".
   const auto readable = [&session, store]() -> const FinanceStore& {
     session.requireUnlocked();
