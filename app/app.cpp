@@ -16,7 +16,10 @@ App::App(AppOptions options)
   runtime_.start(loop_);
 }
 
-App::~App() { loop_.stop(); }
+App::~App() {
+  loop_.stop();
+  runtime_.joinBackgroundWork();
+}
 
 void App::call(std::string request, std::function<void(std::string)> reply) {
   loop_.post([this, request = std::move(request), reply = std::move(reply)]() mutable {

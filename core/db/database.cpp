@@ -140,6 +140,30 @@ sqlite3_stmt* Database::statement(const std::string& sql) {
   return stmt;
 }
 
+std::filesystem::path Database::file() const {
+  const char* name = sqlite3_db_filename(db_, "main");
+  return name ? std::filesystem::path(name) : std::filesystem::path();
+}
+
+bool Database::quickCheck(const std::filesystem::path& file) {
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(handle);
+    return true;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  bool whole = true;
+  if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK) {
+    const int rc = sqlite3_step(stmt);
+    const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    // Busy (a write in progress) is no finding; anything else but "ok" is.
+    whole = rc == SQLITE_BUSY || (rc == SQLITE_ROW && first && std::string_view(first) == "ok");
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(handle);
+  return whole;
+}
+
 int Database::schemaVersion() {
   Bound q(db_, statement("PRAGMA user_version"));
   return q.step() ? static_cast<int>(q.columnInt(0)) : 0;

@@ -106,6 +106,8 @@ class Transaction {
 };
 
 inline constexpr const char* kDiskFullMessage = "The disk is full. Your change was not saved.";
+inline constexpr const char* kDamagedFileMessage =
+    "Quorbit found damage in its data file. Export what you can still read and restore a backup soon.";
 
 class Database {
  public:
@@ -121,6 +123,12 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   int schemaVersion();
+  // The file it keeps (empty for a database in memory).
+  std::filesystem::path file() const;
+  // SQLite's quick_check over its own read-only connection, so it can run on
+  // another thread while this one works. False when it reports damage; a
+  // file that cannot be opened counts as whole (opening it fails elsewhere).
+  static bool quickCheck(const std::filesystem::path& file);
 
   // Meta values, stored in clear as JSON.
   std::optional<nlohmann::json> metaGet(std::string_view key);

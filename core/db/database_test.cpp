@@ -9,6 +9,7 @@
 #include "core/crypto/key_vault.hpp"
 #include "core/db/database.hpp"
 #include "core/errors.hpp"
+#include "core/testing/damaged_file.hpp"
 #include "core/testing/temp_database.hpp"
 
 using namespace quorbit;
@@ -352,4 +353,14 @@ TEST_F(DatabaseTest, OnceWritesComeToRestTheMainFileHoldsThemAll) {
   put("tasks", {rec("late")});
   db->checkpoint();  // as at lock
   EXPECT_EQ(rowsInACopyOfTheMainFile(folder, clock), 301);
+}
+
+TEST(DatabaseCheck, ADamagedIndexPassesOpeningButNotTheQuickCheck) {
+  quorbit::testing::TempFolder temp;
+  ManualClock clock(0);
+  EXPECT_TRUE(Database::quickCheck(Database::openInFolder(temp.folder, clock)->file()));
+  quorbit::testing::damageIdIndex(temp.folder / "quorapp.sqlite", "journal");  // an empty table
+  auto db = Database::openInFolder(temp.folder, clock);                        // opens as if nothing were wrong
+  EXPECT_EQ(db->countRows("tasks"), 0);
+  EXPECT_FALSE(Database::quickCheck(db->file()));
 }
