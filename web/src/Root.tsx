@@ -5,6 +5,7 @@ import { on } from './bridge';
 import { queryClient } from './queries';
 import { loadApp } from './appChunk';
 import { BusyIndicator } from './ui/Spinner';
+import { useNotices } from './ui/Notices';
 import { useTheme } from './ui/theme';
 import { reportActivity } from './session/activity';
 import { SetupScreen } from './session/SetupScreen';
@@ -21,6 +22,13 @@ export function Root() {
   useTheme();
   const session = useSessionState();
   const status = session.data?.status;
+
+  const notices = useNotices();
+  // What the core finds on its own (a damaged data file) reaches the user as a notice.
+  useEffect(
+    () => on('notice', (event) => (event.kind === 'error' ? notices.error(event.message) : notices.info(event.message))),
+    [notices],
+  );
 
   useEffect(
     () =>

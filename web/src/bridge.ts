@@ -8,6 +8,7 @@ export type BridgeEvent =
   | { event: 'changed'; tables: string[] }
   | { event: 'session'; status: string }
   | { event: 'today'; date: string }
+  | { event: 'notice'; kind: string; message: string }
   | { event: 'sync'; [key: string]: unknown };
 
 export type BridgeEventName = BridgeEvent['event'];
