@@ -28,14 +28,18 @@ interface ImportPreviewDialogProps {
 
 export function ImportPreviewDialog({ preview: first, onClose }: ImportPreviewDialogProps) {
   const [preview, setPreview] = useState(first);
+  // The choice shows at once; its preview follows (and importing waits for it).
+  const [chosen, setChosen] = useState<ImportMode>(first.mode);
   const [importing, setImporting] = useState(false);
   const notices = useNotices();
   const replace = preview.mode === 'replace';
 
   const choose = async (mode: ImportMode) => {
+    setChosen(mode);
     try {
       setPreview(await call('backup.preview', { mode }));
     } catch (error) {
+      setChosen(preview.mode);
       notices.failure(error, 'Could not read that file.');
     }
   };
@@ -61,7 +65,7 @@ export function ImportPreviewDialog({ preview: first, onClose }: ImportPreviewDi
               type="radio"
               name="import-mode"
               value={mode.value}
-              checked={preview.mode === mode.value}
+              checked={chosen === mode.value}
               onChange={() => void choose(mode.value)}
             />
             {mode.label}
@@ -114,7 +118,7 @@ export function ImportPreviewDialog({ preview: first, onClose }: ImportPreviewDi
           variant={replace ? 'danger' : 'primary'}
           busy={importing}
           busyLabel="Importing…"
-          disabled={!preview.canImport}
+          disabled={!preview.canImport || chosen !== preview.mode}
           onClick={() => void runImport()}
         >
           {preview.importLabel}
