@@ -2,24 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/user_error.hpp"
 #include "money/bills/finance_fixture.hpp"
 
 using namespace quorbit;
+using quorbit::testing::userErrorOf;
 using namespace quorbit::bills;
 using namespace quorbit::bills::testing;
-
-namespace {
-
-std::string messageOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const UserError& e) {
-    return e.what();
-  }
-  return "no error";
-}
-
-}  // namespace
 
 TEST_F(FinanceStoreTest, OneOffBillIsPaidOnceAndUndoMakesItDueAgain) {
   const Bill fee = bill("Passport", {{"frequency", "once"}, {"nextDueDate", "2026-03-12"}});
@@ -29,7 +18,7 @@ TEST_F(FinanceStoreTest, OneOffBillIsPaidOnceAndUndoMakesItDueAgain) {
   EXPECT_EQ(paid.payment.amountCents, 9500);
   EXPECT_EQ(paid.payment.dueDate, "2026-03-12");
   EXPECT_EQ(paid.payment.paidDate, "2026-03-11");
-  EXPECT_EQ(messageOf([&] { store->markPaid(fee.id, today); }), "This bill is already paid.");
+  EXPECT_EQ(userErrorOf([&] { store->markPaid(fee.id, today); }), "This bill is already paid.");
   EXPECT_EQ(store->payments().size(), 1u);
 
   const UndoneResult undone = store->undoPayment(paid.payment.id);
@@ -40,7 +29,7 @@ TEST_F(FinanceStoreTest, OneOffBillIsPaidOnceAndUndoMakesItDueAgain) {
   EXPECT_FALSE(again->getBill(fee.id).paid);
   EXPECT_EQ(again->getBill(fee.id).nextDueDate, "2026-03-12");
   EXPECT_TRUE(again->payments().empty());
-  EXPECT_EQ(messageOf([&] { store->undoPayment(paid.payment.id); }), "That payment no longer exists.");
+  EXPECT_EQ(userErrorOf([&] { store->undoPayment(paid.payment.id); }), "That payment no longer exists.");
 }
 
 TEST_F(FinanceStoreTest, RecurringPaymentsMoveOnAndOnlyTheLatestMovesBack) {
@@ -53,7 +42,7 @@ TEST_F(FinanceStoreTest, RecurringPaymentsMoveOnAndOnlyTheLatestMovesBack) {
   EXPECT_EQ(second.bill.nextDueDate, "2026-03-31") << "back on the anchor day";
   EXPECT_EQ(second.bill.anchorDay, 31);
   // A second click on the row that showed the February date pays nothing.
-  EXPECT_EQ(messageOf([&] { store->markPaid(rent.id, today, {}, {}, "2026-02-28"); }),
+  EXPECT_EQ(userErrorOf([&] { store->markPaid(rent.id, today, {}, {}, "2026-02-28"); }),
             "This bill was already paid for that due date.");
 
   const UndoneResult older = store->undoPayment(first.payment.id);
@@ -100,7 +89,7 @@ TEST_F(FinanceStoreTest, UpdateKeepsTheAnchorAndPaidUnlessTheScheduleChanges) {
   EXPECT_TRUE(once.paid) << "nothing of its schedule changed";
   once = store->updateBill(once.id, {{"nextDueDate", "2026-04-01"}});
   EXPECT_FALSE(once.paid);
-  EXPECT_EQ(messageOf([&] { store->updateBill("gone", {{"name", "x"}}); }), "That bill no longer exists.");
+  EXPECT_EQ(userErrorOf([&] { store->updateBill("gone", {{"name", "x"}}); }), "That bill no longer exists.");
 }
 
 TEST_F(FinanceStoreTest, DeletingACategoryMovesItsBillsAndUndoOnlyPutsTheCategoryBack) {
@@ -159,9 +148,9 @@ TEST_F(FinanceStoreTest, AFailedWriteOfThePaymentAndBillLeavesBothAsTheyWere) {
 
 TEST_F(FinanceStoreTest, CategoryNamesAreCheckedAndImportMergesById) {
   store->createCategory("Housing", "", std::nullopt);
-  EXPECT_EQ(messageOf([&] { store->createCategory(" housing ", "", std::nullopt); }),
+  EXPECT_EQ(userErrorOf([&] { store->createCategory(" housing ", "", std::nullopt); }),
             "You already have a category with this name.");
-  EXPECT_EQ(messageOf([&] { store->createCategory(std::string(41, 'x'), "", std::nullopt); }),
+  EXPECT_EQ(userErrorOf([&] { store->createCategory(std::string(41, 'x'), "", std::nullopt); }),
             "Keep the name under 40 characters.");
   const Category second = store->createCategory("Car", "", std::nullopt);
   EXPECT_EQ(second.order, 2);
