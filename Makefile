@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup lint format bench e2e clean
+.PHONY: run test build setup lint format bench e2e clean web
 
 setup:
 	@scripts/setup
@@ -13,6 +13,15 @@ build: setup
 
 run: build
 	$(BUILD)/quorbit
+
+# The static web build ($(BUILD)/web): the core compiled to WebAssembly with
+# Emscripten in $(BUILD_WASM), and the front end in its web mode (its view
+# types come from the native build).
+BUILD_WASM ?= $(BUILD)-wasm
+web: build
+	@emcmake cmake -S . -B $(BUILD_WASM) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_core_wasm -j $(JOBS)
+	@QUORBIT_CORE_DIR=$(BUILD_WASM) QUORBIT_WEB_OUT=$(BUILD)/web npm run --silent build:web
 
 # ESLint over the front end, module screens and browser tests (a warning
 # fails), and the C++ layout of .clang-format.

@@ -8,6 +8,8 @@ CoreLoop::CoreLoop() : thread_([this] { run(); }) {}
 
 CoreLoop::~CoreLoop() { stop(); }
 
+bool CoreLoop::onCoreThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+
 void CoreLoop::post(Task task) {
   {
     std::lock_guard lock(mutex_);

@@ -38,7 +38,7 @@ class CoreLoop {
   void stop();
   void atStop(Task hook);
 
-  bool onCoreThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+  bool onCoreThread() const;
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -51,6 +51,11 @@ class CoreLoop {
   void run();
   static void runGuarded(const Task& task);
   bool runDueTimer(std::unique_lock<std::mutex>& lock);
+  // The browser build has no thread: the worker's event loop wakes run().
+  struct BrowserWake;
+  void wakeAfter(std::chrono::milliseconds delay);
+  bool wakePosted_ = false;
+  std::uint64_t timerWake_ = 0;
 
   std::mutex mutex_;
   std::condition_variable wake_;

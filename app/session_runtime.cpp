@@ -51,10 +51,15 @@ void SessionRuntime::checkIntegrityOnce() {
   const auto file = session_.database().file();
   if (file.empty()) return;
   // Reading the whole file takes a while; the first page must not wait for it.
-  integrityCheck_ = std::thread([this, file] {
+  auto check = [this, file] {
     if (db::Database::quickCheck(file)) return;
     loop_->post([this] { events_.publish(noticeEvent("error", db::kDamagedFileMessage)); });
-  });
+  };
+#ifdef __EMSCRIPTEN__
+  loop_->post(check);  // no threads in the browser build: after the pending calls
+#else
+  integrityCheck_ = std::thread(check);
+#endif
 }
 
 void SessionRuntime::checkToday() {

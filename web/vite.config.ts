@@ -3,6 +3,7 @@ import { dirname, resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { offlineWorker } from './worker/offlineWorkerPlugin.ts';
+import { webBuild } from './worker/webBuildPlugin.ts';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(webDir, '..');
@@ -11,10 +12,16 @@ const repoRoot = resolve(webDir, '..');
 // imported through these aliases; shared components come from @web/ui.
 const moduleFolders = ['planning', 'money', 'household', 'exchange', 'shell'];
 
-export default defineConfig({
+// `--mode web` is the static web build with its own WebAssembly core
+// (make web): output in build/web, the core taken from QUORBIT_CORE_DIR.
+export default defineConfig(({ mode }) => ({
   root: webDir,
   base: '/',
-  plugins: [react(), offlineWorker(resolve(webDir, 'worker/offline-worker.js'))],
+  plugins: [
+    react(),
+    ...(mode === 'web' ? [webBuild(resolve(repoRoot, process.env.QUORBIT_CORE_DIR ?? 'build-wasm'))] : []),
+    offlineWorker(resolve(webDir, 'worker/offline-worker.js')),
+  ],
   resolve: {
     alias: {
       '@web': resolve(webDir, 'src'),
@@ -25,7 +32,7 @@ export default defineConfig({
     fs: { allow: [repoRoot] },
   },
   build: {
-    outDir: resolve(webDir, 'dist'),
+    outDir: mode === 'web' ? resolve(repoRoot, process.env.QUORBIT_WEB_OUT ?? 'build/web') : resolve(webDir, 'dist'),
     emptyOutDir: true,
     // The packaged files are served from inside the executable; small assets
     // stay files too so the offline cache lists every one of them.
@@ -49,4 +56,4 @@ export default defineConfig({
       },
     },
   },
-});
+}));

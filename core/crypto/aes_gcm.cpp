@@ -83,7 +83,7 @@ bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::ui
                   EVP_DecryptUpdate(ctx, out, &len, input.data(), static_cast<int>(ctLength)) == 1 &&
                   EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagLength, tag) == 1 &&
                   EVP_DecryptFinal_ex(ctx, out + len, &finalLen) == 1;
-  if (!ok && ctLength > 0) OPENSSL_cleanse(out, ctLength);
+  if (!ok && ctLength > 0) wipeMemory(out, ctLength);
   return ok;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <openssl/crypto.h>
+#include "core/crypto/wipe.hpp"
 
 namespace quorbit::crypto {
 
@@ -27,7 +27,7 @@ class SecureBytes {
   ~SecureBytes() { wipe(); }
 
   void wipe() {
-    if (!bytes_.empty()) OPENSSL_cleanse(bytes_.data(), bytes_.size());
+    if (!bytes_.empty()) wipeMemory(bytes_.data(), bytes_.size());
   }
   std::uint8_t* data() { return bytes_.data(); }
   const std::uint8_t* data() const { return bytes_.data(); }

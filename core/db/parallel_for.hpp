@@ -12,7 +12,11 @@ namespace quorbit::db {
 
 template <class Body>
 void parallelFor(std::size_t count, Body&& body, std::size_t minPerThread = 256) {
+#ifdef __EMSCRIPTEN__
+  const std::size_t cores = 1;  // the browser build runs on the worker's one thread
+#else
   const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+#endif
   const std::size_t threads = std::min<std::size_t>(std::min<std::size_t>(cores, 8), count / minPerThread);
   if (threads <= 1) {
     body(std::size_t{0}, count);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
 
@@ -86,9 +88,15 @@ void JsonWriter::integer(std::int64_t value) {
 void JsonWriter::number(double value) {
   if (!std::isfinite(value)) return null();
   separate();
+#ifdef __EMSCRIPTEN__
+  // The browser build's C++ library lacks floating-point to_chars; this is
+  // the same shortest round-trip text, JSON's way.
+  out_ += nlohmann::json(value).dump();
+#else
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   out_.append(buf, end);
+#endif
 }
 
 void JsonWriter::boolean(bool value) {

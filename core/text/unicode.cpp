@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include "core/text/case_mapping.hpp"
 
 namespace quorbit::texts {
 namespace {
@@ -33,6 +32,8 @@ std::size_t stepAt(std::string_view text, std::size_t i, char32_t& cp) {
 }
 
 }  // namespace
+
+std::size_t nextChar(std::string_view text, std::size_t i, char32_t& cp) { return stepAt(text, i, cp); }
 
 bool isWhiteSpace(char32_t c) {
   switch (c) {
@@ -151,11 +152,7 @@ std::string lowerCase(std::string_view text) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
   }
-  std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(out);
-  return out;
+  return lowerCaseUnicode(text);
 }
 
 }  // namespace quorbit::texts

@@ -18,6 +18,10 @@ void trimInPlace(std::string& text);
 // Removes every white space character, wherever it is.
 std::string removeWhiteSpace(std::string_view text);
 
+// One character at text[i] (i < size): its code point, or U+FFFD for a
+// broken byte; returns how many bytes it takes.
+std::size_t nextChar(std::string_view text, std::size_t i, char32_t& cp);
+
 // Length in Unicode characters (code points), never bytes.
 std::size_t charCount(std::string_view text);
 // The first `chars` characters.

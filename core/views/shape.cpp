@@ -155,7 +155,8 @@ std::optional<std::string> checkObject(const Node& node, const json& value, cons
     }
     if (auto problem = check(field.shape, *found, keyPath(path, field.key))) return problem;
   }
-  for (const auto& [key, item] : value.items()) {
+  for (const auto& item : value.items()) {
+    const std::string& key = item.key();
     const bool declared =
         std::any_of(node.fields.begin(), node.fields.end(), [&](const Field& f) { return f.key == key; });
     if (!declared) return at(path, "undeclared key \"" + key + "\"");

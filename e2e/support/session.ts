@@ -27,8 +27,8 @@ export async function openRoute(page: Page, quorbit: ServeInstance, path: string
   await expectAppOpen(page);
 }
 
-/** First run in the browser: creates the vault and waits for the app. */
-export async function createVault(page: Page, quorbit: ServeInstance, password = PASSWORD): Promise<void> {
+/** First run in the browser: creates the vault and waits for the app (any server's start address). */
+export async function createVault(page: Page, quorbit: Pick<ServeInstance, 'url'>, password = PASSWORD): Promise<void> {
   await page.goto(quorbit.url);
   await expect(page.getByRole('heading', { name: 'Welcome to Quorbit' })).toBeVisible();
   await page.getByLabel('Password', { exact: true }).fill(password);

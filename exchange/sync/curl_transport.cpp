@@ -86,4 +86,6 @@ HttpResponse CurlTransport::send(const HttpRequest& request) {
   return response;
 }
 
+std::shared_ptr<HttpTransport> makeHttpTransport() { return std::make_shared<CurlTransport>(); }
+
 }  // namespace quorbit

@@ -44,6 +44,9 @@ class HttpTransport {
   virtual HttpResponse send(const HttpRequest& request) = 0;
 };
 
+// The platform's transport: libcurl natively, the browser's HTTP in the worker.
+std::shared_ptr<HttpTransport> makeHttpTransport();
+
 // libcurl, one connection kept open between requests (a sync round sends many
 // batches to the same server). Calls are serialised.
 class CurlTransport final : public HttpTransport {

@@ -26,7 +26,7 @@ SyncClient::SyncClient(std::string_view baseUrl, std::string token, SyncClientOp
   auto normalised = normaliseBaseUrl(baseUrl);
   if (!normalised) throw UserError("That doesn't look like a web address.", "url");
   baseUrl_ = std::move(*normalised);
-  if (!options_.transport) options_.transport = std::make_shared<CurlTransport>();
+  if (!options_.transport) options_.transport = makeHttpTransport();
   if (!options_.isOnline) options_.isOnline = [] { return true; };
 }
 

@@ -21,7 +21,7 @@ struct SyncClientOptions {
   std::function<bool()> isOnline = [] { return true; };
   // A pull page of 1000 items is a few MB; anything past this is not our server.
   std::size_t maxAnswerBytes = std::size_t{64} << 20;
-  // Defaults to a CurlTransport of its own.
+  // Defaults to the platform's transport (makeHttpTransport).
   std::shared_ptr<HttpTransport> transport;
 };
 

@@ -1,8 +1,7 @@
 #include "planning/tasks/task_display.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-#include <unicode/utf8.h>
+#include "core/text/case_mapping.hpp"
+#include "core/text/unicode.hpp"
 
 namespace quorbit::tasks {
 
@@ -105,12 +104,9 @@ nlohmann::json deleteListConfirmation(const TasksStore& store, const std::string
 
 std::string firstLetterUpper(std::string_view text) {
   if (text.empty()) return "";
-  int32_t end = 0;
-  UChar32 c = 0;
-  U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), end, static_cast<int32_t>(text.size()), c);
-  std::string out;
-  icu::UnicodeString(c < 0 ? 0xFFFD : c).toUpper(icu::Locale::getRoot()).toUTF8String(out);
-  return out;
+  char32_t c = 0;
+  texts::nextChar(text, 0, c);
+  return texts::upperCaseChar(c);
 }
 
 }  // namespace quorbit::tasks

@@ -1,7 +1,8 @@
 // The one way the front end talks to the core: call(method, params) and
 // on(event, fn). The desktop host answers through WebKit script messages; in a
 // browser (serve mode) calls go to POST /ipc/rpc and events arrive over
-// Server-Sent Events from /ipc/events.
+// Server-Sent Events from /ipc/events; the web build runs the core in a
+// worker of the page.
 import type { BridgeAnswer, BridgeMethod } from './generated/views';
 
 export type BridgeEvent =
@@ -115,6 +116,22 @@ function serveTransport(): Transport {
   };
 }
 
+// Loaded only by the web build, so the others carry no core worker.
+function workerTransport(): Transport {
+  const worker = import('./core/workerTransport').then((m) => m.connectCoreWorker());
+  return {
+    send: (request) => worker.then((w) => w.send(request)),
+    // Restoring a backup file in the web build is not wired yet.
+    upload: () => Promise.reject(new BridgeError({ name: 'UploadError', message: 'Could not read that file.' })),
+    listen(deliver) {
+      void worker.then((w) => w.listen((event) => deliver(JSON.parse(event) as BridgeEvent)));
+    },
+  };
+}
+
+// The web build (vite --mode web) carries its own core; the others reach a native one.
+const WEB_BUILD = import.meta.env.MODE === 'web';
+
 type Listener = (event: BridgeEvent) => void;
 const listeners = new Map<string, Set<Listener>>();
 let transport: Transport | null = null;
@@ -128,7 +145,7 @@ function dispatch(event: BridgeEvent): void {
 function current(): Transport {
   if (!transport) {
     const handler = window.webkit?.messageHandlers?.quorbit;
-    transport = handler ? desktopTransport(handler) : serveTransport();
+    transport = WEB_BUILD ? workerTransport() : handler ? desktopTransport(handler) : serveTransport();
     transport.listen(dispatch, () => dispatch({ event: 'session', status: 'reconnected' }));
   }
   return transport;

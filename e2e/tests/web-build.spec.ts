@@ -1,0 +1,62 @@
+// The web build (make web) from a plain static server: the core runs in the
+// page's worker, the data stays on the device, and the app starts offline.
+import { test, expect, type Page } from '@playwright/test';
+import { createVault, unlock } from '../support/session';
+import { startStaticServer, type StaticServer } from '../support/staticServer';
+
+const sidebar = (page: Page) => page.getByRole('complementary');
+
+async function addTask(page: Page, list: string, title: string): Promise<void> {
+  await sidebar(page).getByRole('link', { name: 'Tasks' }).click();
+  await page.getByRole('main').getByRole('button', { name: 'New list' }).click();
+  const dialog = page.getByRole('dialog', { name: 'New list' });
+  await dialog.getByLabel('Name').fill(list);
+  await dialog.getByRole('button', { name: 'Create list' }).click();
+  await expect(page.getByRole('heading', { name: list, level: 1 })).toBeVisible();
+  const quickAdd = page.getByRole('textbox', { name: `Add a task to ${list} and press Enter` });
+  await quickAdd.fill(title);
+  await quickAdd.press('Enter');
+  await expect(page.getByRole('checkbox', { name: `Complete “${title}”` })).toBeVisible();
+}
+
+async function expectTask(page: Page, list: string, title: string): Promise<void> {
+  await sidebar(page).getByRole('link', { name: 'Tasks' }).click();
+  await page.getByRole('link', { name: list }).first().click();
+  await expect(page.getByRole('checkbox', { name: `Complete “${title}”` })).toBeVisible();
+}
+
+test.describe('the web build', () => {
+  let server: StaticServer;
+
+  test.beforeEach(async () => {
+    server = await startStaticServer();
+  });
+
+  test.afterEach(async () => {
+    await server.stop();
+  });
+
+  test('keeps a vault and its tasks on the device, also offline', async ({ page }) => {
+    await createVault(page, server);
+    await addTask(page, 'Groceries', 'Buy milk');
+
+    // A reload starts the core again from the device's files: locked, then the task.
+    await page.reload();
+    await unlock(page);
+    await expectTask(page, 'Groceries', 'Buy milk');
+
+    // With the server gone the offline worker starts the app.
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await server.stop();
+    await page.reload();
+    await unlock(page);
+    await expectTask(page, 'Groceries', 'Buy milk');
+  });
+
+  test('a second tab is told the app is open elsewhere', async ({ page, context }) => {
+    await createVault(page, server);
+    const second = await context.newPage();
+    await second.goto(server.url);
+    await expect(second.getByText('Quorbit is open in another tab. Close it there to use it here.')).toBeVisible();
+  });
+});

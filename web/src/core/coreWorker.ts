@@ -1,0 +1,61 @@
+// The browser build's core: a dedicated worker that owns the data key, the
+// database and every record, like the native process. The page sends it
+// bridge requests and gets answers and events back; only one tab of the
+// origin may run it (a Web Lock), so two never write the same database.
+import { makePlatform } from './platform';
+import { FileStore } from './storage';
+import type { FromCore, ToCore } from './messages';
+
+interface CoreModule {
+  _quorbit_start(dataDir: number, testHooks: number): void;
+  _quorbit_call(ticket: number, request: number): void;
+  ccall(name: string, returns: null, types: string[], args: unknown[]): void;
+}
+type CoreFactory = (options: object) => Promise<CoreModule>;
+
+const scope = self as unknown as {
+  postMessage(message: FromCore): void;
+  onmessage: ((message: MessageEvent<ToCore>) => void) | null;
+};
+const post = (message: FromCore) => scope.postMessage(message);
+
+const OPEN_ELSEWHERE = 'Quorbit is open in another tab. Close it there to use it here.';
+const NO_LOCAL_FILES =
+  'This browser keeps no files for Quorbit here: what you add is lost when this tab closes.';
+
+// Held until the worker ends; the request's promise never settles.
+function holdTheOnlyCore(): Promise<boolean> {
+  return new Promise((resolve) => {
+    void navigator.locks.request('quorbit-core', { ifAvailable: true }, (lock) => {
+      resolve(lock !== null);
+      return lock ? new Promise<void>(() => {}) : undefined;
+    });
+  });
+}
+
+async function start(): Promise<CoreModule> {
+  if (!(await holdTheOnlyCore())) throw new Error(OPEN_ELSEWHERE);
+  const files = await FileStore.create();
+  const factoryUrl = new URL('core/quorbit-core.mjs', self.location.origin + import.meta.env.BASE_URL).href;
+  const { default: createCore } = (await import(/* @vite-ignore */ factoryUrl)) as { default: CoreFactory };
+  const platform = makePlatform(files, {
+    deliverAnswer: (ticket, answer) => post({ type: 'answer', ticket, answer }),
+    deliverEvent: (event) => post({ type: 'event', event }),
+  });
+  const core = await createCore({ platform });
+  core.ccall('quorbit_start', null, ['string', 'number'], ['/quorbit', 0]);
+  if (!files.durable) post({ type: 'event', event: JSON.stringify({ event: 'notice', kind: 'error', message: NO_LOCAL_FILES }) });
+  return core;
+}
+
+const ready = start();
+ready.catch((error: unknown) => {
+  post({ type: 'failed', message: error instanceof Error && error.message === OPEN_ELSEWHERE ? OPEN_ELSEWHERE : '' });
+});
+
+scope.onmessage = ({ data }) => {
+  void ready.then(
+    (core) => core.ccall('quorbit_call', null, ['number', 'string'], [data.ticket, data.request]),
+    () => {},
+  );
+};

@@ -1,0 +1,74 @@
+// What the WebAssembly core asks of the browser, synchronously: ciphers and
+// key derivation, locale answers, HTTP for sync and its files. The core
+// reaches it as Module.platform (see the EM_JS functions of the C++ seams).
+import { gcm } from '@noble/ciphers/aes.js';
+import { pbkdf2 } from '@noble/hashes/pbkdf2.js';
+import { sha256 } from '@noble/hashes/sha2.js';
+import { answer } from './intl';
+import type { FileStore } from './storage';
+
+export interface CoreOutput {
+  deliverAnswer(ticket: number, answer: string): void;
+  deliverEvent(event: string): void;
+}
+
+// A sync request from the worker; "status\nbody", status 0 when unreachable.
+function httpSend(method: string, url: string, headers: string, body: string | null, timeoutMs: number): string {
+  try {
+    const request = new XMLHttpRequest();
+    request.open(method, url, false);
+    request.timeout = timeoutMs;
+    for (const line of headers.split('\n')) {
+      const colon = line.indexOf(': ');
+      if (colon > 0) request.setRequestHeader(line.slice(0, colon), line.slice(colon + 2));
+    }
+    request.send(body);
+    return `${request.status}\n${request.responseText}`;
+  } catch {
+    return '0\n';
+  }
+}
+
+export function makePlatform(files: FileStore, output: CoreOutput) {
+  return {
+    ...output,
+    answer,
+    httpSend,
+    gcmSeal(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
+      out.set(gcm(key, iv, aad).encrypt(input));
+      return 1;
+    },
+    gcmOpen(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
+      try {
+        out.set(gcm(key, iv, aad).decrypt(input));
+        return 1;
+      } catch {
+        return 0;
+      }
+    },
+    pbkdf2Sha256(password: Uint8Array, salt: Uint8Array, iterations: number, out: Uint8Array): number {
+      out.set(pbkdf2(sha256, password, salt, { c: iterations, dkLen: 32 }));
+      return 1;
+    },
+    files: {
+      open: (path: string, create: boolean) => files.openFile(path, create),
+      close: (id: number) => files.closeFile(id),
+      read: (id: number, into: Uint8Array, at: number) => guarded(() => files.fileOf(id).read(into, at)),
+      write: (id: number, data: Uint8Array, at: number) => guarded(() => files.fileOf(id).write(data, at)),
+      truncate: (id: number, size: number) => guarded(() => (files.fileOf(id).truncate(size), 0)),
+      flush: (id: number) => guarded(() => (files.fileOf(id).flush(), 0)),
+      size: (id: number) => guarded(() => files.fileOf(id).size()),
+      remove: (path: string) => guarded(() => (files.remove(path), 0)),
+      exists: (path: string) => (files.exists(path) ? 1 : 0),
+    },
+  };
+}
+
+// A failed file call answers -1: SQLite turns it into an I/O error the core reports.
+function guarded(call: () => number): number {
+  try {
+    return call();
+  } catch {
+    return -1;
+  }
+}
