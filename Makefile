@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup lint format bench e2e clean web
+.PHONY: run test build setup lint format bench e2e clean web test-web
 
 setup:
 	@scripts/setup
@@ -22,6 +22,10 @@ web: build
 	@emcmake cmake -S . -B $(BUILD_WASM) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_core_wasm -j $(JOBS)
 	@QUORBIT_CORE_DIR=$(BUILD_WASM) QUORBIT_WEB_OUT=$(BUILD)/web npm run --silent build:web
+
+# The web build's browser journey, served by a plain static server.
+test-web: web
+	BUILD=$(BUILD) e2e/run tests/web-build.spec.ts
 
 # ESLint over the front end, module screens and browser tests (a warning
 # fails), and the C++ layout of .clang-format.

@@ -31,6 +31,8 @@ export default defineConfig(({ mode }) => ({
   server: {
     fs: { allow: [repoRoot] },
   },
+  // The web build's core worker imports the WebAssembly core's loader itself.
+  worker: { format: 'es' },
   build: {
     outDir: mode === 'web' ? resolve(repoRoot, process.env.QUORBIT_WEB_OUT ?? 'build/web') : resolve(webDir, 'dist'),
     emptyOutDir: true,

@@ -11,6 +11,8 @@
 #include "core/crypto/random.hpp"
 #include "core/crypto/wipe.hpp"
 
+// JavaScript bodies: clang-format would read them as C++.
+// clang-format off
 // Each returns 1 on success; the output is written into the module's memory.
 EM_JS(int, quorbit_gcm_seal, (const void* key, const void* iv, const void* aad, int aadLength, const void* input,
                               int inputLength, void* out), {
@@ -30,6 +32,7 @@ EM_JS(int, quorbit_pbkdf2, (const void* password, int passwordLength, const void
                                       HEAPU8.subarray(salt, salt + saltLength), iterations,
                                       HEAPU8.subarray(out, out + 32));
 });
+// clang-format on
 
 namespace quorbit::crypto::detail {
 

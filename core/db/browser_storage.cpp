@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+// JavaScript bodies: clang-format would read them as C++.
+// clang-format off
 // File calls answer -1 on failure.
 EM_JS(int, quorbit_file_open, (const char* path, int create), {
   return Module.platform.files.open(UTF8ToString(path), create !== 0);
@@ -27,6 +29,7 @@ EM_JS(int, quorbit_file_flush, (int file), { return Module.platform.files.flush(
 EM_JS(double, quorbit_file_size, (int file), { return Module.platform.files.size(file); });
 EM_JS(int, quorbit_file_delete, (const char* path), { return Module.platform.files.remove(UTF8ToString(path)); });
 EM_JS(int, quorbit_file_exists, (const char* path), { return Module.platform.files.exists(UTF8ToString(path)); });
+// clang-format on
 
 namespace quorbit::db {
 namespace {
@@ -56,16 +59,14 @@ int readFile(sqlite3_file* file, void* out, int size, sqlite3_int64 offset) {
 
 int writeFile(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
   return quorbit_file_write(fileId(file), data, size, static_cast<double>(offset)) == size ? SQLITE_OK
-                                                                                          : SQLITE_IOERR_WRITE;
+                                                                                           : SQLITE_IOERR_WRITE;
 }
 
 int truncateFile(sqlite3_file* file, sqlite3_int64 size) {
   return quorbit_file_truncate(fileId(file), static_cast<double>(size)) == 0 ? SQLITE_OK : SQLITE_IOERR_TRUNCATE;
 }
 
-int syncFile(sqlite3_file* file, int) {
-  return quorbit_file_flush(fileId(file)) == 0 ? SQLITE_OK : SQLITE_IOERR_FSYNC;
-}
+int syncFile(sqlite3_file* file, int) { return quorbit_file_flush(fileId(file)) == 0 ? SQLITE_OK : SQLITE_IOERR_FSYNC; }
 
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
   const double bytes = quorbit_file_size(fileId(file));
@@ -84,8 +85,8 @@ int sectorSize(sqlite3_file*) { return 4096; }
 int deviceCharacteristics(sqlite3_file*) { return 0; }
 
 const sqlite3_io_methods kFileMethods = {
-    1,          closeFile, readFile, writeFile, truncateFile,      syncFile,   fileSize,
-    lockFile,   lockFile,  checkReservedLock,   fileControl,       sectorSize, deviceCharacteristics,
+    1,        closeFile,         readFile,    writeFile,  truncateFile,          syncFile, fileSize, lockFile,
+    lockFile, checkReservedLock, fileControl, sectorSize, deviceCharacteristics,
 };
 
 int openFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -136,9 +137,25 @@ int currentTimeDouble(sqlite3_vfs* vfs, double* julianDays) {
 int lastError(sqlite3_vfs*, int, char*) { return 0; }
 
 sqlite3_vfs browserVfs = {
-    2,       sizeof(BrowserFile), 1024,         nullptr,    "quorbit-browser", nullptr,           openFile,
-    deleteFile, accessFile,       fullPathname, nullptr,    nullptr,           nullptr,           nullptr,
-    randomness, sleepFor,         currentTimeDouble, lastError, currentTime,
+    2,
+    sizeof(BrowserFile),
+    1024,
+    nullptr,
+    "quorbit-browser",
+    nullptr,
+    openFile,
+    deleteFile,
+    accessFile,
+    fullPathname,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    randomness,
+    sleepFor,
+    currentTimeDouble,
+    lastError,
+    currentTime,
 };
 
 }  // namespace

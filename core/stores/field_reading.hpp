@@ -13,6 +13,17 @@ namespace quorbit::stores::detail {
 
 using simdjson::ondemand::json_type;
 
+// The key of an object member. simdjson 3.0 (Debian's) takes no argument;
+// later versions (the browser build's) ask whether to allow a replacement
+// character for a lone surrogate, which JSON from our own writers never has.
+template <class Field>  // simdjson::ondemand::field
+auto unescapedKey(Field& field) {
+  if constexpr (requires { field.unescaped_key(false); })
+    return field.unescaped_key(false);
+  else
+    return field.unescaped_key();
+}
+
 inline bool isNull(simdjson::ondemand::value& v) {
   json_type type;
   return !v.type().get(type) && type == json_type::null;

@@ -109,7 +109,7 @@ class Schema {
     for (auto entry : object) {
       simdjson::ondemand::field field;
       std::string_view key;
-      if (std::move(entry).get(field) || field.unescaped_key().get(key))
+      if (std::move(entry).get(field) || detail::unescapedKey(field).get(key))
         throw UserError("That " + thing_ + " is not valid.");
       const std::size_t index = indexOf(key);
       if (index == fields_.size() || (idMember_ && index == 0)) continue;
@@ -206,7 +206,7 @@ class Schema {
     for (auto entry : object) {
       simdjson::ondemand::field field;
       std::string_view key;
-      if (std::move(entry).get(field) || field.unescaped_key().get(key)) return notAnObject(problem);
+      if (std::move(entry).get(field) || detail::unescapedKey(field).get(key)) return notAnObject(problem);
       const std::size_t index = cursor < fields_.size() && fields_[cursor]->name() == key ? cursor : indexOf(key);
       if (index == fields_.size()) continue;  // unknown: dropped
       cursor = index + 1;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+// JavaScript bodies: clang-format would read them as C++.
+// clang-format off
 // The answer is copied into memory the caller frees; null for no answer.
 EM_JS(char*, quorbit_ask_browser, (const char* question, const char* a, int aLength, const char* b, int bLength), {
   const answer = Module.platform.answer(UTF8ToString(question), UTF8ToString(a, aLength), UTF8ToString(b, bLength));
@@ -14,6 +16,7 @@ EM_JS(char*, quorbit_ask_browser, (const char* question, const char* a, int aLen
   stringToUTF8(answer, out, size);
   return out;
 });
+// clang-format on
 
 namespace quorbit::texts {
 

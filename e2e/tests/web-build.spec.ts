@@ -1,8 +1,10 @@
 // The web build (make web) from a plain static server: the core runs in the
 // page's worker, the data stays on the device, and the app starts offline.
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
 import { test, expect, type Page } from '@playwright/test';
 import { createVault, unlock } from '../support/session';
-import { startStaticServer, type StaticServer } from '../support/staticServer';
+import { startStaticServer, webBuild, type StaticServer } from '../support/staticServer';
 
 const sidebar = (page: Page) => page.getByRole('complementary');
 
@@ -26,6 +28,8 @@ async function expectTask(page: Page, list: string, title: string): Promise<void
 }
 
 test.describe('the web build', () => {
+  // `make test-web` builds it; the plain `make test` has no Emscripten build.
+  test.skip(!existsSync(join(webBuild, 'index.html')), 'the web build is made by make web');
   let server: StaticServer;
 
   test.beforeEach(async () => {

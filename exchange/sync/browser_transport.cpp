@@ -8,6 +8,8 @@
 
 #include "exchange/sync/http_transport.hpp"
 
+// JavaScript bodies: clang-format would read them as C++.
+// clang-format off
 // Answers "status\n" + body in memory the caller frees; status 0 when unreachable.
 EM_JS(char*, quorbit_http_send, (const char* method, const char* url, const char* headers, const char* body,
                                  int hasBody, int timeoutMs), {
@@ -18,6 +20,7 @@ EM_JS(char*, quorbit_http_send, (const char* method, const char* url, const char
   stringToUTF8(answer, out, size);
   return out;
 });
+// clang-format on
 
 namespace quorbit {
 namespace {

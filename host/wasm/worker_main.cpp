@@ -9,10 +9,13 @@
 #include "app/app.hpp"
 #include "core/db/browser_storage.hpp"
 
+// JavaScript bodies: clang-format would read them as C++.
+// clang-format off
 EM_JS(void, quorbit_deliver_answer, (int ticket, const char* answer), {
   Module.platform.deliverAnswer(ticket, UTF8ToString(answer));
 });
 EM_JS(void, quorbit_deliver_event, (const char* event), { Module.platform.deliverEvent(UTF8ToString(event)); });
+// clang-format on
 
 namespace {
 
