@@ -156,10 +156,11 @@ std::vector<const Task*> searchTasks(const TasksStore& store, std::string_view q
   const auto words = texts::searchWords(query);
   std::vector<const Task*> out;
   if (words.empty()) return out;
-  for (const auto& [task, text] : foldedTexts(store)) {
+  for (const auto& entry : foldedTexts(store)) {
+    const std::string& text = entry.second;
     const bool all = std::all_of(words.begin(), words.end(),
                                  [&](const std::string& word) { return text.find(word) != std::string::npos; });
-    if (all) out.push_back(task);
+    if (all) out.push_back(entry.first);
   }
   return out;
 }

@@ -28,7 +28,8 @@ export function webBuild(coreDir: string): Plugin {
       outDir = config.build.outDir;
     },
     transformIndexHtml(html) {
-      return html.replace('<head>', `<head>\n    <meta http-equiv="Content-Security-Policy" content="${POLICY}" />`);
+      const charset = '<meta charset="UTF-8" />';
+      return html.replace(charset, `${charset}\n    <meta http-equiv="Content-Security-Policy" content="${POLICY}" />`);
     },
     writeBundle() {
       const files = readdirSync(coreDir).filter((name) => /^quorbit-core\.(mjs|wasm)$/.test(name));
