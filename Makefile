@@ -23,8 +23,10 @@ web: build
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_core_wasm -j $(JOBS)
 	@QUORBIT_CORE_DIR=$(BUILD_WASM) QUORBIT_WEB_OUT=$(BUILD)/web npm run --silent build:web
 
-# The web build's browser journey, served by a plain static server.
+# The browser build's core under Node, then the web build's browser journey,
+# served by a plain static server.
 test-web: web
+	cd $(BUILD_WASM) && ctest --output-on-failure
 	BUILD=$(BUILD) e2e/run tests/web-build.spec.ts
 
 # ESLint over the front end, module screens and browser tests (a warning

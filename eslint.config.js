@@ -14,7 +14,7 @@ const SCREENS = ['web/**/*.{ts,tsx}', '{planning,money,household,exchange,shell}
 export default tseslint.config(
   { ignores: ['web/dist/**', 'build/**', 'node_modules/**'] },
   {
-    files: [...SCREENS, 'e2e/**/*.ts', 'bench/**/*.ts'],
+    files: [...SCREENS, 'e2e/**/*.ts', 'bench/**/*.ts', 'host/wasm/**/*.ts'],
     extends: [js.configs.recommended, ...tseslint.configs.recommended],
     linterOptions: { reportUnusedDisableDirectives: 'error' },
     rules: {
@@ -29,7 +29,7 @@ export default tseslint.config(
     languageOptions: { globals: globals.browser },
   },
   {
-    files: ['e2e/**/*.ts', 'bench/**/*.ts', 'web/vite.config.ts', 'web/worker/**/*.ts'],
+    files: ['e2e/**/*.ts', 'bench/**/*.ts', 'web/vite.config.ts', 'web/worker/**/*.ts', 'host/wasm/**/*.ts'],
     languageOptions: { globals: globals.node },
   },
   {
