@@ -13,6 +13,8 @@ import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
+export { prefetchToday } from './shell/prefetchToday';
+
 export function App() {
   return (
     <>

@@ -4,14 +4,26 @@
 // kit's CardFrame with the heading it is given.
 import type { ComponentType } from 'react';
 import type { CardHeading } from '../ui/CardFrame';
+import { queryClient } from '../queries';
 import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
+import { dashboardQuery } from '@planning/habits/ui/habitsApi';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
+import { todayCardQuery } from '@planning/tasks/ui/tasksApi';
 import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
 import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
+import { billsCardQuery } from '@money/bills/ui/billsApi';
 
 export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
   habits: HabitsTodayCard,
   bills: BillsDueCard,
+};
+
+// What each card reads, asked for as soon as Today's sections are known, so the
+// answers arrive while the page first renders rather than after it.
+export const DASHBOARD_PREFETCH: Record<string, () => Promise<void>> = {
+  tasks: () => queryClient.prefetchQuery(todayCardQuery()),
+  habits: () => queryClient.prefetchQuery(dashboardQuery()),
+  bills: () => queryClient.prefetchQuery(billsCardQuery()),
 };
