@@ -7,6 +7,7 @@
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
+#include "planning/journal/journal_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -20,6 +21,7 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   registerTasks(router, context);
   registerHabits(router, context);
+  registerJournal(router, context);
   registerShell(router, context);
 
   if (context.testHooks) {
