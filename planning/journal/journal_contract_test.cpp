@@ -13,13 +13,12 @@ class JournalContract : public testing::ViewContractTest {
 TEST_F(JournalContract, EveryViewAnswersItsDeclaredShape) {
   view("journal.page");
   const std::string today = call("format.context")["today"];
-  call("journal.save",
-       {{"date", today},
-        {"values",
-         {{"mood", 3},
-          {"gratitude", {"Tea"}},
-          {"text", "Hi"},
-          {"review", {{"wins", "a"}, {"challenges", ""}, {"lessons", ""}, {"focus", ""}}}}}});
+  call("journal.save", {{"date", today},
+                        {"values",
+                         {{"mood", 3},
+                          {"gratitude", {"Tea"}},
+                          {"text", "Hi"},
+                          {"review", {{"wins", "a"}, {"challenges", ""}, {"lessons", ""}, {"focus", ""}}}}}});
   view("journal.page");
   view("journal.page", {{"date", "2020-01-01"}, {"month", "2019-12"}});
   view("journal.deleteConfirmation", {{"date", today}});

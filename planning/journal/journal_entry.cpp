@@ -21,25 +21,23 @@ const stores::Schema<Review>& reviewSchema() {
 
 const stores::Schema<JournalEntry>& journalSchema() {
   using namespace stores::fields;
-  static const auto schema =
-      stores::Schema<JournalEntry>{
-          "journal entry",
-          &JournalEntry::id,
-          {
-              optionalInteger("mood", &JournalEntry::mood).min(1).max(5),
-              textList("gratitude", &JournalEntry::gratitude),
-              text("text", &JournalEntry::text).maxLength(kTextMax, "This entry is too long (50,000 characters max)."),
-              optionalObject("review", &JournalEntry::review, reviewSchema()),
-              timestamp("createdAt", &JournalEntry::createdAt),
-              timestamp("updatedAt", &JournalEntry::updatedAt),
-          }}
-          .rule([](JournalEntry& entry, stores::Problem& p) {
-            // The id is the day: one entry per date.
-            if (habits::looksLikeDate(entry.id)) return true;
-            p.message = "Pick a valid day.";
-            p.field = "id";
-            return false;
-          });
+  static const auto schema = stores::Schema<JournalEntry>{
+      "journal entry",
+      &JournalEntry::id,
+      {
+          optionalInteger("mood", &JournalEntry::mood).min(1).max(5),
+          textList("gratitude", &JournalEntry::gratitude),
+          text("text", &JournalEntry::text).maxLength(kTextMax, "This entry is too long (50,000 characters max)."),
+          optionalObject("review", &JournalEntry::review, reviewSchema()),
+          timestamp("createdAt", &JournalEntry::createdAt),
+          timestamp("updatedAt", &JournalEntry::updatedAt),
+      }}.rule([](JournalEntry& entry, stores::Problem& p) {
+    // The id is the day: one entry per date.
+    if (habits::looksLikeDate(entry.id)) return true;
+    p.message = "Pick a valid day.";
+    p.field = "id";
+    return false;
+  });
   return schema;
 }
 
@@ -64,6 +62,8 @@ const std::array<Mood, 5>& moods() {
   return scale;
 }
 
-const Mood& moodOf(std::int64_t value) { return moods()[static_cast<std::size_t>(std::clamp<std::int64_t>(value, 1, 5) - 1)]; }
+const Mood& moodOf(std::int64_t value) {
+  return moods()[static_cast<std::size_t>(std::clamp<std::int64_t>(value, 1, 5) - 1)];
+}
 
 }  // namespace quorbit::journal

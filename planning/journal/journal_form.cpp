@@ -59,7 +59,8 @@ json formValues(const JournalEntry* entry) {
   json review = nullptr;
   if (entry && entry->review) {
     review = json::object();
-    for (const ReviewPrompt& prompt : reviewPrompts()) review[std::string(prompt.key)] = (*entry->review).*prompt.member;
+    for (const ReviewPrompt& prompt : reviewPrompts())
+      review[std::string(prompt.key)] = (*entry->review).*prompt.member;
   }
   return {{"mood", entry && entry->mood ? json(*entry->mood) : json(nullptr)},
           {"gratitude", gratitude},

@@ -28,8 +28,8 @@ TEST(WritingStreak, CountsFromTodayOrElseFromYesterday) {
 
 TEST(ShownDay, OnlyARealDayNotAfterTodayIsShown) {
   const std::pair<std::string, std::string> cases[] = {
-      {"2026-03-01", "2026-03-01"}, {kToday, kToday},       {"2026-02-30", kToday},
-      {"abc", kToday},              {"2026-03-11", kToday}, {"", kToday},
+      {"2026-03-01", "2026-03-01"}, {kToday, kToday}, {"2026-02-30", kToday}, {"abc", kToday},
+      {"2026-03-11", kToday},       {"", kToday},
   };
   for (const auto& [route, shown] : cases) EXPECT_EQ(shownDay(route, kToday), shown) << route;
 }

@@ -73,15 +73,13 @@ Shape page() {
        {"exists", boolean()},
        {"values", values()},
        {"limits", object({{"gratitude", limit}, {"text", limit}, {"review", limit}}).named("JournalLimits")},
-       {"moods", listOf(object({{"value", integer()},
-                                {"emoji", text()},
-                                {"label", text()},
-                                {"color", text()},
-                                {"name", text()}}))},
+       {"moods",
+        listOf(
+            object({{"value", integer()}, {"emoji", text()}, {"label", text()}, {"color", text()}, {"name", text()}}))},
        {"reviewPrompt", object({{"text", text()}, {"emphasised", boolean()}})},
-       {"reviewFields", listOf(object({{"key", oneOf({"wins", "challenges", "lessons", "focus"})},
-                                       {"label", text()},
-                                       {"hint", text()}}))},
+       {"reviewFields",
+        listOf(
+            object({{"key", oneOf({"wins", "challenges", "lessons", "focus"})}, {"label", text()}, {"hint", text()}}))},
        {"summary", summary()},
        {"calendar", calendar()},
        {"recent", recent()}});

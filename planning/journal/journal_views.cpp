@@ -76,13 +76,12 @@ json summaryJson(const JournalSources& sources, const WeekSummary& summary) {
       days.push_back({{"emoji", "·"}, {"color", nullptr}, {"label", date + ": no mood"}});
     }
   }
-  return {{"title", "Week of " + formatter.formatDate(summary.week.start) + " to " +
-                        formatter.formatDate(summary.week.end)},
-          {"figures",
-           json::array({{{"label", "Days written"}, {"value", std::to_string(summary.daysWritten) + "/7"}},
-                        {{"label", "Average mood"}, {"value", average}},
-                        {{"label", "Tasks done"}, {"value", std::to_string(summary.tasksDone)}},
-                        {{"label", "Habit check-ins"}, {"value", std::to_string(summary.habitCheckIns)}}})},
+  return {{"title",
+           "Week of " + formatter.formatDate(summary.week.start) + " to " + formatter.formatDate(summary.week.end)},
+          {"figures", json::array({{{"label", "Days written"}, {"value", std::to_string(summary.daysWritten) + "/7"}},
+                                   {{"label", "Average mood"}, {"value", average}},
+                                   {{"label", "Tasks done"}, {"value", std::to_string(summary.tasksDone)}},
+                                   {{"label", "Habit check-ins"}, {"value", std::to_string(summary.habitCheckIns)}}})},
           {"moodLabel", "Mood per day this week"},
           {"days", days}};
 }

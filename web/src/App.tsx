@@ -6,6 +6,7 @@
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
+import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
@@ -17,6 +18,7 @@ export function App() {
           <Route path="/settings" element={<SettingsPage />} />
           <Route path="/tasks/*" element={<TasksRoutes />} />
           <Route path="/habits/*" element={<HabitsRoutes />} />
+          <Route path="/journal/*" element={<JournalRoutes />} />
         </>
       }
     />

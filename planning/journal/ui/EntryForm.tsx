@@ -33,13 +33,21 @@ function check(values: JournalValues, limits: Page['limits']): Errors {
   return errors;
 }
 
-export function EntryForm({ page, onRebuild }: { page: Page; onRebuild: () => Promise<void> }) {
+interface EntryFormProps {
+  /** The day's page as the store has it now. */
+  page: Page;
+  /** The values the form opened with. */
+  initial: JournalValues;
+  onRebuild: () => Promise<void>;
+}
+
+export function EntryForm({ page, initial, onRebuild }: EntryFormProps) {
   const date = page.date;
-  const [values, setValues] = useState<JournalValues>(page.values);
+  const [values, setValues] = useState<JournalValues>(initial);
   const errors = useMemo(() => check(values, page.limits), [values, page.limits]);
   const autosave = useAutosave({
     value: values,
-    saved: page.values,
+    saved: initial,
     valid: Object.keys(errors).length === 0,
     save: (v, options) => saveEntry(date, v, options),
   });

@@ -6,10 +6,13 @@ import { useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Flame } from 'lucide-react';
 import { Link, useNavigate, useParams } from 'react-router';
+import type { BridgeAnswer } from '@web/generated/views';
 import { PageState } from '@web/ui/PageState';
 import { EntryForm } from './EntryForm';
 import { MonthCalendar } from './MonthCalendar';
 import { pageQuery, refreshPage } from './journalApi';
+
+type Page = BridgeAnswer<'journal.page'>;
 
 export function JournalPage() {
   const { date } = useParams();
@@ -24,8 +27,13 @@ export function JournalPage() {
     await refreshPage();
     setGeneration((g) => g + 1);
   };
-
+  // The form starts from the store's answer for its own day, never from a
+  // cached or previous day's one; once open it keeps what the user types.
+  const [form, setForm] = useState<{ page: Page; generation: number } | null>(null);
   const data = page.data;
+  const fresh = data && !page.isPlaceholderData && !page.isFetching;
+  if (fresh && (form?.page.date !== data.date || form.generation !== generation)) setForm({ page: data, generation });
+
   if (page.isError)
     return <PageState kind="error" title="Couldn't load your journal" text={page.error.message} onRetry={() => window.location.reload()} />;
   if (!data) return <PageState kind="loading" label="Loading your journal" />;
@@ -61,7 +69,14 @@ export function JournalPage() {
             </div>
           </div>
           {/* One form per day: leaving the day saves to the day left. */}
-          <EntryForm key={`${data.date}:${generation}`} page={data} onRebuild={rebuild} />
+          {form && (
+            <EntryForm
+              key={`${form.page.date}:${form.generation}`}
+              page={form.page.date === data.date ? data : form.page}
+              initial={form.page.values}
+              onRebuild={rebuild}
+            />
+          )}
         </section>
         <aside className="journal-history" aria-label="History">
           <MonthCalendar calendar={data.calendar} onMonth={(m) => setMonth({ day: date, month: m })} />
