@@ -7,24 +7,22 @@ namespace quorbit::notes {
 
 const stores::Schema<Note>& noteSchema() {
   using namespace stores::fields;
-  static const auto schema =
-      stores::Schema<Note>{
-          "note",
-          &Note::id,
-          {
-              text("title", &Note::title).maxLength(kTitleMax, "Keep the title under 200 characters."),
-              text("body", &Note::body)
-                  .maxLength(kBodyMax, "This note is too long (200,000 characters max). Split it into two notes."),
-              optionalText("folderId", &Note::folderId),
-              textList("tags", &Note::tags),
-              boolean("pinned", &Note::pinned),
-              timestamp("createdAt", &Note::createdAt),
-              timestamp("updatedAt", &Note::updatedAt),
-          }}
-          .rule([](Note& note, stores::Problem&) {
-            note.tags = mergeTags(note.tags);
-            return true;
-          });
+  static const auto schema = stores::Schema<Note>{
+      "note",
+      &Note::id,
+      {
+          text("title", &Note::title).maxLength(kTitleMax, "Keep the title under 200 characters."),
+          text("body", &Note::body)
+              .maxLength(kBodyMax, "This note is too long (200,000 characters max). Split it into two notes."),
+          optionalText("folderId", &Note::folderId),
+          textList("tags", &Note::tags),
+          boolean("pinned", &Note::pinned),
+          timestamp("createdAt", &Note::createdAt),
+          timestamp("updatedAt", &Note::updatedAt),
+      }}.rule([](Note& note, stores::Problem&) {
+    note.tags = mergeTags(note.tags);
+    return true;
+  });
   return schema;
 }
 
