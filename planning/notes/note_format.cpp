@@ -65,8 +65,8 @@ Formatted wrap(std::string_view text, std::size_t from, std::size_t to, const Wr
     return {out, {from - m, to - m}};
   }
   const std::string_view inner = from == to ? w.placeholder : text.substr(from, to - from);
-  std::string out = std::string(text.substr(0, from)) + std::string(w.mark) + std::string(inner) +
-                    std::string(w.mark) + std::string(text.substr(to));
+  std::string out = std::string(text.substr(0, from)) + std::string(w.mark) + std::string(inner) + std::string(w.mark) +
+                    std::string(text.substr(to));
   return {out, {from + m, from + m + inner.size()}};
 }
 

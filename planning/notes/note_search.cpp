@@ -20,7 +20,8 @@ std::size_t sequenceLength(unsigned char lead) {
 // The first `count` characters of `text` from character `from`.
 std::string charsFrom(std::string_view text, std::size_t from, std::size_t count) {
   std::size_t byte = 0;
-  for (std::size_t c = 0; c < from && byte < text.size(); ++c) byte += sequenceLength(static_cast<unsigned char>(text[byte]));
+  for (std::size_t c = 0; c < from && byte < text.size(); ++c)
+    byte += sequenceLength(static_cast<unsigned char>(text[byte]));
   return texts::cutToChars(text.substr(std::min(byte, text.size())), count);
 }
 
@@ -50,7 +51,8 @@ PreparedNote prepareNote(const Note& note) {
 
 const PreparedNote& SearchCache::of(const Note& note) {
   auto& [tags, prepared] = byId_[note.id];
-  if (prepared.displayTitle.empty() || prepared.title != note.title || prepared.body != note.body || tags != note.tags) {
+  if (prepared.displayTitle.empty() || prepared.title != note.title || prepared.body != note.body ||
+      tags != note.tags) {
     prepared = prepareNote(note);
     tags = note.tags;
   }
@@ -80,8 +82,8 @@ std::string snippetFor(const PreparedNote& note, const std::vector<std::string>&
   return texts::shortened(note.plain, kSnippetMax);
 }
 
-std::vector<NoteHit> searchNotes(const std::vector<const Note*>& notes, std::string_view query, const NoteFilter& filter,
-                                 SearchCache& cache) {
+std::vector<NoteHit> searchNotes(const std::vector<const Note*>& notes, std::string_view query,
+                                 const NoteFilter& filter, SearchCache& cache) {
   const std::vector<std::string> terms = texts::searchWords(query);
   std::vector<NoteHit> hits;
   for (const Note* note : notes) {

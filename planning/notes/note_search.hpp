@@ -17,7 +17,7 @@ inline constexpr std::size_t kSnippetMax = 110;
 struct PreparedNote {
   std::string title, body;  // the texts this was made from
   std::string displayTitle;
-  std::string plain;        // blank runs made one space, trimmed
+  std::string plain;  // blank runs made one space, trimmed
   std::string foldedTitle;
   std::string foldedExtra;  // the plain text and "#tag"s, folded
   std::string foldedPlain;
@@ -47,8 +47,8 @@ struct NoteHit {
   std::string snippet;
 };
 // `notes` in collection order (kept when there are no terms).
-std::vector<NoteHit> searchNotes(const std::vector<const Note*>& notes, std::string_view query, const NoteFilter& filter,
-                                 SearchCache& cache);
+std::vector<NoteHit> searchNotes(const std::vector<const Note*>& notes, std::string_view query,
+                                 const NoteFilter& filter, SearchCache& cache);
 
 // The preview of a prepared note for these (folded) terms.
 std::string snippetFor(const PreparedNote& note, const std::vector<std::string>& terms);

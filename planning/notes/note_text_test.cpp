@@ -26,7 +26,8 @@ TEST(PlainText, EachStepInOrder) {
   const std::pair<std::string, std::string> cases[] = {
       {"```cpp\nint x;\n```", "\nint x;\n"},
       {"See ![a cat](cat.png) and [the site](https://x.org).", "See a cat and the site."},
-      {"## Title\n   > quoted\n- [ ] task\n- [x] done\n12. twelfth\n* star", "Title\nquoted\ntask\ndone\ntwelfth\nstar"},
+      {"## Title\n   > quoted\n- [ ] task\n- [x] done\n12. twelfth\n* star",
+       "Title\nquoted\ntask\ndone\ntwelfth\nstar"},
       {"**bold** _it_ ~~gone~~ `code`", "bold it gone code"},
       {"    # four spaces", "    # four spaces"},
   };
@@ -56,8 +57,8 @@ std::vector<std::string> titlesFor(const std::vector<Note>& all, std::string_vie
 }
 
 TEST(NoteSearch, ScoresFoldedTermsAndDropsNotesMissingOne) {
-  std::vector<Note> all = {note("Trip", "Coffee at the café", "2026-03-02T10:00:00.000Z"), note("Café plans", "Open soon"),
-                           note("Groceries", "milk, eggs")};
+  std::vector<Note> all = {note("Trip", "Coffee at the café", "2026-03-02T10:00:00.000Z"),
+                           note("Café plans", "Open soon"), note("Groceries", "milk, eggs")};
   all[2].tags = {"cafe"};
   all[2].folderId = "f1";
   EXPECT_EQ(titlesFor(all, "cafe"), (std::vector<std::string>{"Café plans", "Trip", "Groceries"}));
