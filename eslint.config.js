@@ -14,7 +14,7 @@ const SCREENS = ['web/**/*.{ts,tsx}', '{planning,money,household,exchange,shell}
 export default tseslint.config(
   { ignores: ['web/dist/**', 'build/**', 'node_modules/**'] },
   {
-    files: [...SCREENS, 'e2e/**/*.ts'],
+    files: [...SCREENS, 'e2e/**/*.ts', 'bench/**/*.ts'],
     extends: [js.configs.recommended, ...tseslint.configs.recommended],
     linterOptions: { reportUnusedDisableDirectives: 'error' },
     rules: {
@@ -29,7 +29,7 @@ export default tseslint.config(
     languageOptions: { globals: globals.browser },
   },
   {
-    files: ['e2e/**/*.ts', 'web/vite.config.ts', 'web/worker/**/*.ts'],
+    files: ['e2e/**/*.ts', 'bench/**/*.ts', 'web/vite.config.ts', 'web/worker/**/*.ts'],
     languageOptions: { globals: globals.node },
   },
   {
@@ -37,5 +37,10 @@ export default tseslint.config(
     // argument, so a test without fixtures must still write `{}`.
     files: ['e2e/**/*.ts'],
     rules: { 'no-empty-pattern': 'off' },
+  },
+  {
+    // Benchmarks print their figures.
+    files: ['bench/**/*.ts'],
+    rules: { 'no-console': 'off' },
   },
 );

@@ -8,17 +8,23 @@ namespace quorbit {
 App::App(AppOptions options)
     : session_(options.dataDir, clock_),
       runtime_(session_, events_, clock_),
-      context_{loop_, events_, clock_, std::move(options.dataDir), options.testHooks, session_, runtime_} {
+      context_{loop_,    events_,      clock_, std::move(options.dataDir), options.testHooks, session_,
+               runtime_, collections_, inbox_} {
   registerModules(router_, context_);
   // Start-up runs on the core thread before any request a page sends.
   loop_.post([this] { session_.init(); });
   runtime_.start(loop_);
 }
 
-App::~App() { loop_.stop(); }
+App::~App() {
+  loop_.stop();
+  runtime_.joinBackgroundWork();
+}
 
 void App::call(std::string request, std::function<void(std::string)> reply) {
-  loop_.post([this, request = std::move(request), reply = std::move(reply)] { reply(router_.handleText(request)); });
+  loop_.post([this, request = std::move(request), reply = std::move(reply)]() mutable {
+    router_.handleTextAsync(request, std::move(reply));
+  });
 }
 
 std::string App::callAndWait(std::string request) {

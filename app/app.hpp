@@ -40,6 +40,7 @@ class App {
   CoreLoop& loop() { return loop_; }
   const Router& router() const { return router_; }
   session::Session& session() { return session_; }
+  FileInbox& inbox() { return inbox_; }
 
  private:
   OffsetClock clock_;
@@ -47,6 +48,8 @@ class App {
   Router router_;
   session::Session session_;
   SessionRuntime runtime_;
+  backup::Collections collections_;
+  FileInbox inbox_;
   // Declared last: its thread stops first, before what its tasks use is gone.
   CoreLoop loop_;
   AppContext context_;

@@ -18,9 +18,11 @@
 
 #include "app/core_loop.hpp"
 #include "app/events.hpp"
+#include "app/file_inbox.hpp"
 #include "app/offset_clock.hpp"
 #include "app/session_runtime.hpp"
 #include "core/session/session.hpp"
+#include "exchange/backup/collections.hpp"
 
 namespace quorbit {
 
@@ -36,6 +38,10 @@ struct AppContext {
   session::Session& session;
   // Auto-lock and the "today" roll-over on the core loop.
   SessionRuntime& runtime;
+  // What a backup holds: each module joins with its schema and store.
+  backup::Collections& collections;
+  // Files the page sends outside the bridge (restore).
+  FileInbox& inbox;
 };
 
 }  // namespace quorbit

@@ -23,6 +23,7 @@ TEST_F(AppContract, EveryAnswerHasItsDeclaredShape) {
   view("settings.update", {{"theme", "dark"}, {"timeFormat", "12h"}});
   view("settings.appearance");
   view("settings.choices");
+  view("settings.page");
   view("settings.reset");
   view("format.context");
   view("format.parseAmount", {{"text", "1.234,50"}});

@@ -42,6 +42,17 @@ void CoreLoop::stop() {
   }
   wake_.notify_one();
   if (thread_.joinable() && !onCoreThread()) thread_.join();
+  std::vector<Task> hooks;
+  {
+    std::lock_guard lock(mutex_);
+    hooks.swap(stopHooks_);
+  }
+  for (auto& hook : hooks) runGuarded(hook);
+}
+
+void CoreLoop::atStop(Task hook) {
+  std::lock_guard lock(mutex_);
+  stopHooks_.push_back(std::move(hook));
 }
 
 // A failing task must not take the core thread down with it; callers that

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace quorbit {
 
@@ -31,8 +32,11 @@ class CoreLoop {
   TimerId every(std::chrono::milliseconds interval, Task task);
   void cancel(TimerId id);
 
-  // Finishes the task in progress, drops the rest and joins the thread.
+  // Finishes the task in progress, drops the rest and joins the thread;
+  // then runs the hooks given to atStop (a module stopping its own threads
+  // once nothing it posts can run any more).
   void stop();
+  void atStop(Task hook);
 
   bool onCoreThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
@@ -51,6 +55,7 @@ class CoreLoop {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Task> tasks_;
+  std::vector<Task> stopHooks_;
   std::map<TimerId, Timer> timers_;
   TimerId nextTimer_ = 1;
   bool stopping_ = false;

@@ -31,6 +31,10 @@ nlohmann::json sessionEvent(const std::string& status) { return {{"event", "sess
 
 nlohmann::json todayEvent(const std::string& date) { return {{"event", "today"}, {"date", date}}; }
 
+nlohmann::json noticeEvent(const std::string& kind, const std::string& message) {
+  return {{"event", "notice"}, {"kind", kind}, {"message", message}};
+}
+
 nlohmann::json syncEvent(nlohmann::json state) {
   nlohmann::json event = state.is_object() ? std::move(state) : nlohmann::json::object();
   event["event"] = "sync";

@@ -32,5 +32,7 @@ nlohmann::json changedEvent(const std::vector<std::string>& tables);
 nlohmann::json sessionEvent(const std::string& status);
 nlohmann::json todayEvent(const std::string& date);
 nlohmann::json syncEvent(nlohmann::json state);
+// A sentence for the user that belongs to no call: {"event":"notice","kind","message"}.
+nlohmann::json noticeEvent(const std::string& kind, const std::string& message);
 
 }  // namespace quorbit

@@ -6,9 +6,14 @@
 #include "app/session_rpc.hpp"
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
+#include "exchange/backup/backup_rpc.hpp"
+#include "exchange/sync/sync_rpc.hpp"
+#include "money/bills/bills_rpc.hpp"
+#include "money/overview/overview_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/journal/journal_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
+#include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
 namespace quorbit {
@@ -22,7 +27,11 @@ void registerModules(Router& router, AppContext& context) {
   registerTasks(router, context);
   registerHabits(router, context);
   registerJournal(router, context);
+  registerFinanceOverview(router, context, registerBills(router, context));
   registerShell(router, context);
+  registerBackup(router, context);
+  registerSettingsPage(router, context);
+  registerSync(router, context);
 
   if (context.testHooks) {
     registerTestHooks(router, context);

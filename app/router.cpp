@@ -1,16 +1,20 @@
 #include "app/router.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "core/errors.hpp"
+#include "core/text/json_depth.hpp"
 
 namespace quorbit {
 
 namespace {
 
 constexpr const char* kUnexpected = "Something went wrong.";
+constexpr const char* kNotABridgeCall = "The request is not a valid bridge call.";
 
 json userErrorJson(const UserError& e) {
   json error = {{"name", e.name()}, {"message", e.what()}};
@@ -52,7 +56,13 @@ json errorFromCurrentException() {
 }
 
 void Router::add(const std::string& method, Handler handler) {
-  if (!handlers_.emplace(method, std::move(handler)).second) {
+  if (asyncHandlers_.count(method) || !handlers_.emplace(method, std::move(handler)).second) {
+    throw std::logic_error("bridge method registered twice: " + method);
+  }
+}
+
+void Router::addAsync(const std::string& method, AsyncHandler handler) {
+  if (handlers_.count(method) || !asyncHandlers_.emplace(method, std::move(handler)).second) {
     throw std::logic_error("bridge method registered twice: " + method);
   }
 }
@@ -62,27 +72,32 @@ void Router::declare(const views::Answers& answers) {
     if (!shapes_.emplace(method, shape).second) throw std::logic_error("view shape declared twice: " + method);
 }
 
-bool Router::has(const std::string& method) const { return handlers_.count(method) > 0; }
+bool Router::has(const std::string& method) const {
+  return handlers_.count(method) > 0 || asyncHandlers_.count(method) > 0;
+}
 
 std::vector<std::string> Router::methods() const {
   std::vector<std::string> names;
   for (const auto& [name, handler] : handlers_) names.push_back(name);
+  for (const auto& [name, handler] : asyncHandlers_) names.push_back(name);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
-json Router::handle(const json& request) const {
+json Router::handle(json request) const {
   json answer = {{"id", idOf(request)}};
   try {
     if (!request.is_object() || !request.contains("method") || !request["method"].is_string()) {
-      throw UserError("The request is not a valid bridge call.", {}, "BadRequest");
+      throw UserError(kNotABridgeCall, {}, "BadRequest");
     }
     const auto method = request["method"].get<std::string>();
     auto it = handlers_.find(method);
     if (it == handlers_.end()) {
       throw UserError("Unknown operation: " + method + ".", {}, "UnknownMethod");
     }
-    json params = request.value("params", json::object());
-    if (params.is_null()) params = json::object();
+    // Moved, never copied: copies of request values recurse.
+    json params = json::object();
+    if (auto given = request.find("params"); given != request.end() && !given->is_null()) params = std::move(*given);
     answer["result"] = it->second(params);
     if (checkAnswers_) checkAnswer(method, answer["result"]);
   } catch (...) {
@@ -91,15 +106,52 @@ json Router::handle(const json& request) const {
   return answer;
 }
 
-std::string Router::handleText(std::string_view request) const {
+void Router::handleTextAsync(std::string_view request, std::function<void(std::string)> reply) const {
   json parsed = json::parse(request, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) {
-    json answer = {{"id", nullptr},
-                   {"error", {{"name", "BadRequest"}, {"message", "The request is not a valid bridge call."}}}};
+  const auto method = parsed.is_object() && parsed.contains("method") && parsed["method"].is_string()
+                          ? parsed["method"].get<std::string>()
+                          : std::string();
+  auto it = asyncHandlers_.find(method);
+  if (it == asyncHandlers_.end()) {
+    reply(handleText(request));
+    return;
+  }
+  json id = idOf(parsed);
+  json params = parsed.value("params", json::object());
+  if (params.is_null()) params = json::object();
+  auto answered = std::make_shared<bool>(false);
+  auto answer = [this, id, method, reply, answered](const std::function<json()>& result) {
+    if (*answered) return;
+    *answered = true;
+    json out = {{"id", id}};
+    try {
+      out["result"] = result();
+      if (checkAnswers_) checkAnswer(method, out["result"]);
+    } catch (...) {
+      out["error"] = errorFromCurrentException();
+    }
+    reply(out.dump(-1, ' ', false, json::error_handler_t::replace));
+  };
+  try {
+    it->second(params, answer);
+  } catch (...) {
+    // A failure before the work started (a form rule) answers at once.
+    const auto error = std::current_exception();
+    answer([error]() -> json { std::rethrow_exception(error); });
+  }
+}
+
+std::string Router::handleText(std::string_view request) const {
+  json parsed;
+  try {
+    parsed = parseJsonWithin<json>(request);
+  } catch (const std::exception& e) {
+    const char* message = dynamic_cast<const JsonTooDeep*>(&e) ? "The request is nested too deeply." : kNotABridgeCall;
+    json answer = {{"id", nullptr}, {"error", {{"name", "BadRequest"}, {"message", message}}}};
     return answer.dump();
   }
   // Replace invalid UTF-8 rather than throw: a handler may echo user text.
-  return handle(parsed).dump(-1, ' ', false, json::error_handler_t::replace);
+  return handle(std::move(parsed)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace quorbit

@@ -20,9 +20,15 @@ using json = nlohmann::json;
 class Router {
  public:
   using Handler = std::function<json(const json& params)>;
+  // A method that answers later (after network I/O off the core thread):
+  // it calls `answer` once, on the core thread, with a function that gives
+  // the result or throws the failure.
+  using Answer = std::function<void(const std::function<json()>& result)>;
+  using AsyncHandler = std::function<void(const json& params, Answer answer)>;
 
   // Registering the same method twice is a wiring bug and throws.
   void add(const std::string& method, Handler handler);
+  void addAsync(const std::string& method, AsyncHandler handler);
   bool has(const std::string& method) const;
   std::vector<std::string> methods() const;
 
@@ -35,14 +41,18 @@ class Router {
   void checkAnswers() { checkAnswers_ = true; }
 
   // {"id", "method", "params"?} -> {"id", "result"} or {"id", "error"}.
-  json handle(const json& request) const;
-  // The same for raw text from a transport; bad JSON is answered, never thrown.
+  json handle(json request) const;
+  // The same for raw text from a transport; bad or too deeply nested JSON is
+  // answered, never thrown.
   std::string handleText(std::string_view request) const;
+  // Either kind of method; `reply` gets the answer text when it is ready.
+  void handleTextAsync(std::string_view request, std::function<void(std::string)> reply) const;
 
  private:
   void checkAnswer(const std::string& method, const json& result) const;
 
   std::map<std::string, Handler> handlers_;
+  std::map<std::string, AsyncHandler> asyncHandlers_;
   std::map<std::string, views::Shape> shapes_;
   bool checkAnswers_ = false;
 };

@@ -68,6 +68,25 @@ TEST(Router, RefusesMalformedRequestsWithoutThrowing) {
   EXPECT_EQ(fromText["error"]["name"], "BadRequest");
 }
 
+TEST(Router, RefusesDeeplyNestedCallsWithASentence) {
+  const Router router = routerWithFailures();
+  const std::string deep(200000, '[');
+  const std::string bodies[] = {
+      R"({"id":1,"method":"echo.params","params":)" + deep,
+      R"({"id":1,"method":"echo.params","params":{"a":)" + deep + std::string(200000, ']') + "}}",
+      deep,
+  };
+  for (const auto& body : bodies) {
+    EXPECT_EQ(json::parse(router.handleText(body))["error"],
+              (json{{"name", "BadRequest"}, {"message", "The request is nested too deeply."}}));
+  }
+  const std::string shallow = std::string(10, '[') + std::string(10, ']');
+  EXPECT_EQ(
+      json::parse(router.handleText(R"({"id":1,"method":"echo.params","params":{"a":)" + shallow + "}}"))["result"]["a"]
+          .dump(),
+      shallow);
+}
+
 TEST(Router, KeepsTheAnswerValidJsonWhenAHandlerReturnsBrokenUtf8) {
   Router router;
   router.add("echo.bytes", [](const json&) { return json(std::string("caf\xC3", 4)); });

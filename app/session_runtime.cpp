@@ -9,6 +9,7 @@ SessionRuntime::SessionRuntime(session::Session& session, EventHub& events, cons
     // request of any page, so every page's first answer already has the state.
     if (status_ != session::Status::loading) events_.publish(sessionEvent(std::string(session::statusName(status))));
     status_ = status;
+    if (status == session::Status::unlocked) checkIntegrityOnce();
   });
   unregisterSettings_ = session_.onSettingsChange([this](const Settings&) {
     events_.publish(changedEvent({"settings"}));
@@ -22,7 +23,9 @@ SessionRuntime::~SessionRuntime() {
   if (loop_) {
     loop_->cancel(lockTimer_);
     loop_->cancel(todayTimer_);
+    loop_->cancel(checkpointTimer_);
   }
+  joinBackgroundWork();
   unregisterStatus_();
   unregisterSettings_();
   unregisterStores_();
@@ -32,7 +35,26 @@ void SessionRuntime::start(CoreLoop& loop) {
   loop_ = &loop;
   lockTimer_ = loop.every(std::chrono::milliseconds(session::kAutoLockCheckIntervalMs), [this] { autoLock_.check(); });
   todayTimer_ = loop.every(kTodayCheckInterval, [this] { checkToday(); });
+  checkpointTimer_ = loop.every(kCheckpointInterval, [this] {
+    if (session_.databaseOpen()) session_.database().checkpointIfQuiet();
+  });
   loop.post([this] { today_ = session_.formatter().todayIso(); });
+}
+
+void SessionRuntime::joinBackgroundWork() {
+  if (integrityCheck_.joinable()) integrityCheck_.join();
+}
+
+void SessionRuntime::checkIntegrityOnce() {
+  if (integrityChecked_ || !loop_ || !session_.databaseOpen()) return;
+  integrityChecked_ = true;
+  const auto file = session_.database().file();
+  if (file.empty()) return;
+  // Reading the whole file takes a while; the first page must not wait for it.
+  integrityCheck_ = std::thread([this, file] {
+    if (db::Database::quickCheck(file)) return;
+    loop_->post([this] { events_.publish(noticeEvent("error", db::kDamagedFileMessage)); });
+  });
 }
 
 void SessionRuntime::checkToday() {

@@ -1,7 +1,9 @@
 #include "app/settings_rpc.hpp"
 
+#include "app/params.hpp"
 #include "core/errors.hpp"
 #include "core/settings/settings_choices.hpp"
+#include "core/settings/settings_input.hpp"
 #include "core/settings/theme_palette.hpp"
 
 namespace quorbit {
@@ -25,6 +27,17 @@ void registerSettings(Router& router, AppContext& context) {
   router.add("settings.update", [&](const json& params) {
     if (!params.is_object()) throw UserError("Give the settings to change.");
     return toJson(storeOf(session).update(params));
+  });
+
+  // What the user typed, checked first: a refused value keeps the field as it was.
+  router.add("settings.setName", [&](const json& params) {
+    const std::string name = checkedDisplayName(Params(params).optionalText("name"));
+    storeOf(session).update({{"displayName", name}});
+    return json{{"notice", name.empty() ? "Name removed" : "Hello, " + name + "! Name saved"}};
+  });
+  router.add("settings.setAccent", [&](const json& params) {
+    storeOf(session).update({{"accent", checkedAccentInput(Params(params).optionalText("accent"))}});
+    return json{{"notice", "Custom accent colour saved"}};
   });
 
   // Answers the defaults now in force and the record they replaced, for "Undo".

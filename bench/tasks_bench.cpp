@@ -2,44 +2,49 @@
 // view page as the screen asks for it (membership, sort, display rows), a
 // search across all tasks and the counts. A keystroke in the search box must
 // never wait.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <vector>
 
+#include "bench/median_timing.hpp"
 #include "core/dates/calendar_date.hpp"
 #include "core/testing/temp_database.hpp"
 #include "planning/tasks/tasks_pages.hpp"
 
 using namespace quorbit;
 using namespace quorbit::tasks;
+using quorbit::bench::medianMs;
 
 namespace {
 
 constexpr int kLists = 50;
+
+// Resident memory now, after handing freed heap back to the system.
+std::size_t residentBytes() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * 4096;
+}
+
+// Ids as long as the real ones (UUIDs), so their memory counts as it will.
+std::string taskId(int i) {
+  std::string id = "task-" + std::to_string(i);
+  return id + std::string(36 - id.size(), '0');
+}
 
 ViewQuery query(std::string view, std::string listId = "", std::string q = "") {
   ViewQuery out;
   out.ref = {std::move(view), std::move(listId)};
   out.q = std::move(q);
   return out;
-}
-
-// The median of 15 runs; `before` runs untimed ahead of each (a change, so
-// nothing the store derived from its records is reused).
-template <class F>
-double medianMs(F&& run, const std::function<void()>& before = {}) {
-  std::vector<double> times;
-  for (int i = 0; i < 15; ++i) {
-    if (before) before();
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
 }
 
 // Prints each figure with the suffix ("" for 20000 tasks, "_100k").
@@ -63,13 +68,13 @@ void measure(int taskCount, const std::string& suffix) {
   std::vector<Task> tasks;
   for (int i = 0; i < taskCount; ++i) {
     Task task;
-    task.id = "task-" + std::to_string(i);
+    task.id = taskId(i);
     task.title = std::string(words[random() % 10]) + " " + words[random() % 10] + " " + std::to_string(i);
     task.notes = i % 3 == 0 ? "Some longer notes about the thing, with details" : "";
     if (i % 4 != 0) task.listId = "list-" + std::to_string(random() % kLists);
     if (i % 5 != 0) task.dueDate = addDays(today, static_cast<int>(random() % 60) - 20);
     if (i % 7 == 0) task.tags = {"home", "Work"};
-    if (i % 9 == 0) task.subtasks = {{"s" + std::to_string(i), "Ask Zoë", false}};
+    if (i % 9 == 0) task.subtasks = {{"s" + std::to_string(i) + std::string(30, '0'), "Ask Zoë", false}};
     task.completed = i % 6 == 0;
     if (task.completed) task.completedAt = "2026-03-01T10:00:00.000Z";
     task.order = i + 1;
@@ -85,7 +90,7 @@ void measure(int taskCount, const std::string& suffix) {
   };
   // After a change (a subtask ticked elsewhere), so nothing derived is reused:
   // what a view costs the first time it is asked.
-  const auto change = [&] { store.toggleSubtask("task-0", "s0"); };
+  const auto change = [&] { store.toggleSubtask(taskId(0), "s0" + std::string(30, '0')); };
   const auto page = [&](ViewQuery q) {
     return [&, q] {
       const RowContext rows(store, formatter);
@@ -99,7 +104,21 @@ void measure(int taskCount, const std::string& suffix) {
   // Each further keystroke searches the texts folded for the first.
   print("search", medianMs(page(query("all", "", "cafe rep"))));
   print("counts", medianMs([&] { countsJson(countTasks(store, today)); }, change));
-  print("toggle", medianMs([&] { store.toggleComplete("task-1", today); }));
+  print("toggle", medianMs([&] { store.toggleComplete(taskId(1), today); }));
+
+  // What an unlock does: a store of its own loads every task, then the
+  // pages people open first derive what they keep (search texts, counts).
+  const std::size_t before = residentBytes();
+  const auto start = std::chrono::steady_clock::now();
+  TasksStore fresh(*temp.db, temp.clock);
+  fresh.load(temp.key);
+  print("load", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  const RowContext rows(fresh, formatter);
+  viewPage(fresh, rows, query("all"));
+  viewPage(fresh, rows, query("all", "", "cafe rep"));
+  countTasks(fresh, today);
+  const double perRecord = static_cast<double>(residentBytes() - before) / taskCount;
+  std::printf("store.rss_per_record%s: %.0f bytes\n", suffix.c_str(), perRecord);
 }
 
 }  // namespace

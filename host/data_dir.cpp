@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/crypto/process_protection.hpp"
 #include "core/errors.hpp"
 
 namespace quorbit {
@@ -27,9 +28,10 @@ fs::path prepareDataDir(const std::optional<fs::path>& given) {
   if (!fs::exists(dir, error)) {
     fs::create_directories(dir, error);
     if (error) throw UserError("Cannot create the data folder " + dir.string() + ".");
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, error);
   }
   if (!fs::is_directory(dir, error)) throw UserError("The data folder " + dir.string() + " is not a folder.");
+  // It holds the wrapped key: other users must not copy it to guess the password offline.
+  crypto::restrictToOwner(dir);
   return dir;
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/app.hpp"
+#include "core/crypto/process_protection.hpp"
 #include "core/errors.hpp"
 #include "host/data_dir.hpp"
 #include "host/desktop/desktop_host.hpp"
@@ -44,6 +45,7 @@ int runServe(App& app, const PackagedFiles& files, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  crypto::protectProcess();
   HostOptions options;
   try {
     options = parseOptions({argv + 1, argv + argc});

@@ -1,8 +1,14 @@
 #include "host/options.hpp"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+
+#include "host/data_dir.hpp"
 
 namespace quorbit {
 namespace {
@@ -34,3 +40,12 @@ TEST(HostOptions, RefusesWhatItDoesNotKnow) {
 
 }  // namespace
 }  // namespace quorbit
+
+TEST(DataFolder, AnExistingFolderOfOursIsNarrowedToTheOwner) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorbit-data-XXXXXX").string();
+  const std::filesystem::path dir = mkdtemp(pattern.data());
+  std::filesystem::permissions(dir, std::filesystem::perms(0755), std::filesystem::perm_options::replace);
+  EXPECT_EQ(quorbit::prepareDataDir(dir), dir);
+  EXPECT_EQ(std::filesystem::status(dir).permissions(), std::filesystem::perms(0700));
+  std::filesystem::remove_all(dir);
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "core/crypto/process_protection.hpp"
 #include "server/sync_server.hpp"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  quorbit::crypto::protectProcess();
   std::filesystem::path envFile = ".env";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--env-file") == 0 && i + 1 < argc) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "core/text/json_depth.hpp"
+
 namespace quorbit::server {
 namespace {
 
@@ -16,9 +18,11 @@ class BadRequest : public std::invalid_argument {
 
 SyncJson parseBody(const std::string& body) {
   try {
-    return SyncJson::parse(body);
-  } catch (const SyncJson::parse_error&) {
+    return parseJsonWithin<SyncJson>(body);
+  } catch (const SyncJson::exception&) {  // not JSON, or a number beyond a double (1e400)
     throw BadRequest("The request body is not valid JSON.");
+  } catch (const JsonTooDeep&) {
+    throw BadRequest("The request body is nested too deeply.");
   }
 }
 
@@ -35,7 +39,6 @@ void checkItem(const SyncItem& item) {
   if (item.table.size() > kMaxNameLength || item.id.size() > kMaxNameLength || item.device.size() > kMaxNameLength) {
     throw BadRequest("A sync item's table, id or device is too long.");
   }
-  if (item.modifiedAt < 0) throw BadRequest("The `modifiedAt` of a sync item cannot be negative.");
 }
 
 ApiAnswer ok() { return {200, R"({"ok":true})"}; }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <system_error>
 
+#include "core/crypto/process_protection.hpp"
+#include "exchange/http/connection_queue.hpp"
 #include "server/auth_guard.hpp"
 #include "server/mirror_store.hpp"
 #include "server/pg_item_store.hpp"
@@ -16,6 +18,8 @@ namespace quorbit::server {
 namespace {
 
 constexpr const char* kJson = "application/json";
+// Far above what the devices of a household keep open.
+constexpr std::size_t kMaxConnections = 256;
 
 void send(httplib::Response& res, const ApiAnswer& answer) {
   res.status = answer.status;
@@ -65,11 +69,12 @@ std::unique_ptr<ItemStore> openItemStore(const ServerConfig& config, const Clock
   }
   std::error_code ec;
   // The folder holds the wrapped key and every device's sealed rows: owner only.
-  if (std::filesystem::create_directories(config.dataDir, ec)) {
-    std::filesystem::permissions(config.dataDir, std::filesystem::perms::owner_all, ec);
-  }
+  std::filesystem::create_directories(config.dataDir, ec);
   if (ec) throw ConfigError("Could not create the data folder " + config.dataDir.string() + ".");
-  return std::make_unique<SqliteItemStore>(config.dataDir / "sync.sqlite", clock);
+  crypto::restrictToOwner(config.dataDir);
+  auto store = std::make_unique<SqliteItemStore>(config.dataDir / "sync.sqlite", clock);
+  crypto::restrictDatabaseFiles(config.dataDir / "sync.sqlite");
+  return store;
 }
 
 }  // namespace
@@ -99,9 +104,8 @@ void SyncServer::installRoutes() {
   http.set_keep_alive_max_count(1000);
   // Answers go out as header and body writes; without TCP_NODELAY (inherited
   // by accepted sockets) each answer waits for the client's delayed ACK.
-  http.set_socket_options([](socket_t sock) {
+  quorbit::http::useConnectionQueue(http, kMaxConnections, listeningSocket_, [](socket_t sock) {
     int on = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   });
 
@@ -159,6 +163,7 @@ int SyncServer::start() {
     throw ConfigError("Could not listen on " + config_.bindAddress + ":" + std::to_string(config_.port) +
                       ". Is another program using that port?");
   }
+  quorbit::http::lengthenBacklog(listeningSocket_);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // A stop() before the loop runs would be lost and leave it serving forever.
   while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

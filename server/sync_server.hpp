@@ -52,6 +52,7 @@ class SyncServer {
   std::unique_ptr<SyncApi> api_;
   std::unique_ptr<httplib::Server> http_;
   std::thread thread_;
+  int listeningSocket_ = -1;
 };
 
 }  // namespace quorbit::server

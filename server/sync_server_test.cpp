@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "exchange/http/testing/trickling_clients.hpp"
 #include "exchange/sync/sync_client.hpp"
 #include "exchange/sync/sync_error.hpp"
 #include "exchange/sync/sync_error_testing.hpp"
@@ -161,7 +162,8 @@ TEST_P(SyncServerTest, IdsTextsAndTimesKeepEveryByte) {
   const std::vector<SyncItem> items = {
       {"tasks", std::string("a\0b", 3), std::string("i\0v", 3), std::string("da\0ta", 5), false, 1,
        std::string("dev\0ice", 7)},
-      {"tasks", std::string("a\0c", 3), "aXY=", "ZGF0YQ==", false, INT64_MAX, "device-a"},
+      // The latest time a device can compare exactly (2^53 - 1); later ones are refused.
+      {"tasks", std::string("a\0c", 3), "aXY=", "ZGF0YQ==", false, 9'007'199'254'740'991, "device-a"},
       {"tasks", "a", "aXY=", "ZGF0YQ==", false, 0, "device-a"},
       {"tâches ✓", "café\xCC\x81 🗓️ \xE2\x80\xA8", "aXY=", "ZGF0YQ==", false, 1'700'000'000'123, "Ölaf’s phone"},
   };
@@ -283,6 +285,18 @@ TEST_P(SyncServerTest, MalformedRequestsGetA400WithAReason) {
       {"POST", "/api/push", R"({"items":[{"id":"a","modifiedAt":1,"device":"d"}]})", "`table`"},
       {"POST", "/api/push", R"({"items":[{"table":"tasks","id":"a","modifiedAt":"1","device":"d"}]})", "modifiedAt"},
       {"POST", "/api/push", R"({"items":[{"table":"tasks","id":"a","modifiedAt":-5,"device":"d"}]})", "negative"},
+      {"POST", "/api/push", R"({"items":[{"table":"tasks","id":"a","modifiedAt":1e400,"device":"d"}]})",
+       "not valid JSON"},
+      {"POST", "/api/push", R"({"items":[{"table":"tasks","id":"a","modifiedAt":9007199254740992,"device":"d"}]})",
+       "2^53 - 1"},
+      {"POST", "/api/push", R"({"items":[{"table":"tasks","id":"a","modifiedAt":1.5,"device":"d"}]})", "whole number"},
+      {"POST", "/api/push", R"({"items":[{"table":"tasks","id":"a","modifiedAt":1,"device":7}]})", "`device`"},
+      {"POST", "/api/push", R"({"items":)" + std::string(200000, '['), "nested too deeply"},
+      {"POST", "/api/push",
+       R"({"items":[{"table":"tasks","id":"a","modifiedAt":1,"device":"d","x":)" + std::string(100000, '[') +
+           std::string(100000, ']') + "}]}",
+       "nested too deeply"},
+      {"PUT", "/api/vault", std::string(60000, '{'), "nested too deeply"},
       {"POST", "/api/push", tooMany, "at most 1000 items"},
       {"PUT", "/api/vault", "[1,2]", "must be a JSON object"},
       {"PUT", "/api/vault", "", "not valid JSON"},
@@ -317,6 +331,16 @@ TEST(SyncServerLimits, OversizedBodiesAreRefusedWithAJsonError) {
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 413);
   EXPECT_EQ(SyncJson::parse(res->body).at("error"), "The request is too large for the sync server.");
+}
+
+TEST(SyncServerSlowClients, TricklingHeadersDoNotStopANormalRequest) {
+  RunningServer server;
+  const http::testing::TricklingClients slow(server.port(), 24);  // more than any fixed pool of workers
+  ASSERT_EQ(slow.connected(), 24u);
+  httplib::Client client("127.0.0.1", server.port());
+  const auto res = client.Get("/api/health");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
 }
 
 TEST_P(SyncServerTest, HealthNeedsNoTokenAndEverythingElseDoes) {

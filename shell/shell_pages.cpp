@@ -161,19 +161,28 @@ json todayPage(const Formatter& formatter, const ModuleFacts& facts) {
           {"empty", std::move(empty)}};
 }
 
-json layoutEditor(const DashboardLayout& layout, const ModuleFacts& facts) {
+json layoutEditor(const Settings& settings, const ModuleFacts& facts) {
+  const DashboardLayout& layout = settings.dashboard;
   const auto sections = editorSections(layout, facts);
+  // Every section stays listed; one whose module is switched off is dimmed and says so.
+  const auto editorRow = [&](const DashboardSection& s) {
+    json row = sectionJson(s);
+    const bool off = s.enabled != nullptr && !(settings.*s.enabled);
+    row["switchedOff"] = off;
+    row["note"] = off ? " · switched off" : "";
+    return row;
+  };
   json shown = json::array(), hidden = json::array();
   for (const auto& id : sections.shown) {
     const DashboardSection& s = *findSection(id);
-    json row = sectionJson(s);
+    json row = editorRow(s);
     row["handleLabel"] = handleLabel(s.title);
     row["hideLabel"] = "Hide " + std::string(s.title);
     shown.push_back(std::move(row));
   }
   for (const auto& id : sections.hidden) {
     const DashboardSection& s = *findSection(id);
-    json row = sectionJson(s);
+    json row = editorRow(s);
     row["showLabel"] = "Show " + std::string(s.title);
     hidden.push_back(std::move(row));
   }

@@ -14,7 +14,7 @@ nlohmann::json framePage(const Settings& settings, const ModuleFacts& facts);
 // The header, the greeting card's words and the sections to show.
 nlohmann::json todayPage(const Formatter& formatter, const ModuleFacts& facts);
 // Rows of the dashboard layout editor.
-nlohmann::json layoutEditor(const DashboardLayout& layout, const ModuleFacts& facts);
+nlohmann::json layoutEditor(const Settings& settings, const ModuleFacts& facts);
 // Rows of the sidebar order editor.
 nlohmann::json navOrderEditor(const Settings& settings, const ModuleFacts& facts);
 

@@ -99,7 +99,7 @@ void registerShell(Router& router, AppContext& context) {
   // ---- dashboard layout ----
   router.add("shell.layout", [&session, &routes](const json&) {
     session.requireUnlocked();
-    return shell::layoutEditor(session.settings().dashboard, RouterFacts(routes));
+    return shell::layoutEditor(session.settings(), RouterFacts(routes));
   });
   router.add("shell.hideSection", [&session, saveLayout](const json& params) {
     session.requireUnlocked();

@@ -128,11 +128,27 @@ TEST(LayoutEditor, HideShowAndMoveKeepHiddenSectionsInTheOrder) {
 
 TEST(LayoutEditor, EmptyTextAndResetState) {
   Settings settings = onlySections({});
-  const auto editor = layoutEditor(settings.dashboard, everyModule());
+  const auto editor = layoutEditor(settings, everyModule());
   EXPECT_EQ(editor["noneShown"], "All widgets are hidden. Show one below.");
   EXPECT_TRUE(editor["canReset"].get<bool>());
-  EXPECT_FALSE(layoutEditor(defaultDashboardLayout(), everyModule())["canReset"].get<bool>());
+  EXPECT_FALSE(layoutEditor(Settings{}, everyModule())["canReset"].get<bool>());
   EXPECT_EQ(editor["hidden"][1]["showLabel"], "Show Today's tasks");
+
+  // A switched-off module's section stays in the list, dimmed and marked.
+  Settings off;
+  off.businessEnabled = false;
+  bool found = false;
+  const auto offEditor = layoutEditor(off, everyModule());
+  for (const char* part : {"shown", "hidden"})
+    for (const auto& row : offEditor[part])
+      if (row["id"] == "business") {
+        found = true;
+        EXPECT_TRUE(row["switchedOff"].get<bool>());
+        EXPECT_EQ(row["note"], " · switched off");
+      } else {
+        EXPECT_FALSE(row["switchedOff"].get<bool>()) << row["id"];
+      }
+  EXPECT_TRUE(found);
 }
 
 TEST(OrderedList, MoveOnto) {

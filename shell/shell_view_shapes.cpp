@@ -49,10 +49,12 @@ Shape today() {
 }
 
 Shape layoutEditor() {
+  // A section of a switched-off module: dimmed, its title followed by the note.
+  const Shape row = section().with({{"switchedOff", boolean()}, {"note", text()}});
   return object({{"text", text()},
                  {"noneShown", text().orNull()},
-                 {"shown", listOf(section().with({{"handleLabel", text()}, {"hideLabel", text()}}))},
-                 {"hidden", listOf(section().with({{"showLabel", text()}}))},
+                 {"shown", listOf(row.with({{"handleLabel", text()}, {"hideLabel", text()}}))},
+                 {"hidden", listOf(row.with({{"showLabel", text()}}))},
                  {"canReset", boolean()}});
 }
 
@@ -70,11 +72,22 @@ Shape navOrderEditor() {
 
 }  // namespace
 
+static views::Shape settingsPage() {
+  using namespace views;
+  return object({{"dateNote", text()},
+                 {"moneyNote", text()},
+                 {"dataNote", text()},
+                 {"canClear", boolean()},
+                 {"clearText", text()},
+                 {"footer", text()}});
+}
+
 const views::Answers& viewShapes() {
   static const views::Answers answers{{"shell.frame", frame()},
                                       {"shell.today", today()},
                                       {"shell.layout", layoutEditor()},
-                                      {"shell.navOrder", navOrderEditor()}};
+                                      {"shell.navOrder", navOrderEditor()},
+                                      {"settings.page", settingsPage()}};
   return answers;
 }
 

@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/crypto/envelope.hpp"
+#include "core/crypto/process_protection.hpp"
 #include "core/db/parallel_for.hpp"
 #include "core/errors.hpp"
 
@@ -25,6 +27,13 @@ std::string recordAddress(std::string_view table, std::string_view id) {
   address.reserve(table.size() + 1 + id.size());
   address.append(table).append(":").append(id);
   return address;
+}
+
+// A full disk is the one storage failure the user can do something about;
+// every other one stays internal ("Something went wrong.").
+[[noreturn]] void throwSqliteError(sqlite3* db, const std::string& message) {
+  if ((sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL) throw UserError(kDiskFullMessage);
+  throw std::runtime_error(message);
 }
 
 // Binds, steps and resets a cached statement.
@@ -52,7 +61,7 @@ class Bound {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw std::runtime_error(sqlite3_errmsg(db_));
+    throwSqliteError(db_, sqlite3_errmsg(db_));
   }
   void run() {
     while (step()) {
@@ -71,7 +80,7 @@ class Bound {
 
  private:
   void check(int rc) {
-    if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) throwSqliteError(db_, sqlite3_errmsg(db_));
   }
   sqlite3* db_;
   sqlite3_stmt* stmt_;
@@ -101,6 +110,7 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, cons
   db->exec("PRAGMA synchronous=FULL");
   sqlite3_busy_timeout(handle, 5000);
   db->migrate();
+  if (file != ":memory:") crypto::restrictDatabaseFiles(file);
   return db;
 }
 
@@ -117,7 +127,7 @@ void Database::exec(const char* sql) {
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
     std::string message = error ? error : "unknown error";
     sqlite3_free(error);
-    throw std::runtime_error(message);
+    throwSqliteError(db_, message);
   }
 }
 
@@ -125,9 +135,33 @@ sqlite3_stmt* Database::statement(const std::string& sql) {
   if (auto it = statements_.find(sql); it != statements_.end()) return it->second;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
-    throw std::runtime_error(sqlite3_errmsg(db_));
+    throwSqliteError(db_, sqlite3_errmsg(db_));
   statements_.emplace(sql, stmt);
   return stmt;
+}
+
+std::filesystem::path Database::file() const {
+  const char* name = sqlite3_db_filename(db_, "main");
+  return name ? std::filesystem::path(name) : std::filesystem::path();
+}
+
+bool Database::quickCheck(const std::filesystem::path& file) {
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(handle);
+    return true;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  bool whole = true;
+  if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK) {
+    const int rc = sqlite3_step(stmt);
+    const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    // Busy (a write in progress) is no finding; anything else but "ok" is.
+    whole = rc == SQLITE_BUSY || (rc == SQLITE_ROW && first && std::string_view(first) == "ok");
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(handle);
+  return whole;
 }
 
 int Database::schemaVersion() {
@@ -287,6 +321,20 @@ std::pair<std::vector<nlohmann::json>, std::vector<std::string>> Database::readA
 
 // ---- writes ----
 
+void Database::checkpoint() {
+  // Busy (a reader elsewhere) leaves the rest for the next try; nothing is lost.
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK)
+    writesCheckpointed_ = writes_;
+}
+
+void Database::checkpointIfQuiet() {
+  const bool quiet = writes_ == writesAtLastLook_;
+  writesAtLastLook_ = writes_;
+  if (quiet && writes_ != writesCheckpointed_) checkpoint();
+}
+
+void Database::limitPages(int pages) { exec(("PRAGMA max_page_count=" + std::to_string(pages)).c_str()); }
+
 void Database::transaction(const std::function<void(Transaction&)>& body) {
   if (inTransaction_) throw std::logic_error("Transactions do not nest.");
   exec("BEGIN IMMEDIATE");
@@ -300,6 +348,7 @@ void Database::transaction(const std::function<void(Transaction&)>& body) {
     }
     exec("COMMIT");
     inTransaction_ = false;
+    ++writes_;
   } catch (...) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction_ = false;
@@ -344,8 +393,8 @@ void Database::write(const crypto::DataKey& key, std::span<const TableWrite> wri
         },
         64);
   }
-  const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
+    const std::int64_t at = tx.stamp();
     for (std::size_t t = 0; t < active.size(); ++t) {
       const TableWrite& w = *active[t];
       tx.putRows(w.table, rows[t]);
@@ -373,8 +422,8 @@ void Database::put(const crypto::DataKey& key, std::string_view table, const std
 
 void Database::remove(std::string_view table, std::span<const std::string> ids) {
   if (ids.empty()) return;
-  const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
+    const std::int64_t at = tx.stamp();
     tx.deleteRows(table, ids);
     for (const auto& id : ids) tx.logChange(table, id, true, at);
   });
@@ -382,8 +431,8 @@ void Database::remove(std::string_view table, std::span<const std::string> ids) 
 }
 
 void Database::clear(std::span<const std::string_view> tables) {
-  const std::int64_t at = clock_.nowMs();
   transaction([&](Transaction& tx) {
+    const std::int64_t at = tx.stamp();
     for (std::string_view table : tables)
       for (const auto& id : tx.clearTable(table)) tx.logChange(table, id, true, at);
   });
@@ -447,7 +496,45 @@ std::optional<ChangeEntry> Database::getChange(std::string_view key) {
   return readChange(q);
 }
 
+std::vector<ChangeEntry> Database::changesByKey() {
+  std::vector<ChangeEntry> entries;
+  Bound q(db_, statement("SELECT key, \"table\", id, deleted, at FROM changes ORDER BY key"));
+  while (q.step()) entries.push_back(readChange(q));
+  return entries;
+}
+
+std::optional<StoredRow> Database::readRow(std::string_view table, std::string_view id) {
+  Bound q(db_, statement("SELECT id, iv, data FROM " + quotedTable(table) + " WHERE id = ?"));
+  q.text(1, id);
+  if (!q.step()) return std::nullopt;
+  return StoredRow{q.columnText(0), q.columnBlob(1), q.columnBlob(2)};
+}
+
 // ---- raw transaction operations ----
+
+void Transaction::logEveryRow(std::string_view table, std::int64_t at) {
+  Bound(db_.db_, db_.statement("INSERT OR IGNORE INTO changes (key, \"table\", id, deleted, at) SELECT ?1 || ':' || "
+                               "id, ?1, id, 0, ?2 FROM " +
+                               quotedTable(table)))
+      .text(1, table)
+      .integer(2, at)
+      .run();
+}
+
+std::int64_t Transaction::stamp() {
+  const std::int64_t now = db_.clock_.nowMs();
+  const auto floor = db_.metaGet(kChangeFloorMetaKey);
+  if (!floor || !floor->is_number_integer()) return now;
+  const std::int64_t at = std::max(now, floor->get<std::int64_t>() + 1);
+  metaPut(kChangeFloorMetaKey, at);
+  return at;
+}
+
+void Transaction::raiseFloor(std::int64_t at) {
+  const auto floor = db_.metaGet(kChangeFloorMetaKey);
+  if (floor && floor->is_number_integer() && floor->get<std::int64_t>() >= at) return;
+  metaPut(kChangeFloorMetaKey, at);
+}
 
 void Transaction::putRows(std::string_view table, std::span<const StoredRow> rows) {
   sqlite3_stmt* stmt =

@@ -28,6 +28,10 @@ struct sqlite3_stmt;
 namespace quorbit::db {
 
 inline constexpr const char* kDatabaseFileName = "quorapp.sqlite";
+// The highest change-log time written or seen through sync. Once present,
+// every write stamps max(now, floor + 1): a clock that is behind or was set
+// back cannot make a later edit lose to an earlier one.
+inline constexpr const char* kChangeFloorMetaKey = "changeFloor";
 
 // A row of a record table as stored: the id in clear, the record sealed with
 // its record address "table:id" as additional data.
@@ -85,12 +89,25 @@ class Transaction {
   void metaPut(std::string_view key, const nlohmann::json& value);
   void metaDelete(std::string_view key);
   void clearMeta();
+  // Adds an entry (not deleted, at the given time) for every row of the table
+  // that has none yet; existing entries stay as they are.
+  void logEveryRow(std::string_view table, std::int64_t at);
+  // The change-log time for a write now: never below the floor (see
+  // kChangeFloorMetaKey), which it then moves up to itself.
+  std::int64_t stamp();
+  // Sync saw a version made at `at` (sent or taken in): later local writes
+  // stamp above it, so an edit made after seeing it always wins.
+  void raiseFloor(std::int64_t at);
 
  private:
   friend class Database;
   explicit Transaction(Database& db) : db_(db) {}
   Database& db_;
 };
+
+inline constexpr const char* kDiskFullMessage = "The disk is full. Your change was not saved.";
+inline constexpr const char* kDamagedFileMessage =
+    "Quorbit found damage in its data file. Export what you can still read and restore a backup soon.";
 
 class Database {
  public:
@@ -106,6 +123,12 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   int schemaVersion();
+  // The file it keeps (empty for a database in memory).
+  std::filesystem::path file() const;
+  // SQLite's quick_check over its own read-only connection, so it can run on
+  // another thread while this one works. False when it reports damage; a
+  // file that cannot be opened counts as whole (opening it fails elsewhere).
+  static bool quickCheck(const std::filesystem::path& file);
 
   // Meta values, stored in clear as JSON.
   std::optional<nlohmann::json> metaGet(std::string_view key);
@@ -156,9 +179,26 @@ class Database {
   // Oldest first (by at, then key); limit 0 = all.
   std::vector<ChangeEntry> listChanges(std::size_t limit = 0);
   std::optional<ChangeEntry> getChange(std::string_view key);
+  // The whole log in key (record address) order.
+  std::vector<ChangeEntry> changesByKey();
+  // One stored row, or nothing when the table holds no such id.
+  std::optional<StoredRow> readRow(std::string_view table, std::string_view id);
+
+  // Commits live in quorapp.sqlite-wal until a checkpoint moves them into the
+  // main file; someone who copies only quorapp.sqlite, or loses the -wal, would
+  // lose them without a word. checkpoint() moves everything and empties the
+  // log (at lock; closing the last connection does the same).
+  void checkpoint();
+  // Called at a fixed interval: checkpoints once writes have come to rest
+  // (some since the last checkpoint, none since the previous call), so the
+  // main file is whole whenever the app is idle.
+  void checkpointIfQuiet();
 
   // One atomic transaction of raw writes; rolled back when body throws.
   void transaction(const std::function<void(Transaction&)>& body);
+
+  // Test seam: caps the file at `pages` pages, as a full disk would.
+  void limitPages(int pages);
 
   // Test seam: the next `count` write transactions fail just before commit
   // (their writes are rolled back) with this message.
@@ -182,6 +222,9 @@ class Database {
   std::uint64_t nextListenerId_ = 1;
   bool inTransaction_ = false;
   int failWrites_ = 0;
+  std::uint64_t writes_ = 0;            // committed write transactions
+  std::uint64_t writesAtLastLook_ = 0;  // as seen by the previous checkpointIfQuiet
+  std::uint64_t writesCheckpointed_ = 0;
   std::string failMessage_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "core/crypto/key_vault.hpp"
 #include "core/db/database.hpp"
 #include "core/errors.hpp"
+#include "core/testing/damaged_file.hpp"
 #include "core/testing/temp_database.hpp"
 
 using namespace quorbit;
@@ -292,4 +294,73 @@ TEST_F(DatabaseTest, LargeBatchSealsInParallelAndOpensBack) {
   EXPECT_EQ(result.records.size(), 3000u);
   EXPECT_TRUE(result.unreadable.empty());
   EXPECT_EQ(db->countChanges(), 3000);
+}
+
+TEST_F(DatabaseTest, AFullDiskSaysSoAndKeepsWhatWasThere) {
+  put("bills", {rec("keep")});
+  notices.clear();
+  db->limitPages(1);  // never below its present size: no room to grow
+  std::vector<RecordText> big;
+  for (int i = 0; i < 200; ++i) big.push_back(rec("big" + std::to_string(i), std::string(4000, 'x')));
+  try {
+    put("bills", big);
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(), "The disk is full. Your change was not saved.");
+  }
+  EXPECT_EQ(db->listIds("bills"), (std::vector<std::string>{"keep"}));
+  EXPECT_EQ(db->countChanges(), 1);
+  EXPECT_TRUE(notices.empty());
+  db->limitPages(1 << 30);  // room again: the same write goes through
+  put("bills", big);
+  EXPECT_EQ(db->countRows("bills"), 201);
+}
+
+TEST(DatabaseFiles, TheFileAndItsCompanionsAreTheOwnersOnly) {
+  quorbit::testing::TempFolder temp;
+  ManualClock clock(0);
+  const mode_t before = umask(022);  // as a shell leaves it: new files readable by all
+  {
+    auto db = Database::openInFolder(temp.folder, clock);
+    db->metaPut("k", 1);
+    for (const char* name : {"quorapp.sqlite", "quorapp.sqlite-wal", "quorapp.sqlite-shm"}) {
+      ASSERT_TRUE(std::filesystem::exists(temp.folder / name)) << name;
+      EXPECT_EQ(std::filesystem::status(temp.folder / name).permissions(), std::filesystem::perms(0600)) << name;
+    }
+  }
+  umask(before);
+}
+
+// What a user gets who copies quorapp.sqlite alone, as a backup would.
+std::int64_t rowsInACopyOfTheMainFile(const std::filesystem::path& folder, const Clock& clock) {
+  quorbit::testing::TempFolder copy;
+  std::filesystem::copy_file(folder / "quorapp.sqlite", copy.folder / "quorapp.sqlite");
+  return Database::openInFolder(copy.folder, clock)->countRows("tasks");
+}
+
+TEST_F(DatabaseTest, OnceWritesComeToRestTheMainFileHoldsThemAll) {
+  std::vector<RecordText> tasks;
+  for (int i = 0; i < 300; ++i) tasks.push_back(rec("t" + std::to_string(i)));
+  put("tasks", tasks);
+  EXPECT_LT(rowsInACopyOfTheMainFile(folder, clock), 300);  // still in the -wal
+
+  db->checkpointIfQuiet();  // writes since the last look: not yet quiet
+  EXPECT_LT(rowsInACopyOfTheMainFile(folder, clock), 300);
+  db->checkpointIfQuiet();  // nothing new since: quiet
+  EXPECT_EQ(rowsInACopyOfTheMainFile(folder, clock), 300);
+  EXPECT_EQ(std::filesystem::file_size(folder / "quorapp.sqlite-wal"), 0u);
+
+  put("tasks", {rec("late")});
+  db->checkpoint();  // as at lock
+  EXPECT_EQ(rowsInACopyOfTheMainFile(folder, clock), 301);
+}
+
+TEST(DatabaseCheck, ADamagedIndexPassesOpeningButNotTheQuickCheck) {
+  quorbit::testing::TempFolder temp;
+  ManualClock clock(0);
+  EXPECT_TRUE(Database::quickCheck(Database::openInFolder(temp.folder, clock)->file()));
+  quorbit::testing::damageIdIndex(temp.folder / "quorapp.sqlite", "journal");  // an empty table
+  auto db = Database::openInFolder(temp.folder, clock);                        // opens as if nothing were wrong
+  EXPECT_EQ(db->countRows("tasks"), 0);
+  EXPECT_FALSE(Database::quickCheck(db->file()));
 }

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/crypto/base64.hpp"
+#include "core/crypto/envelope.hpp"
 #include "core/db/synced_tables.hpp"
 #include "core/errors.hpp"
 #include "core/session/password_rules.hpp"
@@ -10,9 +12,26 @@ namespace quorbit::session {
 
 namespace {
 
+// True when the key opens the first stored row found (or there is none).
+bool opensFirstRow(db::Database& db, const crypto::DataKey& key) {
+  for (std::string_view table : db::kSyncedTables) {
+    const auto ids = db.listIds(table);
+    if (ids.empty()) continue;
+    const auto row = db.readRow(table, ids.front());
+    std::string text;
+    return row && crypto::tryOpenText(key, row->iv, row->data, std::string(table) + ":" + ids.front(), text);
+  }
+  return true;
+}
+
 std::string startupErrorMessage(const std::string& failure) {
-  return "Quorbit could not open its local database. " + (failure.empty() ? "Something went wrong." : failure) +
-         " Private browsing windows can block storage.";
+  std::string message =
+      "Quorbit could not open its local database. " + (failure.empty() ? "Something went wrong." : failure);
+#ifdef __EMSCRIPTEN__
+  // Only a browser's private window can withhold storage; a desktop user would be misled.
+  message += " Private browsing windows can block storage.";
+#endif
+  return message;
 }
 
 }  // namespace
@@ -32,12 +51,18 @@ Session::~Session() {
   stores_.resetAll();
 }
 
+void Session::throwNotOpen() const {
+  // In the error state "locked" would send the user to a password that cannot help.
+  if (status_ == Status::error) throw UserError(error_);
+  throwStoreNotOpen();
+}
+
 void Session::requireUnlocked() const {
-  if (status_ != Status::unlocked || !key_) throwStoreNotOpen();
+  if (status_ != Status::unlocked || !key_) throwNotOpen();
 }
 
 db::Database& Session::database() const {
-  if (!db_) throwStoreNotOpen();
+  if (!db_) throwNotOpen();
   return *db_;
 }
 
@@ -153,7 +178,7 @@ void Session::setup(std::string_view password) {
 }
 
 void Session::unlock(std::string_view password) {
-  if (status_ == Status::loading || status_ == Status::error) throwStoreNotOpen();
+  if (status_ == Status::loading || status_ == Status::error) throwNotOpen();
   auto vault = readWrapped(kVaultKeyMetaKey);
   if (!vault) {
     stores_.resetAll();
@@ -169,6 +194,9 @@ void Session::unlock(std::string_view password) {
     // A password changed on another device: the new one opens the pending
     // record, which then becomes this device's own.
     key = crypto::openWrappedKey(*pending, password);
+    // A pending record wrapping another data key (a server erased and filled
+    // again from elsewhere) would leave every local row unreadable.
+    if (!opensLocalData(*key)) throw WrongPasswordError();
     database().transaction([&](db::Transaction& tx) {
       tx.metaPut(kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(*pending)));
       tx.metaDelete(kPendingVaultKeyMetaKey);
@@ -178,9 +206,24 @@ void Session::unlock(std::string_view password) {
   loadAllAndUnlock(key);
 }
 
+bool Session::opensLocalData(const crypto::DataKey& key) {
+  auto& db = database();
+  // The sealed sync configuration ({iv, data} in Base64) opens only under the key in use.
+  if (auto config = db.metaGet("syncConfig"); config && config->is_object()) {
+    try {
+      std::string text;
+      return crypto::tryOpenText(key, crypto::fromBase64(config->value("iv", "")),
+                                 crypto::fromBase64(config->value("data", "")), "meta:syncConfig", text);
+    } catch (const std::invalid_argument&) {
+    }
+  }
+  return opensFirstRow(db, key);
+}
+
 void Session::lock() {
   if (status_ != Status::unlocked) return;
   stores_.resetAll();
+  db_->checkpoint();  // a locked app is an idle one: its main file is whole
   enter(Status::locked);
 }
 

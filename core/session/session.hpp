@@ -110,11 +110,14 @@ class Session {
   template <class Listener>
   std::function<void()> addListener(Listeners<Listener>& set, Listener listener);
 
+  [[noreturn]] void throwNotOpen() const;
   void enter(Status status, crypto::DataKeyPtr key = nullptr);
   void openDatabase();
   void settingsChanged(const Settings& settings);
   std::optional<crypto::WrappedKey> readWrapped(std::string_view metaKey);
   void storeWrapped(std::string_view metaKey, const crypto::WrappedKey& record);
+  // Whether the key opens data already on this device.
+  bool opensLocalData(const crypto::DataKey& key);
   // Load all and enter unlocked; on failure empties the stores at once,
   // enters locked and rethrows.
   void loadAllAndUnlock(crypto::DataKeyPtr key);

@@ -107,6 +107,16 @@ TEST_F(SessionTest, LockWhileLockedOrInSetupChangesNothing) {
   EXPECT_EQ(seen, (std::vector<Status>{Status::setup, Status::unlocked, Status::locked}));
 }
 
+TEST_F(SessionTest, LockLeavesTheMainFileWholeForACopy) {
+  session().init();
+  session().setup(kPassword);
+  chores_->put(chore("a", "Water"));
+  session().lock();
+  quorbit::testing::TempFolder copy;
+  std::filesystem::copy_file(dir_ / "quorapp.sqlite", copy.folder / "quorapp.sqlite");
+  EXPECT_EQ(db::Database::openInFolder(copy.folder, clock_)->countRows("habits"), 1);
+}
+
 TEST_F(SessionTest, UnlockWithNoVaultGoesToSetup) {
   session().init();
   session().setup(kPassword);
@@ -299,15 +309,18 @@ TEST(SessionStartup, AnUnopenableDatabaseEntersErrorWithTheFullMessage) {
                   clock);
   session.init();
   EXPECT_EQ(session.status(), Status::error);
-  EXPECT_EQ(session.error(),
-            "Quorbit could not open its local database. disk I/O error Private browsing windows can block storage.");
+  EXPECT_EQ(session.error(), "Quorbit could not open its local database. disk I/O error");
   EXPECT_THROW(session.unlock(kPassword), UserError);
+  // Whatever the user tries, they learn what is wrong rather than "locked".
+  for (const auto& attempt : std::vector<std::function<void()>>{
+           [&] { session.unlock(kPassword); }, [&] { session.setup(kPassword); },
+           [&] { session.changePassword(kPassword, "another password"); }, [&] { session.requireUnlocked(); }}) {
+    EXPECT_EQ(messageOf(attempt), session.error());
+  }
 
   Session blank([](const Clock&) -> std::unique_ptr<db::Database> { throw std::runtime_error(""); }, clock);
   blank.init();
-  EXPECT_EQ(blank.error(),
-            "Quorbit could not open its local database. Something went wrong. Private browsing windows can block "
-            "storage.");
+  EXPECT_EQ(blank.error(), "Quorbit could not open its local database. Something went wrong.");
 }
 
 TEST(SessionStartup, TryAgainOpensTheDatabaseOnceItWorks) {
@@ -329,3 +342,37 @@ TEST(SessionStartup, TryAgainOpensTheDatabaseOnceItWorks) {
 
 }  // namespace
 }  // namespace quorbit::session
+
+namespace quorbit::session::testing {
+namespace {
+
+// A pending record that wraps another data key would leave local rows
+// unreadable: the unlock keeps the device's own record.
+TEST_F(SessionTest, APendingVaultKeyIsAdoptedOnlyWhenItOpensLocalData) {
+  session().init();
+  session().setup("first password");
+  chores_->put(chore("c1", "Dishes"));
+  const auto sameKey =
+      crypto::rewrap(crypto::fromTextForm(*db().metaGet(kVaultKeyMetaKey)), "first password", "second password", 1000);
+  const auto otherKey = crypto::createDataKey("third password", 1000).wrapped;
+  struct Case {
+    const char* password;
+    crypto::WrappedKey pending;
+    bool adopted;
+  };
+  for (const Case& c : {Case{"third password", otherKey, false}, Case{"second password", sameKey, true}}) {
+    session().lock();
+    db().metaPut(kPendingVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(c.pending)));
+    if (c.adopted) {
+      session().unlock(c.password);
+      EXPECT_EQ(crypto::fromTextForm(*db().metaGet(kVaultKeyMetaKey)), c.pending);
+      EXPECT_EQ(chores_->get("c1").title, "Dishes");
+    } else {
+      EXPECT_THROW(session().unlock(c.password), WrongPasswordError);
+      EXPECT_TRUE(db().metaGet(kPendingVaultKeyMetaKey)) << "left as it was";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorbit::session::testing

@@ -28,7 +28,11 @@ const Settings& SettingsStore::update(const nlohmann::json& partial) {
 }
 
 Settings SettingsStore::reset() {
-  const Settings defaults;
+  // This device's backup bookkeeping is a fact, not a preference: a reset
+  // that forgot the last backup would have the reminder nag at once.
+  Settings defaults;
+  defaults.lastBackupAt = settings_.lastBackupAt;
+  defaults.backupSnoozedUntil = settings_.backupSnoozedUntil;
   db_->metaPut(kSettingsMetaKey, toJson(defaults));
   Settings previous = settings_;
   show(defaults);

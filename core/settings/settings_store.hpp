@@ -34,8 +34,8 @@ class SettingsStore {
   // and the failure is rethrown.
   const Settings& update(const nlohmann::json& partial);
 
-  // Writes the defaults, then shows them; returns the record it replaced so
-  // the caller can offer to undo (update with its JSON).
+  // Writes the defaults (keeping lastBackupAt and backupSnoozedUntil), then shows them; returns the record it replaced
+  // so the caller can offer to undo (update with its JSON).
   Settings reset();
 
   // Called with the new record whenever the shown settings change (also

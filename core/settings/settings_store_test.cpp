@@ -112,5 +112,17 @@ TEST_F(SettingsStoreTest, ResetWritesDefaultsAndUndoBringsTheRecordBack) {
   EXPECT_EQ(reloaded().dashboard.hidden, std::vector<std::string>{"vault"});
 }
 
+TEST_F(SettingsStoreTest, ResetKeepsThisDevicesBackupBookkeeping) {
+  SettingsStore store(*db);
+  store.load();
+  store.update({{"displayName", "Anna"},
+                {"lastBackupAt", "2026-03-01T08:00:00.000Z"},
+                {"backupSnoozedUntil", "2026-03-12T08:00:00.000Z"}});
+  store.reset();
+  EXPECT_EQ(reloaded().displayName, "");
+  EXPECT_EQ(reloaded().lastBackupAt, "2026-03-01T08:00:00.000Z");
+  EXPECT_EQ(reloaded().backupSnoozedUntil, "2026-03-12T08:00:00.000Z");
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -154,10 +154,12 @@ class CollectionStore : public StoreBase {
     db_.clear(tables);
     dropItems();
   }
-  // Empties memory after the table was cleared with others in one step.
+  // Empties memory after the table was cleared with others in one step; the
+  // unreadable rows went with the table.
   void dropItems() {
     slots_.clear();
     index_.clear();
+    unreadable_ = 0;
     ++revision_;
     notify();
   }
@@ -235,6 +237,14 @@ class CollectionStore : public StoreBase {
     return list;
   }
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
+  std::size_t count(std::string_view) const override { return slots_.size(); }
+  std::string exportText(std::string_view) const override {
+    JsonWriter out;
+    out.beginArray();
+    for (const auto& slot : slots_) schema_.write(*slot, out);
+    out.endArray();
+    return out.take();
+  }
   void importJson(std::string_view, const nlohmann::json& records) override {
     requireUnlocked();
     importData(schema_.fromJsonList(records));

@@ -70,6 +70,14 @@ TEST_F(ChoreStoreTest, ImportKeepsTheLastRecordOfAnIdOnce) {
   EXPECT_EQ(store->get("c").kind, "home");
 }
 
+TEST_F(ChoreStoreTest, ExportTextAndCountAgreeWithTheRecords) {
+  store->put({chore("1", "Mow"), chore("2", "Rake")});
+  const std::string text = store->exportText("homeMaintenance");
+  EXPECT_EQ(nlohmann::json::parse(text), store->exportJson("homeMaintenance"));
+  EXPECT_EQ(text.substr(0, 13), R"([{"id":"1","t)");  // fields in declaration order
+  EXPECT_EQ(store->count("homeMaintenance"), 2u);
+}
+
 TEST_F(ChoreStoreTest, RemoveReturnsTheRemovedAndUndoBringsThemBack) {
   store->put({chore("1", "one"), chore("2", "two"), chore("3", "three")});
   const auto before = store->itemsJson();
@@ -176,6 +184,16 @@ TEST_F(ChoreStoreTest, AnInvalidRecordStopsTheWholePutBeforeAnythingChanges) {
   }
   EXPECT_EQ(titles(), (std::vector<std::string>{"one"}));
   EXPECT_EQ(storedIds(), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ChoreStoreTest, ClearAllTakesTheUnreadableRowsAlong) {
+  auto otherKey = crypto::createDataKey("pw", 1000).key;
+  db->put(*otherKey, "homeMaintenance", std::vector<db::RecordText>{{"x1", R"({"id":"x1","title":"a"})"}});
+  store->load(key);
+  EXPECT_EQ(store->unreadable(), 1);
+  store->clearAll();
+  EXPECT_EQ(store->unreadable(), 0);
+  EXPECT_EQ(db->countRows("homeMaintenance"), 0);
 }
 
 TEST_F(ChoreStoreTest, ClearAllEmptiesStoreAndTableWithDeletionEntries) {

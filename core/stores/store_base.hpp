@@ -2,6 +2,7 @@
 // What every store (generic or hand-written) offers to the session, backup
 // and sync, whatever its record type: load with the data key, reset, status,
 // and JSON import/export of its records.
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ class StoreBase {
   virtual bool locked() const = 0;
   // All records of `table` as JSON (backups, exports).
   virtual nlohmann::json exportJson(std::string_view table) const = 0;
+  // How many records `table` holds.
+  virtual std::size_t count(std::string_view table) const { return exportJson(table).size(); }
+  // The same as JSON text, fields in declaration order (backup files).
+  virtual std::string exportText(std::string_view table) const { return exportJson(table).dump(); }
   // Imports JSON records into `table` (restore, sample data); UserError when one is invalid.
   virtual void importJson(std::string_view table, const nlohmann::json& records) = 0;
   // Empties every table of the store (each removal enters the change log).

@@ -78,6 +78,14 @@ class StoreGroup : public StoreBase {
     if (auto* member = memberFor(table)) return member->exportJson(table);
     return nlohmann::json::array();
   }
+  std::size_t count(std::string_view table) const override {
+    if (auto* member = memberFor(table)) return member->count(table);
+    return 0;
+  }
+  std::string exportText(std::string_view table) const override {
+    if (auto* member = memberFor(table)) return member->exportText(table);
+    return "[]";
+  }
   void importJson(std::string_view table, const nlohmann::json& records) override {
     if (auto* member = memberFor(table)) member->importJson(table, records);
   }

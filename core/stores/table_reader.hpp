@@ -21,6 +21,14 @@ struct TableRead {
   int unreadable = 0;
 };
 
+// The calling thread's parser, reused across rows. Its buffers keep the
+// strings of the last record it read, so a read replaces the calling thread's
+// parser when done; the workers' go with their threads.
+inline simdjson::ondemand::parser& threadRecordParser() {
+  thread_local simdjson::ondemand::parser parser;
+  return parser;
+}
+
 template <class T>
 TableRead<T> readTable(db::Database& database, std::string_view table, const Schema<T>& schema,
                        const crypto::DataKey& key) {
@@ -29,13 +37,14 @@ TableRead<T> readTable(db::Database& database, std::string_view table, const Sch
   database.visitAll(
       key, table,
       [&](std::size_t row, const std::string& id, const std::string& text) {
-        thread_local simdjson::ondemand::parser parser;
         Problem problem;
         auto record = std::make_unique<T>();
-        if (row < parsed.size() && schema.parse(parser, text, *record, problem) && schema.idOf(*record) == id)
+        if (row < parsed.size() && schema.parse(threadRecordParser(), text, *record, problem) &&
+            schema.idOf(*record) == id)
           parsed[row] = std::move(record);
       },
       rowCount);
+  threadRecordParser() = simdjson::ondemand::parser();
   TableRead<T> out;
   out.records.reserve(parsed.size());
   for (auto& record : parsed)

@@ -26,6 +26,9 @@ test.describe('forms', () => {
       await expect(name).toHaveAccessibleDescription(message);
     }
     await name.fill('  Errands ');
+    // The colours are named, not hex codes.
+    await dialog.getByRole('radio', { name: 'Purple' }).check();
+    await expect(dialog.getByRole('radio', { name: 'Purple' })).toBeChecked();
     await dialog.getByRole('button', { name: 'Create list' }).click();
     await expect(notice(page, 'List “Errands” created')).toBeVisible();
 

@@ -126,4 +126,22 @@ test.describe('habits', () => {
     await expect(notice(page, 'Habit restored')).toBeVisible();
     await expect(names).toHaveText(['Walk', 'Read', 'Stretch']);
   });
+
+  test('the dashboard card adds a habit and checks it off', async ({ page, quorbit }) => {
+    await page.goto(quorbit.origin + '/');
+    const card = page.getByRole('region', { name: 'Habits' });
+    await expect(card.getByText('No habits yet.')).toBeVisible();
+    await card.getByRole('button', { name: 'Add a habit' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New habit' });
+    await dialog.getByLabel('Name').fill('Water');
+    await dialog.getByRole('button', { name: 'Add habit' }).click();
+    await expect(notice(page, 'Habit “Water” added')).toBeVisible();
+    await expect(card.getByText('0 of 1 done today')).toBeVisible();
+    await expect(card.getByText('Not done yet', { exact: true })).toBeVisible();
+    await card.getByRole('button', { name: 'Mark Water as done today' }).click();
+    await expect(card.getByText('Done today', { exact: true })).toBeVisible();
+    await expect(card.getByLabel('Current streak: 1 days')).toBeVisible();
+    await card.getByRole('link', { name: 'See all habits' }).click();
+    await expect(page.getByRole('heading', { name: 'Habits', level: 1 })).toBeVisible();
+  });
 });

@@ -20,9 +20,9 @@ test.describe('start-up', () => {
     try {
       await page.goto(quorbit.url);
       await expect(page.getByRole('heading', { name: "Can't open your data" })).toBeVisible();
-      await expect(page.getByRole('alert')).toHaveText(
-        /^Quorbit could not open its local database\. .+ Private browsing windows can block storage\.$/,
-      );
+      await expect(page.getByRole('alert')).toHaveText(/^Quorbit could not open its local database\. .+/);
+      // That sentence is for browsers' private windows, not this app.
+      await expect(page.getByRole('alert')).not.toContainText('Private browsing');
       rmSync(blocker, { recursive: true });
       await page.getByRole('button', { name: 'Try again' }).click();
       await expect(page.getByRole('heading', { name: 'Welcome to Quorbit' })).toBeVisible();
@@ -74,10 +74,10 @@ test.describe('first run', () => {
     expect(await quorbit.call('session.status')).toEqual({ status: 'unlocked' });
   });
 
-  test('is honest that joining a sync server is not here yet', async ({ page, quorbit }) => {
+  test('leads to the join screen and back', async ({ page, quorbit }) => {
     await page.goto(quorbit.url);
     await page.getByRole('button', { name: 'I already use Quorbit with a sync server' }).click();
-    await expect(page.getByText(/Joining an existing sync server comes with sync/)).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Set up from your server' })).toBeVisible();
     await page.getByRole('button', { name: 'Back' }).click();
     await expect(page.getByRole('heading', { name: 'Welcome to Quorbit' })).toBeVisible();
   });

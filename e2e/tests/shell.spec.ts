@@ -56,6 +56,23 @@ test.describe('shell', () => {
     expect(await page.locator('.sidebar').evaluate((el) => el.getBoundingClientRect().width)).toBe(280);
   });
 
+  test('notices stay above the bottom bar at a narrow width, three at most', async ({ page, quorbit }) => {
+    await page.setViewportSize({ width: 420, height: 800 });
+    const bar = page.getByRole('navigation', { name: 'Main' });
+    await page.goto(quorbit.origin + '/tasks/inbox');
+    const quickAdd = page.getByRole('textbox', { name: 'Add a task and press Enter' });
+    for (const title of ['One', 'Two', 'Three', 'Four']) {
+      await quickAdd.fill(title);
+      await quickAdd.press('Enter');
+      await expect(page.locator('.task-title').filter({ hasText: title })).toBeVisible();
+    }
+    const stack = page.getByLabel('Notifications');
+    await expect(stack.getByRole('status')).toHaveCount(3);
+    const stackBox = (await stack.boundingBox())!;
+    const barBox = (await bar.boundingBox())!;
+    expect(stackBox.y + stackBox.height).toBeLessThanOrEqual(barBox.y);
+  });
+
   test('the bottom bar and the More page at a narrow width', async ({ page }) => {
     await page.setViewportSize({ width: 390, height: 800 });
     const bar = page.getByRole('navigation', { name: 'Main' });
@@ -103,7 +120,11 @@ test.describe('shell', () => {
     await page.getByRole('button', { name: 'Customize' }).click();
     await page.getByRole('button', { name: 'Hide Greeting' }).click();
     await expect(notice(page, 'Greeting hidden')).toBeVisible();
+    await page.getByRole('button', { name: 'Hide Habits' }).click();
+    await expect(notice(page, 'Habits hidden')).toBeVisible();
     await page.getByRole('button', { name: "Hide Today's tasks" }).click();
+    await expect(notice(page, "Today's tasks hidden")).toBeVisible();
+    await page.getByRole('button', { name: 'Hide Bills due soon' }).click();
     await expect(page.getByText('All widgets are hidden. Show one below.')).toBeVisible();
     await expect(page.getByRole('button', { name: 'Show Greeting' })).toBeVisible();
     await page.getByRole('button', { name: 'Done' }).click();
@@ -161,14 +182,14 @@ test.describe('sidebar order', () => {
     const reset = editor.getByRole('button', { name: 'Reset to default order' });
     await expect(reset).toBeDisabled();
     await expect(row('Today').getByRole('button', { name: 'Move up' })).toBeDisabled();
-    await expect(row('Tasks').getByRole('button', { name: 'Move down' })).toBeDisabled();
+    await expect(row('Finance').getByRole('button', { name: 'Move down' })).toBeDisabled();
     await expect(row('Tasks')).toContainText('Tasks · group');
 
-    // Today below Tasks: the sidebar follows at once.
+    // Today below Habits: the sidebar follows at once.
     await row('Today').getByRole('button', { name: 'Move down' }).click();
-    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'tasks');
+    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'habits');
     const navParts = sidebar(page).getByRole('navigation', { name: 'Main' }).locator(':scope > *');
-    await expect(navParts.first()).toHaveAttribute('aria-labelledby', 'nav-tasks-heading');
+    await expect(navParts.first()).toContainText('Habits');
 
     // The keyboard puts it back.
     await editor.getByRole('button', { name: /^Move Today \(dashboard\)\./ }).focus();
@@ -186,6 +207,6 @@ test.describe('sidebar order', () => {
     await expect(notice(page, 'Sidebar order reset')).toBeVisible();
     await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'today');
     await notice(page, 'Sidebar order reset').locator('..').getByRole('button', { name: 'Undo' }).click();
-    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'tasks');
+    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'habits');
   });
 });

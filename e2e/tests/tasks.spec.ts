@@ -170,6 +170,25 @@ test.describe('tasks', () => {
     await page.goto(quorbit.origin + '/tasks');
     await page.getByRole('main').getByRole('link', { name: /Work\s*3/ }).click();
     await expect(page.locator('.task-title')).toHaveText(['Second', 'First', 'Third']);
+
+    // The sidebar's menu sends a user on that list's page to Today as well.
+    await page.getByRole('complementary').getByRole('button', { name: 'Options for Work' }).click();
+    await page.getByRole('menuitem', { name: 'Delete list' }).click();
+    await page.getByRole('dialog', { name: 'Delete “Work”?' }).getByRole('button', { name: 'Delete' }).click();
+    await expect(page).toHaveURL(/\/tasks\/today$/);
+  });
+
+  test('a long list draws a page at a time and grows as the user scrolls', async ({ page, quorbit }) => {
+    const tasks = Array.from({ length: 120 }, (_, i) => ({ id: crypto.randomUUID(), title: `Errand ${i + 1}`, order: i }));
+    await quorbit.call('tasks.restoreTasks', { tasks });
+    await openTasks(page, quorbit.origin, '/tasks/all');
+    const rows = page.locator('.task-title');
+    await expect(rows).toHaveCount(50);
+    await rows.last().scrollIntoViewIfNeeded();
+    await expect(rows).toHaveCount(100);
+    await rows.last().scrollIntoViewIfNeeded();
+    await expect(rows).toHaveCount(120);
+    await expect(page.getByRole('button', { name: 'Show more' })).toHaveCount(0);
   });
 
   test('an unknown list says so', async ({ page, quorbit }) => {

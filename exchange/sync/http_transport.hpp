@@ -18,6 +18,9 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::optional<std::string> body;
   std::chrono::milliseconds timeout{30000};
+  // A longer answer is abandoned with HttpAnswerTooLarge, so a hostile or
+  // broken server cannot make the device buffer without end.
+  std::size_t maxAnswerBytes = std::size_t{64} << 20;
 };
 
 struct HttpResponse {
@@ -28,6 +31,11 @@ struct HttpResponse {
 class HttpUnreachable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+class HttpAnswerTooLarge : public std::runtime_error {
+ public:
+  HttpAnswerTooLarge() : std::runtime_error("the answer is larger than allowed") {}
 };
 
 class HttpTransport {

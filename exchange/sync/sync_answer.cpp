@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/text/json_depth.hpp"
 #include "exchange/sync/sync_error.hpp"
 
 namespace quorbit {
@@ -28,8 +29,8 @@ SyncJson readSyncAnswer(const HttpResponse& response) {
   const bool success = response.status >= 200 && response.status < 300;
   std::optional<SyncJson> body;
   try {
-    body = SyncJson::parse(response.body);
-  } catch (const SyncJson::parse_error&) {
+    body = parseJsonWithin<SyncJson>(response.body);
+  } catch (const std::exception&) {  // not JSON, or nested deep enough to overflow the stack
     if (success) throw SyncError(SyncErrorKind::notQuorbit, sync_messages::notQuorbit);
   }
   if (response.status == 401) throw SyncError(SyncErrorKind::auth, sync_messages::badToken);

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -127,6 +128,63 @@ TEST_F(SyncAnswersTest, AnswersBecomeTheRightSyncError) {
     EXPECT_EQ(e->errorKind(), c.kind);
     EXPECT_EQ(e->what(), std::string(c.message));
   }
+}
+
+TEST_F(SyncAnswersTest, HostileAnswersAreRefusedAsNotOurServer) {
+  const std::string deep(200000, '[');
+  const std::string item = R"({"table":"tasks","id":"a","iv":null,"data":null,"deleted":true,"device":"d",)";
+  struct Case {
+    const char* name;
+    std::string body;
+    std::function<void(SyncClient&)> call;
+  };
+  const auto pullFrom5 = [](SyncClient& c) { c.pull(5); };
+  const Case cases[] = {
+      {"deep pull", R"({"items":)" + deep, pullFrom5},
+      {"deep item in a pull", R"({"items":[)" + item + R"("modifiedAt":1,"x":)" + deep + "]}", pullFrom5},
+      {"deep push answer", R"({"current":)" + deep, [](SyncClient& c) { c.push({}); }},
+      {"deep vault", R"({"data":)" + deep, [](SyncClient& c) { c.getVault(); }},
+      {"vault without data", R"({"data":null,"updatedAt":"1"})", [](SyncClient& c) { c.getVault(); }},
+      {"vault data of another type", R"({"data":"v","updatedAt":"1"})", [](SyncClient& c) { c.getVault(); }},
+      {"number beyond a double", R"({"items":[],"cursor":1e400,"more":false})", pullFrom5},
+      {"negative cursor", R"({"items":[],"cursor":-1,"more":false})", pullFrom5},
+      {"cursor that stays put", R"({"items":[],"cursor":5,"more":true})", pullFrom5},
+      {"cursor that goes back", R"({"items":[],"cursor":2,"more":true})", pullFrom5},
+      {"cursor of another type", R"({"items":[],"cursor":"6","more":false})", pullFrom5},
+      {"items of another type", R"({"items":{},"cursor":6,"more":false})", pullFrom5},
+      {"modifiedAt beyond 2^53", R"({"items":[)" + item + R"("modifiedAt":9007199254740992}],"cursor":6,"more":false})",
+       pullFrom5},
+      {"negative modifiedAt", R"({"items":[)" + item + R"("modifiedAt":-1}],"cursor":6,"more":false})", pullFrom5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.answer(200, c.body);
+    const auto e = syncErrorOf([&] { c.call(client_); });
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->errorKind(), SyncErrorKind::notQuorbit);
+  }
+  server_.answer(200, R"({"items":[],"cursor":5,"more":false})");
+  EXPECT_EQ(client_.pull(5).cursor, 5);  // nothing new, and nothing more: fine
+}
+
+TEST(SyncAnswersSize, AnEndlessAnswerIsAbandonedAtTheCap) {
+  httplib::Server endless;
+  endless.Get(".*", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink& sink) {
+      const std::string chunk(64 << 10, '[');
+      return sink.write(chunk.data(), chunk.size());
+    });
+  });
+  const int port = endless.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { endless.listen_after_bind(); });
+  SyncClientOptions options;
+  options.maxAnswerBytes = 1 << 20;
+  SyncClient client("http://127.0.0.1:" + std::to_string(port), kToken, options);
+  const auto e = syncErrorOf([&] { client.pull(0); });
+  endless.stop();
+  serving.join();
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->errorKind(), SyncErrorKind::notQuorbit);
 }
 
 TEST_F(SyncAnswersTest, HealthWantsOurAppName) {

@@ -37,6 +37,7 @@ SyncJson SyncClient::call(const char* method, const std::string& path, const std
   request.method = method;
   request.url = baseUrl_ + "/api" + path;
   request.timeout = options_.timeout;
+  request.maxAnswerBytes = options_.maxAnswerBytes;
   request.headers = {{"Accept", "application/json"}, {"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
   if (authorised) request.headers.emplace_back("Authorization", "Bearer " + token_);
   if (body) {
@@ -48,6 +49,8 @@ SyncJson SyncClient::call(const char* method, const std::string& path, const std
     response = options_.transport->send(request);
   } catch (const HttpUnreachable&) {
     throw SyncError(SyncErrorKind::offline, sync_messages::unreachable);
+  } catch (const HttpAnswerTooLarge&) {
+    notOurServer();
   }
   return readSyncAnswer(response);
 }
@@ -67,7 +70,9 @@ std::optional<VaultAnswer> SyncClient::getVault() {
     if (e.errorKind() == SyncErrorKind::notFound) return std::nullopt;
     throw;
   }
-  return VaultAnswer{field(answer, "data"), field(answer, "updatedAt")};
+  // A vault without data would send every later sync round back here.
+  if (!field(answer, "data").is_object()) notOurServer();
+  return VaultAnswer{std::move(answer.at("data")), std::move(answer.at("updatedAt"))};
 }
 
 SyncJson SyncClient::putVault(const SyncJson& vaultBody) {
@@ -93,11 +98,17 @@ PullPage SyncClient::pull(std::int64_t since, int limit) {
   const SyncJson& cursor = field(answer, "cursor");
   const SyncJson& more = field(answer, "more");
   if (!cursor.is_number_integer() || !more.is_boolean()) notOurServer();
+  PullPage page;
+  page.cursor = cursor.get<std::int64_t>();
+  page.more = more.get<bool>();
+  // A cursor that goes back or stays put while more remains would pull forever.
+  if (page.cursor < 0 || (page.more && page.cursor <= since)) notOurServer();
   try {
-    return {syncItemsFromJson(field(answer, "items"), "items"), cursor.get<std::int64_t>(), more.get<bool>()};
+    page.items = syncItemsFromJson(field(answer, "items"), "items");
   } catch (const std::invalid_argument&) {
     notOurServer();
   }
+  return page;
 }
 
 void SyncClient::mirror(const MirrorBatch& batch) { call("POST", "/mirror", mirrorBatchToJson(batch), true); }

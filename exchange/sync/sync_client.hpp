@@ -19,6 +19,8 @@ struct SyncClientOptions {
   std::chrono::milliseconds timeout{30000};
   // The platform's online signal; a device it reports offline sends nothing.
   std::function<bool()> isOnline = [] { return true; };
+  // A pull page of 1000 items is a few MB; anything past this is not our server.
+  std::size_t maxAnswerBytes = std::size_t{64} << 20;
   // Defaults to a CurlTransport of its own.
   std::shared_ptr<HttpTransport> transport;
 };

@@ -5,6 +5,10 @@
 namespace quorbit {
 namespace {
 
+// Devices compare times as JavaScript numbers do: beyond 2^53 - 1 they lose
+// precision, and an item stamped there could never be overwritten.
+constexpr std::int64_t kLatestModifiedAt = (std::int64_t{1} << 53) - 1;
+
 const SyncJson& member(const SyncJson& object, const char* name) {
   static const SyncJson missing;
   const auto it = object.find(name);
@@ -55,8 +59,14 @@ SyncItem syncItemFromJson(const SyncJson& value) {
   }
   item.deleted = deleted.is_boolean() && deleted.get<bool>();
   const SyncJson& modifiedAt = member(value, "modifiedAt");
-  if (!modifiedAt.is_number_integer() && !modifiedAt.is_number_unsigned()) {
+  if (!modifiedAt.is_number_integer()) {
     throw std::invalid_argument("The `modifiedAt` of a sync item must be a whole number of milliseconds.");
+  }
+  if (!modifiedAt.is_number_unsigned()) {  // parsed as signed only when negative
+    throw std::invalid_argument("The `modifiedAt` of a sync item cannot be negative.");
+  }
+  if (modifiedAt.get<std::uint64_t>() > kLatestModifiedAt) {
+    throw std::invalid_argument("The `modifiedAt` of a sync item cannot be later than 2^53 - 1 milliseconds.");
   }
   item.modifiedAt = modifiedAt.get<std::int64_t>();
   const SyncJson& device = member(value, "device");

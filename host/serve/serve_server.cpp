@@ -5,6 +5,8 @@
 #include <future>
 #include <stdexcept>
 
+#include "exchange/backup/backup_reader.hpp"
+#include "exchange/http/connection_queue.hpp"
 #include "host/content_policy.hpp"
 #include "host/serve/accept_encoding.hpp"
 #include "host/serve/event_stream.hpp"
@@ -18,6 +20,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kKeepAliveComment = 15s;
 constexpr size_t kMaxCallBytes = 64u << 20;  // files travel through calls as base64
+// A file for the core (a backup to restore) may be one byte over its limit,
+// so the core, not the transport, is the one to refuse it in words.
+constexpr size_t kMaxUploadBytes = backup::kMaxBackupBytes + 1;
 
 void refuse(httplib::Response& res, int status, const char* sentence) {
   res.status = status;
@@ -45,8 +50,9 @@ void sendAsIs(httplib::Response& res, std::string_view bytes, const std::string&
 
 ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token)
     : app_(app), files_(files), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  server_->set_payload_max_length(kMaxCallBytes);
+  http::useConnectionQueue(*server_, kMaxConnections, listeningSocket_);
+  // Calls are checked against their own limit below; an upload may be larger.
+  server_->set_payload_max_length(kMaxUploadBytes);
   // A page keeps one connection for all its calls.
   server_->set_keep_alive_max_count(100000);
   // Headers and body go out in separate writes; without this, Nagle and the
@@ -66,6 +72,7 @@ int ServeServer::start(int port) {
     port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
   }
   if (port_ < 0) throw std::runtime_error("cannot listen on the requested port");
+  http::lengthenBacklog(listeningSocket_);
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   return port_;
 }
@@ -98,12 +105,22 @@ void ServeServer::routes() {
   });
 
   server_->Post("/ipc/rpc", [this](const httplib::Request& req, httplib::Response& res) {
+    if (req.body.size() > kMaxCallBytes) {
+      refuse(res, 413, "That request is too large.");
+      return;
+    }
     std::promise<std::string> answer;
     auto ready = answer.get_future();
     app_.call(req.body, [&answer](std::string text) { answer.set_value(std::move(text)); });
     res.set_header("Cache-Control", "no-store");
     auto text = std::make_shared<const std::string>(ready.get());
     sendAsIs(res, *text, "application/json", text);
+  });
+
+  // The raw bytes of a file the page chose; a bridge method takes them by id.
+  server_->Post("/ipc/upload", [this](const httplib::Request& req, httplib::Response& res) {
+    res.set_header("Cache-Control", "no-store");
+    res.set_content(json{{"id", app_.inbox().put(req.body)}}.dump(), "application/json; charset=utf-8");
   });
 
   server_->Get("/ipc/events", [this](const httplib::Request&, httplib::Response& res) {

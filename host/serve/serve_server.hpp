@@ -25,10 +25,10 @@ class EventStream;
 
 class ServeServer {
  public:
-  // Each open event stream holds one worker thread; the pool is sized so that
-  // the streams never starve calls and file requests.
+  // Each open event stream holds its connection's thread; calls and file
+  // requests have threads of their own up to kMaxConnections.
   static constexpr int kMaxEventStreams = 16;
-  static constexpr int kWorkers = kMaxEventStreams + 8;
+  static constexpr int kMaxConnections = 128;
 
   ServeServer(App& app, const PackagedFiles& files, std::string token);
   ~ServeServer();
@@ -43,6 +43,7 @@ class ServeServer {
   std::string address() const;  // the URL to open, token in the fragment
 
  private:
+  int listeningSocket_ = -1;
   void routes();
 
   App& app_;

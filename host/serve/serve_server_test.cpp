@@ -10,6 +10,7 @@
 #include <future>
 #include <thread>
 
+#include "exchange/http/testing/trickling_clients.hpp"
 #include "host/serve/request_guard.hpp"
 
 namespace quorbit {
@@ -79,6 +80,14 @@ TEST_F(ServeServerTest, AnswersABridgeCallWithTheToken) {
   EXPECT_EQ(json::parse(res->body)["result"]["version"], "0.1.0");
   EXPECT_EQ(res->get_header_value("Cache-Control"), "no-store");
   EXPECT_TRUE(res->get_header_value("Access-Control-Allow-Origin").empty());
+}
+
+TEST_F(ServeServerTest, TricklingHeadersDoNotStopABridgeCall) {
+  const http::testing::TricklingClients slow(port_, 40);  // more than any fixed pool of workers
+  ASSERT_EQ(slow.connected(), 40u);
+  auto res = rpc(R"({"id":1,"method":"app.info"})", withToken());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
 }
 
 TEST_F(ServeServerTest, RefusesCallsWithoutTheRightToken) {

@@ -47,29 +47,34 @@ TEST_F(HabitsBridge, ThePageCountsTodayAndFitsTheCalendarToTheCard) {
   result("habits.toggleDay", {{"id", read}});
   json page = result("habits.page");
   EXPECT_EQ(page["subtitle"], "1 of 2 done today");
-  EXPECT_EQ(page["weeks"], 26);
-  EXPECT_EQ(result("habits.page", {{"width", 300}})["weeks"], 17);
-  EXPECT_EQ(result("habits.page", {{"width", 20}})["weeks"], 4);
-  EXPECT_EQ(result("habits.page", {{"width", 2000}})["weeks"], 26);
+  EXPECT_EQ(page["calendar"]["weeks"], 26);
+  EXPECT_EQ(result("habits.page", {{"width", 300}})["calendar"]["weeks"], 17);
+  EXPECT_EQ(result("habits.page", {{"width", 20}})["calendar"]["weeks"], 4);
+  EXPECT_EQ(result("habits.page", {{"width", 2000}})["calendar"]["weeks"], 26);
   const json readCard = card(page, read);
   EXPECT_EQ(readCard["checkLabel"], "Read: done today. Click to undo.");
   EXPECT_EQ(readCard["figures"][0]["value"], "1");
   EXPECT_EQ(readCard["figures"][2]["value"], "100");
   EXPECT_EQ(readCard["calendar"]["label"], "Read, last 26 weeks");
-  EXPECT_EQ(readCard["calendar"]["rows"], json({"Mon", "", "Wed", "", "Fri", "", ""}));
-  // Today is in the last column; later days are upcoming and not buttons.
-  bool sawToday = false;
-  for (const auto& square : readCard["calendar"]["weeks"].back()["days"]) {
-    if (square["today"].get<bool>()) {
-      sawToday = true;
-      EXPECT_EQ(square["state"], "done");
-      EXPECT_TRUE(square["button"].get<bool>());
-    } else if (square["date"].get<std::string>() > today) {
-      EXPECT_FALSE(square["button"].get<bool>());
-      EXPECT_NE(square["label"].get<std::string>().find(": upcoming"), std::string::npos);
+  const json& frame = page["calendar"];
+  EXPECT_EQ(frame["rows"], json({"Mon", "", "Wed", "", "Fri", "", ""}));
+  EXPECT_TRUE(frame["months"][0].is_null());
+  // Today is in the last column, done; later days are upcoming; the days
+  // before the habit was made count as before it.
+  const json& days = frame["days"];
+  const json& states = readCard["calendar"]["states"];
+  ASSERT_EQ(days.size(), states.size());
+  std::size_t todayAt = 0;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    if (days[i]["today"].get<bool>()) todayAt = i;
+    if (days[i]["future"].get<bool>()) {
+      EXPECT_EQ(states[i], "upcoming");
     }
   }
-  EXPECT_TRUE(sawToday);
+  EXPECT_GE(todayAt, days.size() - 7);
+  EXPECT_EQ(days[todayAt]["date"], today);
+  EXPECT_EQ(states[todayAt], "done");
+  EXPECT_EQ(states[0], "earlyMissed");
   // The weekly target met today: it reads "target reached" only when not done today.
   EXPECT_EQ(result("habits.counts")["toDo"], 1);
 }
@@ -83,7 +88,7 @@ TEST_F(HabitsBridge, ArchiveAndRestoreAnswerTheirNotices) {
   EXPECT_TRUE(page["subtitle"].is_null());
   const json archived = card(page, id);
   EXPECT_EQ(archived["menu"].size(), 3u);
-  EXPECT_FALSE(archived["calendar"]["weeks"][0]["days"][0]["button"].get<bool>());
+  EXPECT_FALSE(archived["calendar"]["clickable"].get<bool>());
   EXPECT_EQ(result("habits.dashboard")["empty"]["text"], "No habits yet.");
   EXPECT_EQ(result("habits.update", {{"id", id}, {"changes", {{"archived", false}}}})["notice"], "Read restored");
 }

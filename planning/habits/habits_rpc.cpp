@@ -27,6 +27,7 @@ void registerHabits(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<HabitsStore>(
       [](const session::StoreContext& c) { return std::make_unique<HabitsStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("habits", habits::habitSchema(), store);
   // Reads are refused while locked: an empty locked store would say "no habits".
   const auto readable = [&session, store]() -> const HabitsStore& {
     session.requireUnlocked();
@@ -35,7 +36,7 @@ void registerHabits(Router& router, AppContext& context) {
     return *store;
   };
   const auto viewContext = [&session, readable] { return habits::HabitsContext(readable(), session.formatter()); };
-  const auto weekStartsOn = [&session] { return session.formatter().settings().weekStartsOn == 0 ? 0 : 1; };
+  const auto weekStartsOn = [&session] { return habits::weekStartsOnOf(session.formatter()); };
   router.declare(habits::viewShapes());
 
   // ---- views ----

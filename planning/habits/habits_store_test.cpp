@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/testing/user_error.hpp"
 #include "planning/habits/habits_fixture.hpp"
 
 using namespace quorbit;
+using quorbit::testing::userErrorOf;
 using namespace quorbit::habits;
 using namespace quorbit::habits::testing;
 using nlohmann::json;
 using Names = std::vector<std::string>;
-
-namespace {
-
-std::string messageOf(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const UserError& e) {
-    return e.what();
-  }
-  return "";
-}
-
-}  // namespace
 
 TEST_F(HabitsStoreTest, CreateTrimsStampsAndKeepsOnlyTheScheduleOfItsType) {
   const Habit first = create("  Read  ", {"weekdays", {5, 1, 3, 1}, 4});
@@ -35,10 +24,10 @@ TEST_F(HabitsStoreTest, CreateTrimsStampsAndKeepsOnlyTheScheduleOfItsType) {
   EXPECT_EQ(habitSchema().toJson(second)["schedule"], json({{"type", "perWeek"}, {"times", 3}}));
   EXPECT_EQ(first.schedule, (Schedule{"weekdays", {1, 3, 5}, 1}));
   EXPECT_EQ(reloaded()->get(first.id).schedule, first.schedule);
-  EXPECT_EQ(messageOf([&] { create("  "); }), "Give the habit a name.");
-  EXPECT_EQ(messageOf([&] { create("x", {"weekdays", {}, 1}); }), "Pick at least one day.");
-  EXPECT_EQ(messageOf([&] { create("x", {"perWeek", {}, 8}); }), "At most 7 times a week.");
-  EXPECT_EQ(messageOf([&] { create("x", {"perWeek", {}, 0}); }), "At least once a week.");
+  EXPECT_EQ(userErrorOf([&] { create("  "); }), "Give the habit a name.");
+  EXPECT_EQ(userErrorOf([&] { create("x", {"weekdays", {}, 1}); }), "Pick at least one day.");
+  EXPECT_EQ(userErrorOf([&] { create("x", {"perWeek", {}, 8}); }), "At most 7 times a week.");
+  EXPECT_EQ(userErrorOf([&] { create("x", {"perWeek", {}, 0}); }), "At least once a week.");
 }
 
 TEST_F(HabitsStoreTest, TogglingADayTwiceRestoresTheCompletions) {
@@ -52,8 +41,8 @@ TEST_F(HabitsStoreTest, TogglingADayTwiceRestoresTheCompletions) {
   EXPECT_FALSE(store->toggleDay(habit.id, "2026-03-01"));
   EXPECT_EQ(store->get(habit.id).completions, before);
   EXPECT_EQ(reloaded()->get(habit.id).completions, before);
-  EXPECT_EQ(messageOf([&] { store->toggleDay(habit.id, "2026-02-30"); }), "Pick a valid day.");
-  EXPECT_EQ(messageOf([&] { store->toggleDay("gone", today); }), "That habit no longer exists.");
+  EXPECT_EQ(userErrorOf([&] { store->toggleDay(habit.id, "2026-02-30"); }), "Pick a valid day.");
+  EXPECT_EQ(userErrorOf([&] { store->toggleDay("gone", today); }), "That habit no longer exists.");
 }
 
 TEST_F(HabitsStoreTest, ReorderWritesOnlyMovedHabitsAndArchivedKeepTheirs) {
@@ -89,7 +78,7 @@ TEST_F(HabitsStoreTest, DeleteAndRestoreBringBackTheSameHabit) {
   store->toggleDay(habit.id, today);
   const Habit removed = store->deleteHabit(habit.id);
   EXPECT_EQ(store->find(habit.id), nullptr);
-  EXPECT_EQ(messageOf([&] { store->deleteHabit(habit.id); }), "That habit no longer exists.");
+  EXPECT_EQ(userErrorOf([&] { store->deleteHabit(habit.id); }), "That habit no longer exists.");
   store->restoreHabit(removed);
   EXPECT_EQ(reloaded()->get(habit.id).completions, std::vector<std::string>{today});
   EXPECT_EQ(store->get(habit.id).createdAt, habit.createdAt);
@@ -122,14 +111,14 @@ TEST_F(HabitsStoreTest, UpdateMergesGivenFieldsAndClearAllNeedsTheKey) {
   EXPECT_EQ(updated.icon, "✅");
   EXPECT_EQ(updated.updatedAt, "2026-03-10T12:01:00.000Z");
   EXPECT_EQ(updated.createdAt, habit.createdAt);
-  EXPECT_EQ(messageOf([&] {
+  EXPECT_EQ(userErrorOf([&] {
               store->updateHabit(habit.id, {{"schedule", {{"type", "perWeek"}, {"times", 9}}}});
             }),
             "At most 7 times a week.");
   store->clearAll();
   EXPECT_TRUE(store->items().empty());
   store->reset();
-  EXPECT_EQ(messageOf([&] { store->clearAll(); }), "Quorbit is locked.");
+  EXPECT_EQ(userErrorOf([&] { store->clearAll(); }), "Quorbit is locked.");
 }
 
 TEST_F(HabitsStoreTest, ADayThatDoesNotExistLoadsAndIsSteppedOver) {

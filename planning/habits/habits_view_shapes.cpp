@@ -5,17 +5,24 @@ namespace {
 
 using namespace views;
 
+// A card's calendar: the state of each day of the page's calendar frame.
 Shape calendar() {
-  const Shape square = object({{"date", text()},
-                               {"state", oneOf({"done", "empty", "missed", "off"})},
-                               {"today", boolean()},
-                               {"label", text()},
-                               {"button", boolean()}})
-                           .named("HabitSquare");
   return object({{"label", text()},
-                 {"rows", listOf(text())},
-                 {"weeks", listOf(object({{"month", text().orNull()}, {"days", listOf(square)}}))}})
+                 {"clickable", boolean()},
+                 {"states", listOf(oneOf({"done", "upcoming", "missed", "off", "earlyMissed", "earlyOff"}))}})
       .named("HabitCalendar");
+}
+
+// The days every calendar on the page shows, column by column, with their texts.
+Shape calendarFrame() {
+  return object({{"weeks", integer()},
+                 {"months", listOf(text().orNull())},
+                 {"rows", listOf(text())},
+                 {"days",
+                  listOf(object({{"date", text()}, {"text", text()}, {"today", boolean()}, {"future", boolean()}}))},
+                 {"words", mapOf(text())},
+                 {"clickHint", text()}})
+      .named("HabitCalendarFrame");
 }
 
 Shape card() {
@@ -42,7 +49,7 @@ Shape page() {
                  {"subtitle", text().orNull()},
                  {"newLabel", text()},
                  {"today", text()},
-                 {"weeks", integer()},
+                 {"calendar", calendarFrame()},
                  {"empty", object({{"title", text()}, {"text", text()}, {"action", text()}}).orNull()},
                  {"cards", listOf(card())},
                  {"reorderable", boolean()},

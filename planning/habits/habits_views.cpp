@@ -56,79 +56,80 @@ std::string doneOfDue(const TodayTally& tally) {
   return std::to_string(tally.done) + " of " + std::to_string(tally.due) + " done today";
 }
 
-// The dates a calendar shows, with their texts, shared by every card.
+// The days every calendar shows, with their texts, sent once per page; each
+// card adds only the state of each day.
 struct CalendarFrame {
   int weeks = kMaxWeeks;
   DayNumber firstDay = 0;
   std::vector<std::string> isoDates;  // column by column
-  std::vector<std::string> dateTexts;
-  json monthLabels = json::array();  // one per column, null when none
-  json rowLabels = json::array();
+  json answer;
 };
 
 CalendarFrame calendarFrame(const HabitsContext& context, int weeks) {
   CalendarFrame frame;
   frame.weeks = weeks;
   frame.firstDay = weekStartOf(context.todayNumber(), context.weekStartsOn()) - 7 * static_cast<DayNumber>(weeks - 1);
-  const int days = weeks * 7;
-  frame.isoDates.reserve(static_cast<std::size_t>(days));
-  frame.dateTexts.reserve(static_cast<std::size_t>(days));
-  for (DayNumber d = frame.firstDay; d < frame.firstDay + days; ++d) {
+  json days = json::array();
+  for (DayNumber d = frame.firstDay; d < frame.firstDay + weeks * 7; ++d) {
     frame.isoDates.push_back(toIsoDate(d));
-    frame.dateTexts.push_back(context.formatter().formatDate(frame.isoDates.back()));
+    days.push_back({{"date", frame.isoDates.back()},
+                    {"text", context.formatter().formatDate(frame.isoDates.back())},
+                    {"today", d == context.todayNumber()},
+                    {"future", d > context.todayNumber()}});
   }
+  json months = json::array();
   std::string previousMonth;
   for (int column = 0; column < weeks; ++column) {
-    const std::string& first = frame.isoDates[static_cast<std::size_t>(column * 7)];
-    const std::string month = first.substr(5, 2);
+    const std::string month = frame.isoDates[static_cast<std::size_t>(column * 7)].substr(5, 2);
     const bool labelled = month != previousMonth && (column > 0 || weeks < 3);
-    frame.monthLabels.push_back(labelled ? json(englishMonthShort(std::stoi(month))) : json(nullptr));
+    months.push_back(labelled ? json(englishMonthShort(std::stoi(month))) : json(nullptr));
     previousMonth = month;
   }
   // Mon, Wed, Fri on their rows, wherever the week starts.
+  json rows = json::array();
   for (int day : weekOrder(context.weekStartsOn())) {
     const bool shown = day == 1 || day == 3 || day == 5;
-    frame.rowLabels.push_back(shown ? std::string(shortDayName(day)) : std::string());
+    rows.push_back(shown ? std::string(shortDayName(day)) : std::string());
   }
+  frame.answer = {{"weeks", weeks},
+                  {"months", std::move(months)},
+                  {"rows", std::move(rows)},
+                  {"days", std::move(days)},
+                  // What a square says after its date, by its state.
+                  {"words",
+                   {{"done", "done"},
+                    {"upcoming", "upcoming"},
+                    {"missed", "not done"},
+                    {"off", "not scheduled"},
+                    {"earlyMissed", "not done"},
+                    {"earlyOff", "not scheduled"}}},
+                  {"clickHint", ". Click to change."}};
   return frame;
 }
 
+// Each day's state: done; upcoming (future); missed or off (scheduled or
+// not); before the habit existed, earlyMissed or earlyOff (drawn empty).
 json calendarJson(const HabitsContext& context, const Habit& habit, const CalendarFrame& frame) {
   const CompletionDays& done = factsOf(context, habit).done;
   const std::string createdOn = habit.createdAt.substr(0, 10);
-  json columns = json::array();
-  for (int column = 0; column < frame.weeks; ++column) {
-    json squares = json::array();
-    for (int row = 0; row < 7; ++row) {
-      const auto at = static_cast<std::size_t>(column * 7 + row);
-      const DayNumber day = frame.firstDay + static_cast<DayNumber>(at);
-      const std::string& iso = frame.isoDates[at];
-      const bool isDone = done.has(day);
-      const bool future = day > context.todayNumber();
-      const bool scheduled = isScheduledOn(habit.schedule, day);
-      std::string state, word;
-      if (isDone) {
-        state = "done", word = "done";
-      } else if (future) {
-        state = "empty", word = "upcoming";
-      } else {
-        state = iso < createdOn ? "empty" : scheduled ? "missed" : "off";
-        word = scheduled ? "not done" : "not scheduled";
-      }
-      const bool button = !habit.archived && !future;
-      std::string label = frame.dateTexts[at] + ": " + word;
-      if (button) label += ". Click to change.";
-      squares.push_back({{"date", iso},
-                         {"state", state},
-                         {"today", day == context.todayNumber()},
-                         {"label", std::move(label)},
-                         {"button", button}});
+  json states = json::array();
+  for (std::size_t at = 0; at < frame.isoDates.size(); ++at) {
+    const DayNumber day = frame.firstDay + static_cast<DayNumber>(at);
+    const bool scheduled = isScheduledOn(habit.schedule, day);
+    const char* state = "done";
+    if (!done.has(day)) {
+      if (day > context.todayNumber())
+        state = "upcoming";
+      else if (frame.isoDates[at] < createdOn)
+        state = scheduled ? "earlyMissed" : "earlyOff";
+      else
+        state = scheduled ? "missed" : "off";
     }
-    columns.push_back({{"month", frame.monthLabels[static_cast<std::size_t>(column)]}, {"days", std::move(squares)}});
+    states.push_back(state);
   }
   return {{"label", habit.name + ", last " + std::to_string(frame.weeks) + " weeks"},
-          {"rows", frame.rowLabels},
-          {"weeks", std::move(columns)}};
+          {"clickable", !habit.archived},
+          {"states", std::move(states)}};
 }
 
 json menuJson(const Habit& habit, bool doneToday) {
@@ -166,11 +167,10 @@ json cardJson(const HabitsContext& context, const Habit& habit, const CalendarFr
 
 }  // namespace
 
+int weekStartsOnOf(const Formatter& formatter) { return formatter.settings().weekStartsOn == 0 ? 0 : 1; }
+
 HabitsContext::HabitsContext(const HabitsStore& store, const Formatter& formatter)
-    : store_(store),
-      formatter_(formatter),
-      today_(formatter.todayIso()),
-      weekStartsOn_(formatter.settings().weekStartsOn == 0 ? 0 : 1) {
+    : store_(store), formatter_(formatter), today_(formatter.todayIso()), weekStartsOn_(weekStartsOnOf(formatter)) {
   toDayNumber(today_, todayNumber_);
 }
 
@@ -207,7 +207,7 @@ int calendarWeeks(std::optional<int> cardWidth) {
 json habitsPage(const HabitsContext& context, std::optional<int> cardWidth) {
   const auto active = habitsWhere(context.store(), false);
   const auto archived = habitsWhere(context.store(), true);
-  const CalendarFrame frame = calendarFrame(context, calendarWeeks(cardWidth));
+  CalendarFrame frame = calendarFrame(context, calendarWeeks(cardWidth));
   json subtitle = nullptr;
   if (!active.empty()) {
     const TodayTally tally = tallyToday(context, active);
@@ -227,7 +227,7 @@ json habitsPage(const HabitsContext& context, std::optional<int> cardWidth) {
           {"subtitle", std::move(subtitle)},
           {"newLabel", "New habit"},
           {"today", context.today()},
-          {"weeks", frame.weeks},
+          {"calendar", std::move(frame.answer)},
           {"empty", std::move(empty)},
           {"cards", std::move(cards)},
           {"reorderable", active.size() > 1},

@@ -14,6 +14,9 @@
 
 namespace quorbit::habits {
 
+// The user's week start as the rules take it: 0 Sunday, 1 Monday.
+int weekStartsOnOf(const Formatter& formatter);
+
 // What every habits view needs besides the store: formats, today and the week start.
 class HabitsContext {
  public:

@@ -19,8 +19,18 @@ struct TaskList {
 
 const stores::Schema<TaskList>& listSchema();
 
-inline constexpr std::array<std::string_view, 8> kListColors = {"#0A84FF", "#30D158", "#FF9F0A", "#FF453A",
-                                                                "#BF5AF2", "#FF375F", "#64D2FF", "#8E8E93"};
+// The list colours offered, with the names the colour picker speaks.
+struct ListColor {
+  std::string_view hex, name;
+};
+inline constexpr std::array<ListColor, 8> kListColors = {{{"#0A84FF", "Blue"},
+                                                          {"#30D158", "Green"},
+                                                          {"#FF9F0A", "Orange"},
+                                                          {"#FF453A", "Red"},
+                                                          {"#BF5AF2", "Purple"},
+                                                          {"#FF375F", "Pink"},
+                                                          {"#64D2FF", "Light blue"},
+                                                          {"#8E8E93", "Grey"}}};
 inline constexpr std::size_t kListNameMax = 60;
 
 }  // namespace quorbit::tasks

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/formats.hpp"
+#include "core/text/tags.hpp"
 #include "core/text/unicode.hpp"
 
 namespace quorbit::tasks {
@@ -121,8 +122,19 @@ nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const V
   out["subtitle"] = subtitle;
   out["searching"] = searching;
   out["q"] = query.q;
-  out["tag"] = query.tag;
-  out["tagChoices"] = tagChoices(store);
+  // The filter box names the active tag even when no task carries it (any more).
+  std::vector<std::string> choices = tagChoices(store);
+  std::string activeTag = query.tag;
+  if (!activeTag.empty()) {
+    const auto same = std::find_if(choices.begin(), choices.end(),
+                                   [&](const std::string& tag) { return texts::sameTag(tag, activeTag); });
+    if (same != choices.end())
+      activeTag = *same;
+    else
+      choices.push_back(activeTag);
+  }
+  out["tag"] = activeTag;
+  out["tagChoices"] = std::move(choices);
 
   out["overdueBanner"] = nullptr;
   if (!searching && ref.view == "today") {

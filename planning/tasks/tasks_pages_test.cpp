@@ -76,6 +76,8 @@ TEST_F(TasksStoreTest, ViewPageTextsAndStates) {
   EXPECT_EQ(none["empty"]["text"], "Nothing matches “zzz” with #home. Try another word.");
   const json tagged = viewPage(*store, rows, query({"all", ""}, "", "home"));
   EXPECT_EQ(tagged["empty"]["title"], "No tasks tagged #home here");
+  EXPECT_EQ(tagged["tag"], "home");
+  EXPECT_EQ(tagged["tagChoices"].back(), "home") << "the filter box shows the active tag";
   const json overdue = viewPage(*store, rows, query({"overdue", ""}));
   EXPECT_TRUE(overdue["quickAdd"].is_null());
   EXPECT_EQ(viewPage(*store, rows, query({"completed", ""}))["empty"]["action"], nullptr);

@@ -3,6 +3,7 @@
 #include "app/params.hpp"
 #include "core/text/unicode.hpp"
 #include "planning/tasks/task_form.hpp"
+#include "planning/tasks/task_list.hpp"
 #include "planning/tasks/tasks_pages.hpp"
 #include "planning/tasks/tasks_view_shapes.hpp"
 
@@ -32,6 +33,8 @@ void registerTasks(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<TasksStore>(
       [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("lists", tasks::listSchema(), store);
+  context.collections.join("tasks", tasks::taskSchema(), store);
   // Reads are refused while locked, like writes: the locked store is empty,
   // and an empty page would tell the user they have no tasks.
   const auto readable = [&session, store]() -> const TasksStore& {
@@ -80,13 +83,21 @@ void registerTasks(Router& router, AppContext& context) {
     const Task task = store->createTask(std::move(input));
     return json{{"id", task.id}, {"notice", forToday ? "Task added for today" : "Task added"}};
   });
-  router.add("tasks.toggleComplete", [=](const json& params) {
-    const auto context = rows();
-    const auto result = store->toggleComplete(Params(params).id("id", kNoTask), context.today());
+  const auto toggleAnswer = [](const tasks::ToggleResult& result, const tasks::RowContext& context) {
     return json{{"completed", result.completed},
                 {"next", result.next ? tasks::taskSchema().toJson(*result.next) : json(nullptr)},
                 {"seriesEnded", result.seriesEnded},
                 {"notice", tasks::toggleNotice(result, context)}};
+  };
+  router.add("tasks.toggleComplete", [=](const json& params) {
+    const auto context = rows();
+    return toggleAnswer(store->toggleComplete(Params(params).id("id", kNoTask), context.today()), context);
+  });
+  // What a notice's Undo calls: the state it restores, not another toggle.
+  router.add("tasks.setCompleted", [=](const json& params) {
+    const Params p(params);
+    const auto context = rows();
+    return toggleAnswer(store->setCompleted(p.id("id", kNoTask), p.flag("completed"), context.today()), context);
   });
   router.add("tasks.toggleSubtask", [=](const json& params) {
     const Params p(params);
@@ -149,8 +160,8 @@ void registerTasks(Router& router, AppContext& context) {
     const std::string listId = Params(params).optionalText("listId");
     const TaskList* list = listId.empty() ? nullptr : &current.getList(listId);
     json colors = json::array();
-    for (auto color : tasks::kListColors) colors.push_back(color);
-    const auto offered = tasks::kListColors[current.lists().size() % tasks::kListColors.size()];
+    for (auto color : tasks::kListColors) colors.push_back({{"value", color.hex}, {"name", color.name}});
+    const auto offered = tasks::kListColors[current.lists().size() % tasks::kListColors.size()].hex;
     return json{{"title", list ? "Edit list" : "New list"},
                 {"description", "Lists group related tasks, like Work or Groceries."},
                 {"submitLabel", list ? "Save" : "Create list"},

@@ -75,10 +75,17 @@ Task TasksStore::duplicateTask(const std::string& id) {
 
 ToggleResult TasksStore::toggleComplete(const std::string& id, std::string_view today) {
   tasks_.requireUnlocked();
+  return setCompleted(id, !getTask(id).completed, today);
+}
+
+ToggleResult TasksStore::setCompleted(const std::string& id, bool completed, std::string_view today) {
+  tasks_.requireUnlocked();
   Task task = getTask(id);
   ToggleResult result;
+  result.completed = task.completed;
+  if (task.completed == completed) return result;
   const std::string now = stores::nowIso(clock_);
-  if (!task.completed) {
+  if (completed) {
     std::optional<Task> next;
     if (task.recurrence && task.dueDate) {
       if (auto found = nextOccurrence({*task.dueDate, task.occurrence}, *task.recurrence, today)) {
@@ -120,6 +127,7 @@ ToggleResult TasksStore::toggleComplete(const std::string& id, std::string_view 
   task.nextOccurrenceId.reset();
   task.updatedAt = now;
   tasks_.commit({task}, std::move(removed));
+  result.completed = false;
   return result;
 }
 
@@ -178,7 +186,7 @@ TaskList TasksStore::createList(const std::string& name, const std::string& colo
   list.id = stores::newId();
   list.name = texts::trim(name);
   checkListName(list.name, "");
-  list.color = color.empty() ? std::string(kListColors[lists().size() % kListColors.size()]) : color;
+  list.color = color.empty() ? std::string(kListColors[lists().size() % kListColors.size()].hex) : color;
   list.order = lists_.nextOrder(&TaskList::order);
   stores::stampCreated(list, clock_);
   listSchema().validate(list);

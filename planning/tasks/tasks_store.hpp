@@ -54,6 +54,9 @@ class TasksStore : public stores::StoreGroup {
   Task duplicateTask(const std::string& id);
   // `today`: the user's today, the earliest date of a next occurrence.
   ToggleResult toggleComplete(const std::string& id, std::string_view today);
+  // Brings the task to `completed`; nothing changes when it already is, so an
+  // Undo after the user put it back by hand does not act twice.
+  ToggleResult setCompleted(const std::string& id, bool completed, std::string_view today);
   Task toggleSubtask(const std::string& id, const std::string& subtaskId);
   std::vector<Task> deleteTasks(std::span<const std::string> ids);
   // Puts deleted tasks back with their ids; answers how many came back.

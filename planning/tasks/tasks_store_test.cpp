@@ -79,6 +79,22 @@ TEST_F(TasksStoreTest, CompleteAndUndoChains) {
   EXPECT_TRUE(store->findTask(second.next->id));
 }
 
+TEST_F(TasksStoreTest, UndoAfterAManualUntickChangesNothing) {
+  // Completed, then unticked by hand: the notice's Undo finds the state already back.
+  const Task task = daily(today);
+  store->toggleComplete(task.id, today);
+  store->toggleComplete(task.id, today);
+  const ToggleResult undo = store->setCompleted(task.id, false, today);
+  EXPECT_FALSE(undo.completed);
+  EXPECT_FALSE(undo.next);
+  EXPECT_FALSE(store->getTask(task.id).completed);
+  EXPECT_EQ(store->tasks().size(), 1u);
+  // And completing an already completed task makes no second occurrence.
+  store->setCompleted(task.id, true, today);
+  store->setCompleted(task.id, true, today);
+  EXPECT_EQ(store->tasks().size(), 2u);
+}
+
 TEST_F(TasksStoreTest, LateCompletionAndEndsOfSeries) {
   const Task late = daily("2026-03-07");
   const ToggleResult result = store->toggleComplete(late.id, today);

@@ -135,7 +135,8 @@ Shape listEditor() {
   return object({{"title", text()},
                  {"description", text()},
                  {"submitLabel", text()},
-                 {"colors", listOf(text())},
+                 // Each colour with the name the picker speaks ("Blue").
+                 {"colors", listOf(object({{"value", text()}, {"name", text()}}))},
                  {"form", object({{"name", text()}, {"color", text()}})}});
 }
 

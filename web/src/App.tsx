@@ -8,19 +8,29 @@ import { SettingsPage } from './pages/SettingsPage';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
+import { BackupPage } from '@exchange/backup/ui/BackupPage';
+import { SyncPage } from '@exchange/sync/ui/SyncPage';
+import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
+import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export function App() {
   return (
-    <ShellFrame
-      routes={
-        <>
-          <Route path="/settings" element={<SettingsPage />} />
-          <Route path="/tasks/*" element={<TasksRoutes />} />
-          <Route path="/habits/*" element={<HabitsRoutes />} />
-          <Route path="/journal/*" element={<JournalRoutes />} />
-        </>
-      }
-    />
+    <>
+      <SyncSignals />
+      <ShellFrame
+        routes={
+          <>
+            <Route path="/settings" element={<SettingsPage />} />
+            <Route path="/tasks/*" element={<TasksRoutes />} />
+            <Route path="/habits/*" element={<HabitsRoutes />} />
+            <Route path="/journal/*" element={<JournalRoutes />} />
+            <Route path="/finance/*" element={<FinanceRoutes />} />
+            <Route path="/data" element={<BackupPage />} />
+            <Route path="/sync" element={<SyncPage />} />
+          </>
+        }
+      />
+    </>
   );
 }

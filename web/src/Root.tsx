@@ -1,16 +1,19 @@
 // The application root: runs start-up in the core's session, wears the theme,
 // reports activity for auto-lock, and shows the screen for the session state.
-import { useEffect } from 'react';
+import { Suspense, lazy, useEffect } from 'react';
 import { on } from './bridge';
 import { queryClient } from './queries';
-import { App } from './App';
+import { loadApp } from './appChunk';
 import { BusyIndicator } from './ui/Spinner';
+import { useNotices } from './ui/Notices';
 import { useTheme } from './ui/theme';
 import { reportActivity } from './session/activity';
 import { SetupScreen } from './session/SetupScreen';
 import { UnlockScreen } from './session/UnlockScreen';
 import { StartupError } from './session/StartupError';
 import { sessionKey, showSessionStatus, useSessionState } from './session/sessionState';
+
+const App = lazy(() => loadApp().then((chunk) => ({ default: chunk.App })));
 
 // Queries that hold no record data and may stay cached while locked.
 const KEPT_WHILE_LOCKED = /^(settings|format|app)\./;
@@ -19,6 +22,13 @@ export function Root() {
   useTheme();
   const session = useSessionState();
   const status = session.data?.status;
+
+  const notices = useNotices();
+  // What the core finds on its own (a damaged data file) reaches the user as a notice.
+  useEffect(
+    () => on('notice', (event) => (event.kind === 'error' ? notices.error(event.message) : notices.info(event.message))),
+    [notices],
+  );
 
   useEffect(
     () =>
@@ -47,12 +57,20 @@ export function Root() {
     case 'locked':
       return <UnlockScreen />;
     case 'unlocked':
-      return <App />;
-    default:
       return (
-        <main className="lock-page">
-          <BusyIndicator label="Opening Quorbit" />
-        </main>
+        <Suspense fallback={<Opening />}>
+          <App />
+        </Suspense>
       );
+    default:
+      return <Opening />;
   }
+}
+
+function Opening() {
+  return (
+    <main className="lock-page">
+      <BusyIndicator label="Opening Quorbit" />
+    </main>
+  );
 }

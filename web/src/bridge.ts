@@ -8,6 +8,7 @@ export type BridgeEvent =
   | { event: 'changed'; tables: string[] }
   | { event: 'session'; status: string }
   | { event: 'today'; date: string }
+  | { event: 'notice'; kind: string; message: string }
   | { event: 'sync'; [key: string]: unknown };
 
 export type BridgeEventName = BridgeEvent['event'];
@@ -39,6 +40,7 @@ export interface CallOptions {
 
 interface Transport {
   send(request: string, options: CallOptions): Promise<string>;
+  upload(file: Blob): Promise<string>;
   listen(deliver: (event: BridgeEvent) => void, reconnected: () => void): void;
 }
 
@@ -69,6 +71,8 @@ export function captureServeToken(): void {
 function desktopTransport(handler: WebKitHandler): Transport {
   return {
     send: (request) => handler.postMessage(request),
+    // The desktop window hands files over through its own file dialog.
+    upload: () => Promise.reject(new BridgeError({ name: 'UploadError', message: 'Could not read that file.' })),
     listen(deliver) {
       // The host pushes each event by calling this function in the page.
       window.__quorbitEvent = deliver;
@@ -93,6 +97,15 @@ function serveTransport(): Transport {
       }
       if (!response.ok) throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
       return response.text();
+    },
+    async upload(file) {
+      const response = await fetch('/ipc/upload', {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/octet-stream', 'X-Quorbit-Token': token() },
+        body: file,
+      }).catch(() => null);
+      if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: 'Could not read that file.' });
+      return ((await response.json()) as { id: string }).id;
     },
     listen(deliver, reconnected) {
       if (!token()) return;
@@ -137,6 +150,12 @@ export async function call<T>(method: string, params: object = {}, options: Call
   const answer = JSON.parse(text) as { id: number; result?: T; error?: BridgeErrorInfo };
   if (answer.error) throw new BridgeError(answer.error);
   return answer.result as T;
+}
+
+// Hands a file's bytes to the core outside the JSON bridge (a backup can be
+// 200 MiB); answers the id a bridge method takes them by.
+export function uploadFile(file: Blob): Promise<string> {
+  return current().upload(file);
 }
 
 // Returns a function that removes the listener.

@@ -21,9 +21,12 @@ export function bridgeQuery<M extends BridgeMethod>(method: M, params: object = 
   });
 }
 
+// A query reading ANY_TABLE (counts over all data) is refetched on every change.
+export const ANY_TABLE = '*';
+
 export function readsAnyOf(key: QueryKey, tables: string[]): boolean {
   const read = key[0] === 'bridge' ? key[3] : undefined;
-  return Array.isArray(read) && read.some((t) => tables.includes(t as string));
+  return Array.isArray(read) && read.some((t) => t === ANY_TABLE || tables.includes(t as string));
 }
 
 export function connectQueryCacheToCore(): void {

@@ -1,51 +1,53 @@
 // The calendar of past weeks on a habit card, as the core lays it out: a
 // CSS grid with week columns, day rows, month labels above and Mon/Wed/Fri
-// beside. Squares the core marks as buttons toggle their day.
+// beside. The page's frame holds the days and their texts; the card holds
+// each day's state. Past days of an active habit are buttons that toggle.
 import type { CSSProperties } from 'react';
-import type { HabitCalendar as CalendarData } from '@web/generated/views';
+import type { HabitCalendar as CalendarData, HabitCalendarFrame } from '@web/generated/views';
 
 interface Props {
+  frame: HabitCalendarFrame;
   calendar: CalendarData;
   color: string;
   onToggle: (date: string) => void;
 }
 
-export function HabitCalendar({ calendar, color, onToggle }: Props) {
-  const style = { '--habit-color': color, '--habit-weeks': calendar.weeks.length } as CSSProperties;
+export function HabitCalendar({ frame, calendar, color, onToggle }: Props) {
+  const style = { '--habit-color': color, '--habit-weeks': frame.weeks } as CSSProperties;
   return (
     <div role="group" aria-label={calendar.label} className="habit-calendar" style={style}>
-      {calendar.weeks.map(
-        (week, column) =>
-          week.month && (
+      {frame.months.map(
+        (month, column) =>
+          month && (
             <span key={`m${column}`} className="habit-calendar-month" style={{ gridRow: 1, gridColumn: column + 2 }} aria-hidden="true">
-              {week.month}
+              {month}
             </span>
           ),
       )}
-      {calendar.rows.map((label, row) => (
+      {frame.rows.map((label, row) => (
         <span key={`r${row}`} className="habit-calendar-day" style={{ gridRow: row + 2, gridColumn: 1 }} aria-hidden="true">
           {label}
         </span>
       ))}
-      {calendar.weeks.flatMap((week, column) =>
-        week.days.map((square, row) => {
-          const place = { gridRow: row + 2, gridColumn: column + 2 };
-          const className = `habit-square habit-square-${square.state}${square.today ? ' habit-square-today' : ''}`;
-          return square.button ? (
-            <button
-              key={square.date}
-              type="button"
-              className={className}
-              style={place}
-              aria-label={square.label}
-              title={square.label}
-              onClick={() => onToggle(square.date)}
-            />
-          ) : (
-            <span key={square.date} role="img" className={className} style={place} aria-label={square.label} title={square.label} />
-          );
-        }),
-      )}
+      {frame.days.map((day, index) => {
+        const state = calendar.states[index];
+        const place = { gridRow: (index % 7) + 2, gridColumn: Math.floor(index / 7) + 2 };
+        const className = `habit-square habit-square-${state}${day.today ? ' habit-square-today' : ''}`;
+        const text = `${day.text}: ${frame.words[state]}`;
+        return calendar.clickable && !day.future ? (
+          <button
+            key={day.date}
+            type="button"
+            className={className}
+            style={place}
+            aria-label={text + frame.clickHint}
+            title={text + frame.clickHint}
+            onClick={() => onToggle(day.date)}
+          />
+        ) : (
+          <span key={day.date} role="img" className={className} style={place} aria-label={text} title={text} />
+        );
+      })}
     </div>
   );
 }

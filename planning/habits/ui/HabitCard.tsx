@@ -3,6 +3,7 @@
 import { useId, type ReactNode } from 'react';
 import { Check, Flame, MoreHorizontal } from 'lucide-react';
 import { PopupMenu } from '@web/ui/PopupMenu';
+import type { HabitCalendarFrame } from '@web/generated/views';
 import type { HabitCardData } from './habitsApi';
 import { HabitCalendar } from './HabitCalendar';
 import { habitDialog } from './habitDialog';
@@ -10,11 +11,13 @@ import type { HabitActions } from './useHabitActions';
 
 interface Props {
   habit: HabitCardData;
+  /** The page's calendar days, shared by every card. */
+  frame: HabitCalendarFrame;
   actions: HabitActions;
   handle?: ReactNode;
 }
 
-export function HabitCard({ habit, actions, handle }: Props) {
+export function HabitCard({ habit, frame, actions, handle }: Props) {
   const nameId = useId();
   const run = {
     edit: () => habitDialog.open({ habitId: habit.id }),
@@ -73,7 +76,7 @@ export function HabitCard({ habit, actions, handle }: Props) {
         ))}
       </dl>
       <div className="habit-calendar-box">
-        <HabitCalendar calendar={habit.calendar} color={habit.color} onToggle={(date) => void actions.toggle(habit.id, date)} />
+        <HabitCalendar frame={frame} calendar={habit.calendar} color={habit.color} onToggle={(date) => void actions.toggle(habit.id, date)} />
       </div>
     </article>
   );

@@ -6,6 +6,7 @@ import { useEffect, useRef, useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Plus, Repeat } from 'lucide-react';
 import { call } from '@web/bridge';
+import type { HabitCalendarFrame } from '@web/generated/views';
 import { EmptyState } from '@web/ui/EmptyState';
 import { useNotices } from '@web/ui/Notices';
 import { PageState } from '@web/ui/PageState';
@@ -52,7 +53,7 @@ export function HabitsPage() {
           />
         )}
         <div ref={cards}>
-          <ActiveCards cards={data.cards} reorderable={data.reorderable} actions={actions} />
+          <ActiveCards cards={data.cards} frame={data.calendar} reorderable={data.reorderable} actions={actions} />
         </div>
         {data.tip && <p className="habits-tip muted">{data.tip}</p>}
         {data.archived.length > 0 && (
@@ -64,7 +65,7 @@ export function HabitsPage() {
               <ul className="habit-cards" aria-label="Archived habits">
                 {data.archived.map((habit) => (
                   <li key={habit.id} className="habit-row habit-row-dimmed">
-                    <HabitCard habit={habit} actions={actions} />
+                    <HabitCard habit={habit} frame={data.calendar} actions={actions} />
                   </li>
                 ))}
               </ul>
@@ -82,7 +83,14 @@ export function HabitsPage() {
   );
 }
 
-function ActiveCards({ cards, reorderable, actions }: { cards: HabitCardData[]; reorderable: boolean; actions: HabitActions }) {
+interface ActiveCardsProps {
+  cards: HabitCardData[];
+  frame: HabitCalendarFrame;
+  reorderable: boolean;
+  actions: HabitActions;
+}
+
+function ActiveCards({ cards, frame, reorderable, actions }: ActiveCardsProps) {
   const notices = useNotices();
   if (cards.length === 0) return null;
   if (!reorderable)
@@ -90,7 +98,7 @@ function ActiveCards({ cards, reorderable, actions }: { cards: HabitCardData[]; 
       <ul className="habit-cards" aria-label="Habits">
         {cards.map((habit) => (
           <li key={habit.id} className="habit-row">
-            <HabitCard habit={habit} actions={actions} />
+            <HabitCard habit={habit} frame={frame} actions={actions} />
           </li>
         ))}
       </ul>
@@ -113,7 +121,7 @@ function ActiveCards({ cards, reorderable, actions }: { cards: HabitCardData[]; 
         id: habit.id,
         name: habit.name,
         handleLabel: habit.handleLabel,
-        content: (handle) => <HabitCard habit={habit} actions={actions} handle={handle} />,
+        content: (handle) => <HabitCard habit={habit} frame={frame} actions={actions} handle={handle} />,
       }))}
     />
   );

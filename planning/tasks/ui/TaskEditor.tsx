@@ -73,7 +73,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
     'Could not save the task.',
   );
   const { form, set, error } = editor;
-  const lists = data.lists.map((list) => ({ value: list.id, label: list.color ? `● ${list.name}` : list.name }));
+  const lists = data.lists.map((list) => ({ value: list.id, label: list.name, color: list.color || undefined }));
 
   // Ask the core now: the form check may still describe older text.
   const tidyTime = async () => {

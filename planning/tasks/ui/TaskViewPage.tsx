@@ -2,23 +2,27 @@
 // search (`q`) and tag filter (`tag`) in the address.
 import { useRef, useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
-import { Link, useNavigate, useParams, useSearchParams } from 'react-router';
-import { ChevronLeft, MoreHorizontal, Plus, Search, X } from 'lucide-react';
+import { Link, useParams } from 'react-router';
+import { ChevronLeft, MoreHorizontal, Plus } from 'lucide-react';
 import { EmptyState } from '@web/ui/EmptyState';
 import { PageState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
+import { SearchBox } from '@web/ui/SearchBox';
+import { useAddressParams } from '@web/ui/useAddressParams';
 import { useKeyedState } from '@web/ui/useKeyedState';
 import { viewQuery, type ViewPageData } from './tasksApi';
 import { TaskList } from './TaskList';
 import { QuickAdd } from './QuickAdd';
 import { useTasks } from './TasksContext';
 import { useTaskKeys } from './useTaskKeys';
+import { ShowMore } from '@web/ui/ShowMore';
 
-const PAGE = 200;
+// Small enough to draw in one frame; more come as the user scrolls.
+const PAGE = 50;
 
 export function TaskViewPage() {
   const { view, listId } = useParams();
-  const [search, setSearch] = useSearchParams();
+  const [search, setParams] = useAddressParams();
   const q = search.get('q') ?? '';
   const tag = search.get('tag') ?? '';
   const target = listId ? { listId } : { view };
@@ -31,16 +35,7 @@ export function TaskViewPage() {
   const searchBox = useRef<HTMLInputElement>(null);
   const [showCompleted, setShowCompleted] = useState(false);
 
-  const setParam = (name: string, value: string) =>
-    setSearch(
-      (current) => {
-        const next = new URLSearchParams(current);
-        if (value) next.set(name, value);
-        else next.delete(name);
-        return next;
-      },
-      { replace: true },
-    );
+  const setParam = (name: string, value: string) => setParams({ [name]: value });
 
   // The box keeps what is typed in this view; the address follows it (a
   // controlled input bound straight to the address would drop fast keystrokes).
@@ -96,23 +91,7 @@ export function TaskViewPage() {
       </header>
 
       <div className="tasks-filters">
-        <div className="search-box">
-          <Search size={16} aria-hidden="true" />
-          <input
-            ref={searchBox}
-            type="search"
-            className="input"
-            aria-label="Search all tasks"
-            placeholder="Search all tasks"
-            value={text}
-            onChange={(e) => typeSearch(e.target.value)}
-          />
-          {text && (
-            <button type="button" className="icon-button" aria-label="Clear search" onClick={() => typeSearch('')}>
-              <X size={16} aria-hidden="true" />
-            </button>
-          )}
-        </div>
+        <SearchBox label="Search all tasks" value={text} onChange={typeSearch} inputRef={searchBox} />
         {data.tagChoices.length > 0 && (
           <select className="input tag-filter" aria-label="Tag filter" value={tag} onChange={(e) => setParam('tag', e.target.value)}>
             <option value="">All tags</option>
@@ -137,11 +116,7 @@ export function TaskViewPage() {
       ) : (
         <ViewGroups data={data} onTag={(t) => setParam('tag', t)} />
       )}
-      {data.shown < data.total && (
-        <button type="button" className="button button-secondary" onClick={() => setLimit(limit + PAGE)}>
-          Show more
-        </button>
-      )}
+      {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + PAGE)} />}
       {data.tip && <p className="tasks-tip">{data.tip}</p>}
       {data.completedSection && (
         <div className="completed-section">
@@ -192,14 +167,13 @@ function EmptyView({
 
 function ListMenu({ listId }: { listId: string }) {
   const tasks = useTasks();
-  const navigate = useNavigate();
   return (
     <PopupMenu
       label="List actions"
       icon={<MoreHorizontal size={18} aria-hidden="true" />}
       items={[
         { label: 'Edit list', run: () => tasks.openListEditor(listId) },
-        { label: 'Delete list', danger: true, run: () => void tasks.requestDeleteList(listId, () => navigate('/tasks/today')) },
+        { label: 'Delete list', danger: true, run: () => void tasks.requestDeleteList(listId) },
       ]}
     />
   );

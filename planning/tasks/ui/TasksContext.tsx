@@ -1,8 +1,8 @@
 // The task actions every screen offers (toggle, subtasks, duplicate, delete
 // with Undo) and the dialogs they open (task editor, list editor, delete
 // confirmations). Wrap a screen in <TasksProvider> and call useTasks().
-import { createContext, useContext, useMemo, useState, type ReactNode } from 'react';
-import { useNavigate } from 'react-router';
+import { createContext, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { matchPath, useLocation, useNavigate } from 'react-router';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
 import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
@@ -23,7 +23,8 @@ export interface TasksUi {
   requestDelete(ids: string[]): Promise<void>;
   openEditor(target: EditorTarget): void;
   openListEditor(listId?: string): void;
-  requestDeleteList(listId: string, onDeleted?: () => void): Promise<void>;
+  /** A user on that list's page goes to Today once it is deleted, whichever menu asked. */
+  requestDeleteList(listId: string): Promise<void>;
 }
 
 const TasksContext = createContext<TasksUi | null>(null);
@@ -49,6 +50,11 @@ export function TasksProvider({ children }: { children: ReactNode }) {
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();
   const navigate = useNavigate();
+  const { pathname } = useLocation();
+  const pathnameRef = useRef(pathname);
+  useEffect(() => {
+    pathnameRef.current = pathname;
+  }, [pathname]);
   const [editor, setEditor] = useState<EditorTarget | null>(null);
   const [listEditor, setListEditor] = useState<{ listId?: string } | null>(null);
   const { ask, dialog: confirmationDialog } = useDeleteConfirmation();
@@ -59,7 +65,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
         try {
           const result = await call<{ completed: boolean; notice: string }>('tasks.toggleComplete', { id });
           if (result.completed)
-            notices.undoable(result.notice, () => call('tasks.toggleComplete', { id }), { restored: 'Marked as not done' });
+            notices.undoable(result.notice, () => call('tasks.setCompleted', { id, completed: false }));
           else notices.success(result.notice);
         } catch (error) {
           notices.failure(error, 'Could not update the task.');
@@ -93,7 +99,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
         ),
       openEditor: (target) => setEditor(target),
       openListEditor: (listId) => setListEditor({ listId }),
-      requestDeleteList: (listId, onDeleted) =>
+      requestDeleteList: (listId) =>
         ask(
           () => call<DeleteQuestion>('tasks.deleteListConfirmation', { listId }),
           async () => {
@@ -102,12 +108,12 @@ export function TasksProvider({ children }: { children: ReactNode }) {
               (result) => call('tasks.restoreList', { list: result.list, tasks: result.tasks }),
               'List restored',
             );
-            onDeleted?.();
+            if (matchPath('/tasks/list/:listId', pathnameRef.current)?.params.listId === listId) void navigate('/tasks/today');
           },
           'Could not delete the list.',
         ),
     }),
-    [notices, deleteWithUndo, ask],
+    [notices, deleteWithUndo, ask, navigate],
   );
 
   return (

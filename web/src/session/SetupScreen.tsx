@@ -5,9 +5,10 @@ import { PasswordField } from '../ui/PasswordField';
 import { useNotices } from '../ui/Notices';
 import { errorField, errorMessage } from '../ui/errorMessage';
 import { LockFrame } from './LockFrame';
-import { JoinPlaceholder } from './JoinPlaceholder';
+import { JoinScreen } from '@exchange/sync/ui/JoinScreen';
 import { newPasswordProblem } from './passwordRules';
 import { sessionCall } from './sessionState';
+import { loadApp } from '../appChunk';
 
 export function SetupScreen() {
   const [joining, setJoining] = useState(false);
@@ -18,7 +19,7 @@ export function SetupScreen() {
   const [busy, setBusy] = useState(false);
   const notices = useNotices();
 
-  if (joining) return <JoinPlaceholder onBack={() => setJoining(false)} />;
+  if (joining) return <JoinScreen onBack={() => setJoining(false)} />;
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
@@ -48,7 +49,10 @@ export function SetupScreen() {
         <PasswordField
           label="Password"
           value={password}
-          onChange={setPassword}
+          onChange={(value) => {
+            setPassword(value);
+            void loadApp();
+          }}
           error={errors.password}
           revealed={revealed}
           onToggleReveal={() => setRevealed(!revealed)}

@@ -7,6 +7,7 @@ import { errorMessage, errorName } from '../ui/errorMessage';
 import { LockFrame } from './LockFrame';
 import { EraseDialog } from './EraseDialog';
 import { sessionCall } from './sessionState';
+import { loadApp } from '../appChunk';
 
 export function UnlockScreen() {
   const [password, setPassword] = useState('');
@@ -46,7 +47,10 @@ export function UnlockScreen() {
         <PasswordField
           label="Password"
           value={password}
-          onChange={setPassword}
+          onChange={(value) => {
+            setPassword(value);
+            void loadApp();
+          }}
           error={error}
           revealed={revealed}
           onToggleReveal={() => setRevealed(!revealed)}

@@ -48,6 +48,7 @@ export function LayoutEditor() {
             id: section.id,
             name: section.title,
             handleLabel: section.handleLabel,
+            dimmed: section.switchedOff,
             content: (
               <>
                 <SectionSummary section={section} />
@@ -97,13 +98,18 @@ export function LayoutEditor() {
   );
 }
 
-// A dashboard section as the editor lists it: its tile, title and description.
-function SectionSummary({ section }: { section: SectionInfo }) {
+type EditorSection = SectionInfo & { note: string };
+
+// A dashboard section as the editor lists it: its tile, title (with " · switched off") and description.
+function SectionSummary({ section }: { section: EditorSection }) {
   return (
     <>
       <IconTile id={section.id} color={section.color} />
       <span className="row-text">
-        <span className="row-title">{section.title}</span>
+        <span className="row-title">
+          {section.title}
+          {section.note && <span className="muted">{section.note}</span>}
+        </span>
         <span className="muted">{section.description}</span>
       </span>
     </>

@@ -17,14 +17,17 @@ interface EntryProps {
   countTooltip?: string;
   danger?: boolean;
   end?: boolean;
+  /** A small status mark after the label (sync). */
+  status?: React.ReactNode;
 }
 
 // One link; collapsed it shows only the icon with the title as tooltip.
-export function NavEntryLink({ to, label, title, icon, count, countTooltip, danger, end }: EntryProps) {
+export function NavEntryLink({ to, label, title, icon, count, countTooltip, danger, end, status }: EntryProps) {
   return (
     <NavLink to={to} end={end} className="nav-entry" title={title ?? label}>
       {icon}
       <span className="nav-label">{label}</span>
+      {status}
       {count != null && count > 0 && (
         <span className={danger ? 'nav-count danger' : 'nav-count'} title={countTooltip}>
           {count}

@@ -7,6 +7,7 @@ import type { FrameData, NavEntry } from './shellApi';
 import { FinanceSection, ItemEntry, NavEntryLink, TasksSection } from './NavEntries';
 import { NavIcon } from './navIcons';
 import { useLock } from './useLock';
+import { SyncDot } from '@exchange/sync/ui/SyncStatusBadge';
 
 const COLLAPSED_KEY = 'quorapp.sidebarCollapsed';
 
@@ -76,7 +77,12 @@ export function Sidebar({ frame }: { frame: FrameData }) {
         <ul className="nav-list">
           {frame.links.map((link) => (
             <li key={link.id}>
-              <NavEntryLink to={link.route} label={link.label} icon={<NavIcon id={link.id} />} />
+              <NavEntryLink
+                to={link.route}
+                label={link.label}
+                icon={<NavIcon id={link.id} />}
+                status={link.id === 'sync' ? <SyncDot /> : undefined}
+              />
             </li>
           ))}
         </ul>

@@ -11,6 +11,8 @@ import { GreetingCard } from './GreetingCard';
 import { IconTile } from './navIcons';
 import { LayoutEditor } from './LayoutEditor';
 import { DASHBOARD_CARDS } from './dashboardCards';
+import { BackupBanner } from '@exchange/backup/ui/BackupBanner';
+import { SyncTodayButton } from '@exchange/sync/ui/SyncStatusBadge';
 
 export function TodayPage() {
   const today = useQuery(todayQuery());
@@ -28,6 +30,7 @@ export function TodayPage() {
         <h1 id="today-title" className="page-title">
           Today
         </h1>
+        <SyncTodayButton />
         {editing ? (
           <button type="button" className="button button-primary" onClick={done}>
             Done
@@ -42,6 +45,7 @@ export function TodayPage() {
         <LayoutEditor />
       ) : (
         <>
+          <BackupBanner />
           {today.isPending && <BusyIndicator label="Loading today" />}
           {today.isError && (
             <p role="alert" className="notice-error">

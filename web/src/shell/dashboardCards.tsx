@@ -8,8 +8,10 @@ import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
 import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
+import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
 
 export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
   habits: HabitsTodayCard,
+  bills: BillsDueCard,
 };

@@ -31,6 +31,7 @@ export interface Notices {
 }
 
 export const UNDO_MS = 6000;
+const MAX_SHOWN = 3;
 
 // The core's own words for what an answer did ({notice}), if it has them.
 function noticeOf(answer: unknown): string | undefined {
@@ -61,7 +62,8 @@ export function NoticeProvider({ children }: { children: ReactNode }) {
   const push = useCallback(
     (notice: Omit<Notice, 'id'>) => {
       const id = nextId.current++;
-      setList((current) => [...current.slice(-3), { ...notice, id }]);
+      // Three at most: older ones give way rather than pile up over the page.
+      setList((current) => [...current.slice(-(MAX_SHOWN - 1)), { ...notice, id }]);
       const ms = notice.undo ? UNDO_MS : SHOW_MS[notice.kind];
       timers.current.set(
         id,

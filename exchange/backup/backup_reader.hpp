@@ -1,0 +1,59 @@
+#pragma once
+// Reading a file chosen for import: size, SQLite or JSON, sealed or plain,
+// then validation of the backup document against each collection's schema.
+// Every rejection is a BackupFileError whose sentence the user sees as it is.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.hpp"
+#include "core/settings/settings.hpp"
+#include "exchange/backup/collections.hpp"
+
+namespace quorbit::backup {
+
+class BackupFileError : public UserError {
+ public:
+  explicit BackupFileError(const std::string& message) : UserError(message, {}, "BackupFileError") {}
+};
+
+inline constexpr std::uint64_t kMaxBackupBytes = 200ull * 1024 * 1024;
+inline constexpr std::size_t kMaxProblems = 5;
+
+using Records = std::vector<nlohmann::json>;
+using CollectionData = std::map<std::string, Records, std::less<>>;
+
+struct ParsedBackup {
+  CollectionData data;  // each joined collection's valid records, first of each id
+  std::optional<Settings> settings;
+  std::optional<std::string> exportedAt;
+  std::map<std::string, int, std::less<>> skipped;
+  std::vector<std::string> problems;
+
+  std::size_t recordCount() const;
+  int skippedCount() const;
+};
+
+struct FileRead {
+  bool needsPassword = false;
+  ParsedBackup parsed;    // when ready
+  nlohmann::json sealed;  // when it needs the password
+};
+
+// `size` is the file's size as the file system reports it (checked before
+// anything is read); `bytes` its content.
+FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections);
+// WrongPasswordError for a wrong password or an altered file.
+ParsedBackup openSealedBackup(const nlohmann::json& sealed, std::string_view password, const Collections& collections);
+ParsedBackup validateBackup(const nlohmann::json& document, const Collections& collections);
+
+// JSON text with nesting limited (a hostile file nested thousands deep is
+// refused, never parsed recursively); nothing when it is not valid JSON.
+std::optional<nlohmann::json> parseJsonLimited(std::string_view text);
+
+}  // namespace quorbit::backup

@@ -1,0 +1,121 @@
+#include "money/bills/bills_view_shapes.hpp"
+
+namespace quorbit::bills {
+namespace {
+
+using namespace views;
+
+Shape pageMessage() { return object({{"title", text()}, {"text", text()}}); }
+
+Shape billsPage(const Shape& row) {
+  const Shape page = object({{"title", text()},
+                             {"subtitle", text()},
+                             {"kinds", listOf(choiceOf(text()))},
+                             {"categories", listOf(choiceOf(text()))},
+                             {"toggleLabel", text().orNull()},
+                             {"rows", listOf(row)},
+                             {"empty", object({{"title", text()},
+                                               {"text", text()},
+                                               {"action", oneOf({"add", "clearFilters"})},
+                                               {"actionLabel", text()}})
+                                           .orNull()}})
+                         .named("BillsPageData");
+  return anyOf({page, object({{"loadError", pageMessage()}})});
+}
+
+Shape editor() {
+  const Shape form = object({{"kind", text()},
+                             {"name", text()},
+                             {"amount", text()},
+                             {"categoryId", text()},
+                             {"frequency", text()},
+                             {"nextDueDate", text()},
+                             {"customInterval", text()},
+                             {"customUnit", text()},
+                             {"paymentMethod", text()},
+                             {"notes", text()},
+                             {"active", boolean()}})
+                         .named("BillForm");
+  const Shape colored = object({{"value", text()}, {"label", text()}, {"color", text().orNull()}});
+  return object({{"title", text()},
+                 {"submitLabel", text()},
+                 {"billId", text().orNull()},
+                 {"form", form},
+                 {"choices", object({{"kind", listOf(choiceOf(text()))},
+                                     {"categoryId", listOf(colored)},
+                                     {"frequency", listOf(choiceOf(text()))},
+                                     {"customUnit", listOf(choiceOf(text()))},
+                                     {"paymentMethod", listOf(choiceOf(text()))}})},
+                 {"dueLabels", object({{"once", text()}, {"other", text()}})},
+                 {"activeHint", text()}});
+}
+
+Shape history() {
+  return object({{"title", text()},
+                 {"description", text()},
+                 {"payments", listOf(object({{"id", text()},
+                                             {"amount", text()},
+                                             {"text", text()},
+                                             {"buttonLabel", text()},
+                                             {"accessibleName", text()},
+                                             {"confirmText", text()}}))},
+                 {"empty", pageMessage().orNull()}});
+}
+
+Shape payDialog() {
+  return object({{"title", text()},
+                 {"description", text()},
+                 {"dueDate", text()},
+                 {"form", object({{"paidDate", text()}, {"amount", text()}})}});
+}
+
+Shape categoryEditor() {
+  return object({{"title", text()},
+                 {"description", text()},
+                 {"submitLabel", text()},
+                 {"categoryId", text().orNull()},
+                 {"colors", listOf(text())},
+                 {"form", object({{"name", text()}, {"budget", text()}, {"color", text()}})}});
+}
+
+}  // namespace
+
+Shape billRowShape() {
+  return object({{"id", text()},
+                 {"name", text()},
+                 {"kind", oneOf({"bill", "subscription"})},
+                 {"color", text()},
+                 {"status", object({{"kind", oneOf({"paid", "paused", "overdue", "today", "soon", "later"})},
+                                    {"label", text()}})},
+                 {"details", listOf(text())},
+                 {"amount", text()},
+                 {"dueDate", text()},
+                 {"canPay", boolean()},
+                 {"payLabel", text()},
+                 {"menuLabel", text()},
+                 {"pauseLabel", text().orNull()}})
+      .named("BillRow");
+}
+
+const views::Answers& viewShapes() {
+  static const views::Answers answers = [] {
+    const Shape row = billRowShape();
+    const Shape confirmation = object({{"title", text()}, {"text", text()}}).named("BillsConfirmation");
+    return views::Answers{
+        {"bills.page", billsPage(row)},
+        {"bills.get", row},
+        {"bills.dashboard",
+         object({{"subtitle", text().orNull()}, {"emptyText", text().orNull()}, {"bills", listOf(row)}})},
+        {"bills.counts", object({{"overdue", integer()}, {"dueSoon", integer()}})},
+        {"bills.editor", editor()},
+        {"bills.checkForm", object({{"valid", boolean()}, {"errors", mapOf(text())}})},
+        {"bills.payDialog", payDialog()},
+        {"bills.history", history()},
+        {"bills.categoryEditor", categoryEditor()},
+        {"bills.deleteConfirmation", confirmation},
+        {"bills.deleteCategoryConfirmation", confirmation}};
+  }();
+  return answers;
+}
+
+}  // namespace quorbit::bills

@@ -1,0 +1,87 @@
+// The Bills page (/finance/bills): search and the `kind` and `category`
+// filters in the address, the paused-and-paid toggle, and the bill rows in
+// the core's order with its subtitle.
+import { useState } from 'react';
+import { useQuery } from '@tanstack/react-query';
+import { EmptyState } from '@web/ui/EmptyState';
+import { SearchBox } from '@web/ui/SearchBox';
+import { useAddressParams } from '@web/ui/useAddressParams';
+import { useKeyedState } from '@web/ui/useKeyedState';
+import { billsPageQuery } from './billsApi';
+import { BillRow } from './BillRow';
+import { useBills } from './BillsContext';
+import { FinanceFrame } from './FinanceFrame';
+
+export function BillsPage() {
+  const [search, setParams] = useAddressParams();
+  const q = search.get('q') ?? '';
+  const kind = search.get('kind') ?? '';
+  const category = search.get('category') ?? '';
+  const [showAll, setShowAll] = useState(false);
+  const page = useQuery({ ...billsPageQuery({ q, kind, category, showAll }), placeholderData: (previous) => previous });
+  const bills = useBills();
+
+  // The box keeps what is typed; the address follows it (bound straight to
+  // the address, fast typing would drop keys).
+  const [text, setText] = useKeyedState('bills', q);
+  const typeSearch = (value: string) => {
+    setText(value);
+    setParams({ q: value });
+  };
+  const clearFilters = () => {
+    setText('');
+    setParams({ q: '', kind: '', category: '' });
+    setShowAll(true);
+  };
+  const newBill = () => bills.edit({});
+
+  return (
+    <FinanceFrame query={page} loadingLabel="Loading bills" errorTitle="Couldn't load your bills" action={{ label: 'New bill', run: newBill }}>
+      {(data) => (
+        <>
+      <div className="bills-filters">
+        <SearchBox label="Search bills" value={text} onChange={typeSearch} />
+        <fieldset className="segmented" aria-label="Show">
+          {data.kinds.map((k) => (
+            <label key={k.value} className={kind === k.value ? 'segmented-on' : undefined}>
+              <input type="radio" name="bills-kind" value={k.value} checked={kind === k.value} onChange={() => setParams({ kind: k.value })} />
+              {k.label}
+            </label>
+          ))}
+        </fieldset>
+        <select className="input bills-category" aria-label="Category" value={category} onChange={(e) => setParams({ category: e.target.value })}>
+          {data.categories.map((c) => (
+            <option key={c.value} value={c.value}>
+              {c.label}
+            </option>
+          ))}
+        </select>
+        {data.toggleLabel && (
+          <label className="switch-row">
+            <input type="checkbox" role="switch" checked={showAll} onChange={(e) => setShowAll(e.target.checked)} />
+            {data.toggleLabel}
+          </label>
+        )}
+      </div>
+
+      {data.empty ? (
+        <EmptyState
+          title={data.empty.title}
+          text={data.empty.text}
+          primary={data.empty.action === 'add'}
+          action={{ label: data.empty.actionLabel, onClick: data.empty.action === 'add' ? newBill : clearFilters }}
+        />
+      ) : (
+        <div className="bill-list" role="list" aria-label="Bills">
+          {data.rows.map((bill) => (
+            <div role="listitem" key={bill.id}>
+              <BillRow bill={bill} />
+            </div>
+          ))}
+        </div>
+      )}
+        </>
+      )}
+    </FinanceFrame>
+  );
+}
