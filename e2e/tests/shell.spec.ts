@@ -182,14 +182,16 @@ test.describe('sidebar order', () => {
     const reset = editor.getByRole('button', { name: 'Reset to default order' });
     await expect(reset).toBeDisabled();
     await expect(row('Today').getByRole('button', { name: 'Move up' })).toBeDisabled();
-    await expect(row('Finance').getByRole('button', { name: 'Move down' })).toBeDisabled();
+    const rows = editor.getByRole('listitem');
+    await expect(rows.last().getByRole('button', { name: 'Move down' })).toBeDisabled();
     await expect(row('Tasks')).toContainText('Tasks · group');
 
-    // Today below Habits: the sidebar follows at once.
+    // Today below the entry after it: the sidebar follows at once.
+    const second = (await rows.nth(1).getAttribute('data-row-id')) ?? '';
     await row('Today').getByRole('button', { name: 'Move down' }).click();
-    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'habits');
+    await expect(rows.first()).toHaveAttribute('data-row-id', second);
     const navParts = sidebar(page).getByRole('navigation', { name: 'Main' }).locator(':scope > *');
-    await expect(navParts.first()).toContainText('Habits');
+    await expect(navParts.nth(1)).toContainText('Today');
 
     // The keyboard puts it back.
     await editor.getByRole('button', { name: /^Move Today \(dashboard\)\./ }).focus();
@@ -207,6 +209,6 @@ test.describe('sidebar order', () => {
     await expect(notice(page, 'Sidebar order reset')).toBeVisible();
     await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'today');
     await notice(page, 'Sidebar order reset').locator('..').getByRole('button', { name: 'Undo' }).click();
-    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', 'habits');
+    await expect(editor.getByRole('listitem').first()).toHaveAttribute('data-row-id', second);
   });
 });
