@@ -12,6 +12,7 @@
 #include "money/overview/overview_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/journal/journal_rpc.hpp"
+#include "planning/notes/notes_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
@@ -27,6 +28,7 @@ void registerModules(Router& router, AppContext& context) {
   registerTasks(router, context);
   registerHabits(router, context);
   registerJournal(router, context);
+  registerNotes(router, context);
   registerFinanceOverview(router, context, registerBills(router, context));
   registerShell(router, context);
   registerBackup(router, context);

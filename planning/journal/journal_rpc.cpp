@@ -39,6 +39,7 @@ void registerJournal(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<JournalStore>(
       [](const session::StoreContext& c) { return std::make_unique<JournalStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("journal", journal::journalSchema(), store);
   // Reads are refused while locked: an empty locked store would say "no entries".
   const auto readable = [&session, store]() -> const JournalStore& {
     session.requireUnlocked();
