@@ -99,7 +99,7 @@ test.describe('notes', () => {
     const main = page.getByRole('main');
     await main.getByRole('button', { name: 'New note' }).first().click();
     await expect(main.getByRole('list', { name: '1 note' })).toBeVisible();
-    await page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Today', exact: true }).click();
+    await page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Journal', exact: true }).click();
     await page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Notes', exact: true }).click();
     await expect(main.getByRole('heading', { name: 'No notes yet' })).toBeVisible();
 
