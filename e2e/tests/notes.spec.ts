@@ -42,6 +42,9 @@ test.describe('notes', () => {
     await text.evaluate((area: HTMLTextAreaElement) => area.setSelectionRange(9, 14));
     await editor.getByRole('toolbar', { name: 'Formatting' }).getByRole('button', { name: 'Bold' }).click();
     await expect(text).toHaveValue('Book the **table** for Friday.');
+    await text.press('Control+k');
+    await expect(text).toHaveValue('Book the **[table](https://)** for Friday.');
+    await text.fill('Book the **table** for Friday.');
     await editor.getByRole('button', { name: 'Pin note' }).click();
     await expect(notice(page, 'Note pinned to the top')).toBeVisible();
     await expect(editor.getByRole('status').filter({ hasText: 'Saved' })).toBeVisible();
@@ -122,5 +125,16 @@ test.describe('notes', () => {
     await expect(notice(page, 'Folder restored')).toBeVisible();
     await main.getByRole('button', { name: 'Ideas 1' }).click();
     await expect(main.getByRole('link', { name: /Garden shed/ })).toBeVisible();
+  });
+
+  test('a narrow window shows the list or the note, with a way back', async ({ page }) => {
+    await page.setViewportSize({ width: 800, height: 900 });
+    const main = page.getByRole('main');
+    await main.getByRole('button', { name: 'New note' }).first().click();
+    await main.getByRole('form', { name: 'Note' }).getByLabel('Title').fill('Short list');
+    await expect(main.getByRole('searchbox', { name: 'Search notes' })).toBeHidden();
+    await expect(main.getByRole('group', { name: 'Editor view' }).getByRole('button', { name: 'Split' })).toHaveCount(0);
+    await main.getByRole('link', { name: 'Notes', exact: true }).click();
+    await expect(main.getByRole('link', { name: /Short list/ })).toBeVisible();
   });
 });
