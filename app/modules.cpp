@@ -11,6 +11,8 @@
 #include "money/bills/bills_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
+#include "planning/journal/journal_rpc.hpp"
+#include "planning/notes/notes_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
@@ -25,6 +27,8 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   registerTasks(router, context);
   registerHabits(router, context);
+  registerJournal(router, context);
+  registerNotes(router, context);
   registerFinanceOverview(router, context, registerBills(router, context));
   registerShell(router, context);
   registerBackup(router, context);

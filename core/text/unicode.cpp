@@ -90,6 +90,32 @@ std::string removeWhiteSpace(std::string_view text) {
   return out;
 }
 
+std::string collapseWhiteSpace(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool blank = false;
+  char32_t cp = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = stepAt(text, i, cp);
+    if (isWhiteSpace(cp)) {
+      blank = true;
+    } else {
+      if (blank && !out.empty()) out += ' ';
+      blank = false;
+      out.append(text.substr(i, len));
+    }
+    i += len;
+  }
+  return out;
+}
+
+std::string shortened(std::string_view text, std::size_t chars) {
+  if (charCount(text) <= chars) return std::string(text);
+  std::string out = cutToChars(text, chars);
+  trimInPlace(out);
+  return out + "…";
+}
+
 std::size_t charCount(std::string_view text) {
   // ASCII and well-formed text: one count per lead byte, without decoding.
   std::size_t n = 0;

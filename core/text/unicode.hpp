@@ -17,11 +17,15 @@ std::string trim(std::string_view text);
 void trimInPlace(std::string& text);
 // Removes every white space character, wherever it is.
 std::string removeWhiteSpace(std::string_view text);
+// Each run of white space becomes one space; the ends are trimmed.
+std::string collapseWhiteSpace(std::string_view text);
 
 // Length in Unicode characters (code points), never bytes.
 std::size_t charCount(std::string_view text);
 // The first `chars` characters.
 std::string cutToChars(std::string_view text, std::size_t chars);
+// Text over `chars` characters: its first `chars`, trimmed at the end, then "…".
+std::string shortened(std::string_view text, std::size_t chars);
 
 bool isValidUtf8(std::string_view text);
 std::string repairUtf8(std::string_view text);  // broken sequences -> U+FFFD

@@ -37,6 +37,14 @@ TEST(UnicodeText, TrimsAndRemovesUnicodeBlanks) {
   EXPECT_EQ(lowerCase("ÉTÉ Straße"), "été straße");
 }
 
+TEST(UnicodeText, CollapsesBlankRunsAndShortensByCharacters) {
+  EXPECT_EQ(collapseWhiteSpace("  a\n\n b\u00a0\tc  "), "a b c");
+  EXPECT_EQ(collapseWhiteSpace(" \n "), "");
+  EXPECT_EQ(shortened("Café", 4), "Café");
+  EXPECT_EQ(shortened("Cafés", 4), "Café…");
+  EXPECT_EQ(shortened("ab cd", 3), "ab…") << "the cut is trimmed before the ellipsis";
+}
+
 TEST(TextFormats, WholeNumbersNeverWrap) {
   using nlohmann::json;
   EXPECT_EQ(wholeNumber(json(15)), 15);

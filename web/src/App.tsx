@@ -6,6 +6,8 @@
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
+import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
+import { NotesRoutes } from '@planning/notes/ui/NotesRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
 import { SyncPage } from '@exchange/sync/ui/SyncPage';
@@ -25,6 +27,8 @@ export function App() {
             <Route path="/settings" element={<SettingsPage />} />
             <Route path="/tasks/*" element={<TasksRoutes />} />
             <Route path="/habits/*" element={<HabitsRoutes />} />
+            <Route path="/journal/*" element={<JournalRoutes />} />
+            <Route path="/notes/*" element={<NotesRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />

@@ -33,8 +33,13 @@ export class BridgeError extends Error {
   }
 }
 
+export interface CallOptions {
+  /** The request outlives the page (a save while it unloads). */
+  keepalive?: boolean;
+}
+
 interface Transport {
-  send(request: string): Promise<string>;
+  send(request: string, options: CallOptions): Promise<string>;
   upload(file: Blob): Promise<string>;
   listen(deliver: (event: BridgeEvent) => void, reconnected: () => void): void;
 }
@@ -78,11 +83,12 @@ function desktopTransport(handler: WebKitHandler): Transport {
 function serveTransport(): Transport {
   const token = () => sessionStorage.getItem(TOKEN_KEY) ?? '';
   return {
-    async send(request) {
+    async send(request, options) {
       let response: Response;
       try {
         response = await fetch('/ipc/rpc', {
           method: 'POST',
+          keepalive: options.keepalive === true,
           headers: { 'Content-Type': 'application/json', 'X-Quorbit-Token': token() },
           body: request,
         });
@@ -136,11 +142,11 @@ function current(): Transport {
 
 // A method whose answer shape the core declares answers that generated type
 // (docs/view-contract.md); any other answers what the caller says.
-export async function call<M extends BridgeMethod>(method: M, params?: object): Promise<BridgeAnswer<M>>;
-export async function call<T = unknown>(method: string, params?: object): Promise<T>;
-export async function call<T>(method: string, params: object = {}): Promise<T> {
+export async function call<M extends BridgeMethod>(method: M, params?: object, options?: CallOptions): Promise<BridgeAnswer<M>>;
+export async function call<T = unknown>(method: string, params?: object, options?: CallOptions): Promise<T>;
+export async function call<T>(method: string, params: object = {}, options: CallOptions = {}): Promise<T> {
   const id = nextId++;
-  const text = await current().send(JSON.stringify({ id, method, params }));
+  const text = await current().send(JSON.stringify({ id, method, params }), options);
   const answer = JSON.parse(text) as { id: number; result?: T; error?: BridgeErrorInfo };
   if (answer.error) throw new BridgeError(answer.error);
   return answer.result as T;
