@@ -15,28 +15,26 @@ bool isGoalColor(std::string_view value) {
 
 const stores::Schema<Smart>& smartSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Smart> schema{
-      "plan",
-      {
-          text("specific", &Smart::specific).trim().maxLength(kPlanTextMax),
-          text("measurable", &Smart::measurable).trim().maxLength(kPlanTextMax),
-          text("achievable", &Smart::achievable).trim().maxLength(kPlanTextMax),
-          text("relevant", &Smart::relevant).trim().maxLength(kPlanTextMax),
-          text("timeBound", &Smart::timeBound).trim().maxLength(kPlanTextMax),
-      }};
+  static const stores::Schema<Smart> schema{"plan",
+                                            {
+                                                text("specific", &Smart::specific).trim().maxLength(kPlanTextMax),
+                                                text("measurable", &Smart::measurable).trim().maxLength(kPlanTextMax),
+                                                text("achievable", &Smart::achievable).trim().maxLength(kPlanTextMax),
+                                                text("relevant", &Smart::relevant).trim().maxLength(kPlanTextMax),
+                                                text("timeBound", &Smart::timeBound).trim().maxLength(kPlanTextMax),
+                                            }};
   return schema;
 }
 
 const stores::Schema<Woop>& woopSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Woop> schema{
-      "plan",
-      {
-          text("wish", &Woop::wish).trim().maxLength(kPlanTextMax),
-          text("outcome", &Woop::outcome).trim().maxLength(kPlanTextMax),
-          text("obstacle", &Woop::obstacle).trim().maxLength(kPlanTextMax),
-          text("plan", &Woop::plan).trim().maxLength(kPlanTextMax),
-      }};
+  static const stores::Schema<Woop> schema{"plan",
+                                           {
+                                               text("wish", &Woop::wish).trim().maxLength(kPlanTextMax),
+                                               text("outcome", &Woop::outcome).trim().maxLength(kPlanTextMax),
+                                               text("obstacle", &Woop::obstacle).trim().maxLength(kPlanTextMax),
+                                               text("plan", &Woop::plan).trim().maxLength(kPlanTextMax),
+                                           }};
   return schema;
 }
 
@@ -77,51 +75,49 @@ const stores::Schema<Milestone>& milestoneSchema() {
 
 const stores::Schema<Goal>& goalSchema() {
   using namespace stores::fields;
-  static const auto schema =
-      stores::Schema<Goal>{
-          "goal",
-          &Goal::id,
-          {
-              text("title", &Goal::title)
-                  .trim()
-                  .required("Give the goal a name.")
-                  .maxLength(kTitleMax, "Keep the name under 120 characters."),
-              text("description", &Goal::description)
-                  .trim()
-                  .maxLength(kDescriptionMax, "Keep the description under 2,000 characters."),
-              optionalText("deadline", &Goal::deadline).date("Pick a valid deadline."),
-              text("color", &Goal::color).format(isGoalColor).fallback("#0A84FF").defaultValue("#0A84FF"),
-              textList("taskIds", &Goal::taskIds).unique(),
-              textList("habitIds", &Goal::habitIds).unique(),
-              oneOf("status", &Goal::status, {"active", "achieved", "archived"}),
-              optionalText("achievedAt", &Goal::achievedAt).timestamp(),
-              optionalText("areaId", &Goal::areaId),
-              optionalText("dreamId", &Goal::dreamId),
-              optionalText("parentId", &Goal::parentId),
-              oneOf("timeframe", &Goal::timeframe, {"none", "year", "quarter", "month", "custom"}),
-              optionalText("startDate", &Goal::startDate).date("Pick a valid start date."),
-              oneOf("health", &Goal::health, {"notStarted", "onTrack", "atRisk", "offTrack"}).fallback("onTrack"),
-              object("smart", &Goal::smart, smartSchema()),
-              object("woop", &Goal::woop, woopSchema()),
-              objectList("keyResults", &Goal::keyResults, keyResultSchema()).dropInvalid(),
-              objectList("milestones", &Goal::milestones, milestoneSchema()).dropInvalid(),
-              textList("noteIds", &Goal::noteIds),
-              integer("checkinDay", &Goal::checkinDay).min(0).max(6),
-              text("reflection", &Goal::reflection).maxLength(kReflectionMax),
-              number("order", &Goal::order),
-              timestamp("createdAt", &Goal::createdAt),
-              timestamp("updatedAt", &Goal::updatedAt),
-          }}
-          .rule([](Goal& goal, stores::Problem& problem) {
-            if (goal.timeframe == "none") goal.startDate.reset();
-            if (goal.status != "achieved") goal.achievedAt.reset();
-            if (goal.startDate && goal.deadline && *goal.startDate > *goal.deadline) {
-              problem.message = "The end date is before the start date.";
-              problem.field = "deadline";
-              return false;
-            }
-            return true;
-          });
+  static const auto schema = stores::Schema<Goal>{
+      "goal",
+      &Goal::id,
+      {
+          text("title", &Goal::title)
+              .trim()
+              .required("Give the goal a name.")
+              .maxLength(kTitleMax, "Keep the name under 120 characters."),
+          text("description", &Goal::description)
+              .trim()
+              .maxLength(kDescriptionMax, "Keep the description under 2,000 characters."),
+          optionalText("deadline", &Goal::deadline).date("Pick a valid deadline."),
+          text("color", &Goal::color).format(isGoalColor).fallback("#0A84FF").defaultValue("#0A84FF"),
+          textList("taskIds", &Goal::taskIds).unique(),
+          textList("habitIds", &Goal::habitIds).unique(),
+          oneOf("status", &Goal::status, {"active", "achieved", "archived"}),
+          optionalText("achievedAt", &Goal::achievedAt).timestamp(),
+          optionalText("areaId", &Goal::areaId),
+          optionalText("dreamId", &Goal::dreamId),
+          optionalText("parentId", &Goal::parentId),
+          oneOf("timeframe", &Goal::timeframe, {"none", "year", "quarter", "month", "custom"}),
+          optionalText("startDate", &Goal::startDate).date("Pick a valid start date."),
+          oneOf("health", &Goal::health, {"notStarted", "onTrack", "atRisk", "offTrack"}).fallback("onTrack"),
+          object("smart", &Goal::smart, smartSchema()),
+          object("woop", &Goal::woop, woopSchema()),
+          objectList("keyResults", &Goal::keyResults, keyResultSchema()).dropInvalid(),
+          objectList("milestones", &Goal::milestones, milestoneSchema()).dropInvalid(),
+          textList("noteIds", &Goal::noteIds),
+          integer("checkinDay", &Goal::checkinDay).min(0).max(6),
+          text("reflection", &Goal::reflection).maxLength(kReflectionMax),
+          number("order", &Goal::order),
+          timestamp("createdAt", &Goal::createdAt),
+          timestamp("updatedAt", &Goal::updatedAt),
+      }}.rule([](Goal& goal, stores::Problem& problem) {
+    if (goal.timeframe == "none") goal.startDate.reset();
+    if (goal.status != "achieved") goal.achievedAt.reset();
+    if (goal.startDate && goal.deadline && *goal.startDate > *goal.deadline) {
+      problem.message = "The end date is before the start date.";
+      problem.field = "deadline";
+      return false;
+    }
+    return true;
+  });
   return schema;
 }
 
@@ -156,9 +152,9 @@ const stores::Schema<GoalCheckin>& checkinSchema() {
 
 const std::vector<std::string_view>& goalInputKeys() {
   static const std::vector<std::string_view> keys = {
-      "title",    "description", "deadline", "color",     "taskIds",   "habitIds",   "areaId",   "dreamId",
-      "parentId", "timeframe",   "startDate", "health",   "smart",     "woop",       "keyResults", "milestones",
-      "noteIds",  "checkinDay",  "reflection"};
+      "title",      "description", "deadline",  "color",      "taskIds",   "habitIds", "areaId",
+      "dreamId",    "parentId",    "timeframe", "startDate",  "health",    "smart",    "woop",
+      "keyResults", "milestones",  "noteIds",   "checkinDay", "reflection"};
   return keys;
 }
 

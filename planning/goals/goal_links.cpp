@@ -4,8 +4,8 @@
 
 namespace quorbit::goals {
 
-StoreLinks::StoreLinks(const tasks::TasksStore& tasks, const habits::HabitsStore& habits,
-                       const ReadingSource& reading, std::string today)
+StoreLinks::StoreLinks(const tasks::TasksStore& tasks, const habits::HabitsStore& habits, const ReadingSource& reading,
+                       std::string today)
     : tasks_(tasks), habits_(habits), reading_(reading), today_(std::move(today)) {}
 
 std::optional<bool> StoreLinks::taskCompleted(std::string_view taskId) const {

@@ -100,8 +100,7 @@ Period periodOf(std::string_view timeframe, std::string_view date) {
     firstMonth = (day->month - 1) / 3 * 3 + 1;
     lastMonth = firstMonth + 2;
   }
-  return {toIsoDate({day->year, firstMonth, 1}),
-          toIsoDate({day->year, lastMonth, daysInMonth(day->year, lastMonth)})};
+  return {toIsoDate({day->year, firstMonth, 1}), toIsoDate({day->year, lastMonth, daysInMonth(day->year, lastMonth)})};
 }
 
 std::optional<int> timeGone(const Goal& goal, std::string_view today) {

@@ -69,8 +69,8 @@ TEST(GoalRules, KeyResultFractionsCountUpOrDown) {
     double start, target, value, expected;
   };
   const std::vector<Case> cases = {
-      {0, 10, 5, 0.5},  {90, 80, 85, 0.5}, {90, 80, 95, 0},  {90, 80, 75, 1},
-      {0, 10, 12, 1},   {0, 10, -3, 0},    {5, 5, 5, 1},     {5, 5, 4, 0},
+      {0, 10, 5, 0.5}, {90, 80, 85, 0.5}, {90, 80, 95, 0}, {90, 80, 75, 1},
+      {0, 10, 12, 1},  {0, 10, -3, 0},    {5, 5, 5, 1},    {5, 5, 4, 0},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(keyResultFraction(manual(c.start, c.target, 0), c.value), c.expected)
@@ -95,9 +95,9 @@ TEST(GoalRules, KeyResultValuesComeFromTheirSource) {
     double expected;
   };
   const std::vector<Case> cases = {
-      {kr("manual", std::nullopt), 7},     {kr("habitRate", "h"), 46},      {kr("habitRate", "gone"), 7},
-      {kr("habitCount", "h"), 2},          {kr("habitCount", "gone"), 7},   {kr("listDone", std::nullopt), 4},
-      {kr("listDone", "work"), 2},         {kr("books", std::nullopt), 0},
+      {kr("manual", std::nullopt), 7}, {kr("habitRate", "h"), 46},     {kr("habitRate", "gone"), 7},
+      {kr("habitCount", "h"), 2},      {kr("habitCount", "gone"), 7},  {kr("listDone", std::nullopt), 4},
+      {kr("listDone", "work"), 2},     {kr("books", std::nullopt), 0},
   };
   for (const auto& c : cases)
     EXPECT_DOUBLE_EQ(keyResultValue(c.kr, goal, links, "2026-03-10"), c.expected) << c.kr.source;

@@ -141,8 +141,7 @@ tasks::Task GoalsStore::createInboxTask(std::string title, std::string notes, ta
 
 Goal GoalsStore::linkTask(const std::string& goalId, const std::string& taskId) const {
   Goal goal = getGoal(goalId);
-  if (std::find(goal.taskIds.begin(), goal.taskIds.end(), taskId) == goal.taskIds.end())
-    goal.taskIds.push_back(taskId);
+  if (std::find(goal.taskIds.begin(), goal.taskIds.end(), taskId) == goal.taskIds.end()) goal.taskIds.push_back(taskId);
   stores::stampUpdated(goal, clock_);
   return goal;
 }

@@ -28,19 +28,24 @@ TEST_F(GoalsStoreTest, CreateTrimsDeduplicatesAndOrders) {
   EXPECT_EQ(userErrorOf([&] { create(" "); }), "Give the goal a name.");
   EXPECT_EQ(userErrorOf([&] { create(std::string(121, 'x')); }), "Keep the name under 120 characters.");
   EXPECT_EQ(userErrorOf([&] { store->updateGoal("gone", {{"title", "x"}}); }), "That goal no longer exists.");
-  EXPECT_EQ(userErrorOf([&] {
-              store->updateGoal(first.id, {{"timeframe", "custom"}, {"startDate", "2026-05-01"}, {"deadline", "2026-04-01"}});
-            }),
-            "The end date is before the start date.");
+  EXPECT_EQ(
+      userErrorOf([&] {
+        store->updateGoal(first.id, {{"timeframe", "custom"}, {"startDate", "2026-05-01"}, {"deadline", "2026-04-01"}});
+      }),
+      "The end date is before the start date.");
 }
 
 TEST_F(GoalsStoreTest, AParentCannotBeOneOfTheGoalsOwnDescendants) {
   const Goal a = create("A"), b = create("B"), c = create("C");
   store->updateGoal(b.id, {{"parentId", a.id}});
   store->updateGoal(c.id, {{"parentId", b.id}});
-  EXPECT_EQ(userErrorOf([&] { store->updateGoal(a.id, {{"parentId", c.id}}); }),
+  EXPECT_EQ(userErrorOf([&] {
+              store->updateGoal(a.id, {{"parentId", c.id}});
+            }),
             "A goal cannot be part of one of its own smaller goals.");
-  EXPECT_EQ(userErrorOf([&] { store->updateGoal(a.id, {{"parentId", a.id}}); }),
+  EXPECT_EQ(userErrorOf([&] {
+              store->updateGoal(a.id, {{"parentId", a.id}});
+            }),
             "A goal cannot be part of one of its own smaller goals.");
   EXPECT_EQ(store->getGoal(a.id).parentId, std::nullopt);
 }
