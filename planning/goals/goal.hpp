@@ -106,6 +106,9 @@ const std::vector<std::string_view>& goalInputKeys();
 
 inline constexpr std::array<std::string_view, 8> kColors = {"#0A84FF", "#30D158", "#FF9F0A", "#FF375F",
                                                             "#BF5AF2", "#40C8E0", "#FFD60A", "#8E8E93"};
+// How each colour is spoken, in the same order.
+inline constexpr std::array<std::string_view, 8> kColorNames = {"Blue",   "Green", "Orange", "Pink",
+                                                                "Purple", "Teal",  "Yellow", "Graphite"};
 
 struct Label {
   std::string_view value, label, color;

@@ -7,9 +7,8 @@
 
 namespace quorbit::goals {
 
-GoalsContext::GoalsContext(const GoalsStore& goals, const tasks::TasksStore& tasks,
-                           const habits::HabitsStore& habits, const ReadingSource& reading,
-                           const Formatter& formatter)
+GoalsContext::GoalsContext(const GoalsStore& goals, const tasks::TasksStore& tasks, const habits::HabitsStore& habits,
+                           const ReadingSource& reading, const Formatter& formatter)
     : goals_(goals),
       tasks_(tasks),
       habits_(habits),
@@ -37,7 +36,7 @@ nlohmann::json deadlineState(const GoalsContext& context, const Goal& goal) {
   if (goal.status == "achieved") return nullptr;
   const auto days = deadlineDays(goal, context.today());
   if (!days) return nullptr;
-  std::string text = *days < 0 ? tasks::counted(-*days, "day") + " past deadline"
+  std::string text = *days < 0    ? tasks::counted(-*days, "day") + " past deadline"
                      : *days == 0 ? "Deadline today"
                                   : tasks::counted(*days, "day") + " left";
   return {{"text", std::move(text)},

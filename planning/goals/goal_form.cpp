@@ -75,7 +75,7 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
   json weekdays = json::array();
   for (int day = 0; day < 7; ++day) weekdays.push_back({{"value", day}, {"label", englishWeekday(day)}});
   json colors = json::array();
-  for (auto color : kColors) colors.push_back(color);
+  for (std::size_t i = 0; i < kColors.size(); ++i) colors.push_back({{"value", kColors[i]}, {"name", kColorNames[i]}});
   const std::size_t count = context.goals().goals().size();
   const json form = {{"title", goal ? goal->title : typedTitle},
                      {"description", goal ? goal->description : ""},
@@ -90,7 +90,8 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
                      {"taskIds", goal ? goal->taskIds : std::vector<std::string>{}},
                      {"habitIds", goal ? goal->habitIds : std::vector<std::string>{}}};
   return {{"title", goal ? "Edit goal" : "New goal"},
-          {"description", "Link tasks (steps to finish) and habits (things to keep doing). Progress is worked out for you."},
+          {"description",
+           "Link tasks (steps to finish) and habits (things to keep doing). Progress is worked out for you."},
           {"submitLabel", goal ? "Save" : "Add goal"},
           {"goalId", goal ? json(goal->id) : json(nullptr)},
           {"areas", std::move(areas)},
@@ -116,7 +117,8 @@ GoalFormCheck checkGoalForm(const json& form) {
   input.timeframe = labelOf(kTimeframes, textOf(form, "timeframe")).value;
   input.startDate = input.timeframe == "none" ? std::nullopt : optionalOf(form, "startDate");
   input.deadline = optionalOf(form, "deadline");
-  if ((input.startDate && !texts::isIsoDate(*input.startDate)) || (input.deadline && !texts::isIsoDate(*input.deadline)))
+  if ((input.startDate && !texts::isIsoDate(*input.startDate)) ||
+      (input.deadline && !texts::isIsoDate(*input.deadline)))
     check.errors["deadline"] = "Pick a valid date.";
   else if (input.startDate && input.deadline && *input.startDate > *input.deadline)
     check.errors["deadline"] = "The end date is before the start date.";
@@ -135,9 +137,9 @@ GoalFormCheck checkGoalForm(const json& form) {
 
 json goalChanges(const GoalInput& input) {
   const auto opt = [](const std::optional<std::string>& v) { return v ? json(*v) : json(nullptr); };
-  return {{"title", input.title},         {"description", input.description}, {"deadline", opt(input.deadline)},
-          {"color", input.color},         {"taskIds", input.taskIds},         {"habitIds", input.habitIds},
-          {"areaId", opt(input.areaId)},  {"dreamId", opt(input.dreamId)},    {"parentId", opt(input.parentId)},
+  return {{"title", input.title},         {"description", input.description},  {"deadline", opt(input.deadline)},
+          {"color", input.color},         {"taskIds", input.taskIds},          {"habitIds", input.habitIds},
+          {"areaId", opt(input.areaId)},  {"dreamId", opt(input.dreamId)},     {"parentId", opt(input.parentId)},
           {"timeframe", input.timeframe}, {"startDate", opt(input.startDate)}, {"checkinDay", input.checkinDay}};
 }
 
@@ -175,8 +177,9 @@ json keyResultEditor(const GoalsContext& context, const Goal& goal, const KeyRes
                      {"unit", kr ? kr->unit : ""},
                      {"weight", kr ? numberText(kr->weight) : "1"}};
   return {{"title", kr ? "Edit key result" : "New key result"},
-          {"text", "A number with a target. For a target that should go down (like weight or run time), make the target "
-                   "lower than the start."},
+          {"text",
+           "A number with a target. For a target that should go down (like weight or run time), make the target "
+           "lower than the start."},
           {"submitLabel", kr ? "Save" : "Add"},
           {"sources", choicesOf(kSources)},
           {"lists", std::move(lists)},
@@ -220,7 +223,10 @@ KeyResult keyResultFromForm(const json& form, const KeyResult* editing) {
 json milestoneEditor(const Milestone* m) {
   return {{"title", m ? "Edit milestone" : "New milestone"},
           {"submitLabel", m ? "Save" : "Add"},
-          {"form", {{"title", m ? m->title : ""}, {"date", m ? orEmpty(m->date) : ""}, {"weight", m ? numberText(m->weight) : "1"}}}};
+          {"form",
+           {{"title", m ? m->title : ""},
+            {"date", m ? orEmpty(m->date) : ""},
+            {"weight", m ? numberText(m->weight) : "1"}}}};
 }
 
 Milestone milestoneFromForm(const json& form, const Milestone* editing) {
@@ -263,7 +269,8 @@ json planEditor(const Goal& goal) {
   const json smart = goalSchema().toJson(goal)["smart"];
   json fields = json::array(), form = json::object();
   for (const PlanField& f : kPlanFields) {
-    fields.push_back({{"key", f.key}, {"group", f.group}, {"label", f.label}, {"hint", f.hint}, {"placeholder", f.placeholder}});
+    fields.push_back(
+        {{"key", f.key}, {"group", f.group}, {"label", f.label}, {"hint", f.hint}, {"placeholder", f.placeholder}});
     form[f.key] = std::string(f.group) == "woop" ? woop[f.key] : smart[f.key];
   }
   return {{"title", "Plan"},

@@ -38,16 +38,17 @@ json howItsGoing(const GoalsContext& context, const Goal& goal, const Progress& 
   const auto gone = timeGone(goal, context.today());
   const auto latest = context.goals().latestCheckin(goal.id);
   const bool due = context.checkinDueFor(goal);
-  return {{"health", goal.health},
-          {"choices", std::move(choices)},
-          {"figures", gone ? json(std::to_string(p.percent) + "% done · " + std::to_string(*gone) + "% of the time gone")
-                           : json(nullptr)},
-          {"behind", behindSchedule(goal, p.percent, context.today())
-                         ? json("You're more than 15 points behind the time that has passed. Mark this goal as at risk?")
-                         : json(nullptr)},
-          {"checkinLabel", due ? "Weekly check-in due" : "Check in"},
-          {"checkinDue", due},
-          {"lastCheckin", latest ? "Last check-in " + context.formatter().formatDate(*latest) : "No check-ins yet"}};
+  return {
+      {"health", goal.health},
+      {"choices", std::move(choices)},
+      {"figures", gone ? json(std::to_string(p.percent) + "% done · " + std::to_string(*gone) + "% of the time gone")
+                       : json(nullptr)},
+      {"behind", behindSchedule(goal, p.percent, context.today())
+                     ? json("You're more than 15 points behind the time that has passed. Mark this goal as at risk?")
+                     : json(nullptr)},
+      {"checkinLabel", due ? "Weekly check-in due" : "Check in"},
+      {"checkinDue", due},
+      {"lastCheckin", latest ? "Last check-in " + context.formatter().formatDate(*latest) : "No check-ins yet"}};
 }
 
 json keyResults(const Goal& goal, const Progress& p) {
@@ -56,7 +57,8 @@ json keyResults(const Goal& goal, const Progress& p) {
     const KeyResult& kr = goal.keyResults[i];
     const KeyResultFigure& figure = p.keyResults[i];
     std::string line = kr.target < kr.start ? "Lower is better · " : "";
-    line += kr.source == "manual" ? "Started at " + numberText(kr.start) : std::string(labelOf(kSources, kr.source).label);
+    line +=
+        kr.source == "manual" ? "Started at " + numberText(kr.start) : std::string(labelOf(kSources, kr.source).label);
     if (kr.weight != 1) line += " · weight " + numberText(kr.weight);
     std::string value = numberText(figure.value) + " / " + numberText(kr.target);
     if (!kr.unit.empty()) value += " " + kr.unit;
@@ -110,9 +112,11 @@ json plan(const Goal& goal) {
     lines.push_back("If " + part(w.obstacle) + ", then I will " + part(w.plan) + ".");
   }
   const Smart& s = goal.smart;
-  const std::vector<std::pair<std::string_view, const std::string*>> answers = {
-      {"specific", &s.specific}, {"measurable", &s.measurable}, {"achievable", &s.achievable},
-      {"relevant", &s.relevant}, {"time-bound", &s.timeBound}};
+  const std::vector<std::pair<std::string_view, const std::string*>> answers = {{"specific", &s.specific},
+                                                                                {"measurable", &s.measurable},
+                                                                                {"achievable", &s.achievable},
+                                                                                {"relevant", &s.relevant},
+                                                                                {"time-bound", &s.timeBound}};
   std::string missing;
   int blank = 0;
   for (const auto& [name, text] : answers)
@@ -123,8 +127,9 @@ json plan(const Goal& goal) {
   else if (blank < 5)
     smart = "SMART check: still missing " + missing + ".";
   return {{"lines", std::move(lines)},
-          {"hint", lines.empty() ? json("Optional: think it through with WOOP (wish, outcome, obstacle, plan) and a SMART check.")
-                                 : json(nullptr)},
+          {"hint", lines.empty()
+                       ? json("Optional: think it through with WOOP (wish, outcome, obstacle, plan) and a SMART check.")
+                       : json(nullptr)},
           {"smart", std::move(smart)}};
 }
 
@@ -160,14 +165,17 @@ json checkins(const GoalsContext& context, const Goal& goal) {
       return text.empty() ? json(nullptr) : json(prefix + text);
     };
     const std::string date = f.formatDate(c.date);
-    items.push_back({{"id", c.id},
-                     {"line", date + " · " + numberText(c.progress) + "% · confidence " + std::to_string(c.confidence) + "/10"},
-                     {"wentWell", filled("👍 ", c.wentWell)},
-                     {"blocker", filled("🧱 ", c.blocker)},
-                     {"nextStep", filled("➡️ ", c.nextStep)},
-                     {"deleteLabel", "Delete check-in of " + date}});
+    items.push_back(
+        {{"id", c.id},
+         {"line", date + " · " + numberText(c.progress) + "% · confidence " + std::to_string(c.confidence) + "/10"},
+         {"wentWell", filled("👍 ", c.wentWell)},
+         {"blocker", filled("🧱 ", c.blocker)},
+         {"nextStep", filled("➡️ ", c.nextStep)},
+         {"deleteLabel", "Delete check-in of " + date}});
   }
-  return {{"heading", "Check-ins " + std::to_string(mine.size())}, {"chart", std::move(chart)}, {"items", std::move(items)}};
+  return {{"heading", "Check-ins " + std::to_string(mine.size())},
+          {"chart", std::move(chart)},
+          {"items", std::move(items)}};
 }
 
 json taskSection(const GoalsContext& context, const Goal& goal, const Progress& p) {
@@ -181,7 +189,8 @@ json taskSection(const GoalsContext& context, const Goal& goal, const Progress& 
     items.push_back({{"id", task->id},
                      {"title", task->title},
                      {"completed", task->completed},
-                     {"checkLabel", (task->completed ? "Mark “" + task->title + "” as not done" : "Complete “" + task->title + "”")},
+                     {"checkLabel",
+                      (task->completed ? "Mark “" + task->title + "” as not done" : "Complete “" + task->title + "”")},
                      {"due", task->dueDate ? json(rows.relativeDay(*task->dueDate)) : json(nullptr)},
                      {"unlinkLabel", "Unlink “" + task->title + "” from this goal"}});
   return {{"heading", "Tasks " + std::to_string(p.tasksDone) + "/" + std::to_string(p.tasksTotal)},
@@ -201,8 +210,10 @@ json habitSection(const GoalsContext& context, const Goal& goal, const Progress&
                      {"name", habit->name},
                      {"icon", habit->icon},
                      {"done", doneToday},
-                     {"checkLabel", doneToday ? habit->name + ": done today. Click to undo." : "Mark " + habit->name + " as done today"},
-                     {"line", habits::scheduleLabel(habit->schedule, weekStartsOn) + " · " + std::to_string(rate) + "% in the last 30 days"},
+                     {"checkLabel", doneToday ? habit->name + ": done today. Click to undo."
+                                              : "Mark " + habit->name + " as done today"},
+                     {"line", habits::scheduleLabel(habit->schedule, weekStartsOn) + " · " + std::to_string(rate) +
+                                  "% in the last 30 days"},
                      {"unlinkLabel", "Unlink “" + habit->name + "” from this goal"}});
   }
   return {{"heading", p.habitPercent ? "Habits " + std::to_string(*p.habitPercent) + "%" : std::string("Habits")},
@@ -239,30 +250,32 @@ json goalPage(const GoalsContext& context, std::string_view goalId) {
   for (const Goal& child : context.goals().goals())
     if (child.parentId == goal->id && child.id != goal->id)
       smaller.push_back({{"id", child.id}, {"title", child.title}, {"status", labelOf(kStatuses, child.status).label}});
-  return {{"notFound", nullptr},
-          {"goal",
-           {{"id", goal->id},
-            {"title", goal->title},
-            {"color", goal->color},
-            {"percent", p.percent},
-            {"achieved", goal->status == "achieved"},
-            {"ringLabel", goal->status == "achieved" ? std::string("Goal achieved") : std::to_string(p.percent) + "% done"},
-            {"description", goal->description},
-            {"status", statusLine(context, *goal)},
-            {"parent", std::move(parent)},
-            {"dates", datesText(context, *goal)},
-            {"deadline", deadlineState(context, *goal)},
-            {"menu", std::move(menu)},
-            {"markAchieved", active ? json{{"label", "Mark as achieved"}, {"emphasised", p.percent >= 100}} : json(nullptr)},
-            {"howItsGoing", howItsGoing(context, *goal, p)},
-            {"keyResults", keyResults(*goal, p)},
-            {"milestones", milestones(context, *goal, p)},
-            {"plan", plan(*goal)},
-            {"checkins", checkins(context, *goal)},
-            {"smaller", std::move(smaller)},
-            {"explanation", explanation(p)},
-            {"tasks", taskSection(context, *goal, p)},
-            {"habits", habitSection(context, *goal, p)}}}};
+  return {
+      {"notFound", nullptr},
+      {"goal",
+       {{"id", goal->id},
+        {"title", goal->title},
+        {"color", goal->color},
+        {"percent", p.percent},
+        {"achieved", goal->status == "achieved"},
+        {"ringLabel", goal->status == "achieved" ? std::string("Goal achieved") : std::to_string(p.percent) + "% done"},
+        {"description", goal->description},
+        {"status", statusLine(context, *goal)},
+        {"parent", std::move(parent)},
+        {"dates", datesText(context, *goal)},
+        {"deadline", deadlineState(context, *goal)},
+        {"menu", std::move(menu)},
+        {"markAchieved",
+         active ? json{{"label", "Mark as achieved"}, {"emphasised", p.percent >= 100}} : json(nullptr)},
+        {"howItsGoing", howItsGoing(context, *goal, p)},
+        {"keyResults", keyResults(*goal, p)},
+        {"milestones", milestones(context, *goal, p)},
+        {"plan", plan(*goal)},
+        {"checkins", checkins(context, *goal)},
+        {"smaller", std::move(smaller)},
+        {"explanation", explanation(p)},
+        {"tasks", taskSection(context, *goal, p)},
+        {"habits", habitSection(context, *goal, p)}}}};
 }
 
 }  // namespace quorbit::goals

@@ -25,8 +25,14 @@ TEST_F(GoalsBridge, ProgressCountsTasksKeyResultsAndMilestones) {
   const std::string shoes = goal(id)["tasks"]["items"][0]["id"];
   result("tasks.toggleComplete", {{"id", shoes}});
   result("goals.saveKeyResult", {{"goalId", id},
-                                 {"form", {{"title", "Saved"}, {"source", "manual"}, {"start", "0"}, {"current", "5"},
-                                           {"target", "10"}, {"unit", "€"}, {"weight", "2"}}}});
+                                 {"form",
+                                  {{"title", "Saved"},
+                                   {"source", "manual"},
+                                   {"start", "0"},
+                                   {"current", "5"},
+                                   {"target", "10"},
+                                   {"unit", "€"},
+                                   {"weight", "2"}}}});
   result("goals.saveMilestone", {{"goalId", id}, {"form", {{"title", "Race"}, {"date", ""}, {"weight", "1"}}}});
   // (1 + 0 + 2 × 0.5 + 0) / 5
   EXPECT_EQ(goal(id)["percent"], 40);
@@ -35,8 +41,7 @@ TEST_F(GoalsBridge, ProgressCountsTasksKeyResultsAndMilestones) {
             "🎉 Milestone “Race” reached");
   EXPECT_EQ(goal(id)["percent"], 60);
   EXPECT_EQ(goal(id)["keyResults"]["items"][0]["value"], "5 / 10 €");
-  EXPECT_EQ(result("goals.list")["goals"][0]["facts"],
-            json::array({"1 key result", "1/1 milestones", "1 of 2 tasks"}));
+  EXPECT_EQ(result("goals.list")["goals"][0]["facts"], json::array({"1 key result", "1/1 milestones", "1 of 2 tasks"}));
 
   result("tasks.deleteTasks", {{"ids", {shoes}}});
   EXPECT_NE(goal(id)["explanation"].get<std::string>().find("1 linked item was deleted"), std::string::npos);
@@ -70,8 +75,14 @@ TEST_F(GoalsBridge, StatusUndoRestoresTheAchievementDate) {
 TEST_F(GoalsBridge, CheckinWithANextStepLinksATaskAndShowsOnThePage) {
   const std::string id = add("Run");
   result("goals.saveKeyResult", {{"goalId", id},
-                                 {"form", {{"title", "Distance"}, {"source", "manual"}, {"start", "0"}, {"current", "0"},
-                                           {"target", "10"}, {"unit", "km"}, {"weight", "1"}}}});
+                                 {"form",
+                                  {{"title", "Distance"},
+                                   {"source", "manual"},
+                                   {"start", "0"},
+                                   {"current", "0"},
+                                   {"target", "10"},
+                                   {"unit", "km"},
+                                   {"weight", "1"}}}});
   json form = result("goals.checkinEditor", {{"goalId", id}})["form"];
   const std::string krId = goal(id)["keyResults"]["items"][0]["id"];
   form["krValues"][krId] = "";
@@ -84,7 +95,8 @@ TEST_F(GoalsBridge, CheckinWithANextStepLinksATaskAndShowsOnThePage) {
   const json page = goal(id);
   EXPECT_EQ(page["tasks"]["items"][0]["title"], "Run 6 km");
   // Key result 0.5 and one open task: 25 %.
-  EXPECT_NE(page["checkins"]["items"][0]["line"].get<std::string>().find(" · 25% · confidence 8/10"), std::string::npos);
+  EXPECT_NE(page["checkins"]["items"][0]["line"].get<std::string>().find(" · 25% · confidence 8/10"),
+            std::string::npos);
   EXPECT_EQ(page["checkins"]["items"][0]["nextStep"], "➡️ Run 6 km");
 }
 

@@ -26,11 +26,20 @@ TEST_F(GoalsContract, EveryViewAnswersItsDeclaredShape) {
   const std::string id = call("goals.saveForm", {{"form", form}})["id"];
   call("goals.addStep", {{"id", id}, {"title", "Buy shoes"}});
   call("habits.saveForm", {{"form", {{"name", "Run"}, {"icon", "🏃"}, {"color", "#30D158"}, {"type", "daily"}}}});
-  call("goals.saveKeyResult",
-       {{"goalId", id}, {"form", {{"title", "Distance"}, {"source", "manual"}, {"start", "0"}, {"current", "5"},
-                                  {"target", "21,1"}, {"unit", "km"}, {"weight", "2"}}}});
-  call("goals.saveMilestone", {{"goalId", id}, {"form", {{"title", "First 10 km"}, {"date", "2026-01-05"}, {"weight", "1"}}}});
-  call("goals.savePlan", {{"goalId", id}, {"form", {{"obstacle", "I feel tired"}, {"plan", "go for 10 minutes"}, {"specific", "21 km"}}}});
+  call("goals.saveKeyResult", {{"goalId", id},
+                               {"form",
+                                {{"title", "Distance"},
+                                 {"source", "manual"},
+                                 {"start", "0"},
+                                 {"current", "5"},
+                                 {"target", "21,1"},
+                                 {"unit", "km"},
+                                 {"weight", "2"}}}});
+  call("goals.saveMilestone",
+       {{"goalId", id}, {"form", {{"title", "First 10 km"}, {"date", "2026-01-05"}, {"weight", "1"}}}});
+  call(
+      "goals.savePlan",
+      {{"goalId", id}, {"form", {{"obstacle", "I feel tired"}, {"plan", "go for 10 minutes"}, {"specific", "21 km"}}}});
   call("goals.saveCheckin", {{"goalId", id}, {"form", view("goals.checkinEditor", {{"goalId", id}})["form"]}});
   json second = view("goals.checkinEditor", {{"goalId", id}})["form"];
   second["nextStep"] = "Run 12 km";

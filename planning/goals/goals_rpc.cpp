@@ -75,10 +75,10 @@ void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks:
 
   // ---- views ----
   // params: show (active | achieved | archived).
-  router.add("goals.list", [=](const json& params) {
-    return goals::goalsList(viewContext(), Params(params).optionalText("show"));
-  });
-  router.add("goals.page", [=](const json& params) { return goals::goalPage(viewContext(), Params(params).optionalText("id")); });
+  router.add("goals.list",
+             [=](const json& params) { return goals::goalsList(viewContext(), Params(params).optionalText("show")); });
+  router.add("goals.page",
+             [=](const json& params) { return goals::goalPage(viewContext(), Params(params).optionalText("id")); });
   router.add("goals.dashboard", [=](const json&) { return goals::dashboardCard(viewContext()); });
   // params: goalId (the goal whose links count as chosen).
   router.add("goals.linkOptions", [=](const json& params) {
@@ -267,7 +267,8 @@ void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks:
   });
 
   // ---- plan ----
-  router.add("goals.planEditor", [=](const json& params) { return goals::planEditor(goalOf(Params(params), "goalId")); });
+  router.add("goals.planEditor",
+             [=](const json& params) { return goals::planEditor(goalOf(Params(params), "goalId")); });
   router.add("goals.savePlan", [=](const json& params) {
     const Params p(params);
     store->updateGoal(p.id("goalId", kNoGoal), goals::planChanges(p.object("form")));

@@ -9,9 +9,7 @@ Shape link() { return object({{"label", text()}, {"to", text()}}).named("GoalLin
 Shape deadline() {
   return object({{"text", text()}, {"overdue", boolean()}, {"tooltip", text()}}).named("GoalDeadline").orNull();
 }
-Shape empty() {
-  return object({{"title", text()}, {"text", text()}, {"action", text().orNull()}}).named("GoalEmpty");
-}
+Shape empty() { return object({{"title", text()}, {"text", text()}, {"action", text().orNull()}}).named("GoalEmpty"); }
 
 Shape card() {
   return object({{"id", text()},
@@ -30,14 +28,15 @@ Shape card() {
 
 Shape list() {
   const Shape due = object({{"id", text()}, {"title", text()}, {"color", text()}, {"buttonLabel", text()}});
-  return object({{"title", text()},
-                 {"subtitle", text().orNull()},
-                 {"newLabel", text()},
-                 {"tabs", listOf(link())},
-                 {"checkins", object({{"heading", text()}, {"goals", listOf(due)}}).orNull()},
-                 {"show", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceOf(text()))}}).orNull()},
-                 {"empty", empty().orNull()},
-                 {"goals", listOf(card())}});
+  return object(
+      {{"title", text()},
+       {"subtitle", text().orNull()},
+       {"newLabel", text()},
+       {"tabs", listOf(link())},
+       {"checkins", object({{"heading", text()}, {"goals", listOf(due)}}).orNull()},
+       {"show", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceOf(text()))}}).orNull()},
+       {"empty", empty().orNull()},
+       {"goals", listOf(card())}});
 }
 
 Shape page() {
@@ -50,16 +49,15 @@ Shape page() {
                             {"checkinDue", boolean()},
                             {"lastCheckin", text()}});
   const Shape figure = object({{"title", text()}, {"value", text()}, {"percent", integer()}, {"line", text()}});
-  const Shape keyResults =
-      object({{"heading", text()},
-              {"empty", text()},
-              {"reading", figure.orNull()},
-              {"items", listOf(object({{"id", text()},
-                                       {"title", text()},
-                                       {"value", text()},
-                                       {"percent", integer()},
-                                       {"line", text()},
-                                       {"menuLabel", text()}}))}});
+  const Shape keyResults = object({{"heading", text()},
+                                   {"empty", text()},
+                                   {"reading", figure.orNull()},
+                                   {"items", listOf(object({{"id", text()},
+                                                            {"title", text()},
+                                                            {"value", text()},
+                                                            {"percent", integer()},
+                                                            {"line", text()},
+                                                            {"menuLabel", text()}}))}});
   const Shape milestones = object({{"heading", text()},
                                    {"empty", text()},
                                    {"items", listOf(object({{"id", text()},
@@ -100,43 +98,43 @@ Shape page() {
                                                         {"checkLabel", text()},
                                                         {"line", text()},
                                                         {"unlinkLabel", text()}}))}});
-  const Shape goal = object({{"id", text()},
-                             {"title", text()},
-                             {"color", text()},
-                             {"percent", integer()},
-                             {"achieved", boolean()},
-                             {"ringLabel", text()},
-                             {"description", text()},
-                             {"status", object({{"text", text()}, {"color", text().orNull()}})},
-                             {"parent", object({{"id", text()}, {"text", text()}}).orNull()},
-                             {"dates", text().orNull()},
-                             {"deadline", deadline()},
-                             {"menu", listOf(menuItem)},
-                             {"markAchieved", object({{"label", text()}, {"emphasised", boolean()}}).orNull()},
-                             {"howItsGoing", how.orNull()},
-                             {"keyResults", keyResults},
-                             {"milestones", milestones},
-                             {"plan", object({{"lines", listOf(text())}, {"hint", text().orNull()}, {"smart", text().orNull()}})},
-                             {"checkins", checkins.orNull()},
-                             {"smaller", listOf(object({{"id", text()}, {"title", text()}, {"status", text()}}))},
-                             {"explanation", text()},
-                             {"tasks", tasks},
-                             {"habits", habits}})
-                         .named("GoalDetail");
+  const Shape goal =
+      object({{"id", text()},
+              {"title", text()},
+              {"color", text()},
+              {"percent", integer()},
+              {"achieved", boolean()},
+              {"ringLabel", text()},
+              {"description", text()},
+              {"status", object({{"text", text()}, {"color", text().orNull()}})},
+              {"parent", object({{"id", text()}, {"text", text()}}).orNull()},
+              {"dates", text().orNull()},
+              {"deadline", deadline()},
+              {"menu", listOf(menuItem)},
+              {"markAchieved", object({{"label", text()}, {"emphasised", boolean()}}).orNull()},
+              {"howItsGoing", how.orNull()},
+              {"keyResults", keyResults},
+              {"milestones", milestones},
+              {"plan", object({{"lines", listOf(text())}, {"hint", text().orNull()}, {"smart", text().orNull()}})},
+              {"checkins", checkins.orNull()},
+              {"smaller", listOf(object({{"id", text()}, {"title", text()}, {"status", text()}}))},
+              {"explanation", text()},
+              {"tasks", tasks},
+              {"habits", habits}})
+          .named("GoalDetail");
   return object({{"notFound", empty().orNull()}, {"goal", goal.orNull()}});
 }
 
 Shape dashboard() {
-  return object({{"subtitle", text().orNull()},
-                 {"link", link()},
-                 {"empty", text().orNull()},
-                 {"goals", listOf(object({{"id", text()},
-                                          {"title", text()},
-                                          {"color", text()},
-                                          {"percent", integer()},
-                                          {"line", text()}}))},
-                 {"checkins", object({{"text", text()}, {"to", text()}}).orNull()},
-                 {"letters", object({{"text", text()}, {"to", text()}}).orNull()}});
+  return object(
+      {{"subtitle", text().orNull()},
+       {"link", link()},
+       {"empty", text().orNull()},
+       {"goals",
+        listOf(
+            object({{"id", text()}, {"title", text()}, {"color", text()}, {"percent", integer()}, {"line", text()}}))},
+       {"checkins", object({{"text", text()}, {"to", text()}}).orNull()},
+       {"letters", object({{"text", text()}, {"to", text()}}).orNull()}});
 }
 
 Shape goalEditor() {
@@ -162,7 +160,7 @@ Shape goalEditor() {
                  {"parents", listOf(choiceOf(text()))},
                  {"dreams", listOf(choiceOf(text()))},
                  {"weekdays", listOf(choiceOf(integer()))},
-                 {"colors", listOf(text())},
+                 {"colors", listOf(object({{"value", text()}, {"name", text()}}))},
                  {"form", form}});
 }
 

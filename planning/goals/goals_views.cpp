@@ -18,11 +18,12 @@ json goalCard(const GoalsContext& context, const Goal& goal) {
   json facts = json::array();
   const int keyResults = static_cast<int>(goal.keyResults.size()) + (p.reading ? 1 : 0);
   if (keyResults > 0) facts.push_back(tasks::counted(keyResults, "key result"));
-  if (p.milestonesTotal > 0) facts.push_back(std::to_string(p.milestonesDone) + "/" + std::to_string(p.milestonesTotal) + " milestones");
+  if (p.milestonesTotal > 0)
+    facts.push_back(std::to_string(p.milestonesDone) + "/" + std::to_string(p.milestonesTotal) + " milestones");
   if (p.tasksTotal > 0) facts.push_back(std::to_string(p.tasksDone) + " of " + std::to_string(p.tasksTotal) + " tasks");
   if (p.habitPercent) facts.push_back("habits " + std::to_string(*p.habitPercent) + "%");
-  const bool nothingLinked = goal.taskIds.empty() && goal.habitIds.empty() && goal.keyResults.empty() &&
-                             goal.milestones.empty() && !p.reading;
+  const bool nothingLinked =
+      goal.taskIds.empty() && goal.habitIds.empty() && goal.keyResults.empty() && goal.milestones.empty() && !p.reading;
   json health = nullptr;
   if (goal.status == "active" && goal.health != "onTrack") {
     const Label& h = labelOf(kHealth, goal.health);
@@ -48,7 +49,8 @@ json emptyFor(std::string_view show) {
   if (show == "achieved")
     return {{"title", "No achieved goals"}, {"text", "Goals you mark as achieved show up here."}, {"action", nullptr}};
   if (show == "archived")
-    return {{"title", "No dropped goals"}, {"text", "Goals you drop are kept here, out of the way."}, {"action", nullptr}};
+    return {
+        {"title", "No dropped goals"}, {"text", "Goals you drop are kept here, out of the way."}, {"action", nullptr}};
   return {{"title", "What do you want to achieve?"},
           {"text", "Set a goal, then link the tasks and habits that get you there. Progress updates by itself."},
           {"action", "Add a goal"}};
@@ -70,12 +72,8 @@ std::string lowerFirst(std::string_view text) {
 json pickerOption(std::string id, std::string label, json hint, json icon, bool struck) {
   std::string search = texts::foldForSearch(label);
   if (hint.is_string()) search += " " + texts::foldForSearch(hint.get<std::string>());
-  return {{"id", std::move(id)},
-          {"label", std::move(label)},
-          {"hint", std::move(hint)},
-          {"icon", std::move(icon)},
-          {"struck", struck},
-          {"search", std::move(search)}};
+  return {{"id", std::move(id)},     {"label", std::move(label)}, {"hint", std::move(hint)},
+          {"icon", std::move(icon)}, {"struck", struck},          {"search", std::move(search)}};
 }
 
 json picker(std::string_view label, std::string_view emptyText, json options) {
@@ -108,7 +106,8 @@ json goalsList(const GoalsContext& context, std::string_view show) {
   }
   json subtitle = nullptr;
   if (active > 0)
-    subtitle = std::to_string(active) + " active" + (achieved > 0 ? " · " + std::to_string(achieved) + " achieved" : "");
+    subtitle =
+        std::to_string(active) + " active" + (achieved > 0 ? " · " + std::to_string(achieved) + " achieved" : "");
   const auto choice = [](std::string value, std::string label, int n) {
     return json{{"value", std::move(value)}, {"label", n > 0 ? label + " (" + std::to_string(n) + ")" : label}};
   };
@@ -178,8 +177,9 @@ json linkOptions(const GoalsContext& context, const Goal* goal) {
     habitOptions.push_back(
         pickerOption(habit.id, habit.name, habits::scheduleLabel(habit.schedule, weekStartsOn), habit.icon, false));
   }
-  return {{"tasks", picker("Tasks", "No open tasks yet. You can add steps from the goal page.", std::move(taskOptions))},
-          {"habits", picker("Habits", "No habits yet. Create one on the Habits page.", std::move(habitOptions))}};
+  return {
+      {"tasks", picker("Tasks", "No open tasks yet. You can add steps from the goal page.", std::move(taskOptions))},
+      {"habits", picker("Habits", "No habits yet. Create one on the Habits page.", std::move(habitOptions))}};
 }
 
 json deleteConfirmation(const Goal& goal) {

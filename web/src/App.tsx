@@ -5,6 +5,7 @@
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
+import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
@@ -23,6 +24,7 @@ export function App() {
             <Route path="/settings" element={<SettingsPage />} />
             <Route path="/tasks/*" element={<TasksRoutes />} />
             <Route path="/habits/*" element={<HabitsRoutes />} />
+            <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />

@@ -4,8 +4,10 @@
 // kit's CardFrame with the heading it is given.
 import type { ComponentType } from 'react';
 import type { CardHeading } from '../ui/CardFrame';
+import { GoalsCard } from '@planning/goals/ui/GoalsCard';
 import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
+import '@planning/goals/ui/goals.css';
 import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
 import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
@@ -14,4 +16,5 @@ export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
   habits: HabitsTodayCard,
   bills: BillsDueCard,
+  goals: GoalsCard,
 };
