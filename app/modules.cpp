@@ -10,6 +10,7 @@
 #include "exchange/sync/sync_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
+#include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/journal/journal_rpc.hpp"
 #include "planning/notes/notes_rpc.hpp"
@@ -25,8 +26,9 @@ void registerModules(Router& router, AppContext& context) {
   registerSession(router, context);
   registerSettings(router, context);
   registerFormat(router, context);
-  registerTasks(router, context);
-  registerHabits(router, context);
+  const auto tasks = registerTasks(router, context);
+  const auto habits = registerHabits(router, context);
+  registerGoals(router, context, tasks, habits);
   registerJournal(router, context);
   registerNotes(router, context);
   registerFinanceOverview(router, context, registerBills(router, context));

@@ -5,6 +5,7 @@
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
+import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
 import { NotesRoutes } from '@planning/notes/ui/NotesRoutes';
@@ -29,6 +30,7 @@ export function App() {
             <Route path="/habits/*" element={<HabitsRoutes />} />
             <Route path="/journal/*" element={<JournalRoutes />} />
             <Route path="/notes/*" element={<NotesRoutes />} />
+            <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />

@@ -5,10 +5,13 @@
 import type { ComponentType } from 'react';
 import type { CardHeading } from '../ui/CardFrame';
 import { queryClient } from '../queries';
+import { GoalsCard } from '@planning/goals/ui/GoalsCard';
+import { dashboardQuery as goalsCardQuery } from '@planning/goals/ui/goalsApi';
 import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
 import { dashboardQuery } from '@planning/habits/ui/habitsApi';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
 import { todayCardQuery } from '@planning/tasks/ui/tasksApi';
+import '@planning/goals/ui/goals.css';
 import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
 import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
@@ -18,6 +21,7 @@ export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
   habits: HabitsTodayCard,
   bills: BillsDueCard,
+  goals: GoalsCard,
 };
 
 // What each card reads, asked for as soon as Today's sections are known, so the
@@ -26,4 +30,5 @@ export const DASHBOARD_PREFETCH: Record<string, () => Promise<void>> = {
   tasks: () => queryClient.prefetchQuery(todayCardQuery()),
   habits: () => queryClient.prefetchQuery(dashboardQuery()),
   bills: () => queryClient.prefetchQuery(billsCardQuery()),
+  goals: () => queryClient.prefetchQuery(goalsCardQuery()),
 };

@@ -1,0 +1,47 @@
+#pragma once
+// What every goals view needs: the stores, formats, today and each goal's
+// progress worked out once per answer; and the small texts several views
+// share (deadline state, counted words, numbers).
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/settings/formatter.hpp"
+#include "planning/goals/goal_links.hpp"
+#include "planning/goals/goals_store.hpp"
+
+namespace quorbit::goals {
+
+class GoalsContext {
+ public:
+  GoalsContext(const GoalsStore& goals, const tasks::TasksStore& tasks, const habits::HabitsStore& habits,
+               const ReadingSource& reading, const Formatter& formatter);
+  const GoalsStore& goals() const { return goals_; }
+  const tasks::TasksStore& tasks() const { return tasks_; }
+  const habits::HabitsStore& habits() const { return habits_; }
+  const Formatter& formatter() const { return formatter_; }
+  const LinkedItems& links() const { return links_; }
+  const std::string& today() const { return today_; }
+  const Progress& progressOf(const Goal& goal) const;
+  bool checkinDueFor(const Goal& goal) const;
+
+ private:
+  const GoalsStore& goals_;
+  const tasks::TasksStore& tasks_;
+  const habits::HabitsStore& habits_;
+  const Formatter& formatter_;
+  std::string today_;
+  StoreLinks links_;
+  mutable std::map<std::string, Progress, std::less<>> progress_;
+};
+
+// Whole numbers as they are, others with one decimal.
+std::string numberText(double value);
+// {text, overdue, tooltip} or null (no deadline, or achieved).
+nlohmann::json deadlineState(const GoalsContext& context, const Goal& goal);
+// "{title}, achieved" / "{title}, 40% done".
+std::string goalLabel(const Goal& goal, int percent);
+
+}  // namespace quorbit::goals
