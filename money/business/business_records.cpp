@@ -227,7 +227,7 @@ stores::SortOrder<Expense> expenseOrder() { return {stores::desc(&Expense::date)
 const std::vector<std::string_view>& profileInputKeys() {
   static const std::vector<std::string_view> keys = {
       "companyName",   "address",  "email",      "phone",           "website",
-      "kvkNumber",     "btwNumber", "iban",      "bic",             "logoFileId",
+      "kvkNumber",     "btwNumber", "iban",      "bic",
       "paymentTermDays", "invoiceNumberFormat", "btwRates", "kor", "invoiceLanguage",
       "invoiceFooter", "defaultHourlyRateCents", "yearlyHoursTarget"};
   return keys;

@@ -98,6 +98,19 @@ Totals totals(std::span<const InvoiceLine> lines) {
   return out;
 }
 
+InvoiceLine newLine(const Profile& profile) {
+  InvoiceLine line;
+  line.id = stores::newId();
+  line.btwRate = profile.kor ? 0 : (profile.btwRates.empty() ? 21 : profile.btwRates.front());
+  line.quantity = 1;
+  line.unitPriceCents = 0;
+  return line;
+}
+
+std::int64_t effectiveRate(const Client* client, const Profile& profile) {
+  return client && client->hourlyRateCents ? *client->hourlyRateCents : profile.defaultHourlyRateCents;
+}
+
 std::string dutchDate(std::string_view isoDate) {
   if (isoDate.size() != 10) return std::string(isoDate);
   return std::string(isoDate.substr(8, 2)) + "-" + std::string(isoDate.substr(5, 2)) + "-" +

@@ -37,6 +37,12 @@ Totals totals(std::span<const InvoiceLine> lines);
 // Adds a group into a list kept in group order (same rate: summed).
 void addGroup(std::vector<RateGroup>& groups, const RateGroup& group);
 
+// A new line: quantity 1, price 0, rate 0 under KOR, else the profile's
+// first rate (21 when it has none).
+InvoiceLine newLine(const Profile& profile);
+// The client's own rate, else the profile's default; the default without a client.
+std::int64_t effectiveRate(const Client* client, const Profile& profile);
+
 // "dd-MM-yyyy" of a `yyyy-MM-dd` date.
 std::string dutchDate(std::string_view isoDate);
 // One line per project (first-appearance order) over entries sorted by date:
