@@ -9,6 +9,7 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
+#include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
@@ -25,7 +26,9 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   registerTasks(router, context);
   registerHabits(router, context);
-  registerFinanceOverview(router, context, registerBills(router, context));
+  const auto finance = registerBills(router, context);
+  registerFinanceOverview(router, context, finance);
+  registerBusiness(router, context, finance);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

@@ -90,6 +90,8 @@ class BusinessStore : public stores::StoreGroup {
   Invoice createDraft(const std::string& issueDate, const std::optional<std::string>& clientId,
                       std::vector<InvoiceLine> lines);
   Invoice updateDraft(const std::string& id, const nlohmann::json& changes);
+  // The draft, or "Issued invoices cannot be changed. Make a credit invoice instead."
+  const Invoice& draft(const std::string& id) const;
   // "Mark as sent": the next number of the issue date's year.
   Invoice issue(const std::string& id);
   Invoice setPaid(const std::string& id, const std::optional<std::string>& date);
@@ -105,7 +107,6 @@ class BusinessStore : public stores::StoreGroup {
  private:
   BizFile preparedFile(BizFile file) const;
   std::vector<TimeEntry> relinked(const Invoice* newVersion, const Invoice* previous) const;
-  const Invoice& draft(const std::string& id) const;
 
   const Clock& clock_;
   stores::CollectionStore<Profile> profile_;

@@ -11,6 +11,7 @@ import { BackupPage } from '@exchange/backup/ui/BackupPage';
 import { SyncPage } from '@exchange/sync/ui/SyncPage';
 import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
+import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export function App() {
@@ -24,6 +25,7 @@ export function App() {
             <Route path="/tasks/*" element={<TasksRoutes />} />
             <Route path="/habits/*" element={<HabitsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
+            <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

@@ -9,9 +9,11 @@ import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
 import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
 import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
+import { BusinessCard } from '@money/business/ui/BusinessCard';
 
 export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
   habits: HabitsTodayCard,
   bills: BillsDueCard,
+  business: BusinessCard,
 };
