@@ -40,18 +40,18 @@ test.describe('business admin', () => {
     await expect(notice(page, 'Client “Bakkerij De Molen” added')).toBeVisible();
     await expect(page.getByText('€ 90,00/h · 0 invoices · € 0,00 invoiced')).toBeVisible();
 
-    // The timer runs, then stops with at least a minute.
+    // The timer runs; Stop rounds the minutes up (the core's clock moves on, below the auto-lock).
     await sections.getByRole('link', { name: 'Time' }).click();
     await page.getByLabel('What are you working on?').fill('Website');
     await page.getByLabel('Client').selectOption({ label: 'Bakkerij De Molen' });
     await page.getByRole('button', { name: 'Start' }).click();
     await expect(notice(page, 'Timer started')).toBeVisible();
     await expect(page.getByRole('timer', { name: /Running for 0:00 hours/ })).toBeVisible();
-    await advanceClock(quorbit, 29 * 60 * 1000 + 5000);
+    await advanceClock(quorbit, 10 * 60 * 1000 + 5000);
     await page.reload();
-    await expect(page.getByRole('timer', { name: /Running for 0:29 hours/ })).toBeVisible();
+    await expect(page.getByRole('timer', { name: /Running for 0:10 hours/ })).toBeVisible();
     await page.getByRole('button', { name: 'Stop' }).click();
-    await expect(notice(page, 'Stopped: 0:30 h saved')).toBeVisible();
+    await expect(notice(page, 'Stopped: 0:11 h saved')).toBeVisible();
 
     // Hours typed by hand.
     await page.getByRole('button', { name: 'Add time manually' }).click();
@@ -68,11 +68,11 @@ test.describe('business admin', () => {
     await sections.getByRole('link', { name: 'Invoices' }).click();
     await page.getByRole('button', { name: 'New invoice' }).first().click();
     const newInvoice = page.getByRole('dialog', { name: 'New invoice' });
-    await expect(newInvoice.getByText('Bill 2:00 h of unbilled time (2 entries)')).toBeVisible();
+    await expect(newInvoice.getByText('Bill 1:41 h of unbilled time (2 entries)')).toBeVisible();
     await newInvoice.getByRole('button', { name: 'Create draft' }).click();
     await expect(page.getByRole('heading', { name: /Invoice \(draft\)/ })).toBeVisible();
     await expect(page.getByText('Bills 2 time entries')).toBeVisible();
-    await expect(page.getByLabel('Totals').getByText('€ 217,80')).toBeVisible();
+    await expect(page.getByLabel('Totals').getByText('€ 182,95')).toBeVisible();
 
     // Mark as sent: it gets the year's first number.
     await page.getByRole('button', { name: 'Mark as sent' }).click();

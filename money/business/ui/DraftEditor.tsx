@@ -20,11 +20,18 @@ import { TotalsBox } from './TotalsBox';
 
 type Editor = NonNullable<InvoicePageData['editor']>;
 
-export function DraftEditor({ invoice, editor }: { invoice: InvoicePageData; editor: Editor }) {
+interface DraftEditorProps {
+  invoice: InvoicePageData;
+  editor: Editor;
+  /** Asks to issue once the draft was saved (the page keeps the question across the refetch). */
+  onIssue: () => void;
+}
+
+export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
   const [form, setForm] = useState<InvoiceDraftForm>(editor.form);
   const [linesError, setLinesError] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
-  const [confirming, setConfirming] = useState<'issue' | 'delete' | null>(null);
+  const [confirmingDelete, setConfirmingDelete] = useState(false);
   const notices = useNotices();
   const navigate = useNavigate();
   const deleteWithUndo = useUndoableDelete();
@@ -57,10 +64,6 @@ export function DraftEditor({ invoice, editor }: { invoice: InvoicePageData; edi
     } catch (error) {
       notices.failure(error, 'Could not save the draft.');
     }
-  };
-  const issue = async () => {
-    const answer = await call<{ notice: string }>('business.issue', { id: invoice.id });
-    notices.success(answer.notice);
   };
   const remove = async () => {
     await deleteWithUndo(
@@ -141,32 +144,23 @@ export function DraftEditor({ invoice, editor }: { invoice: InvoicePageData; edi
           type="button"
           busy={busy}
           busyLabel="Saving"
-          onClick={() => void save(true).then((saved) => saved && setConfirming('issue'))}
+          onClick={() => void save(true).then((saved) => saved && onIssue())}
         >
           {invoice.issueLabel}
         </BusyButton>
         <button type="submit" className="button button-secondary" disabled={busy}>
           Save draft
         </button>
-        <button type="button" className="button button-danger" disabled={busy} onClick={() => setConfirming('delete')}>
+        <button type="button" className="button button-danger" disabled={busy} onClick={() => setConfirmingDelete(true)}>
           Delete draft
         </button>
       </div>
       <ConfirmDialog
-        open={confirming === 'issue'}
-        title={invoice.issueTitle}
-        text="It gets the next invoice number and can't be changed or deleted afterwards (Dutch rules want an unbroken numbering). Mistakes are fixed with a credit invoice."
-        confirmLabel="Give it a number"
-        onConfirm={issue}
-        onClose={() => setConfirming(null)}
-        failureText="Could not issue the invoice."
-      />
-      <ConfirmDialog
-        open={confirming === 'delete'}
+        open={confirmingDelete}
         title="Delete this draft?"
         text="Hours on it become unbilled again."
         onConfirm={remove}
-        onClose={() => setConfirming(null)}
+        onClose={() => setConfirmingDelete(false)}
         failureText="Could not delete the draft."
       />
     </form>
