@@ -197,14 +197,13 @@ struct Rates {
 };
 const Schema<Rates>& ratesSchema() {
   using namespace fields;
-  static const Schema<Rates> schema{"rates",
-                                    &Rates::id,
-                                    {
-                                        numberList("rates", &Rates::rates).each([](double r) {
-                                          return r >= 0 && r <= 100;
-                                        }),
-                                        optionalNumber("rate", &Rates::rate).min(0).max(100),
-                                    }};
+  static const Schema<Rates> schema{
+      "rates",
+      &Rates::id,
+      {
+          numberList("rates", &Rates::rates).each([](double r) { return r >= 0 && r <= 100; }),
+          optionalNumber("rate", &Rates::rate).min(0).max(100),
+      }};
   return schema;
 }
 }  // namespace

@@ -41,8 +41,8 @@ std::vector<const T*> pointers(const std::vector<T>& items) {
 }  // namespace
 
 TEST(Btw, IncludedInAGrossAmount) {
-  const std::tuple<std::int64_t, double, std::int64_t> rows[] = {
-      {12100, 21, 2100}, {2140, 9, 177}, {10000, 21, 1736}, {10000, 0, 0}, {10000, -5, 0}, {0, 21, 0}};
+  const std::tuple<std::int64_t, double, std::int64_t> rows[] = {{12100, 21, 2100}, {2140, 9, 177}, {10000, 21, 1736},
+                                                                 {10000, 0, 0},     {10000, -5, 0}, {0, 21, 0}};
   for (const auto& [amount, rate, expected] : rows) EXPECT_EQ(btwIncluded(amount, rate), expected) << amount;
 }
 
@@ -58,11 +58,11 @@ TEST(Btw, QuartersAndTheirRanges) {
 TEST(Btw, QuarterReportSumsEachInvoicesRoundedGroups) {
   const std::vector<Invoice> invoices = {
       invoiceOn("2026-02-10", {line(1, 100000)}),
-      invoiceOn("2026-03-31", {line(1, 5, 9)}, "paid"),            // 31 March counts in Q1
-      invoiceOn("2026-03-15", {line(1, 5, 9)}, "credited"),        // credited keeps counting
-      invoiceOn("2026-03-20", {line(1, 99999)}, "draft"),          // drafts never count
-      invoiceOn("2026-04-01", {line(1, 77777)}),                   // next quarter
-      invoiceOn("2026-01-05", {line(1, 20000, 21, true)}),         // reverse charge last
+      invoiceOn("2026-03-31", {line(1, 5, 9)}, "paid"),      // 31 March counts in Q1
+      invoiceOn("2026-03-15", {line(1, 5, 9)}, "credited"),  // credited keeps counting
+      invoiceOn("2026-03-20", {line(1, 99999)}, "draft"),    // drafts never count
+      invoiceOn("2026-04-01", {line(1, 77777)}),             // next quarter
+      invoiceOn("2026-01-05", {line(1, 20000, 21, true)}),   // reverse charge last
   };
   const std::vector<Expense> expenses = {expenseOn("2026-01-15", 12100, 2100), expenseOn("2026-04-02", 5000, 868)};
   const auto report = quarterReport(pointers(invoices), pointers(expenses), 2026, 1);

@@ -25,12 +25,16 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   view("business.checkProfileForm", {{"form", profile}});
   view("business.checkProfileForm", {{"form", {{"invoiceNumberFormat", "x"}}}});
   call("business.saveProfileForm",
-       {{"form", profile}, {"logo", {{"changed", true}, {"file", {{"name", "logo.png"}, {"type", "image/png"},
-                                                                   {"size", 4}, {"dataUrl", "data:image/png;base64,AAAA"}}}}}});
+       {{"form", profile},
+        {"logo",
+         {{"changed", true},
+          {"file",
+           {{"name", "logo.png"}, {"type", "image/png"}, {"size", 4}, {"dataUrl", "data:image/png;base64,AAAA"}}}}}});
   const json logo = view("business.profileEditor")["logo"];
   view("business.file", {{"id", logo["id"]}});
 
-  const std::string client = call("business.saveClientForm", {{"form", {{"name", "Acme"}, {"hourlyRate", "90"}}}})["id"];
+  const std::string client =
+      call("business.saveClientForm", {{"form", {{"name", "Acme"}, {"hourlyRate", "90"}}}})["id"];
   call("business.saveClientForm", {{"form", {{"name", "Old"}}}});
   call("business.saveTimeForm", {{"form", {{"date", "2026-03-09"}, {"time", "1,5"}, {"clientId", client}}}});
   call("business.startTimer", {{"description", "Design"}, {"clientId", client}});
@@ -59,7 +63,8 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   view("business.clients", {{"archived", true}});
 
   view("business.expenseEditor");
-  call("business.saveExpenseForm", {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
+  call("business.saveExpenseForm",
+       {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
   view("business.expenseEditor", {{"expenseId", view("business.expenses")["rows"][0]["id"]}});
   view("business.btwIncluded", {{"amount", "100"}, {"rate", "21"}});
   view("business.expenses");
@@ -78,8 +83,10 @@ TEST_F(BusinessContract, AQuarterFromHoursToBtw) {
   form["lines"][0]["quantity"] = "1";
   form["lines"][0]["price"] = "1000";
   call("business.saveDraft", {{"id", invoice}, {"form", form}});
-  EXPECT_EQ(call("business.issue", {{"id", invoice}})["notice"], "Invoice 2026-001 is ready. Download the PDF to send it.");
-  call("business.saveExpenseForm", {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
+  EXPECT_EQ(call("business.issue", {{"id", invoice}})["notice"],
+            "Invoice 2026-001 is ready. Download the PDF to send it.");
+  call("business.saveExpenseForm",
+       {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
   for (const json& quarter : call("business.reports")["quarters"]) {
     if (!quarter["current"]) continue;
     EXPECT_EQ(quarter["balance"], "To pay € 189,00");

@@ -10,7 +10,7 @@ using nlohmann::json;
 namespace {
 json profileTyped(json changes) {
   json form = {{"paymentTermDays", "14"}, {"invoiceNumberFormat", "{YYYY}-{NNN}"}, {"btwRates", "21, 9, 0"},
-               {"defaultHourlyRate", ""},  {"yearlyHoursTarget", "1225"},          {"invoiceLanguage", "nl"}};
+               {"defaultHourlyRate", ""}, {"yearlyHoursTarget", "1225"},           {"invoiceLanguage", "nl"}};
   form.update(changes);
   return form;
 }
@@ -20,7 +20,8 @@ TEST(ProfileForm, EachCheckAnswersAtItsField) {
   const std::tuple<json, const char*, const char*> rows[] = {
       {{{"paymentTermDays", "366"}}, "paymentTermDays", "Use a number of days from 0 to 365."},
       {{{"paymentTermDays", "1.5"}}, "paymentTermDays", "Use a number of days from 0 to 365."},
-      {{{"invoiceNumberFormat", "{YYYY}-001"}}, "invoiceNumberFormat",
+      {{{"invoiceNumberFormat", "{YYYY}-001"}},
+       "invoiceNumberFormat",
        "Include {N}, {NN}, {NNN} or {NNNN} for the number."},
       {{{"btwRates", ""}}, "btwRates", "List rates like 21, 9, 0."},
       {{{"btwRates", "21, 101"}}, "btwRates", "List rates like 21, 9, 0."},
@@ -53,7 +54,8 @@ TEST(TimeAndExpenseForms, RefuseWhatCannotBeRead) {
             "Type the amount you paid, including BTW.");
   EXPECT_EQ(checkExpenseForm({{"date", "2026-03-10"}, {"amount", "10"}, {"btw", "y"}}).errors["amount"],
             "The BTW is not a valid amount.");
-  const auto valid = checkExpenseForm({{"date", "2026-03-10"}, {"amount", "121,00"}, {"btw", ""}, {"btwRate", "other"}});
+  const auto valid =
+      checkExpenseForm({{"date", "2026-03-10"}, {"amount", "121,00"}, {"btw", ""}, {"btwRate", "other"}});
   EXPECT_EQ((*valid.changes)["btwCents"], 0);
   EXPECT_TRUE((*valid.changes)["btwRate"].is_null());
   EXPECT_EQ(checkClientForm({{"name", " "}, {"hourlyRate", "x"}}).errors,

@@ -52,10 +52,7 @@ const stores::Schema<Profile>& profileSchema() {
           text("bic", &Profile::bic).trim().maxLength(15),
           optionalText("logoFileId", &Profile::logoFileId),
           integer("paymentTermDays", &Profile::paymentTermDays).min(0).max(365).defaultValue(14),
-          text("invoiceNumberFormat", &Profile::invoiceNumberFormat)
-              .trim()
-              .defaultValue("{YYYY}-{NNN}")
-              .maxLength(40),
+          text("invoiceNumberFormat", &Profile::invoiceNumberFormat).trim().defaultValue("{YYYY}-{NNN}").maxLength(40),
           numberList("btwRates", &Profile::btwRates).each(isRate),
           boolean("kor", &Profile::kor),
           oneOf("invoiceLanguage", &Profile::invoiceLanguage, {"nl", "en"}),
@@ -225,11 +222,23 @@ stores::SortOrder<Invoice> invoiceOrder() {
 stores::SortOrder<Expense> expenseOrder() { return {stores::desc(&Expense::date), stores::desc(&Expense::createdAt)}; }
 
 const std::vector<std::string_view>& profileInputKeys() {
-  static const std::vector<std::string_view> keys = {
-      "companyName",   "address",  "email",      "phone",           "website",
-      "kvkNumber",     "btwNumber", "iban",      "bic",
-      "paymentTermDays", "invoiceNumberFormat", "btwRates", "kor", "invoiceLanguage",
-      "invoiceFooter", "defaultHourlyRateCents", "yearlyHoursTarget"};
+  static const std::vector<std::string_view> keys = {"companyName",
+                                                     "address",
+                                                     "email",
+                                                     "phone",
+                                                     "website",
+                                                     "kvkNumber",
+                                                     "btwNumber",
+                                                     "iban",
+                                                     "bic",
+                                                     "paymentTermDays",
+                                                     "invoiceNumberFormat",
+                                                     "btwRates",
+                                                     "kor",
+                                                     "invoiceLanguage",
+                                                     "invoiceFooter",
+                                                     "defaultHourlyRateCents",
+                                                     "yearlyHoursTarget"};
   return keys;
 }
 const std::vector<std::string_view>& clientInputKeys() {
@@ -243,14 +252,14 @@ const std::vector<std::string_view>& timeEntryInputKeys() {
   return keys;
 }
 const std::vector<std::string_view>& draftInputKeys() {
-  static const std::vector<std::string_view> keys = {"clientId",  "clientName", "clientAddress", "clientBtwNumber",
-                                                     "reference", "issueDate",  "dueDate",       "lines",
-                                                     "notes"};
+  static const std::vector<std::string_view> keys = {"clientId",        "clientName", "clientAddress",
+                                                     "clientBtwNumber", "reference",  "issueDate",
+                                                     "dueDate",         "lines",      "notes"};
   return keys;
 }
 const std::vector<std::string_view>& expenseInputKeys() {
-  static const std::vector<std::string_view> keys = {"date",      "supplier",  "description", "category",
-                                                     "amountCents", "btwCents", "btwRate",     "paymentId",
+  static const std::vector<std::string_view> keys = {"date",          "supplier", "description", "category",
+                                                     "amountCents",   "btwCents", "btwRate",     "paymentId",
                                                      "receiptFileId", "notes"};
   return keys;
 }

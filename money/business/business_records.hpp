@@ -116,8 +116,16 @@ const std::vector<std::string_view>& timeEntryInputKeys();
 const std::vector<std::string_view>& draftInputKeys();
 const std::vector<std::string_view>& expenseInputKeys();
 
-inline constexpr std::array<std::string_view, 11> kExpenseCategories = {
-    "Office & supplies", "Software & subscriptions", "Hardware", "Travel",     "Car",   "Phone & internet",
-    "Training",          "Marketing",                "Insurance", "Accountant", "Other"};
+inline constexpr std::array<std::string_view, 11> kExpenseCategories = {"Office & supplies",
+                                                                        "Software & subscriptions",
+                                                                        "Hardware",
+                                                                        "Travel",
+                                                                        "Car",
+                                                                        "Phone & internet",
+                                                                        "Training",
+                                                                        "Marketing",
+                                                                        "Insurance",
+                                                                        "Accountant",
+                                                                        "Other"};
 
 }  // namespace quorbit::business

@@ -90,7 +90,8 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     return timeEditor(v, id.empty() ? nullptr : &v.store.getEntry(id));
   });
   // params: archived.
-  router.add("business.clients", [=](const json& params) { return clientsPage(view(), Params(params).flag("archived")); });
+  router.add("business.clients",
+             [=](const json& params) { return clientsPage(view(), Params(params).flag("archived")); });
   router.add("business.clientEditor", [=](const json& params) {
     const auto v = view();
     const std::string id = Params(params).optionalText("clientId");
@@ -110,7 +111,8 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
   // params: filter (all, open, drafts, paid).
   router.add("business.invoices",
              [=](const json& params) { return invoicesPage(view(), Params(params).optionalText("filter")); });
-  router.add("business.invoice", [=](const json& params) { return invoicePage(view(), Params(params).optionalText("id")); });
+  router.add("business.invoice",
+             [=](const json& params) { return invoicePage(view(), Params(params).optionalText("id")); });
   // params: lines (as typed). The totals box and line amounts while editing.
   router.add("business.draftTotals", [=](const json& params) {
     const auto v = view();
@@ -268,11 +270,10 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     const Params p(params);
     const auto clientId = optionalId(p, "clientId");
     const Client* client = clientId ? &store->getClient(*clientId) : nullptr;
-    store->updateDraft(p.id("id", kNoInvoice),
-                       {{"clientId", clientId ? json(*clientId) : json(nullptr)},
-                        {"clientName", client ? client->name : ""},
-                        {"clientAddress", client ? client->address : ""},
-                        {"clientBtwNumber", client ? client->btwNumber : ""}});
+    store->updateDraft(p.id("id", kNoInvoice), {{"clientId", clientId ? json(*clientId) : json(nullptr)},
+                                                {"clientName", client ? client->name : ""},
+                                                {"clientAddress", client ? client->address : ""},
+                                                {"clientBtwNumber", client ? client->btwNumber : ""}});
     return json{{"ok", true}};
   });
   router.add("business.issue", [=](const json& params) {

@@ -44,8 +44,8 @@ BusinessStore::BusinessStore(db::Database& database, const Clock& clock, stores:
 }
 
 std::uint64_t BusinessStore::revision() const {
-  return profile_.revision() + files_.revision() + clients_.revision() + entries_.revision() +
-         invoices_.revision() + expenses_.revision();
+  return profile_.revision() + files_.revision() + clients_.revision() + entries_.revision() + invoices_.revision() +
+         expenses_.revision();
 }
 std::vector<const Invoice*> BusinessStore::invoiceList() const { return pointers(invoices()); }
 std::vector<const TimeEntry*> BusinessStore::entryList() const { return pointers(timeEntries()); }
@@ -359,7 +359,8 @@ Invoice BusinessStore::issue(const std::string& id) {
 Invoice BusinessStore::setPaid(const std::string& id, const std::optional<std::string>& date) {
   invoices_.requireUnlocked();
   Invoice invoice = getInvoice(id);
-  if (invoice.status != "sent" && invoice.status != "paid") throw UserError("Only sent invoices can be marked as paid.");
+  if (invoice.status != "sent" && invoice.status != "paid")
+    throw UserError("Only sent invoices can be marked as paid.");
   if (date && !parseIsoDate(*date)) throw UserError("Pick the day the money arrived.", "paidDate");
   invoice.status = date ? "paid" : "sent";
   invoice.paidDate = date;
@@ -405,7 +406,8 @@ Invoice BusinessStore::deleteDraft(const std::string& id) {
   invoices_.requireUnlocked();
   const Invoice& invoice = getInvoice(id);
   if (!invoice.isDraft())
-    throw UserError("Issued invoices cannot be deleted (the numbers must stay unbroken). Make a credit invoice instead.");
+    throw UserError(
+        "Issued invoices cannot be deleted (the numbers must stay unbroken). Make a credit invoice instead.");
   Invoice removed = invoice;
   stores::Batch batch(database());
   batch.put(entries_, relinked(nullptr, &removed));
@@ -437,8 +439,7 @@ Expense BusinessStore::saveExpense(const std::string& id, const nlohmann::json& 
   const std::optional<std::string> oldReceipt = start.receiptFileId;
   Expense expense = expenseSchema().merge(std::move(start), fields, expenseInputKeys());
   stores::stampUpdated(expense, clock_);
-  const std::optional<BizFile> added =
-      receipt.added ? std::optional(preparedFile(*receipt.added)) : std::nullopt;
+  const std::optional<BizFile> added = receipt.added ? std::optional(preparedFile(*receipt.added)) : std::nullopt;
   stores::Batch batch(database());
   if (receipt.changed) expense.receiptFileId = stageAddedFile(batch, files_, added);
   batch.put(expenses_, expenses_.prepared({expense}));

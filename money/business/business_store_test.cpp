@@ -110,7 +110,9 @@ TEST_F(BusinessStoreOps, InvoicesAreNumberedPerYearAndCreditsReleaseTheirHours) 
 
   const Invoice issued = store->issue(draft.id);
   EXPECT_EQ(issued.number, "2026-001");
-  EXPECT_EQ(userErrorOf([&] { store->updateDraft(draft.id, {{"notes", "x"}}); }),
+  EXPECT_EQ(userErrorOf([&] {
+              store->updateDraft(draft.id, {{"notes", "x"}});
+            }),
             "Issued invoices cannot be changed. Make a credit invoice instead.");
   EXPECT_EQ(userErrorOf([&] { store->deleteDraft(draft.id); }),
             "Issued invoices cannot be deleted (the numbers must stay unbroken). Make a credit invoice instead.");
@@ -167,8 +169,8 @@ TEST_F(BusinessStoreOps, ExpensesKeepBtwWithinTheAmountAndTheirReceipt) {
               store->saveExpense("", {{"date", today}, {"amountCents", 1000}, {"btwCents", 1001}});
             }),
             "The BTW cannot be more than the amount.");
-  const Expense saved = store->saveExpense("", {{"date", today}, {"amountCents", 12100}, {"btwCents", 2100}},
-                                           {true, picked("bon.png")});
+  const Expense saved =
+      store->saveExpense("", {{"date", today}, {"amountCents", 12100}, {"btwCents", 2100}}, {true, picked("bon.png")});
   ASSERT_TRUE(saved.receiptFileId);
   const RemovedExpense removed = store->deleteExpense(saved.id);
   EXPECT_TRUE(store->files().empty());

@@ -11,11 +11,9 @@ Shape storedFile() {
 }
 
 Shape timer() {
-  return object({{"running", object({{"id", text()},
-                                     {"title", text()},
-                                     {"subtitle", text()},
-                                     {"elapsedSeconds", integer()}})
-                                 .orNull()},
+  return object({{"running",
+                  object({{"id", text()}, {"title", text()}, {"subtitle", text()}, {"elapsedSeconds", integer()}})
+                      .orNull()},
                  {"clients", listOf(choiceOf(text()))}})
       .named("BusinessTimerBar");
 }
@@ -37,23 +35,23 @@ Shape badge() {
 }
 
 Shape totalsBox() {
-  return object({{"net", text()},
-                 {"groups", listOf(object({{"label", text()}, {"amount", text()}}))},
-                 {"gross", text()}})
+  return object(
+             {{"net", text()}, {"groups", listOf(object({{"label", text()}, {"amount", text()}}))}, {"gross", text()}})
       .named("InvoiceTotals");
 }
 
 Shape sheetRow() { return object({{"label", text()}, {"cells", listOf(text())}, {"total", text()}}); }
 
 Shape overview(const Shape& timerBar) {
-  return object({{"subtitle", text()},
-                 {"setupLink", text().orNull()},
-                 {"figures", listOf(object({{"label", text()}, {"value", text()}, {"hint", text()}, {"danger", boolean()}}))},
-                 {"hours", object({{"title", text()}, {"line", text()}, {"percent", integer()}})},
-                 {"overdue", listOf(object({{"id", text()}, {"title", text()}, {"due", text()}, {"amount", text()}}))},
-                 {"invoicesLink", text()},
-                 {"expensesLink", text()},
-                 {"timer", timerBar}});
+  return object(
+      {{"subtitle", text()},
+       {"setupLink", text().orNull()},
+       {"figures", listOf(object({{"label", text()}, {"value", text()}, {"hint", text()}, {"danger", boolean()}}))},
+       {"hours", object({{"title", text()}, {"line", text()}, {"percent", integer()}})},
+       {"overdue", listOf(object({{"id", text()}, {"title", text()}, {"due", text()}, {"amount", text()}}))},
+       {"invoicesLink", text()},
+       {"expensesLink", text()},
+       {"timer", timerBar}});
 }
 
 Shape timePage(const Shape& timerBar) {
@@ -99,28 +97,28 @@ Shape invoicePage(const Shape& totals) {
                                {"korNote", text().orNull()},
                                {"needsProfile", boolean()}});
   const Shape link = object({{"id", text()}, {"text", text()}});
-  const Shape page = object({{"id", text()},
-                             {"title", text()},
-                             {"badge", badge()},
-                             {"draft", boolean()},
-                             {"credit", boolean()},
-                             {"client", object({{"name", text()}, {"address", listOf(text())}, {"btw", text().orNull()}})},
-                             {"facts", listOf(object({{"label", text()}, {"value", text()}}))},
-                             {"creditsInvoice", link.orNull()},
-                             {"creditedBy", listOf(link)},
-                             {"lines", listOf(object({{"description", text()},
-                                                      {"detail", text()},
-                                                      {"amount", text()},
-                                                      {"timeEntries", integer()}}))},
-                             {"totals", totals},
-                             {"canMarkPaid", boolean()},
-                             {"canMarkUnpaid", boolean()},
-                             {"canCredit", boolean()},
-                             {"issueLabel", text()},
-                             {"issueTitle", text()},
-                             {"editor", editor.orNull()},
-                             {"updatedAt", text()}})
-                         .named("InvoicePageData");
+  const Shape page =
+      object({{"id", text()},
+              {"title", text()},
+              {"badge", badge()},
+              {"draft", boolean()},
+              {"credit", boolean()},
+              {"client", object({{"name", text()}, {"address", listOf(text())}, {"btw", text().orNull()}})},
+              {"facts", listOf(object({{"label", text()}, {"value", text()}}))},
+              {"creditsInvoice", link.orNull()},
+              {"creditedBy", listOf(link)},
+              {"lines",
+               listOf(object(
+                   {{"description", text()}, {"detail", text()}, {"amount", text()}, {"timeEntries", integer()}}))},
+              {"totals", totals},
+              {"canMarkPaid", boolean()},
+              {"canMarkUnpaid", boolean()},
+              {"canCredit", boolean()},
+              {"issueLabel", text()},
+              {"issueTitle", text()},
+              {"editor", editor.orNull()},
+              {"updatedAt", text()}})
+          .named("InvoicePageData");
   return anyOf({page, object({{"notFound", message()}})});
 }
 
@@ -240,15 +238,14 @@ const views::Answers& viewShapes() {
                                        {"timer", timerBar}})},
         {"business.profileEditor", profileEditor()},
         {"business.checkProfileForm", check.with({{"numberHint", text().orNull()}})},
-        {"business.invoices", object({{"subtitle", text()},
-                                      {"filters", listOf(choiceOf(text()))},
-                                      {"rows", listOf(object({{"id", text()},
-                                                              {"title", text()},
-                                                              {"subtitle", text()},
-                                                              {"amount", text()},
-                                                              {"badge", badge()}}))},
-                                      {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}})
-                                                    .orNull()}})},
+        {"business.invoices",
+         object(
+             {{"subtitle", text()},
+              {"filters", listOf(choiceOf(text()))},
+              {"rows",
+               listOf(object(
+                   {{"id", text()}, {"title", text()}, {"subtitle", text()}, {"amount", text()}, {"badge", badge()}}))},
+              {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}}).orNull()}})},
         {"business.invoice", invoicePage(totals)},
         {"business.draftTotals", object({{"totals", totals}, {"amounts", listOf(text())}, {"error", text().orNull()}})},
         {"business.newInvoiceDialog", object({{"clientId", text()},
@@ -256,14 +253,13 @@ const views::Answers& viewShapes() {
                                               {"billLabel", text().orNull()},
                                               {"noneText", text().orNull()}})},
         {"business.reports", reports(hours())},
-        {"business.expenses",
-         object({{"rows", listOf(object({{"id", text()},
-                                         {"title", text()},
-                                         {"hasReceipt", boolean()},
-                                         {"subtitle", text()},
-                                         {"amount", text()},
-                                         {"btw", text()}}))},
-                 {"empty", message().orNull()}})},
+        {"business.expenses", object({{"rows", listOf(object({{"id", text()},
+                                                              {"title", text()},
+                                                              {"hasReceipt", boolean()},
+                                                              {"subtitle", text()},
+                                                              {"amount", text()},
+                                                              {"btw", text()}}))},
+                                      {"empty", message().orNull()}})},
         {"business.expenseEditor", expenseEditor()},
         {"business.btwIncluded", object({{"btw", text()}})},
         {"business.file", storedFile()},

@@ -143,39 +143,43 @@ json overview(const BusinessView& view) {
   for (const auto& entry : view.store.timeEntries())
     if (entry.billable && !entry.startedAt && !entry.invoiceId) unbilled += entry.minutes;
   const Quarter quarter = quarterOf(view.today);
-  const auto report =
-      quarterReport(view.store.invoiceList(), view.store.expenseList(), quarter.year, quarter.quarter);
+  const auto report = quarterReport(view.store.invoiceList(), view.store.expenseList(), quarter.year, quarter.quarter);
   const std::int64_t target = view.profile.yearlyHoursTarget;
   const YearHours hours = yearHours(view.store.entryList(), quarter.year, view.nowMs);
   const std::int64_t expected = expectedMinutesToDate(target, view.today);
   const std::int64_t overdue = static_cast<std::int64_t>(overdueRows.size());
   const bool named = !view.profile.companyName.empty();
-  return {
-      {"subtitle", named ? view.profile.companyName : "ZZP admin: hours, invoices, expenses and BTW"},
-      {"setupLink", named ? json(nullptr)
-                          : json("Set up your business profile (name, KvK, BTW number, IBAN) so it appears on your "
-                                 "invoices.")},
-      {"figures",
-       json::array(
-           {{{"label", "Open invoices"}, {"value", view.money(openCents)}, {"hint", plural(open, "invoice")},
-             {"danger", false}},
-            {{"label", "Overdue"}, {"value", std::to_string(overdue)},
-             {"hint", overdue ? view.money(overdueCents) : "Nothing overdue"}, {"danger", overdue > 0}},
-            {{"label", "Unbilled hours"}, {"value", formatDuration(unbilled)}, {"hint", "Billable, not on an invoice"},
-             {"danger", false}},
-            {{"label", "BTW Q" + std::to_string(quarter.quarter) + " so far"},
-             {"value", view.money(report.balanceCents < 0 ? -report.balanceCents : report.balanceCents)},
-             {"hint", report.balanceCents >= 0 ? "To pay" : "To get back"}, {"danger", false}}})},
-      {"hours",
-       {{"title", "Hours in " + std::to_string(quarter.year)},
-        {"line", formatDuration(hours.total) + " of " + std::to_string(target) + " h · " +
-                     (hours.total >= expected ? "on track"
-                                              : formatDuration(expected - hours.total) + " h behind schedule")},
-        {"percent", percentOf(hours.total, target)}}},
-      {"overdue", overdueRows},
-      {"invoicesLink", "All invoices (" + std::to_string(view.store.invoices().size()) + ")"},
-      {"expensesLink", "Expenses (" + std::to_string(view.store.expenses().size()) + ")"},
-      {"timer", timerBar(view)}};
+  return {{"subtitle", named ? view.profile.companyName : "ZZP admin: hours, invoices, expenses and BTW"},
+          {"setupLink", named ? json(nullptr)
+                              : json("Set up your business profile (name, KvK, BTW number, IBAN) so it appears on your "
+                                     "invoices.")},
+          {"figures",
+           json::array({{{"label", "Open invoices"},
+                         {"value", view.money(openCents)},
+                         {"hint", plural(open, "invoice")},
+                         {"danger", false}},
+                        {{"label", "Overdue"},
+                         {"value", std::to_string(overdue)},
+                         {"hint", overdue ? view.money(overdueCents) : "Nothing overdue"},
+                         {"danger", overdue > 0}},
+                        {{"label", "Unbilled hours"},
+                         {"value", formatDuration(unbilled)},
+                         {"hint", "Billable, not on an invoice"},
+                         {"danger", false}},
+                        {{"label", "BTW Q" + std::to_string(quarter.quarter) + " so far"},
+                         {"value", view.money(report.balanceCents < 0 ? -report.balanceCents : report.balanceCents)},
+                         {"hint", report.balanceCents >= 0 ? "To pay" : "To get back"},
+                         {"danger", false}}})},
+          {"hours",
+           {{"title", "Hours in " + std::to_string(quarter.year)},
+            {"line", formatDuration(hours.total) + " of " + std::to_string(target) + " h · " +
+                         (hours.total >= expected ? "on track"
+                                                  : formatDuration(expected - hours.total) + " h behind schedule")},
+            {"percent", percentOf(hours.total, target)}}},
+          {"overdue", overdueRows},
+          {"invoicesLink", "All invoices (" + std::to_string(view.store.invoices().size()) + ")"},
+          {"expensesLink", "Expenses (" + std::to_string(view.store.expenses().size()) + ")"},
+          {"timer", timerBar(view)}};
 }
 
 json timePage(const BusinessView& view, const std::string& weekOf) {
@@ -203,15 +207,14 @@ json timePage(const BusinessView& view, const std::string& weekOf) {
     groupTotal += minutes;
     const bool running = entry.startedAt.has_value();
     const bool invoiced = entry.invoiceId.has_value();
-    groups.back()["rows"].push_back(
-        {{"id", entry.id},
-         {"title", entryTitle(entry)},
-         {"subtitle", joined({view.date(entry.date), view.clientName(entry.clientId), entry.project,
-                              entry.billable ? "" : "Not billable", invoiced ? "Invoiced" : "",
-                              running ? "Running" : ""})},
-         {"duration", formatDuration(minutes)},
-         {"running", running},
-         {"invoiced", invoiced}});
+    groups.back()["rows"].push_back({{"id", entry.id},
+                                     {"title", entryTitle(entry)},
+                                     {"subtitle", joined({view.date(entry.date), view.clientName(entry.clientId),
+                                                          entry.project, entry.billable ? "" : "Not billable",
+                                                          invoiced ? "Invoiced" : "", running ? "Running" : ""})},
+                                     {"duration", formatDuration(minutes)},
+                                     {"running", running},
+                                     {"invoiced", invoiced}});
   }
   closeGroup();
 
@@ -269,8 +272,8 @@ json timeEditor(const BusinessView& view, const TimeEntry* entry) {
   blank.date = view.today;
   const TimeEntry& shown = editing ? *entry : blank;
   return {{"title", editing ? "Edit time" : "Add time"},
-          {"text", shown.invoiceId ? "These hours are on an invoice."
-                                   : "Hours you worked, for your timesheet and invoices."},
+          {"text",
+           shown.invoiceId ? "These hours are on an invoice." : "Hours you worked, for your timesheet and invoices."},
           {"submitLabel", editing ? "Save" : "Add time"},
           {"entryId", editing ? json(entry->id) : json(nullptr)},
           {"form",
@@ -344,12 +347,13 @@ json clientEditor(const BusinessView& view, const Client* client) {
 
 json deleteClientConfirmation(const BusinessView& view, const Client& client) {
   const bool blocked = view.store.hasInvoices(client.id);
-  return {{"title", "Delete " + client.name + "?"},
-          {"text", blocked ? "This client has invoices, so it can only be archived. Invoices keep their own copy of the "
-                             "client details."
-                           : "Time entries for this client are kept, without a client."},
-          {"confirmLabel", blocked ? "Archive instead" : "Delete"},
-          {"archiveInstead", blocked}};
+  return {
+      {"title", "Delete " + client.name + "?"},
+      {"text", blocked ? "This client has invoices, so it can only be archived. Invoices keep their own copy of the "
+                         "client details."
+                       : "Time entries for this client are kept, without a client."},
+      {"confirmLabel", blocked ? "Archive instead" : "Delete"},
+      {"archiveInstead", blocked}};
 }
 
 json dashboardCard(const BusinessView& view) {
@@ -361,7 +365,8 @@ json dashboardCard(const BusinessView& view) {
     open.push_back(&invoice);
     overdue += status == "overdue";
   }
-  std::stable_sort(open.begin(), open.end(), [](const Invoice* a, const Invoice* b) { return a->dueDate < b->dueDate; });
+  std::stable_sort(open.begin(), open.end(),
+                   [](const Invoice* a, const Invoice* b) { return a->dueDate < b->dueDate; });
   json rows = json::array();
   for (std::size_t i = 0; i < open.size() && i < 5; ++i) {
     const Invoice& invoice = *open[i];

@@ -27,7 +27,9 @@ constexpr Rgb kText{0.11f, 0.11f, 0.12f}, kMuted{0.43f, 0.43f, 0.45f}, kRule{0.9
 
 Rgb colorOf(std::string_view hex) {
   if (hex.size() != 7 || hex[0] != '#') return {0.37f, 0.36f, 0.90f};
-  const auto part = [&](std::size_t at) { return static_cast<float>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)) / 255.0f; };
+  const auto part = [&](std::size_t at) {
+    return static_cast<float>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)) / 255.0f;
+  };
   try {
     return {part(1), part(3), part(5)};
   } catch (...) {
@@ -68,12 +70,14 @@ struct Words {
   const char* subtotal;
   const char* total;
 };
-constexpr Words kDutch{"Factuur",   "Creditfactuur", "FACTUUR AAN",  "Btw-nr.",      "KvK",   "Factuurnummer",
-                       "Factuurdatum", "Vervaldatum", "Referentie", "Creditering van factuur", "Omschrijving",
-                       "Aantal",    "Prijs",         "Btw",          "Bedrag",       "verlegd", "Subtotaal", "Totaal"};
-constexpr Words kEnglish{"Invoice", "Credit note", "BILL TO", "VAT no.", "CoC", "Invoice number", "Invoice date",
-                         "Due date", "Reference", "Credit for invoice", "Description", "Qty", "Price", "VAT",
-                         "Amount", "reverse", "Subtotal", "Total"};
+constexpr Words kDutch{"Factuur",       "Creditfactuur", "FACTUUR AAN", "Btw-nr.",    "KvK",
+                       "Factuurnummer", "Factuurdatum",  "Vervaldatum", "Referentie", "Creditering van factuur",
+                       "Omschrijving",  "Aantal",        "Prijs",       "Btw",        "Bedrag",
+                       "verlegd",       "Subtotaal",     "Totaal"};
+constexpr Words kEnglish{"Invoice",        "Credit note",  "BILL TO",  "VAT no.",   "CoC",
+                         "Invoice number", "Invoice date", "Due date", "Reference", "Credit for invoice",
+                         "Description",    "Qty",          "Price",    "VAT",       "Amount",
+                         "reverse",        "Subtotal",     "Total"};
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> out;
@@ -253,7 +257,11 @@ std::string toWinAnsi(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     char32_t c = 0;
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || i + length > utf8.size()) {
       out += '?';
       ++i;
@@ -320,7 +328,8 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
   float logoBottom = w.y;
   HPDF_Image image = options.logoDataUrl.empty() ? nullptr : w.logo(options.logoDataUrl);
   if (image) {
-    const float iw = static_cast<float>(HPDF_Image_GetWidth(image)), ih = static_cast<float>(HPDF_Image_GetHeight(image));
+    const float iw = static_cast<float>(HPDF_Image_GetWidth(image)),
+                ih = static_cast<float>(HPDF_Image_GetHeight(image));
     const float scale = std::min({160.0f / iw, 56.0f / ih, 1.0f});
     logoBottom = w.y - ih * scale;
     HPDF_Page_DrawImage(w.page(), image, kMargin, logoBottom, iw * scale, ih * scale);
@@ -350,7 +359,8 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
   for (const std::string& item : {profile.email, profile.phone, profile.website}) company.push_back(item);
   if (!profile.kvkNumber.empty()) company.push_back(std::string(words.coc) + " " + profile.kvkNumber);
   if (!profile.btwNumber.empty()) company.push_back(std::string(words.vatNo) + " " + profile.btwNumber);
-  if (!profile.iban.empty()) company.push_back("IBAN " + profile.iban + (profile.bic.empty() ? "" : " · BIC " + profile.bic));
+  if (!profile.iban.empty())
+    company.push_back("IBAN " + profile.iban + (profile.bic.empty() ? "" : " · BIC " + profile.bic));
   for (const auto& item : company) {
     if (item.empty()) continue;
     w.text(item, rx, right, false, 10, kMuted);
@@ -359,8 +369,8 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
   w.y = std::min(left, right) - 26;
 
   // Meta box.
-  std::vector<std::pair<std::string, std::string>> cells = {
-      {words.number, invoice.number.value_or("CONCEPT")}, {words.date, options.date(invoice.issueDate)}};
+  std::vector<std::pair<std::string, std::string>> cells = {{words.number, invoice.number.value_or("CONCEPT")},
+                                                            {words.date, options.date(invoice.issueDate)}};
   if (!invoice.isCredit()) cells.emplace_back(words.due, options.date(invoice.dueDate));
   if (!invoice.reference.empty())
     cells.emplace_back(invoice.isCredit() ? words.creditFor : words.reference, invoice.reference);
@@ -411,7 +421,8 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
     if (!group.rate)
       row((dutch ? "Btw verlegd (" : "VAT reverse charged (") + options.money(group.baseCents) + ")", options.money(0));
     else if (*group.rate > 0 || sums.groups.size() > 1)
-      row((dutch ? "Btw " : "VAT ") + rateText(*group.rate) + (dutch ? "% over " : "% on ") + options.money(group.baseCents),
+      row((dutch ? "Btw " : "VAT ") + rateText(*group.rate) + (dutch ? "% over " : "% on ") +
+              options.money(group.baseCents),
           options.money(group.btwCents));
   }
   w.y -= 2;
@@ -425,8 +436,10 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
   std::vector<std::string> notes;
   if (sums.reverseCharge) {
     const std::string number = invoice.clientBtwNumber;
-    notes.push_back(dutch ? "Btw verlegd naar " + invoice.clientName + (number.empty() ? "" : " (btw-nummer " + number + ")") + "."
-                          : "VAT reverse-charged to " + invoice.clientName + (number.empty() ? "" : " (VAT number " + number + ")") + ".");
+    notes.push_back(dutch ? "Btw verlegd naar " + invoice.clientName +
+                                (number.empty() ? "" : " (btw-nummer " + number + ")") + "."
+                          : "VAT reverse-charged to " + invoice.clientName +
+                                (number.empty() ? "" : " (VAT number " + number + ")") + ".");
   }
   if (profile.kor)
     notes.push_back(dutch ? "Vrijgesteld van btw op grond van de kleineondernemersregeling (KOR)."
@@ -439,8 +452,10 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
     const std::string due = options.date(invoice.dueDate);
     std::string text = dutch ? "Graag " + gross + " vóór " + due + " overmaken op " + profile.iban
                              : "Please pay " + gross + " before " + due + " to " + profile.iban;
-    if (!profile.companyName.empty()) text += dutch ? " t.n.v. " + profile.companyName : " (" + profile.companyName + ")";
-    if (invoice.number) text += dutch ? " o.v.v. factuurnummer " + *invoice.number : ", quoting invoice number " + *invoice.number;
+    if (!profile.companyName.empty())
+      text += dutch ? " t.n.v. " + profile.companyName : " (" + profile.companyName + ")";
+    if (invoice.number)
+      text += dutch ? " o.v.v. factuurnummer " + *invoice.number : ", quoting invoice number " + *invoice.number;
     notes.push_back(text + ".");
   }
   if (!invoice.notes.empty()) notes.push_back(invoice.notes);

@@ -12,14 +12,14 @@
 namespace quorbit::business {
 
 struct PdfOptions {
-  std::function<std::string(std::int64_t)> money;       // cents as the user reads them
-  std::function<std::string(std::string_view)> date;    // yyyy-MM-dd in the user's format
-  std::string logoDataUrl;                              // empty: no logo
+  std::function<std::string(std::int64_t)> money;     // cents as the user reads them
+  std::function<std::string(std::string_view)> date;  // yyyy-MM-dd in the user's format
+  std::string logoDataUrl;                            // empty: no logo
   std::string accent = "#5E5CE6";
 };
 
 struct PdfFile {
-  std::string name;   // factuur-2026-001.pdf
+  std::string name;  // factuur-2026-001.pdf
   std::string bytes;
 };
 

@@ -144,6 +144,8 @@ TEST_F(InvoicePdf, ALogoThatCannotBeReadFallsBackToTheName) {
 TEST(WinAnsi, ConvertsWhatHelveticaShowsAndMarksTheRest) {
   EXPECT_EQ(toWinAnsi("€ 1,50"), "\x80 1,50");
   EXPECT_EQ(toWinAnsi("vóór – ·"), "v\xf3\xf3r \x96 \xb7");
-  EXPECT_EQ(toWinAnsi("a\u202fb\u2009c\u00a0d"), "a b c\xa0" "d");
+  EXPECT_EQ(toWinAnsi("a\u202fb\u2009c\u00a0d"),
+            "a b c\xa0"
+            "d");
   EXPECT_EQ(toWinAnsi("日本\n"), "??\n");
 }

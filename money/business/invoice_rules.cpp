@@ -127,7 +127,8 @@ std::vector<InvoiceLine> linesFromTime(std::span<const TimeEntry* const> entries
   };
   std::vector<Group> groups;
   for (const TimeEntry* entry : entries) {
-    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.project == entry->project; });
+    auto group =
+        std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.project == entry->project; });
     if (group == groups.end()) group = groups.insert(groups.end(), Group{entry->project, 0, entry->date, {}, {}});
     group->minutes += entry->minutes;
     group->last = entry->date;

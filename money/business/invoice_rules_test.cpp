@@ -51,8 +51,12 @@ std::vector<const T*> pointers(const std::vector<T>& items) {
 
 TEST(InvoiceTotals, LineAmountsRoundHalfAwayFromZero) {
   const std::pair<InvoiceLine, std::optional<std::int64_t>> rows[] = {
-      {line(0.25, 10), 3},  {line(-0.25, 10), -3}, {line(7, 9000), 63000}, {line(1.5, 333), 500},
-      {line(0.33, 9000), 2970}, {line(2, -250), -500},
+      {line(0.25, 10), 3},
+      {line(-0.25, 10), -3},
+      {line(7, 9000), 63000},
+      {line(1.5, 333), 500},
+      {line(0.33, 9000), 2970},
+      {line(2, -250), -500},
       // Beyond what every peer's JSON carries: refused, never wrapped.
       {line(1000000, 9007199254740991), {}},
   };
@@ -71,7 +75,10 @@ TEST(InvoiceTotals, BtwOncePerRateGroup) {
       {"two 0.05 lines at 9 % give 1 cent", {line(1, 5, 9), line(1, 5, 9)}, 10, 1, 11, {9.0}},
       {"reverse charge adds no BTW and comes last",
        {line(1, 10000, 21, true), line(1, 10000, 9), line(1, 10000, 21)},
-       30000, 2100 + 900, 33000, {21.0, 9.0, std::nullopt}},
+       30000,
+       2100 + 900,
+       33000,
+       {21.0, 9.0, std::nullopt}},
       {"a single 0 % group", {line(3, 1000, 0)}, 3000, 0, 3000, {0.0}},
       {"a credit mirrors its invoice", {line(-7, 9000), line(-1, 12000)}, -75000, -15750, -90750, {21.0}},
       {"no lines", {}, 0, 0, 0, {}},
@@ -117,8 +124,7 @@ TEST(Linking, SetsAndReleasesExactlyTheChangedEntries) {
   Invoice next = previous;
   next.lines[0].timeEntryIds = {"b", "c"};
   const std::vector<TimeEntry> entries = {entry("a", "2026-03-01", 60, "", "inv"),
-                                          entry("b", "2026-03-01", 60, "", "inv"),
-                                          entry("c", "2026-03-01", 60),
+                                          entry("b", "2026-03-01", 60, "", "inv"), entry("c", "2026-03-01", 60),
                                           entry("d", "2026-03-01", 60, "", "inv"),  // names it, on no line
                                           entry("e", "2026-03-01", 60, "", "other")};
   const auto ids = [](const std::vector<TimeEntry>& changed) {
@@ -135,8 +141,8 @@ TEST(Linking, SetsAndReleasesExactlyTheChangedEntries) {
 
 TEST(Numbering, FormatsAndSequences) {
   const std::tuple<const char*, int, std::int64_t, const char*> formatted[] = {
-      {"{YYYY}-{NNN}", 2025, 3, "2025-003"},   {"{YYYY}-{NNN}", 2025, 1000, "2025-1000"},
-      {"F{YY}{NNNN}", 2026, 42, "F260042"},    {"{N}/{YYYY}", 2026, 7, "7/2026"},
+      {"{YYYY}-{NNN}", 2025, 3, "2025-003"},         {"{YYYY}-{NNN}", 2025, 1000, "2025-1000"},
+      {"F{YY}{NNNN}", 2026, 42, "F260042"},          {"{N}/{YYYY}", 2026, 7, "7/2026"},
       {"{YYYY}-{NNN}-{NN}", 2026, 5, "2026-005-05"}, {"{X}{NNN}", 2026, 1, "{X}001"},
   };
   for (const auto& [format, year, seq, expected] : formatted)
@@ -170,10 +176,13 @@ TEST(InvoiceStatus, OverdueOnlyWhileSentAndPastDue) {
 
 TEST(DraftLines, ReadsTypedLinesOrNamesTheFirstBadOne) {
   using nlohmann::json;
-  const json typed = json::array(
-      {{{"id", "l1"}, {"description", " Design "}, {"quantity", "1,5"}, {"price", "90,00"}, {"rate", "21"},
-        {"timeEntryIds", {"t1"}}},
-       {{"description", ""}, {"quantity", "-2"}, {"price", "-12,50"}, {"rate", "reverse"}}});
+  const json typed = json::array({{{"id", "l1"},
+                                   {"description", " Design "},
+                                   {"quantity", "1,5"},
+                                   {"price", "90,00"},
+                                   {"rate", "21"},
+                                   {"timeEntryIds", {"t1"}}},
+                                  {{"description", ""}, {"quantity", "-2"}, {"price", "-12,50"}, {"rate", "reverse"}}});
   const auto lines = readDraftLines(typed);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].id, "l1");
@@ -199,6 +208,7 @@ TEST(DraftLines, ReadsTypedLinesOrNamesTheFirstBadOne) {
 }
 
 TEST(InvoiceText, QuantitiesWithADecimalComma) {
-  const std::pair<double, const char*> rows[] = {{7, "7"}, {1.5, "1,5"}, {-0.333, "-0,33"}, {0.05, "0,05"}, {2.1, "2,1"}};
+  const std::pair<double, const char*> rows[] = {
+      {7, "7"}, {1.5, "1,5"}, {-0.333, "-0,33"}, {0.05, "0,05"}, {2.1, "2,1"}};
   for (const auto& [q, text] : rows) EXPECT_EQ(quantityText(q), text);
 }

@@ -100,15 +100,15 @@ json invoicesPage(const BusinessView& view, const std::string& filter) {
     empty = {{"title", any ? "Nothing here" : "No invoices yet"},
              {"text", "Create an invoice from your hours or from lines you type. It becomes a PDF in your own style."},
              {"action", !any}};
-  return {{"subtitle", open ? view.money(openCents) + " open" +
-                                  (overdue ? " · " + std::to_string(overdue) + " overdue" : "")
-                            : "Business admin"},
-          {"filters", any ? json::array({{{"value", "all"}, {"label", "All"}},
-                                         {{"value", "open"},
-                                          {"label", "Open" + (open ? " (" + std::to_string(open) + ")" : "")}},
-                                         {{"value", "drafts"}, {"label", "Drafts"}},
-                                         {{"value", "paid"}, {"label", "Paid"}}})
-                          : json::array()},
+  return {{"subtitle",
+           open ? view.money(openCents) + " open" + (overdue ? " · " + std::to_string(overdue) + " overdue" : "")
+                : "Business admin"},
+          {"filters",
+           any ? json::array({{{"value", "all"}, {"label", "All"}},
+                              {{"value", "open"}, {"label", "Open" + (open ? " (" + std::to_string(open) + ")" : "")}},
+                              {{"value", "drafts"}, {"label", "Drafts"}},
+                              {{"value", "paid"}, {"label", "Paid"}}})
+               : json::array()},
           {"rows", rows},
           {"empty", empty}};
 }
@@ -121,8 +121,8 @@ json invoicePage(const BusinessView& view, const std::string& id) {
   json credits = json::array();
   for (const auto& other : view.store.invoices())
     if (other.creditsInvoiceId == invoice.id)
-      credits.push_back({{"id", other.id},
-                         {"text", "Credited by " + other.number.value_or("a draft credit invoice") + "."}});
+      credits.push_back(
+          {{"id", other.id}, {"text", "Credited by " + other.number.value_or("a draft credit invoice") + "."}});
   json creditsInvoice = nullptr;
   if (invoice.creditsInvoiceId)
     if (const Invoice* original = view.store.findInvoice(*invoice.creditsInvoiceId))
@@ -182,12 +182,14 @@ json invoicePage(const BusinessView& view, const std::string& id) {
                     {"notes", invoice.notes},
                     {"lines", lineForms(view, invoice)}}},
                   {"clients", view.clientChoices(invoice.clientId)},
-                  {"rates", [&] {
+                  {"rates",
+                   [&] {
                      json rates = rateChoices(view);
                      rates.push_back({{"value", "reverse"}, {"label", "BTW verlegd"}});
                      return rates;
                    }()},
-                  {"newLine", [&] {
+                  {"newLine",
+                   [&] {
                      InvoiceLine line = newLine(view.profile);
                      line.unitPriceCents = effectiveRate(
                          invoice.clientId ? view.store.findClient(*invoice.clientId) : nullptr, view.profile);
@@ -220,8 +222,8 @@ json newInvoiceDialog(const BusinessView& view, const std::optional<std::string>
           {"billLabel", unbilled.empty() ? json(nullptr)
                                          : json("Bill " + formatDuration(minutes) + " h of unbilled time (" +
                                                 std::to_string(unbilled.size()) + " entries)")},
-          {"noneText", unbilled.empty() ? json("No unbilled hours for this client. You can add lines yourself.")
-                                        : json(nullptr)}};
+          {"noneText",
+           unbilled.empty() ? json("No unbilled hours for this client. You can add lines yourself.") : json(nullptr)}};
 }
 
 json reportsPage(const BusinessView& view, int year) {
@@ -251,12 +253,13 @@ json reportsPage(const BusinessView& view, int year) {
     if (report.reverseChargeCents)
       rows.push_back({{"label", "BTW verlegd turnover"}, {"amount", view.money(report.reverseChargeCents)}});
     rows.push_back({{"label", "BTW charged"}, {"amount", view.money(report.btwChargedCents)}});
-    rows.push_back({{"label", "BTW paid on expenses (voorbelasting)"}, {"amount", "− " + view.money(report.btwPaidCents)}});
+    rows.push_back(
+        {{"label", "BTW paid on expenses (voorbelasting)"}, {"amount", "− " + view.money(report.btwPaidCents)}});
     const bool toPay = report.balanceCents >= 0;
     quarters.push_back(
         {{"title", "Q" + std::to_string(q) + " " + std::to_string(year)},
-         {"balance", (toPay ? "To pay " : "To get back ") +
-                         view.money(toPay ? report.balanceCents : -report.balanceCents)},
+         {"balance",
+          (toPay ? "To pay " : "To get back ") + view.money(toPay ? report.balanceCents : -report.balanceCents)},
          {"tone", toPay ? (report.balanceCents > 0 ? "danger" : "neutral") : "success"},
          {"current", year == now.year && q == now.quarter},
          {"rows", rows},
@@ -290,8 +293,9 @@ json expensesPage(const BusinessView& view) {
   }
   return {{"rows", rows},
           {"empty", rows.empty() ? json{{"title", "No business expenses yet"},
-                                        {"text", "Add what you buy for your business, with the BTW and a photo of "
-                                                 "the receipt."}}
+                                        {"text",
+                                         "Add what you buy for your business, with the BTW and a photo of "
+                                         "the receipt."}}
                                  : json(nullptr)}};
 }
 

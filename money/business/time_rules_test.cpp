@@ -25,15 +25,15 @@ TimeEntry running(std::int64_t minutes, const char* startedAt = kStart) {
 }  // namespace
 
 TEST(Durations, FormatAndParse) {
-  const std::pair<std::int64_t, const char*> formatted[] = {{0, "0:00"}, {90, "1:30"}, {605, "10:05"}, {7500, "125:00"}};
+  const std::pair<std::int64_t, const char*> formatted[] = {
+      {0, "0:00"}, {90, "1:30"}, {605, "10:05"}, {7500, "125:00"}};
   for (const auto& [minutes, text] : formatted) EXPECT_EQ(formatDuration(minutes), text);
 
   const std::pair<const char*, std::optional<std::int64_t>> parsed[] = {
-      {"1:30", 90},    {"1,5", 90},     {"1.5", 90},     {"90m", 90},     {"90min", 90},  {"1h30m", 90},
-      {"1h", 60},      {"45min", 45},   {"1h 90m", 150}, {" 1H30M ", 90}, {"1.25", 75},   {"2u", 120},
-      {"1,05", 63},    {"90", 5400},    {"0:00", 0},     {"1h30", {}},    {"0:75", {}},   {"1:60", {}},
-      {"", {}},        {"   ", {}},     {"abc", {}},     {"1:5", {}},     {"1234", {}},   {"1,555", {}},
-      {"h", {}},       {"m", {}},       {"1:30h", {}},   {"-1", {}},
+      {"1:30", 90},  {"1,5", 90},     {"1.5", 90},     {"90m", 90},  {"90min", 90}, {"1h30m", 90}, {"1h", 60},
+      {"45min", 45}, {"1h 90m", 150}, {" 1H30M ", 90}, {"1.25", 75}, {"2u", 120},   {"1,05", 63},  {"90", 5400},
+      {"0:00", 0},   {"1h30", {}},    {"0:75", {}},    {"1:60", {}}, {"", {}},      {"   ", {}},   {"abc", {}},
+      {"1:5", {}},   {"1234", {}},    {"1,555", {}},   {"h", {}},    {"m", {}},     {"1:30h", {}}, {"-1", {}},
   };
   for (const auto& [text, expected] : parsed) EXPECT_EQ(parseDuration(text), expected) << text;
 }
@@ -90,11 +90,11 @@ TEST(Hours, ExpectedToDateUsesTheDayAfterToday) {
     std::int64_t expected;
   };
   const Row rows[] = {
-      {1225, "2026-01-01", 201},     // 73500 × 1 ÷ 365 = 201.4
-      {1225, "2026-12-31", 73500},   // the whole target
-      {1225, "2024-01-01", 201},     // 73500 ÷ 366 = 200.8
-      {1225, "2024-12-31", 73500},   // leap year, last day
-      {1225, "2024-02-29", 12049},   // 60 of 366 days: 12049.2
+      {1225, "2026-01-01", 201},    // 73500 × 1 ÷ 365 = 201.4
+      {1225, "2026-12-31", 73500},  // the whole target
+      {1225, "2024-01-01", 201},    // 73500 ÷ 366 = 200.8
+      {1225, "2024-12-31", 73500},  // leap year, last day
+      {1225, "2024-02-29", 12049},  // 60 of 366 days: 12049.2
       {0, "2026-06-30", 0},
   };
   for (const auto& row : rows) EXPECT_EQ(expectedMinutesToDate(row.target, row.today), row.expected) << row.today;
