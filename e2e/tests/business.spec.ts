@@ -13,8 +13,9 @@ test.describe('business admin', () => {
   });
 
   test('a freelancer logs hours, invoices them, gets paid, credits and sees the quarter', async ({ page, quorbit }) => {
-    // Profile: checks at their fields, then stored.
-    await page.goto(quorbit.origin + '/business/profile');
+    // Profile, reached from the settings' Modules: checks at their fields, then stored.
+    await page.goto(quorbit.origin + '/settings');
+    await page.getByRole('link', { name: 'Open business profile' }).click();
     await expect(page.getByRole('heading', { name: 'Business profile', level: 1 })).toBeVisible();
     await page.getByLabel('Company name').fill('Studio Noord');
     await page.getByLabel('IBAN').fill('nl91 abna 0417 1643 00');

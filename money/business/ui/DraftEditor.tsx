@@ -17,6 +17,7 @@ import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { bridgeQuery } from '@web/queries';
 import { errorField, errorMessage } from '@web/ui/errorMessage';
 import { TotalsBox } from './TotalsBox';
+import { downloadInvoicePdf } from './invoicePdf';
 
 type Editor = NonNullable<InvoicePageData['editor']>;
 
@@ -150,6 +151,14 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
         </BusyButton>
         <button type="submit" className="button button-secondary" disabled={busy}>
           Save draft
+        </button>
+        <button
+          type="button"
+          className="button button-secondary"
+          disabled={busy}
+          onClick={() => void save(true).then((saved) => saved && downloadInvoicePdf(invoice.id, notices))}
+        >
+          Preview PDF
         </button>
         <button type="button" className="button button-danger" disabled={busy} onClick={() => setConfirmingDelete(true)}>
           Delete draft
