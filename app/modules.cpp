@@ -9,6 +9,7 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
+#include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
 #include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
@@ -31,7 +32,9 @@ void registerModules(Router& router, AppContext& context) {
   registerGoals(router, context, tasks, habits);
   registerJournal(router, context);
   registerNotes(router, context);
-  registerFinanceOverview(router, context, registerBills(router, context));
+  const auto finance = registerBills(router, context);
+  registerFinanceOverview(router, context, finance);
+  registerBusiness(router, context, finance);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

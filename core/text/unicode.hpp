@@ -32,5 +32,7 @@ std::string repairUtf8(std::string_view text);  // broken sequences -> U+FFFD
 
 // Lower case for comparisons that ignore case (Unicode aware, root locale).
 std::string lowerCase(std::string_view text);
+// Upper case for codes stored that way (VAT numbers, IBAN), root locale.
+std::string upperCase(std::string_view text);
 
 }  // namespace quorbit::texts

@@ -35,6 +35,8 @@ TEST(UnicodeText, TrimsAndRemovesUnicodeBlanks) {
   EXPECT_EQ(trim(" \xff "), "\xff");
   EXPECT_EQ(removeWhiteSpace(" 1\u00a0234 ,5 "), "1234,5");
   EXPECT_EQ(lowerCase("ÉTÉ Straße"), "été straße");
+  EXPECT_EQ(upperCase("nl91 abna"), "NL91 ABNA");
+  EXPECT_EQ(upperCase("été"), "ÉTÉ");
 }
 
 TEST(UnicodeText, CollapsesBlankRunsAndShortensByCharacters) {

@@ -14,6 +14,7 @@ import { BackupPage } from '@exchange/backup/ui/BackupPage';
 import { SyncPage } from '@exchange/sync/ui/SyncPage';
 import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
+import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export { prefetchToday } from './shell/prefetchToday';
@@ -32,6 +33,7 @@ export function App() {
             <Route path="/notes/*" element={<NotesRoutes />} />
             <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
+            <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

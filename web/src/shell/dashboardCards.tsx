@@ -16,12 +16,15 @@ import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
 import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
 import { billsCardQuery } from '@money/bills/ui/billsApi';
+import { BusinessCard } from '@money/business/ui/BusinessCard';
+import { dashboardQuery as businessCardQuery } from '@money/business/ui/businessApi';
 
 export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   tasks: TodayTasksCard,
   habits: HabitsTodayCard,
   bills: BillsDueCard,
   goals: GoalsCard,
+  business: BusinessCard,
 };
 
 // What each card reads, asked for as soon as Today's sections are known, so the
@@ -31,4 +34,5 @@ export const DASHBOARD_PREFETCH: Record<string, () => Promise<void>> = {
   habits: () => queryClient.prefetchQuery(dashboardQuery()),
   bills: () => queryClient.prefetchQuery(billsCardQuery()),
   goals: () => queryClient.prefetchQuery(goalsCardQuery()),
+  business: () => queryClient.prefetchQuery(businessCardQuery()),
 };
