@@ -19,7 +19,7 @@ int main() {
   store.load(temp.key);
   const std::vector<std::string> words = {"garden", "café", "budget", "meeting", "recipe", "travel", "book",
                                           "idea",   "plan", "crème",  "window",  "river",  "friday", "call"};
-  std::vector<Note> notes;
+  nlohmann::json notes = nlohmann::json::array();
   for (int i = 0; i < 5000; ++i) {
     Note note;
     note.id = "note-" + std::to_string(i);
@@ -30,9 +30,9 @@ int main() {
     note.body = body;
     note.tags = {words[i % 5], "t" + std::to_string(i % 40)};
     note.createdAt = note.updatedAt = "2026-01-01T00:00:00.000Z";
-    notes.push_back(std::move(note));
+    notes.push_back(noteSchema().toJson(note));
   }
-  store.importData(notes);
+  store.importJson("notes", notes);
 
   Settings settings;
   Formatter formatter(settings, temp.clock);
