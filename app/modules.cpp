@@ -13,6 +13,7 @@
 #include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
+#include "planning/vision/vision_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -26,7 +27,7 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   const auto tasks = registerTasks(router, context);
   const auto habits = registerHabits(router, context);
-  registerGoals(router, context, tasks, habits);
+  registerGoals(router, context, tasks, habits, registerVision(router, context));
   registerFinanceOverview(router, context, registerBills(router, context));
   registerShell(router, context);
   registerBackup(router, context);
