@@ -16,6 +16,7 @@
 #include "planning/journal/journal_rpc.hpp"
 #include "planning/notes/notes_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
+#include "planning/vision/vision_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -29,7 +30,7 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   const auto tasks = registerTasks(router, context);
   const auto habits = registerHabits(router, context);
-  registerGoals(router, context, tasks, habits);
+  registerGoals(router, context, tasks, habits, registerVision(router, context));
   registerJournal(router, context);
   registerNotes(router, context);
   const auto finance = registerBills(router, context);

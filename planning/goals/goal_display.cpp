@@ -21,6 +21,13 @@ const Progress& GoalsContext::progressOf(const Goal& goal) const {
   return progress_.emplace(goal.id, goalProgress(goal, links_, today_)).first->second;
 }
 
+const AreaInfo* GoalsContext::findArea(const std::optional<std::string>& id) const {
+  if (!id) return nullptr;
+  for (const AreaInfo& area : areas_)
+    if (area.id == *id) return &area;
+  return nullptr;
+}
+
 bool GoalsContext::checkinDueFor(const Goal& goal) const {
   return checkinDue(goal, goals_.latestCheckin(goal.id), today_);
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,12 @@
 #include "planning/goals/goals_store.hpp"
 
 namespace quorbit::goals {
+
+// A life area as goals show and offer it (the areas live in the vision module).
+struct AreaInfo {
+  std::string id, name, icon;
+  bool archived = false;
+};
 
 class GoalsContext {
  public:
@@ -24,6 +31,9 @@ class GoalsContext {
   const Formatter& formatter() const { return formatter_; }
   const LinkedItems& links() const { return links_; }
   const std::string& today() const { return today_; }
+  const std::vector<AreaInfo>& areas() const { return areas_; }
+  void setAreas(std::vector<AreaInfo> areas) { areas_ = std::move(areas); }
+  const AreaInfo* findArea(const std::optional<std::string>& id) const;
   const Progress& progressOf(const Goal& goal) const;
   bool checkinDueFor(const Goal& goal) const;
 
@@ -34,6 +44,7 @@ class GoalsContext {
   const Formatter& formatter_;
   std::string today_;
   StoreLinks links_;
+  std::vector<AreaInfo> areas_;
   mutable std::map<std::string, Progress, std::less<>> progress_;
 };
 

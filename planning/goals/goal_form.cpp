@@ -71,6 +71,9 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
     if (g->status == "active" || chosen) parents.push_back(choice(g->id, g->title));
   }
   json areas = json::array({choice("", "No area")});
+  for (const AreaInfo& area : context.areas())
+    if (!area.archived || (goal && goal->areaId == area.id))
+      areas.push_back(choice(area.id, area.icon + " " + area.name));
   json dreams = json::array({choice("", "None")});
   json weekdays = json::array();
   for (int day = 0; day < 7; ++day) weekdays.push_back({{"value", day}, {"label", englishWeekday(day)}});

@@ -239,6 +239,7 @@ json goalPage(const GoalsContext& context, std::string_view goalId) {
             {"goal", nullptr}};
   const Progress& p = context.progressOf(*goal);
   const bool active = goal->status == "active";
+  const AreaInfo* area = context.findArea(goal->areaId);
   json menu = json::array({option("edit", "Edit goal")});
   menu.push_back(active ? option("drop", "Drop goal") : option("reactivate", "Make active again"));
   menu.push_back(option("delete", "Delete goal"));
@@ -261,6 +262,7 @@ json goalPage(const GoalsContext& context, std::string_view goalId) {
         {"ringLabel", goal->status == "achieved" ? std::string("Goal achieved") : std::to_string(p.percent) + "% done"},
         {"description", goal->description},
         {"status", statusLine(context, *goal)},
+        {"area", area ? json(area->icon + " " + area->name) : json(nullptr)},
         {"parent", std::move(parent)},
         {"dates", datesText(context, *goal)},
         {"deadline", deadlineState(context, *goal)},

@@ -50,10 +50,16 @@ json listJson(const auto& items, const auto& schema) {
   return out;
 }
 
+std::vector<goals::AreaInfo> areasOf(const vision::VisionStore& vision) {
+  std::vector<goals::AreaInfo> out;
+  for (const vision::LifeArea& area : vision.areas()) out.push_back({area.id, area.name, area.icon, area.archived});
+  return out;
+}
+
 }  // namespace
 
 void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks::TasksStore> tasks,
-                   session::StoreRef<habits::HabitsStore> habits) {
+                   session::StoreRef<habits::HabitsStore> habits, session::StoreRef<vision::VisionStore> vision) {
   auto& session = context.session;
   auto store = session.stores().add<GoalsStore>(
       [](const session::StoreContext& c) { return std::make_unique<GoalsStore>(c.database, c.clock, &c.notifier); });
@@ -65,8 +71,10 @@ void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks:
       throw UserError(store->error().empty() ? "Could not load your goals." : store->error());
     return *store;
   };
-  const auto viewContext = [&session, readable, tasks, habits] {
-    return goals::GoalsContext(readable(), *tasks, *habits, kNoReading, session.formatter());
+  const auto viewContext = [&session, readable, tasks, habits, vision] {
+    goals::GoalsContext context(readable(), *tasks, *habits, kNoReading, session.formatter());
+    context.setAreas(areasOf(*vision));
+    return context;
   };
   const auto goalOf = [readable](const Params& p, const char* name = "id") -> const Goal& {
     return readable().getGoal(p.id(name, kNoGoal));

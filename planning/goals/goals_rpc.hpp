@@ -5,12 +5,13 @@
 #include "core/session/store_registry.hpp"
 #include "planning/habits/habits_store.hpp"
 #include "planning/tasks/tasks_store.hpp"
+#include "planning/vision/vision_store.hpp"
 
 namespace quorbit {
 
 // Joins the goals store to the session's registry and adds the methods;
-// goals read and create tasks and read habits.
+// goals read and create tasks, and read habits and life areas.
 void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks::TasksStore> tasks,
-                   session::StoreRef<habits::HabitsStore> habits);
+                   session::StoreRef<habits::HabitsStore> habits, session::StoreRef<vision::VisionStore> vision);
 
 }  // namespace quorbit

@@ -107,6 +107,7 @@ Shape page() {
               {"ringLabel", text()},
               {"description", text()},
               {"status", object({{"text", text()}, {"color", text().orNull()}})},
+              {"area", text().orNull()},
               {"parent", object({{"id", text()}, {"text", text()}}).orNull()},
               {"dates", text().orNull()},
               {"deadline", deadline()},

@@ -16,6 +16,7 @@ constexpr int kDashboardGoals = 3;
 json goalCard(const GoalsContext& context, const Goal& goal) {
   const Progress& p = context.progressOf(goal);
   json facts = json::array();
+  if (const AreaInfo* area = context.findArea(goal.areaId)) facts.push_back(area->icon + " " + area->name);
   const int keyResults = static_cast<int>(goal.keyResults.size()) + (p.reading ? 1 : 0);
   if (keyResults > 0) facts.push_back(tasks::counted(keyResults, "key result"));
   if (p.milestonesTotal > 0)

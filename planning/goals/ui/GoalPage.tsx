@@ -107,6 +107,7 @@ function GoalView({ goal }: { goal: GoalDetail }) {
           {goal.description && <p className="muted">{goal.description}</p>}
           <p className="goal-meta">
             <span style={goal.status.color ? { color: goal.status.color } : undefined}>{goal.status.text}</span>
+            {goal.area && <span> · {goal.area}</span>}
             {goal.parent && (
               <>
                 {' · '}
