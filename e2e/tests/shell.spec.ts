@@ -129,12 +129,6 @@ test.describe('shell', () => {
     await expect(notice(page, 'Greeting hidden')).toBeVisible();
     await page.getByRole('button', { name: 'Hide Habits' }).click();
     await expect(notice(page, 'Habits hidden')).toBeVisible();
-    // The cards of modules added since: hidden too, before the last two.
-    const others = shown.getByRole('button', { name: /^Hide (?!Today's tasks$|Bills due soon$)/ });
-    for (let left = await others.count(); left > 0; left--) {
-      await others.first().click();
-      await expect(others).toHaveCount(left - 1);
-    }
     await page.getByRole('button', { name: "Hide Today's tasks" }).click();
     await expect(notice(page, "Today's tasks hidden")).toBeVisible();
     await page.getByRole('button', { name: 'Hide Bills due soon' }).click();
