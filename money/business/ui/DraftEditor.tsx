@@ -156,7 +156,11 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
           type="button"
           className="button button-secondary"
           disabled={busy}
-          onClick={() => void save(true).then((saved) => saved && downloadInvoicePdf(invoice.id, notices))}
+          onClick={() =>
+            void save(true).then(async (saved) => {
+              if (saved) await downloadInvoicePdf(invoice.id, notices);
+            })
+          }
         >
           Preview PDF
         </button>
