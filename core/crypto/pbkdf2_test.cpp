@@ -36,19 +36,19 @@ TEST(Pbkdf2, MatchesThePublishedVectors) {
 }
 
 TEST(Pbkdf2, AgreesWithOpenSslAtTheBoundaries) {
-  const std::vector<std::string> passwords{"", "p", std::string(64, 'k'), std::string(65, 'k'), std::string(200, 'x'),
-                                           "correct horse battery ✓"};
+  const std::vector<std::string> passwords{
+      "", "p", std::string(64, 'k'), std::string(65, 'k'), std::string(200, 'x'), "correct horse battery ✓"};
   const std::vector<std::string> salts{"", "0123456789abcdef", std::string(100, 's')};
   for (const auto& password : passwords)
     for (const auto& salt : salts)
       for (long long iterations : {1LL, 2LL, 1000LL})
         for (std::size_t length : {1u, 32u, 33u, 100u}) {
           std::vector<std::uint8_t> expected(length);
-          ASSERT_EQ(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                                      reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                                      static_cast<int>(iterations), EVP_sha256(), static_cast<int>(length),
-                                      expected.data()),
-                    1);
+          ASSERT_EQ(
+              PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                                reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                                static_cast<int>(iterations), EVP_sha256(), static_cast<int>(length), expected.data()),
+              1);
           EXPECT_EQ(ours(password, salt, iterations, length), expected)
               << password.size() << " " << salt.size() << " " << iterations << " " << length;
         }
