@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "core/text/utf8_sequence.hpp"
+
 namespace quorbit::notes {
 namespace {
 
@@ -18,18 +20,11 @@ struct Prefix {
 constexpr std::array<Prefix, 4> kPrefixes = {
     {{"heading", "## "}, {"bullet", "- "}, {"checklist", "- [ ] "}, {"quote", "> "}}};
 
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  return (lead >> 3) == 0x1E ? 4 : 1;
-}
-
 // UTF-16 offset to byte offset and back (a 4-byte sequence is two units).
 std::size_t byteOf(std::string_view text, std::size_t units) {
   std::size_t byte = 0, unit = 0;
   while (byte < text.size() && unit < units) {
-    const std::size_t len = sequenceLength(static_cast<unsigned char>(text[byte]));
+    const std::size_t len = texts::utf8SequenceLength(static_cast<unsigned char>(text[byte]));
     unit += len == 4 ? 2 : 1;
     byte += len;
   }
@@ -38,7 +33,7 @@ std::size_t byteOf(std::string_view text, std::size_t units) {
 std::size_t unitsOf(std::string_view text, std::size_t bytes) {
   std::size_t byte = 0, unit = 0;
   while (byte < bytes && byte < text.size()) {
-    const std::size_t len = sequenceLength(static_cast<unsigned char>(text[byte]));
+    const std::size_t len = texts::utf8SequenceLength(static_cast<unsigned char>(text[byte]));
     unit += len == 4 ? 2 : 1;
     byte += len;
   }

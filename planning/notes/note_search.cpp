@@ -4,24 +4,17 @@
 
 #include "core/text/search_fold.hpp"
 #include "core/text/unicode.hpp"
+#include "core/text/utf8_sequence.hpp"
 #include "planning/notes/note_text.hpp"
 
 namespace quorbit::notes {
 namespace {
 
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
 // The first `count` characters of `text` from character `from`.
 std::string charsFrom(std::string_view text, std::size_t from, std::size_t count) {
   std::size_t byte = 0;
   for (std::size_t c = 0; c < from && byte < text.size(); ++c)
-    byte += sequenceLength(static_cast<unsigned char>(text[byte]));
+    byte += texts::utf8SequenceLength(static_cast<unsigned char>(text[byte]));
   return texts::cutToChars(text.substr(std::min(byte, text.size())), count);
 }
 
@@ -40,7 +33,8 @@ PreparedNote prepareNote(const Note& note) {
   // Folded one character at a time, so a term found maps back to the text.
   std::uint32_t index = 0;
   for (std::size_t i = 0; i < p.plain.size(); ++index) {
-    const std::size_t len = std::min(sequenceLength(static_cast<unsigned char>(p.plain[i])), p.plain.size() - i);
+    const std::size_t len =
+        std::min(texts::utf8SequenceLength(static_cast<unsigned char>(p.plain[i])), p.plain.size() - i);
     const std::size_t before = p.foldedPlain.size();
     texts::appendFolded(std::string_view(p.plain).substr(i, len), p.foldedPlain);
     p.charOfFolded.insert(p.charOfFolded.end(), p.foldedPlain.size() - before, index);
