@@ -97,7 +97,20 @@ gboolean FileDialogs::onMessage(WebKitUserContentManager*, JSCValue* value, WebK
 
   const GtkFileChooserAction action = request->save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN;
   if (owner->answer_) {
-    owner->finish(*request, owner->answer_(action, request->name));
+    // Answered from the main loop like a real dialog's response, never inside
+    // the message's own signal.
+    struct Answered {
+      std::unique_ptr<Request> request;
+      std::optional<std::filesystem::path> chosen;
+    };
+    auto chosen = owner->answer_(action, request->name);
+    g_idle_add(
+        [](gpointer data) -> gboolean {
+          std::unique_ptr<Answered> answered(static_cast<Answered*>(data));
+          answered->request->owner->finish(*answered->request, std::move(answered->chosen));
+          return G_SOURCE_REMOVE;
+        },
+        new Answered{std::move(request), std::move(chosen)});
     return TRUE;
   }
   GtkFileChooserNative* dialog =
