@@ -138,11 +138,11 @@ void registerBackup(Router& router, AppContext& context) {
   router.add("backup.read", [&session, &collections, &inbox, state, preview](const json& params) {
     session.requireUnlocked();
     const Params p(params);
-    std::optional<std::string> bytes = inbox.take(p.optionalText("upload"));
-    if (!bytes) throw UserError("Could not read that file.");
+    std::optional<ChosenFile> file = inbox.take(p.optionalText("upload"), kMaxBackupBytes);
+    if (!file) throw UserError("Could not read that file.");
     *state = ImportState{p.optionalText("name"), nullptr, std::nullopt, std::move(state->undo)};
-    FileRead read = readBackupFile(*bytes, bytes->size(), collections);
-    bytes.reset();
+    FileRead read = readBackupFile(file->bytes, file->size, collections);
+    file.reset();
     if (read.needsPassword) {
       state->sealed = std::move(read.sealed);
       return json{{"kind", "needsPassword"},

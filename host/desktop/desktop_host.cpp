@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/content_policy.hpp"
+#include "host/desktop/file_dialogs.hpp"
 #include "host/desktop/self_test.hpp"
 #include "host/external_links.hpp"
 
@@ -166,6 +167,9 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
   webkit_user_content_manager_register_script_message_handler_with_reply(content, "quorbit", nullptr);
   g_signal_connect(content, "script-message-with-reply-received::quorbit", G_CALLBACK(onBridgeMessage), &desktop);
 
+  desktop.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  FileDialogs fileDialogs(content, GTK_WINDOW(desktop.window), app.inbox());
+
   desktop.view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
   g_object_unref(content);
@@ -175,7 +179,6 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
 
-  desktop.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(desktop.window), kProductName);
   gtk_window_set_default_size(GTK_WINDOW(desktop.window), kWidth, kHeight);
   GdkGeometry minimum{};
@@ -201,6 +204,7 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
     selfTest = std::make_unique<SelfTest>(
         GTK_WINDOW(desktop.window), desktop.view, options.screenshot,
         [&app] { app.events().publish(changedEvent({"selfTest"})); }, &desktop.exitCode);
+    selfTest->checkFiles(fileDialogs, app.inbox(), options.dataDir);
   }
 
   gtk_widget_show_all(desktop.window);

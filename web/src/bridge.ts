@@ -1,8 +1,11 @@
 // The one way the front end talks to the core: call(method, params) and
-// on(event, fn). The desktop host answers through WebKit script messages; in a
-// browser (serve mode) calls go to POST /ipc/rpc and events arrive over
-// Server-Sent Events from /ipc/events.
+// on(event, fn), and the file steps around it, saveFile and openFile. The
+// desktop host answers through WebKit script messages and shows its own file
+// dialogs; in a browser (serve mode) calls go to POST /ipc/rpc, events arrive
+// over Server-Sent Events from /ipc/events, a saved file is a download and an
+// opened one is uploaded to POST /ipc/upload.
 import type { BridgeAnswer, BridgeMethod } from './generated/views';
+import { downloadFile, pickFile } from './ui/browserFiles';
 
 export type BridgeEvent =
   | { event: 'changed'; tables: string[] }
@@ -33,6 +36,21 @@ export class BridgeError extends Error {
   }
 }
 
+// A file the core made, to be saved by the person: its bytes as text (a
+// backup) or as a Blob (a PDF).
+export interface FileToSave {
+  name: string;
+  type: string;
+  content: string | Blob;
+}
+
+// A file the person chose to open: the id a bridge method takes it by (the
+// core reads it; its bytes never travel in a bridge message) and its name.
+export interface ChosenFile {
+  id: string;
+  name: string;
+}
+
 export interface CallOptions {
   /** The request outlives the page (a save while it unloads). */
   keepalive?: boolean;
@@ -40,7 +58,8 @@ export interface CallOptions {
 
 interface Transport {
   send(request: string, options: CallOptions): Promise<string>;
-  upload(file: Blob): Promise<string>;
+  saveFile(file: FileToSave): Promise<boolean>;
+  openFile(accept: string): Promise<ChosenFile | null>;
   listen(deliver: (event: BridgeEvent) => void, reconnected: () => void): void;
 }
 
@@ -50,10 +69,12 @@ interface WebKitHandler {
 
 declare global {
   interface Window {
-    webkit?: { messageHandlers?: { quorbit?: WebKitHandler } };
+    webkit?: { messageHandlers?: { quorbit?: WebKitHandler; quorbitFiles?: WebKitHandler } };
     __quorbitEvent?: (event: BridgeEvent) => void;
   }
 }
+
+const UNREADABLE_FILE = 'Could not read that file.';
 
 const TOKEN_KEY = 'quorbit.serveToken';
 const UNREACHABLE = 'Quorbit cannot reach its core. Open the address that "quorbit serve" printed.';
@@ -68,11 +89,45 @@ export function captureServeToken(): void {
   window.history.replaceState(window.history.state, '', pathname + search);
 }
 
+function base64Of(blob: Blob): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result).replace(/^[^,]*,/, ''));
+    reader.onerror = () => reject(new BridgeError({ name: 'FileError', message: 'Could not save the file.' }));
+    reader.readAsDataURL(blob);
+  });
+}
+
+// The window's native dialogs. The host writes a saved file itself and, for
+// a file to open, keeps the chosen path for the core and answers an id.
+function desktopFiles(handler: WebKitHandler | undefined) {
+  const ask = async (request: object) => {
+    if (!handler) throw new BridgeError({ name: 'FileError', message: UNREADABLE_FILE });
+    const answer = JSON.parse(await handler.postMessage(JSON.stringify(request))) as {
+      saved?: boolean;
+      id?: string;
+      name?: string;
+      error?: string;
+    };
+    if (answer.error) throw new BridgeError({ name: 'FileError', message: answer.error });
+    return answer;
+  };
+  return {
+    async saveFile({ name, type, content }: FileToSave) {
+      const bytes = typeof content === 'string' ? { text: content } : { base64: await base64Of(content) };
+      return (await ask({ op: 'save', name, type, ...bytes })).saved === true;
+    },
+    async openFile(accept: string) {
+      const answer = await ask({ op: 'open', accept });
+      return answer.id ? { id: answer.id, name: answer.name ?? '' } : null;
+    },
+  };
+}
+
 function desktopTransport(handler: WebKitHandler): Transport {
   return {
     send: (request) => handler.postMessage(request),
-    // The desktop window hands files over through its own file dialog.
-    upload: () => Promise.reject(new BridgeError({ name: 'UploadError', message: 'Could not read that file.' })),
+    ...desktopFiles(window.webkit?.messageHandlers?.quorbitFiles),
     listen(deliver) {
       // The host pushes each event by calling this function in the page.
       window.__quorbitEvent = deliver;
@@ -88,9 +143,9 @@ function serveTransport(): Transport {
       try {
         response = await fetch('/ipc/rpc', {
           method: 'POST',
-          keepalive: options.keepalive === true,
           headers: { 'Content-Type': 'application/json', 'X-Quorbit-Token': token() },
           body: request,
+          keepalive: options.keepalive === true,
         });
       } catch {
         throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
@@ -98,14 +153,20 @@ function serveTransport(): Transport {
       if (!response.ok) throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
       return response.text();
     },
-    async upload(file) {
+    saveFile({ name, type, content }) {
+      downloadFile(name, typeof content === 'string' ? new Blob([content], { type }) : content);
+      return Promise.resolve(true);
+    },
+    async openFile(accept) {
+      const file = await pickFile(accept);
+      if (!file) return null;
       const response = await fetch('/ipc/upload', {
         method: 'POST',
         headers: { 'Content-Type': 'application/octet-stream', 'X-Quorbit-Token': token() },
         body: file,
       }).catch(() => null);
-      if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: 'Could not read that file.' });
-      return ((await response.json()) as { id: string }).id;
+      if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE });
+      return { id: ((await response.json()) as { id: string }).id, name: file.name };
     },
     listen(deliver, reconnected) {
       if (!token()) return;
@@ -152,10 +213,20 @@ export async function call<T>(method: string, params: object = {}, options: Call
   return answer.result as T;
 }
 
-// Hands a file's bytes to the core outside the JSON bridge (a backup can be
-// 200 MiB); answers the id a bridge method takes them by.
-export function uploadFile(file: Blob): Promise<string> {
-  return current().upload(file);
+// Offers a file the core made for saving: the desktop window's save dialog,
+// or a download in a browser. False when the person cancelled the dialog.
+//   await saveFile({ name: 'quorbit-backup-2026-12-15.json', type: 'application/json', content: text });
+export function saveFile(file: FileToSave): Promise<boolean> {
+  return current().saveFile(file);
+}
+
+// Lets the person choose a file for the core to read (the desktop window's
+// open dialog, or the browser's chooser and an upload): a backup can be
+// 200 MiB, so it never travels in a bridge message. Null when cancelled.
+//   const file = await openFile('.json,application/json');
+//   if (file) await call('backup.read', { upload: file.id, name: file.name });
+export function openFile(accept: string): Promise<ChosenFile | null> {
+  return current().openFile(accept);
 }
 
 // Returns a function that removes the listener.
