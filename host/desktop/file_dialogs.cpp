@@ -89,8 +89,13 @@ gboolean FileDialogs::onMessage(WebKitUserContentManager*, JSCValue* value, WebK
     return TRUE;
   }
   webkit_script_message_reply_ref(reply);
-  auto request = std::make_unique<Request>(Request{owner, reply, JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))),
-                                                   op == "save", textOf(message, "name"), {}});
+  // Made in place: a temporary Request would give back the references it holds.
+  std::unique_ptr<Request> request(new Request{owner,
+                                               reply,
+                                               JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))),
+                                               op == "save",
+                                               textOf(message, "name"),
+                                               {}});
   const std::string accept = textOf(message, "accept");
   if (request->save) request->bytes = decoded(message);
   message = nullptr;  // a saved file's bytes are held once, in the request
@@ -113,9 +118,8 @@ gboolean FileDialogs::onMessage(WebKitUserContentManager*, JSCValue* value, WebK
         new Answered{std::move(request), std::move(chosen)});
     return TRUE;
   }
-  GtkFileChooserNative* dialog =
-      gtk_file_chooser_native_new(request->save ? "Save file" : "Open file", owner->window_, action,
-                                  request->save ? "_Save" : "_Open", "_Cancel");
+  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(request->save ? "Save file" : "Open file", owner->window_,
+                                                             action, request->save ? "_Save" : "_Open", "_Cancel");
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
   if (request->save) {
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);

@@ -31,8 +31,7 @@ class FileDialogs {
 
  private:
   struct Request;
-  static gboolean onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                            gpointer self);
+  static gboolean onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self);
   static void onResponse(GtkNativeDialog* dialog, gint response, gpointer request);
   void finish(Request& request, std::optional<std::filesystem::path> chosen);
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/errors.hpp"
+
 namespace quorbit {
 
 namespace {
@@ -123,16 +125,22 @@ json SelfTest::probeFiles() {
   // Each dialog in turn "chooses": the backup's name, the PDF's name, the
   // backup again to open, then a folder that does not exist.
   int asked = 0;
-  dialogs_->answerWith([this, &asked](GtkFileChooserAction, const std::string& name) {
-    return ++asked < 4 ? scratch_ / name : scratch_ / "no such folder" / name;
+  dialogs_->answerWith([this, &asked](GtkFileChooserAction action, const std::string& name) {
+    const std::string file = action == GTK_FILE_CHOOSER_ACTION_OPEN ? "backup.json" : name;
+    return ++asked < 4 ? scratch_ / file : scratch_ / "no such folder" / file;
   });
-  json probe = json::parse(evaluate(kFileRequests), nullptr, false);
+  const std::string answer = evaluate(kFileRequests);
+  json probe = json::parse(answer, nullptr, false);
   dialogs_->answerWith(nullptr);
-  if (!probe.is_object() || !probe.contains("opened")) return {{"scriptError", "unreadable file probe"}};
-  const std::optional<ChosenFile> taken = inbox_->take(probe["opened"].value("id", ""), 1000);
+  if (!probe.is_object() || !probe.contains("opened")) return {{"scriptError", "unreadable file probe: " + answer}};
   probe["written"] = {{"backup.json", contentOf(scratch_ / "backup.json")},
                       {"invoice.pdf", contentOf(scratch_ / "invoice.pdf")}};
-  probe["taken"] = taken ? json(taken->bytes) : json(nullptr);
+  try {
+    const std::optional<ChosenFile> taken = inbox_->take(probe["opened"].value("id", ""), 1000);
+    probe["taken"] = taken ? json(taken->bytes) : json(nullptr);
+  } catch (const UserError& e) {
+    probe["taken"] = {{"error", e.what()}};
+  }
   return probe;
 }
 
