@@ -1,6 +1,7 @@
 // Notes figures over 5,000 notes of about 2,000 characters: a two-word
 // search as the list asks for it (folded texts cached), the whole page with
-// that query, and the search right after one note changed.
+// that query (its first hundred rows), and the search right after one note
+// changed.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,12 +37,11 @@ int main() {
 
   Settings settings;
   Formatter formatter(settings, temp.clock);
-  SearchCache cache;
-  const NotesSources sources{store, formatter, cache};
+  const NotesSources sources{store, formatter, store.searchCache()};
   std::vector<const Note*> all;
   for (const Note& note : store.notes()) all.push_back(&note);
   const auto search = [&] {
-    if (searchNotes(all, "cafe river", {}, cache).empty()) std::abort();
+    if (searchNotes(all, "cafe river", {}, store.searchCache()).hits.empty()) std::abort();
   };
   const auto page = [&] {
     if (notesPage(sources, {"cafe river", {}, "note-1"})["results"]["notes"].empty()) std::abort();

@@ -127,6 +127,26 @@ test.describe('notes', () => {
     await expect(main.getByRole('link', { name: /Garden shed/ })).toBeVisible();
   });
 
+  test('a blank note goes away when the tab closes; a long list comes a page at a time', async ({ page, quorbit }) => {
+    const main = page.getByRole('main');
+    await main.getByRole('button', { name: 'New note' }).first().click();
+    await expect(page).toHaveURL(/\/notes\/[0-9a-f-]+$/);
+    await main.getByRole('form', { name: 'Note' }).getByLabel('Title').fill('Half a thought');
+    await main.getByRole('form', { name: 'Note' }).getByLabel('Title').fill('');
+    await page.close({ runBeforeUnload: true });
+    await expect
+      .poll(async () => (await quorbit.call<{ results: { total: number } }>('notes.page', {})).results.total)
+      .toBe(0);
+
+    for (let i = 1; i <= 101; i++) await quorbit.call('notes.create', { title: `Idea ${i}` });
+    const next = await page.context().newPage();
+    await next.goto(quorbit.url.replace('/#', '/notes#'));
+    const list = next.getByRole('main').getByRole('list', { name: '101 notes' });
+    await expect(list.getByRole('link')).toHaveCount(100);
+    await next.getByRole('main').getByRole('button', { name: 'Show more' }).click();
+    await expect(list.getByRole('link')).toHaveCount(101);
+  });
+
   test('a narrow window shows the list or the note, with a way back', async ({ page }) => {
     await page.setViewportSize({ width: 800, height: 900 });
     const main = page.getByRole('main');

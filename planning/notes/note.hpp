@@ -12,6 +12,8 @@ namespace quorbit::notes {
 
 inline constexpr std::size_t kTitleMax = 200;
 inline constexpr std::size_t kBodyMax = 200000;
+// The editor's limit; notes imported or synced with more are kept whole.
+inline constexpr std::size_t kTagsMax = 20;
 inline constexpr std::size_t kFolderNameMax = 60;
 
 struct Note {

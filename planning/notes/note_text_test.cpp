@@ -52,7 +52,7 @@ std::vector<std::string> titlesFor(const std::vector<Note>& all, std::string_vie
   for (const Note& n : all) pointers.push_back(&n);
   SearchCache cache;
   std::vector<std::string> out;
-  for (const NoteHit& hit : searchNotes(pointers, query, filter, cache)) out.push_back(hit.note->title);
+  for (const NoteHit& hit : searchNotes(pointers, query, filter, cache).hits) out.push_back(hit.note->title);
   return out;
 }
 

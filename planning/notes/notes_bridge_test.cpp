@@ -90,11 +90,20 @@ TEST_F(NotesBridge, SaveDeleteUndoAndLeavingABlankNote) {
   const std::string id = create({});
   EXPECT_FALSE(result("notes.leave", {{"id", create({{"title", "Kept"}})}})["removed"].get<bool>());
   EXPECT_TRUE(result("notes.leave", {{"id", id}})["removed"].get<bool>());
+  // Closing the page sends the editor's blank values with the leave.
+  const std::string typed = create({{"title", "Draft"}});
+  const json blank = {{"title", " "}, {"body", ""}, {"folderId", ""}, {"tags", json::array()}};
+  EXPECT_TRUE(result("notes.leave", {{"id", typed}, {"values", blank}})["removed"].get<bool>());
   EXPECT_EQ(error("notes.editor", {{"id", id}})["message"], "That note no longer exists.");
 
   const std::string note = create({});
   const json tooLong = error("notes.save", {{"id", note}, {"values", {{"title", std::string(201, 'a')}}}});
   EXPECT_EQ(tooLong["field"], "title");
+  json many = json::array();
+  for (int i = 0; i < 21; ++i) many.push_back("t" + std::to_string(i));
+  const json tooMany = error("notes.save", {{"id", note}, {"values", {{"tags", many}}}});
+  EXPECT_EQ(tooMany["message"], "Use at most 20 tags.");
+  EXPECT_EQ(tooMany["field"], "tags");
   result("notes.save",
          {{"id", note}, {"values", {{"title", " Plans "}, {"body", "x"}, {"folderId", ""}, {"tags", {"a"}}}}});
   EXPECT_EQ(result("notes.deleteConfirmation", {{"id", note}})["text"],

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/params.hpp"
+#include "core/errors.hpp"
 #include "core/text/unicode.hpp"
 #include "planning/notes/note_format.hpp"
 #include "planning/notes/notes_view_shapes.hpp"
@@ -21,6 +22,8 @@ constexpr const char* kNoFolder = "That folder no longer exists.";
 
 // The editor's values as store changes: an empty folder choice is no folder.
 json noteChanges(const json& values) {
+  if (const auto tags = values.find("tags"); tags != values.end() && tags->is_array() && tags->size() > notes::kTagsMax)
+    throw UserError("Use at most 20 tags.", "tags");
   json changes = json::object();
   for (const char* key : {"title", "body", "tags"})
     if (values.contains(key)) changes[key] = values.at(key);
@@ -43,8 +46,6 @@ void registerNotes(Router& router, AppContext& context) {
       [](const session::StoreContext& c) { return std::make_unique<NotesStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("noteFolders", notes::folderSchema(), store);
   context.collections.join("notes", notes::noteSchema(), store);
-  // Folded texts survive between searches; a note is folded again only when it changed.
-  auto cache = std::make_shared<notes::SearchCache>();
   // Reads are refused while locked: an empty locked store would say "no notes".
   const auto readable = [&session, store]() -> const NotesStore& {
     session.requireUnlocked();
@@ -52,17 +53,20 @@ void registerNotes(Router& router, AppContext& context) {
       throw UserError(store->error().empty() ? "Could not load your notes." : store->error());
     return *store;
   };
-  const auto sources = [&session, readable, cache] {
-    return notes::NotesSources{readable(), session.formatter(), *cache};
+  const auto sources = [&session, readable] {
+    const NotesStore& store = readable();
+    return notes::NotesSources{store, session.formatter(), store.searchCache()};
   };
   router.declare(notes::viewShapes());
 
   // ---- views ----
-  // params: query, folder ("all", "none" or a folder id), tag, noteId (the open note).
+  // params: query, folder ("all", "none" or a folder id), tag, noteId (the open note), limit.
   router.add("notes.page", [=](const json& params) {
     const Params p(params);
-    notes::PageRequest request{
-        p.optionalText("query"), {p.optionalText("folder"), p.optionalText("tag")}, p.optionalText("noteId")};
+    notes::PageRequest request{p.optionalText("query"),
+                               {p.optionalText("folder"), p.optionalText("tag")},
+                               p.optionalText("noteId"),
+                               static_cast<std::size_t>(p.integer("limit", 1, 1000000).value_or(100))};
     if (request.filter.folder.empty()) request.filter.folder = "all";
     return notes::notesPage(sources(), request);
   });
@@ -111,8 +115,11 @@ void registerNotes(Router& router, AppContext& context) {
     return json{{"pinned", pinned}, {"notice", pinned ? "Note pinned to the top" : "Note unpinned"}};
   });
   // Leaving a note (after its pending save): one left blank goes without notice.
+  // params: id; values when the page closes and a save may still be on its way.
   router.add("notes.leave", [=](const json& params) {
-    const std::string id = Params(params).optionalText("id");
+    const Params p(params);
+    const std::string id = p.optionalText("id");
+    if (params.contains("values") && readable().findNote(id)) store->updateNote(id, noteChanges(p.object("values")));
     const Note* note = readable().findNote(id);
     const bool removed = note && isBlank(*note);
     if (removed) store->deleteNote(id);

@@ -12,6 +12,7 @@
 #include "core/stores/collection_store.hpp"
 #include "core/stores/store_group.hpp"
 #include "planning/notes/note.hpp"
+#include "planning/notes/note_search.hpp"
 
 namespace quorbit::notes {
 
@@ -40,6 +41,15 @@ class NotesStore : public stores::StoreGroup {
   // Or "That note no longer exists." / "That folder no longer exists.".
   const Note& getNote(std::string_view id) const { return notes_.get(id); }
   const NoteFolder& getFolder(std::string_view id) const { return folders_.get(id); }
+  // Folded texts for search, kept with the records and gone with them at lock.
+  SearchCache& searchCache() const {
+    search_.atRevision(notes_.revision());
+    return search_;
+  }
+  void reset() override {
+    StoreGroup::reset();
+    search_.clear();
+  }
 
   Note createNote(NoteInput input);
   // Only the fields present change (title, body, folderId, tags, pinned);
@@ -62,6 +72,7 @@ class NotesStore : public stores::StoreGroup {
   const Clock& clock_;
   stores::CollectionStore<NoteFolder> folders_;
   stores::CollectionStore<Note> notes_;
+  mutable SearchCache search_;
 };
 
 }  // namespace quorbit::notes

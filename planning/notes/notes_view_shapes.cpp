@@ -40,7 +40,11 @@ Shape page() {
                          {"text", text()},
                          {"action", object({{"kind", oneOf({"new", "showAll"})}, {"label", text()}}).orNull()}})
                      .orNull()},
-       {"results", object({{"label", text()}, {"pinnedLabel", text()}, {"notes", listOf(row)}})},
+       {"results", object({{"label", text()},
+                           {"pinnedLabel", text()},
+                           {"notes", listOf(row)},
+                           {"shown", integer()},
+                           {"total", integer()}})},
        {"editor", object({{"kind", oneOf({"pick", "notFound", "note"})},
                           {"title", text()},
                           {"text", text()},

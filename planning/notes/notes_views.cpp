@@ -126,18 +126,22 @@ json notesPage(const NotesSources& sources, const PageRequest& request) {
   const NoteFilter filter{folder, texts::trim(request.filter.tag)};
   std::vector<const Note*> notes;
   for (const Note& note : store.notes()) notes.push_back(&note);
-  const std::vector<NoteHit> hits = searchNotes(notes, request.query, filter, sources.cache);
+  const auto [terms, hits] = searchNotes(notes, request.query, filter, sources.cache);
 
+  // Only the rows sent get a snippet and a day: a search over thousands of
+  // notes stays one quick pass.
+  const std::size_t shown = std::min(hits.size(), request.limit);
   json results = json::array();
-  for (const NoteHit& hit : hits) {
-    const Note& note = *hit.note;
+  for (std::size_t i = 0; i < shown; ++i) {
+    const Note& note = *hits[i].note;
+    const std::string snippet = snippetFor(*hits[i].prepared, terms);
     results.push_back({{"id", note.id},
                        {"to", "/notes/" + note.id},
-                       {"title", sources.cache.of(note).displayTitle},
+                       {"title", hits[i].prepared->displayTitle},
                        {"pinned", note.pinned},
                        {"day", sources.formatter.relativeDay(std::string_view(note.updatedAt).substr(0, 10))},
-                       {"snippet", hit.snippet.empty() ? "No additional text" : hit.snippet},
-                       {"hasSnippet", !hit.snippet.empty()},
+                       {"snippet", snippet.empty() ? "No additional text" : snippet},
+                       {"hasSnippet", !snippet.empty()},
                        {"tags", tagButtons(note)},
                        {"open", note.id == request.noteId}});
   }
@@ -151,17 +155,21 @@ json notesPage(const NotesSources& sources, const PageRequest& request) {
   json tagFilter = nullptr;
   if (!filter.tag.empty())
     tagFilter = {{"tag", filter.tag}, {"label", "#" + filter.tag}, {"name", "Remove tag filter " + filter.tag}};
-  return {
-      {"title", "Notes"},
-      {"newNote", "New note"},
-      {"searchLabel", "Search notes"},
-      {"folder", folder},
-      {"folders", {{"label", "Folders"}, {"newFolder", "New folder"}, {"chips", folderChips(store, folder)}}},
-      {"selectedFolder", selectedFolder},
-      {"tagFilter", tagFilter},
-      {"empty", hits.empty() ? emptyState(store, request, folder) : json(nullptr)},
-      {"results", {{"label", countOf(hits.size(), "note", "notes")}, {"pinnedLabel", "Pinned"}, {"notes", results}}},
-      {"editor", editorSide(store, request.noteId)}};
+  return {{"title", "Notes"},
+          {"newNote", "New note"},
+          {"searchLabel", "Search notes"},
+          {"folder", folder},
+          {"folders", {{"label", "Folders"}, {"newFolder", "New folder"}, {"chips", folderChips(store, folder)}}},
+          {"selectedFolder", selectedFolder},
+          {"tagFilter", tagFilter},
+          {"empty", hits.empty() ? emptyState(store, request, folder) : json(nullptr)},
+          {"results",
+           {{"label", countOf(hits.size(), "note", "notes")},
+            {"pinnedLabel", "Pinned"},
+            {"notes", results},
+            {"shown", shown},
+            {"total", hits.size()}}},
+          {"editor", editorSide(store, request.noteId)}};
 }
 
 json noteEditor(const NotesSources& sources, const Note& note) {

@@ -22,11 +22,13 @@ struct NotesSources {
 };
 
 // The list filters: query, folder ("all", "none" or a folder id) and tag.
-// `noteId`: the open note (the editor side says what it shows).
+// `noteId`: the open note (the editor side says what it shows). `limit`: the
+// rows sent; the list asks for more as it is scrolled.
 struct PageRequest {
   std::string query;
   NoteFilter filter;
   std::string noteId;
+  std::size_t limit = 100;
 };
 
 // The normalised union of all notes' tags, in locale order.

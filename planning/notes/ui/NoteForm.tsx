@@ -19,7 +19,7 @@ import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { FormattingToolbar, shortcutTool } from './FormattingToolbar';
 import { MarkdownPreview } from './MarkdownPreview';
-import { leaveNote, saveNote } from './notesApi';
+import { leaveBlankNote, leaveNote, saveNote } from './notesApi';
 import { useNoteMode, type NoteMode } from './useNoteMode';
 
 type Errors = Partial<Record<'title' | 'body', string>>;
@@ -74,6 +74,15 @@ export function NoteForm({ editor, initial, wide }: Props) {
     },
     [flush, id],
   );
+  // Closing the window leaves the note too. The editor's values decide, as a
+  // pending save may not reach the core before the page is gone.
+  const blank = !values.title.trim() && !values.body.trim() && values.tags.length === 0;
+  useEffect(() => {
+    if (!blank) return undefined;
+    const close = () => void leaveBlankNote(id, values).catch(() => undefined);
+    window.addEventListener('pagehide', close);
+    return () => window.removeEventListener('pagehide', close);
+  }, [blank, id, values]);
 
   useLayoutEffect(() => {
     const area = body.current;

@@ -10,6 +10,7 @@ import { BusyButton } from '@web/ui/BusyButton';
 import { EmptyState } from '@web/ui/EmptyState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { SearchBox } from '@web/ui/SearchBox';
+import { ShowMore } from '@web/ui/ShowMore';
 import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { FolderDialog } from './FolderDialog';
@@ -24,9 +25,10 @@ interface Props {
   onFilters: (change: Partial<NoteFilters>) => void;
   creating: boolean;
   onNewNote: () => void;
+  onMore: () => void;
 }
 
-export function NoteList({ page, filters, onFilters, creating, onNewNote }: Props) {
+export function NoteList({ page, filters, onFilters, creating, onNewNote, onMore }: Props) {
   // The folder dialog: closed, a new folder, or renaming one.
   const [dialog, setDialog] = useState<{ folderId?: string } | null>(null);
   const confirmation = useDeleteConfirmation();
@@ -133,6 +135,7 @@ export function NoteList({ page, filters, onFilters, creating, onNewNote }: Prop
           ))}
         </ul>
       )}
+      {!page.empty && page.results.shown < page.results.total && <ShowMore key={page.results.shown} onMore={onMore} />}
       {dialog && (
         <FolderDialog folderId={dialog.folderId} onClose={() => setDialog(null)} onCreated={(id) => onFilters({ folder: id })} />
       )}

@@ -6,11 +6,14 @@ import { useNavigate, useParams } from 'react-router';
 import { useMediaQuery } from '@web/shell/useMediaQuery';
 import { useNotices } from '@web/ui/Notices';
 import { PageState } from '@web/ui/PageState';
+import { useKeyedState } from '@web/ui/useKeyedState';
 import { NoteEditorSide } from './NoteEditorSide';
 import { NoteList } from './NoteList';
 import { createNote, pageQuery, useNoteFilters } from './notesApi';
 
 const SIDE_BY_SIDE = '(min-width: 1024px)';
+// Rows drawn in one frame; more come as the list is scrolled.
+const PAGE = 100;
 
 export function NotesPage() {
   const { noteId } = useParams();
@@ -18,7 +21,9 @@ export function NotesPage() {
   const notices = useNotices();
   const wide = useMediaQuery(SIDE_BY_SIDE);
   const [filters, setFilters] = useNoteFilters();
-  const page = useQuery({ ...pageQuery(filters, noteId), placeholderData: keepPreviousData });
+  // "Show more" counts for one search, folder and tag.
+  const [limit, setLimit] = useKeyedState([filters.query, filters.folder, filters.tag].join('\n'), PAGE);
+  const page = useQuery({ ...pageQuery(filters, noteId, limit), placeholderData: keepPreviousData });
   const [creating, setCreating] = useState(false);
   const data = page.data;
   const settled = Boolean(data) && !page.isPlaceholderData;
@@ -43,7 +48,16 @@ export function NotesPage() {
   const showEditor = wide || Boolean(noteId);
   return (
     <div className={`page notes-page${wide ? ' notes-page-wide' : ''}`}>
-      {showList && <NoteList page={data} filters={filters} onFilters={setFilters} creating={creating} onNewNote={() => void newNote()} />}
+      {showList && (
+        <NoteList
+          page={data}
+          filters={filters}
+          onFilters={setFilters}
+          creating={creating}
+          onNewNote={() => void newNote()}
+          onMore={() => setLimit(limit + PAGE)}
+        />
+      )}
       {showEditor && (
         <section className="notes-editor card" aria-label="Editor">
           <NoteEditorSide page={data} settled={settled} noteId={noteId} wide={wide} onNewNote={() => void newNote()} />

@@ -30,8 +30,8 @@ export function useNoteFilters(): [NoteFilters, (change: Partial<NoteFilters>) =
   return [filters, change];
 }
 
-export const pageQuery = (filters: NoteFilters, noteId: string | undefined) =>
-  bridgeQuery('notes.page', { ...filters, ...(noteId ? { noteId } : {}) }, NOTES_TABLES);
+export const pageQuery = (filters: NoteFilters, noteId: string | undefined, limit: number) =>
+  bridgeQuery('notes.page', { ...filters, limit, ...(noteId ? { noteId } : {}) }, NOTES_TABLES);
 
 export const editorQuery = (id: string) => bridgeQuery('notes.editor', { id }, NOTES_TABLES);
 
@@ -50,3 +50,7 @@ export async function createNote(filters: NoteFilters): Promise<string> {
 
 /** Removes the note when it was left blank (after its pending save). */
 export const leaveNote = (id: string) => call<{ removed: boolean }>('notes.leave', { id });
+
+/** Closing the page with the note blank: saves those values and removes it, in one request that outlives the page. */
+export const leaveBlankNote = (id: string, values: NoteValues) =>
+  call<{ removed: boolean }>('notes.leave', { id, values }, { keepalive: true });
