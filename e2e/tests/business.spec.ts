@@ -75,6 +75,12 @@ test.describe('business admin', () => {
     await expect(page.getByText('Bills 2 time entries')).toBeVisible();
     await expect(page.getByLabel('Totals').getByText('€ 182,95')).toBeVisible();
 
+    // The draft's PDF, made after a silent save.
+    const preview = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Preview PDF' }).click();
+    expect((await preview).suggestedFilename()).toBe('factuur-concept.pdf');
+    await expect(notice(page, 'PDF saved')).toBeVisible();
+
     // Mark as sent: it gets the year's first number.
     await page.getByRole('button', { name: 'Mark as sent' }).click();
     const issue = page.getByRole('dialog', { name: 'Mark as sent?' });

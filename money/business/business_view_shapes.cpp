@@ -132,7 +132,9 @@ Shape reports(const Shape& hoursSection) {
                                              {"current", boolean()},
                                              {"rows", listOf(object({{"label", text()}, {"amount", text()}}))},
                                              {"counts", text()}}))},
-                 {"hours", hoursSection}});
+                 {"hours", hoursSection},
+                 // The page's hours are asked for again every minute while it is true.
+                 {"timerRunning", boolean()}});
 }
 
 Shape expenseEditor() {

@@ -53,28 +53,20 @@ class InvoicePdf : public ::testing::Test, protected quorbit::testing::TempFolde
     l.reverseCharge = reverse;
     return l;
   }
-  // Runs a poppler tool on the file and answers what it printed.
-  std::string run(const std::string& tool, const PdfFile& pdf) {
+  // Runs a poppler tool on the file and answers what it printed (`out`: the
+  // tool's own output argument, "-" for standard output).
+  std::string run(const std::string& tool, const PdfFile& pdf, const std::string& out = "-") {
     const auto path = (folder / pdf.name).string();
     std::ofstream(path, std::ios::binary) << pdf.bytes;
-    std::string out;
-    FILE* pipe = popen((tool + " '" + path + "' -").c_str(), "r");
-    if (!pipe) return out;
+    std::string printed;
+    FILE* pipe = popen((tool + " '" + path + "' " + out).c_str(), "r");
+    if (!pipe) return printed;
     char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, n);
     pclose(pipe);
-    return out;
+    return printed;
   }
-  std::string info(const PdfFile& pdf) {
-    const auto path = (folder / pdf.name).string();
-    std::ofstream(path, std::ios::binary) << pdf.bytes;
-    std::string out;
-    FILE* pipe = popen(("pdfinfo '" + path + "'").c_str(), "r");
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-  }
+  std::string info(const PdfFile& pdf) { return run("pdfinfo", pdf, ""); }
 
   ManualClock clock{1773144000000};
   Settings settings;
@@ -139,6 +131,17 @@ TEST_F(InvoicePdf, ALogoThatCannotBeReadFallsBackToTheName) {
   options.logoDataUrl = "data:image/png;base64,bm90IGFuIGltYWdl";
   const PdfFile pdf = invoicePdf(invoice({line("Werk", 1, 100)}), profile, options);
   EXPECT_NE(run("pdftotext", pdf).find("Studio Vóór"), std::string::npos);
+}
+
+TEST_F(InvoicePdf, ASixteenBitLogoIsDrawnWithEightBitsAChannel) {
+  // 4 × 4 pixels, 16-bit RGB: libharu takes only 8 bits a channel.
+  options.logoDataUrl =
+      "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAAEEAIAAAB2A9VqAAAAHElEQVR4nGNgYCg1YH7x/"
+      "z+IRGFjEWKAkKTqAAD9LSjxL1F"
+      "JJAAAAABJRU5ErkJggg==";
+  const PdfFile pdf = invoicePdf(invoice({line("Werk", 1, 100)}), profile, options);
+  const std::string images = run("pdfimages -list", pdf, "");
+  EXPECT_NE(images.find("    4     4  rgb     3   8"), std::string::npos) << images;
 }
 
 TEST(WinAnsi, ConvertsWhatHelveticaShowsAndMarksTheRest) {

@@ -272,7 +272,8 @@ json reportsPage(const BusinessView& view, int year) {
            "them yourself (or with your accountant) before filing with the Belastingdienst."},
           {"warning", warning},
           {"quarters", quarters},
-          {"hours", hoursSection(view, year)}};
+          {"hours", hoursSection(view, year)},
+          {"timerRunning", view.store.runningTimer() != nullptr}};
 }
 
 json expensesPage(const BusinessView& view) {

@@ -9,7 +9,8 @@ import { HoursSection } from './HoursSection';
 
 export function ReportsPage() {
   const [year, setYear] = useState<number | undefined>(undefined);
-  const query = useQuery(reportsQuery(year));
+  // A running timer's minutes count in the year's hours.
+  const query = useQuery({ ...reportsQuery(year), refetchInterval: (q) => (q.state.data?.timerRunning ? 60000 : false) });
   const data = query.data;
   if (query.isError)
     return <PageState kind="error" title="Could not load the report" text={query.error.message} onRetry={() => void query.refetch()} />;
