@@ -47,7 +47,8 @@ const Category& categoryOf(std::string_view key) {
 void normalize(Deadline& deadline) {
   deadline.title = texts::trim(deadline.title);
   deadline.notes = texts::trim(deadline.notes);
-  deadline.reminderDays = normalizeLeadDays(std::vector<double>(deadline.reminderDays.begin(), deadline.reminderDays.end()));
+  deadline.reminderDays =
+      normalizeLeadDays(std::vector<double>(deadline.reminderDays.begin(), deadline.reminderDays.end()));
   dropRepeats(deadline.noteIds);
   dropRepeats(deadline.taskIds);
   const auto date = parseIsoDate(deadline.date);
@@ -79,8 +80,8 @@ const stores::Schema<Deadline>& deadlineSchema() {
           timestamp("updatedAt", &Deadline::updatedAt),
       }}.rule([](Deadline& d, stores::Problem& p) {
     // A stored list beyond the limits is not guessed at: the record is unreadable.
-    const bool inRange = std::all_of(d.reminderDays.begin(), d.reminderDays.end(),
-                                     [](int n) { return n >= 0 && n <= kLeadDayMax; });
+    const bool inRange =
+        std::all_of(d.reminderDays.begin(), d.reminderDays.end(), [](int n) { return n >= 0 && n <= kLeadDayMax; });
     if (!inRange || d.reminderDays.size() > kLeadDaysMax) {
       p.message = "Choose reminders from 0 to 365 days before, at most 8.";
       p.field = "reminderDays";
@@ -97,8 +98,8 @@ const stores::Schema<Deadline>& deadlineSchema() {
 }
 
 const std::vector<std::string_view>& deadlineInputKeys() {
-  static const std::vector<std::string_view> keys = {"title",        "notes",   "category", "date",   "repeatUnit",
-                                                     "repeatInterval", "reminderDays", "noteIds", "taskIds"};
+  static const std::vector<std::string_view> keys = {
+      "title", "notes", "category", "date", "repeatUnit", "repeatInterval", "reminderDays", "noteIds", "taskIds"};
   return keys;
 }
 

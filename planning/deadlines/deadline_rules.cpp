@@ -85,8 +85,7 @@ std::string_view kindName(StatusKind kind) {
 }
 
 bool needsAttention(const Status& status) {
-  return status.kind == StatusKind::Overdue || status.kind == StatusKind::Today ||
-         status.kind == StatusKind::Reminding;
+  return status.kind == StatusKind::Overdue || status.kind == StatusKind::Today || status.kind == StatusKind::Reminding;
 }
 
 std::vector<const Deadline*> attentionList(std::span<const Deadline* const> deadlines, std::string_view today) {

@@ -40,7 +40,7 @@ TEST(LeadDays, LabelsUseWeeksOnlyForMultiplesOfSevenBelowSixty) {
   const struct {
     int days;
     const char* label;
-  } rows[] = {{0, "On the day"},     {1, "1 day before"},    {3, "3 days before"},   {7, "1 week before"},
+  } rows[] = {{0, "On the day"},      {1, "1 day before"},    {3, "3 days before"},   {7, "1 week before"},
               {14, "2 weeks before"}, {56, "8 weeks before"}, {63, "63 days before"}, {30, "30 days before"},
               {60, "60 days before"}, {90, "90 days before"}};
   for (const auto& row : rows) EXPECT_EQ(leadDayLabel(row.days), row.label) << row.days;
@@ -117,7 +117,8 @@ TEST(DeadlineRules, AttentionAndOpenListsGoByDateThenTitle) {
 
 TEST(DeadlineRules, OccurrencesPutHistoryFirstThenTheOpenDatesForward) {
   Deadline weekly = deadline("Bins", "2026-12-01", "week");
-  weekly.history = {{"2026-11-24", "2026-11-24T08:00:00.000Z"}, {"2026-11-24", "2026-11-25T08:00:00.000Z"},
+  weekly.history = {{"2026-11-24", "2026-11-24T08:00:00.000Z"},
+                    {"2026-11-24", "2026-11-25T08:00:00.000Z"},
                     {"2026-12-15", "2026-12-14T08:00:00.000Z"}};
   Deadline oldOneOff = deadline("Old", "2025-06-01");
   Deadline yearly = deadline("Insurance", "2025-06-15", "year");
@@ -139,8 +140,8 @@ TEST(DeadlineRules, RepeatLabels) {
     const char* unit;
     int n;
     const char* label;
-  } rows[] = {{"none", 1, "Once"},   {"week", 1, "Weekly"}, {"month", 1, "Monthly"},
-              {"year", 1, "Yearly"}, {"week", 2, "Every 2 weeks"}, {"month", 3, "Every 3 months"},
+  } rows[] = {{"none", 1, "Once"},         {"week", 1, "Weekly"},        {"month", 1, "Monthly"},
+              {"year", 1, "Yearly"},       {"week", 2, "Every 2 weeks"}, {"month", 3, "Every 3 months"},
               {"year", 5, "Every 5 years"}};
   for (const auto& row : rows) EXPECT_EQ(repeatLabel(deadline("x", "2026-01-01", row.unit, row.n)), row.label);
 }
