@@ -56,7 +56,8 @@ Deadline DeadlinesStore::updateDeadline(const std::string& id, const nlohmann::j
   requireUnlocked();
   const Deadline& before = get(id);
   nlohmann::json input = changes;
-  if (input.is_object() && input.contains("reminderDays")) input["reminderDays"] = leadDaysFromJson(input["reminderDays"]);
+  if (input.is_object() && input.contains("reminderDays"))
+    input["reminderDays"] = leadDaysFromJson(input["reminderDays"]);
   Deadline d = deadlineSchema().merge(before, input, deadlineInputKeys());
   if (d.date != before.date) d.done = false;
   stores::stampUpdated(d, clock_);
