@@ -54,9 +54,8 @@ json pickerState(const std::vector<int>& values, json error) {
   shown.insert(values.begin(), values.end());
   json chips = json::array();
   for (int n : shown)
-    chips.push_back({{"value", n},
-                     {"label", leadDayLabel(n)},
-                     {"on", std::find(values.begin(), values.end(), n) != values.end()}});
+    chips.push_back(
+        {{"value", n}, {"label", leadDayLabel(n)}, {"on", std::find(values.begin(), values.end(), n) != values.end()}});
   return {{"values", values},
           {"counter", values.empty() ? "No reminder" : std::to_string(values.size()) + " selected"},
           {"chips", std::move(chips)},
@@ -84,8 +83,9 @@ json deadlineEditor(const DeadlinesContext& context, const Deadline* d, const st
                      {"noteIds", d ? d->noteIds : std::vector<std::string>{}},
                      {"taskIds", d ? d->taskIds : std::vector<std::string>{}}};
   return {{"title", d ? "Edit deadline" : "New deadline"},
-          {"description", "Things like tax returns, renewals and expiry dates. You choose the dates; nothing is "
-                          "filled in for you."},
+          {"description",
+           "Things like tax returns, renewals and expiry dates. You choose the dates; nothing is "
+           "filled in for you."},
           {"submitLabel", d ? "Save" : "Add deadline"},
           {"deadlineId", d ? json(d->id) : json(nullptr)},
           {"categories", std::move(categories)},

@@ -16,8 +16,11 @@ TEST_F(DeadlinesContract, EveryViewAnswersItsDeclaredShape) {
   view("deadlines.page");
   view("deadlines.page", {{"show", "done"}});
   view("deadlines.dashboard");
-  const std::string tax = add({{"title", "Tax return"}, {"date", "2026-03-20"}, {"repeatUnit", "year"},
-                               {"repeatInterval", "1"}, {"reminderDays", {14, 1}}});
+  const std::string tax = add({{"title", "Tax return"},
+                               {"date", "2026-03-20"},
+                               {"repeatUnit", "year"},
+                               {"repeatInterval", "1"},
+                               {"reminderDays", {14, 1}}});
   const std::string passport = add({{"title", "Passport"}, {"date", "2026-02-01"}, {"repeatUnit", "none"}});
   add({{"title", "Later"}, {"date", "2026-11-01"}, {"repeatUnit", "week"}, {"repeatInterval", "2"}});
   call("deadlines.markDone", {{"id", passport}});

@@ -104,8 +104,9 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
   });
   router.add("deadlines.newLinkedTask", [=, &session](const json& params) {
     const tasks::Task task = deadlines::newLinkedTask(*store, *tasks, idOf(params));
-    return json{{"taskId", task.id},
-                {"notice", "Task added to your Inbox, due " + session.formatter().formatDate(task.dueDate.value_or(""))}};
+    return json{
+        {"taskId", task.id},
+        {"notice", "Task added to your Inbox, due " + session.formatter().formatDate(task.dueDate.value_or(""))}};
   });
   router.add("deadlines.deleteDeadline", [=](const json& params) {
     const Deadline removed = store->deleteDeadline(idOf(params));
@@ -126,8 +127,9 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
     const Deadline* d = id.empty() ? nullptr : &context.store().get(id);
     return deadlines::deadlineEditor(context, d, p.optionalText("title"));
   });
-  router.add("deadlines.checkForm",
-             [=](const json& params) { return deadlines::toJson(deadlines::checkForm(Params(params).object("form"))); });
+  router.add("deadlines.checkForm", [=](const json& params) {
+    return deadlines::toJson(deadlines::checkForm(Params(params).object("form")));
+  });
   // params: values, toggle (a value), add (the custom field as typed).
   router.add("deadlines.remindMe", [=](const json& params) {
     const Params p(params);

@@ -18,8 +18,8 @@ Shape row() {
                  {"done", boolean()},
                  {"editLabel", text()},
                  {"tile", object({{"month", text()}, {"day", integer()}, {"color", text()}})},
-                 {"status", object({{"kind", oneOf({"done", "overdue", "today", "reminding", "later"})},
-                                    {"label", text()}})},
+                 {"status",
+                  object({{"kind", oneOf({"done", "overdue", "today", "reminding", "later"})}, {"label", text()}})},
                  {"line", text()},
                  {"notes", listOf(chip())},
                  {"tasks", listOf(chip())},
@@ -53,12 +53,11 @@ Shape page() {
        {"empty", object({{"title", text()}, {"text", text()}, {"action", text()}}).orNull()},
        {"show", oneOf({"upcoming", "year", "done"})},
        {"shows", listOf(choiceOf(text()))},
-       {"upcoming",
-        object({{"sections", listOf(object({{"title", text()}, {"rows", listOf(row())}}))},
-                {"allDone", titled().orNull()}})
-            .orNull()},
-       {"year", object({{"year", integer()}, {"thisYear", boolean()}, {"count", text()}, {"months", listOf(month)}})
-                    .orNull()},
+       {"upcoming", object({{"sections", listOf(object({{"title", text()}, {"rows", listOf(row())}}))},
+                            {"allDone", titled().orNull()}})
+                        .orNull()},
+       {"year",
+        object({{"year", integer()}, {"thisYear", boolean()}, {"count", text()}, {"months", listOf(month)}}).orNull()},
        {"done",
         object({{"finished", listOf(row())}, {"history", listOf(history)}, {"empty", titled().orNull()}}).orNull()}});
 }
@@ -101,9 +100,8 @@ const views::Answers& viewShapes() {
     return views::Answers{
         {"deadlines.page", page()},
         {"deadlines.dashboard",
-         object({{"subtitle", text()},
-                 {"rows", listOf(row())},
-                 {"link", object({{"label", text()}, {"to", text()}})}})},
+         object(
+             {{"subtitle", text()}, {"rows", listOf(row())}, {"link", object({{"label", text()}, {"to", text()}})}})},
         {"deadlines.counts", object({{"upcoming", integer()}})},
         {"deadlines.editor", editor()},
         {"deadlines.checkForm", object({{"valid", boolean()}, {"errors", mapOf(text())}, {"everyUnit", text()}})},

@@ -45,23 +45,23 @@ json yearTab(const DeadlinesContext& context, int year) {
   const bool thisYear = today && today->year == year;
   json months = json::array();
   for (int month = 1; month <= 12; ++month)
-    months.push_back({{"name", englishMonth(month)},
-                      {"current", thisYear && today->month == month},
-                      {"items", json::array()}});
+    months.push_back(
+        {{"name", englishMonth(month)}, {"current", thisYear && today->month == month}, {"items", json::array()}});
   const Formatter& f = context.formatter();
   for (const Occurrence& o : occurrences) {
     const auto date = parseIsoDate(o.date);
     if (!date) continue;
     const bool overdue = !o.done && o.date < context.today();
     const std::string text = o.deadline->title + ", " + f.formatDate(o.date);
-    months[date->month - 1]["items"].push_back(
-        {{"id", o.deadline->id},
-         {"day", date->day},
-         {"color", categoryOf(o.deadline->category).color},
-         {"title", o.deadline->title},
-         {"done", o.done},
-         {"overdue", overdue},
-         {"label", text + (o.done ? ", done. Edit" : overdue ? ", overdue. Edit" : ". Edit")}});
+    months[date->month - 1]["items"].push_back({{"id", o.deadline->id},
+                                                {"day", date->day},
+                                                {"color", categoryOf(o.deadline->category).color},
+                                                {"title", o.deadline->title},
+                                                {"done", o.done},
+                                                {"overdue", overdue},
+                                                {"label", text + (o.done    ? ", done. Edit"
+                                                                  : overdue ? ", overdue. Edit"
+                                                                            : ". Edit")}});
   }
   for (json& month : months) {
     const std::size_t n = month["items"].size();
@@ -123,8 +123,9 @@ json deadlinesPage(const DeadlinesContext& context, std::string_view show, std::
   json empty = nullptr;
   if (context.all().empty())
     empty = {{"title", "Never miss a renewal again"},
-             {"text", "Add yearly or one-off deadlines like your tax return, insurance renewal or passport expiry. "
-                      "Pick when you want to be reminded."},
+             {"text",
+              "Add yearly or one-off deadlines like your tax return, insurance renewal or passport expiry. "
+              "Pick when you want to be reminded."},
              {"action", "Add a deadline"}};
   if (show != "year" && show != "done") show = "upcoming";
   const auto today = parseIsoDate(context.today());
@@ -145,8 +146,8 @@ json dashboardCard(const DeadlinesContext& context) {
   const auto attention = attentionList(context.all(), context.today());
   std::string subtitle;
   if (!attention.empty()) {
-    const auto overdue = std::count_if(attention.begin(), attention.end(),
-                                       [&](const Deadline* d) { return d->date < context.today(); });
+    const auto overdue =
+        std::count_if(attention.begin(), attention.end(), [&](const Deadline* d) { return d->date < context.today(); });
     subtitle = std::to_string(attention.size()) + " coming up";
     if (overdue > 0) subtitle += " · " + std::to_string(overdue) + " overdue";
   } else if (const auto open = openDeadlines(context.all()); !open.empty()) {
