@@ -1,6 +1,7 @@
 #include "planning/deadlines/deadlines_views.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/dates/calendar_date.hpp"
 #include "planning/deadlines/deadline_display.hpp"
@@ -22,8 +23,9 @@ json rows(const DeadlinesContext& context, const std::vector<const Deadline*>& l
   return out;
 }
 
-json upcomingTab(const DeadlinesContext& context, const std::vector<const Deadline*>& open,
-                 const std::vector<const Deadline*>& attention) {
+json upcomingTab(const DeadlinesContext& context) {
+  const auto open = openDeadlines(context.all());
+  const auto attention = attentionList(context.all(), context.today());
   if (open.empty())
     return {{"sections", json::array()},
             {"allDone",
@@ -47,21 +49,28 @@ json yearTab(const DeadlinesContext& context, int year) {
   for (int month = 1; month <= 12; ++month)
     months.push_back(
         {{"name", englishMonth(month)}, {"current", thisYear && today->month == month}, {"items", json::array()}});
-  const Formatter& f = context.formatter();
+  // Weekly deadlines share their dates: each is formatted once.
+  std::unordered_map<std::string_view, std::string> formatted;
   for (const Occurrence& o : occurrences) {
     const auto date = parseIsoDate(o.date);
     if (!date) continue;
     const bool overdue = !o.done && o.date < context.today();
-    const std::string text = o.deadline->title + ", " + f.formatDate(o.date);
-    months[date->month - 1]["items"].push_back({{"id", o.deadline->id},
-                                                {"day", date->day},
-                                                {"color", categoryOf(o.deadline->category).color},
-                                                {"title", o.deadline->title},
-                                                {"done", o.done},
-                                                {"overdue", overdue},
-                                                {"label", text + (o.done    ? ", done. Edit"
-                                                                  : overdue ? ", overdue. Edit"
-                                                                            : ". Edit")}});
+    auto [at, added] = formatted.try_emplace(o.date);
+    if (added) at->second = context.formatter().formatDate(o.date);
+    std::string label = o.deadline->title + ", " + at->second +
+                        (o.done    ? ", done. Edit"
+                         : overdue ? ", overdue. Edit"
+                                   : ". Edit");
+    // Built key by key: thousands of these in a year of weekly deadlines.
+    json item(json::value_t::object);
+    item["id"] = o.deadline->id;
+    item["day"] = date->day;
+    item["color"] = categoryOf(o.deadline->category).color;
+    item["title"] = o.deadline->title;
+    item["done"] = o.done;
+    item["overdue"] = overdue;
+    item["label"] = std::move(label);
+    months[date->month - 1]["items"].push_back(std::move(item));
   }
   for (json& month : months) {
     const std::size_t n = month["items"].size();
@@ -112,13 +121,18 @@ DeadlinesContext::DeadlinesContext(const DeadlinesStore& store, const notes::Not
 }
 
 json deadlinesPage(const DeadlinesContext& context, std::string_view show, std::optional<int> year) {
-  const auto open = openDeadlines(context.all());
-  const auto attention = attentionList(context.all(), context.today());
+  if (show != "year" && show != "done") show = "upcoming";
+  // The header needs only the counts; the lists are sorted for Upcoming alone.
+  std::size_t openCount = 0, attentionCount = 0;
+  for (const Deadline* d : context.all()) {
+    if (!d->done) ++openCount;
+    if (needsAttention(statusOf(*d, context.today()))) ++attentionCount;
+  }
   std::string subtitle = "Life admin: renewals, returns and expiry dates";
   if (!context.all().empty()) {
-    subtitle = std::to_string(open.size()) + " open";
-    if (attention.size() == 1) subtitle += " · 1 needs attention";
-    if (attention.size() > 1) subtitle += " · " + std::to_string(attention.size()) + " need attention";
+    subtitle = std::to_string(openCount) + " open";
+    if (attentionCount == 1) subtitle += " · 1 needs attention";
+    if (attentionCount > 1) subtitle += " · " + std::to_string(attentionCount) + " need attention";
   }
   json empty = nullptr;
   if (context.all().empty())
@@ -127,7 +141,6 @@ json deadlinesPage(const DeadlinesContext& context, std::string_view show, std::
               "Add yearly or one-off deadlines like your tax return, insurance renewal or passport expiry. "
               "Pick when you want to be reminded."},
              {"action", "Add a deadline"}};
-  if (show != "year" && show != "done") show = "upcoming";
   const auto today = parseIsoDate(context.today());
   return {{"title", "Deadlines"},
           {"subtitle", std::move(subtitle)},
@@ -137,7 +150,7 @@ json deadlinesPage(const DeadlinesContext& context, std::string_view show, std::
           {"shows", json::array({{{"value", "upcoming"}, {"label", "Upcoming"}},
                                  {{"value", "year"}, {"label", "Year overview"}},
                                  {{"value", "done"}, {"label", "Done"}}})},
-          {"upcoming", show == "upcoming" ? upcomingTab(context, open, attention) : json(nullptr)},
+          {"upcoming", show == "upcoming" ? upcomingTab(context) : json(nullptr)},
           {"year", show == "year" ? yearTab(context, year.value_or(today ? today->year : 1970)) : json(nullptr)},
           {"done", show == "done" ? doneTab(context) : json(nullptr)}};
 }
@@ -162,7 +175,9 @@ json dashboardCard(const DeadlinesContext& context) {
 }
 
 json countsJson(const DeadlinesContext& context) {
-  return {{"upcoming", attentionList(context.all(), context.today()).size()}};
+  const auto count = std::count_if(context.all().begin(), context.all().end(),
+                                   [&](const Deadline* d) { return needsAttention(statusOf(*d, context.today())); });
+  return {{"upcoming", count}};
 }
 
 json deleteConfirmation(const Deadline& deadline) {
