@@ -44,6 +44,11 @@ TEST_F(DeadlinesBridge, NewLinkedNoteAndTaskShowAsChips) {
   EXPECT_EQ(row["notes"][0]["label"], "Tax return");
   EXPECT_EQ(row["tasks"][0]["to"], "/tasks/inbox");
   EXPECT_EQ(error("deadlines.newLinkedNote", {{"id", "gone"}})["message"], "That deadline no longer exists.");
+
+  // A note deleted elsewhere shows no chip, and the link stays in the record.
+  result("notes.delete", {{"id", note["noteId"]}});
+  EXPECT_EQ(sections()[0]["rows"][0]["notes"].size(), 0u);
+  EXPECT_EQ(result("deadlines.editor", {{"deadlineId", id}})["form"]["noteIds"], json::array({note["noteId"]}));
 }
 
 TEST_F(DeadlinesBridge, RemindMeNormalisesAfterEveryChange) {
