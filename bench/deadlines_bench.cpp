@@ -62,9 +62,8 @@ int main() {
       if (!view(context).is_object()) std::abort();
     };
   };
-  std::printf("deadlines.page: %.2f ms\n", medianMs(run([](const DeadlinesContext& c) {
-                return deadlinesPage(c, "upcoming", std::nullopt);
-              })));
+  std::printf("deadlines.page: %.2f ms\n",
+              medianMs(run([](const DeadlinesContext& c) { return deadlinesPage(c, "upcoming", std::nullopt); })));
   std::printf("deadlines.year_overview: %.2f ms\n",
               medianMs(run([](const DeadlinesContext& c) { return deadlinesPage(c, "year", 2026); })));
   std::printf("deadlines.done_tab: %.2f ms\n",

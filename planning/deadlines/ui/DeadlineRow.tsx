@@ -27,7 +27,7 @@ export function DeadlineRow({ row, actions }: Props) {
         <div className="deadline-head">
           <button
             type="button"
-            className={`button-plain deadline-title${row.done ? ' struck' : ''}`}
+            className={`deadline-title${row.done ? ' struck' : ''}`}
             aria-label={row.editLabel}
             onClick={() => deadlineDialog.open({ deadlineId: row.id })}
           >

@@ -39,7 +39,7 @@ export function YearOverview({ year, onYear }: { year: Year; onYear: (year: numb
                   <li key={`${item.id}-${item.day}`}>
                     <button
                       type="button"
-                      className="button-plain deadline-occurrence"
+                      className="deadline-occurrence"
                       aria-label={item.label}
                       onClick={() => deadlineDialog.open({ deadlineId: item.id })}
                     >
