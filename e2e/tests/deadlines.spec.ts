@@ -80,7 +80,7 @@ test.describe('deadlines', () => {
     await expect(page.getByRole('heading', { name: 'Nothing done yet' })).toBeVisible();
   });
 
-  test('the row menu makes a linked task and deletes with Undo', async ({ page }) => {
+  test('the row menu makes a linked task and a linked note, and deletes with Undo', async ({ page }) => {
     await page.getByRole('button', { name: 'Add a deadline' }).click();
     const dialog = page.getByRole('dialog', { name: 'New deadline' });
     await dialog.getByLabel('What is due').fill('Passport');
@@ -92,6 +92,14 @@ test.describe('deadlines', () => {
     await page.getByRole('menuitem', { name: 'New linked task' }).click();
     await expect(notice(page, /^Task added to your Inbox, due /)).toBeVisible();
     await expect(page.getByRole('list', { name: 'Linked to Passport' }).getByRole('link', { name: 'Passport' })).toBeVisible();
+
+    // A linked note opens in the notes page, titled like the deadline.
+    await page.getByRole('button', { name: 'More actions for Passport' }).click();
+    await page.getByRole('menuitem', { name: 'New linked note' }).click();
+    await expect(page).toHaveURL(/\/notes\/[0-9a-f-]+$/);
+    await expect(page.getByLabel('Title')).toHaveValue('Passport');
+    await page.goBack();
+    await expect(page.getByRole('list', { name: 'Linked to Passport' }).getByRole('link')).toHaveCount(2);
 
     await page.getByRole('button', { name: 'More actions for Passport' }).click();
     await page.getByRole('menuitem', { name: 'Delete' }).click();
