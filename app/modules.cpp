@@ -11,6 +11,7 @@
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
+#include "planning/deadlines/deadlines_rpc.hpp"
 #include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/journal/journal_rpc.hpp"
@@ -32,7 +33,8 @@ void registerModules(Router& router, AppContext& context) {
   const auto habits = registerHabits(router, context);
   registerGoals(router, context, tasks, habits, registerVision(router, context));
   registerJournal(router, context);
-  registerNotes(router, context);
+  const auto notes = registerNotes(router, context);
+  registerDeadlines(router, context, notes, tasks);
   const auto finance = registerBills(router, context);
   registerFinanceOverview(router, context, finance);
   registerBusiness(router, context, finance);

@@ -1,5 +1,7 @@
 #include "planning/goals/goals_view_shapes.hpp"
 
+#include "core/views/link_picker.hpp"
+
 namespace quorbit::goals {
 namespace {
 
@@ -220,27 +222,13 @@ Shape checkinEditor() {
 
 }  // namespace
 
-Shape linkPickerShape() {
-  return object({{"label", text()},
-                 {"searchLabel", text()},
-                 {"emptyText", text()},
-                 {"options", listOf(object({{"id", text()},
-                                            {"label", text()},
-                                            {"hint", text().orNull()},
-                                            {"icon", text().orNull()},
-                                            {"struck", boolean()},
-                                            {"search", text()}})
-                                        .named("LinkOption"))}})
-      .named("LinkPickerOptions");
-}
-
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
     return views::Answers{
         {"goals.list", list()},
         {"goals.page", page()},
         {"goals.dashboard", dashboard()},
-        {"goals.linkOptions", object({{"tasks", linkPickerShape()}, {"habits", linkPickerShape()}})},
+        {"goals.linkOptions", object({{"tasks", views::linkPickerShape()}, {"habits", views::linkPickerShape()}})},
         {"goals.editor", goalEditor()},
         {"goals.checkForm", object({{"valid", boolean()}, {"errors", mapOf(text())}})},
         {"goals.timeframe", object({{"timeframe", text()}, {"startDate", text()}, {"deadline", text()}})},

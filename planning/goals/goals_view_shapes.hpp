@@ -5,7 +5,5 @@
 namespace quorbit::goals {
 
 const views::Answers& viewShapes();
-// A link picker's options, shared with the modules that reuse the picker.
-views::Shape linkPickerShape();
 
 }  // namespace quorbit::goals

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/text/search_fold.hpp"
+#include "core/views/link_picker.hpp"
 #include "planning/habits/habit_rules.hpp"
 #include "planning/tasks/task_display.hpp"
+#include "planning/tasks/task_link_options.hpp"
 
 namespace quorbit::goals {
 namespace {
@@ -62,26 +63,6 @@ json checkinRow(const Goal& goal) {
           {"title", goal.title},
           {"color", goal.color},
           {"buttonLabel", "Check in on “" + goal.title + "”"}};
-}
-
-std::string lowerFirst(std::string_view text) {
-  std::string out(text);
-  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] - 'A' + 'a');
-  return out;
-}
-
-json pickerOption(std::string id, std::string label, json hint, json icon, bool struck) {
-  std::string search = texts::foldForSearch(label);
-  if (hint.is_string()) search += " " + texts::foldForSearch(hint.get<std::string>());
-  return {{"id", std::move(id)},     {"label", std::move(label)}, {"hint", std::move(hint)},
-          {"icon", std::move(icon)}, {"struck", struck},          {"search", std::move(search)}};
-}
-
-json picker(std::string_view label, std::string_view emptyText, json options) {
-  return {{"label", label},
-          {"searchLabel", "Search " + lowerFirst(label)},
-          {"emptyText", emptyText},
-          {"options", std::move(options)}};
 }
 
 }  // namespace
@@ -161,26 +142,19 @@ json linkOptions(const GoalsContext& context, const Goal* goal) {
   const auto linked = [](const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   };
-  const tasks::RowContext display(context.tasks(), context.formatter());
-  json taskOptions = json::array();
-  for (const tasks::Task& task : context.tasks().tasks()) {
-    const bool isLinked = goal && linked(goal->taskIds, task.id);
-    if (task.completed && !isLinked) continue;
-    const tasks::TaskList* list = task.listId ? context.tasks().findList(*task.listId) : nullptr;
-    std::string hint = list ? list->name : "Inbox";
-    if (task.dueDate) hint += " · " + display.relativeDay(*task.dueDate);
-    taskOptions.push_back(pickerOption(task.id, task.title, hint, nullptr, task.completed));
-  }
+  json taskOptions =
+      tasks::taskLinkOptions(context.tasks(), context.formatter(), goal ? goal->taskIds : std::vector<std::string>{});
   const int weekStartsOn = context.formatter().settings().weekStartsOn;
   json habitOptions = json::array();
   for (const habits::Habit& habit : context.habits().items()) {
     if (habit.archived && !(goal && linked(goal->habitIds, habit.id))) continue;
-    habitOptions.push_back(
-        pickerOption(habit.id, habit.name, habits::scheduleLabel(habit.schedule, weekStartsOn), habit.icon, false));
+    habitOptions.push_back(views::linkOption(habit.id, habit.name, habits::scheduleLabel(habit.schedule, weekStartsOn),
+                                             habit.icon, false));
   }
-  return {
-      {"tasks", picker("Tasks", "No open tasks yet. You can add steps from the goal page.", std::move(taskOptions))},
-      {"habits", picker("Habits", "No habits yet. Create one on the Habits page.", std::move(habitOptions))}};
+  return {{"tasks", views::linkPicker("Tasks", "No open tasks yet. You can add steps from the goal page.",
+                                      std::move(taskOptions))},
+          {"habits",
+           views::linkPicker("Habits", "No habits yet. Create one on the Habits page.", std::move(habitOptions))}};
 }
 
 json deleteConfirmation(const Goal& goal) {

@@ -40,7 +40,7 @@ bool isBlank(const Note& note) {
 
 }  // namespace
 
-void registerNotes(Router& router, AppContext& context) {
+session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<NotesStore>(
       [](const session::StoreContext& c) { return std::make_unique<NotesStore>(c.database, c.clock, &c.notifier); });
@@ -168,6 +168,7 @@ void registerNotes(Router& router, AppContext& context) {
     store->restoreFolder(notes::folderSchema().fromJson(p.object("folder")), p.ids("noteIds"));
     return json{{"notice", "Folder restored"}};
   });
+  return store;
 }
 
 }  // namespace quorbit
