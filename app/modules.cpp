@@ -11,6 +11,7 @@
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
+#include "planning/checklists/checklists_rpc.hpp"
 #include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/journal/journal_rpc.hpp"
@@ -33,6 +34,7 @@ void registerModules(Router& router, AppContext& context) {
   registerGoals(router, context, tasks, habits, registerVision(router, context));
   registerJournal(router, context);
   registerNotes(router, context);
+  registerChecklists(router, context);
   const auto finance = registerBills(router, context);
   registerFinanceOverview(router, context, finance);
   registerBusiness(router, context, finance);

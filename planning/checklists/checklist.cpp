@@ -43,7 +43,9 @@ const stores::Schema<RunSection>& runSectionSchema() {
       "section",
       {
           text("id", &RunSection::id).generated(stores::newId),
-          text("title", &RunSection::title).trim().maxLength(kSectionTitleMax, "Keep a section name under 120 characters."),
+          text("title", &RunSection::title)
+              .trim()
+              .maxLength(kSectionTitleMax, "Keep a section name under 120 characters."),
           objectList("items", &RunSection::items, runItemSchema()).dropInvalid(),
       }};
   return schema;

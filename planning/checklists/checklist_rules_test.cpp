@@ -117,8 +117,7 @@ TEST(ChecklistRules, CatchUpStartsOnlyTheLatestMissedDate) {
             "2026-03-11", 4, true},
            {"ends before today", schedule(rule("daily", 1, {}, afterCount(3)), "2026-03-01", 1), "2026-03-03",
             "2026-03-04", 4, true},
-           {"already ended", schedule(rule("daily", 1, {}, afterCount(3)), "2026-03-04", 4), std::nullopt, "", 0,
-            true},
+           {"already ended", schedule(rule("daily", 1, {}, afterCount(3)), "2026-03-04", 4), std::nullopt, "", 0, true},
            {"ends on a later date", schedule(rule("weekly", 1, {}, onDate("2026-03-20")), "2026-02-26"), "2026-03-05",
             "2026-03-12", 3, false},
            {"on the end date", schedule(rule("weekly", 1, {}, onDate("2026-03-05")), "2026-03-05", 2), "2026-03-05",
@@ -162,9 +161,9 @@ TEST(ChecklistRules, ScheduleLabelSaysFinishedPausedOrNext) {
             "Every week on Mon · next: Monday");
   EXPECT_EQ(scheduleLabel(schedule(rule("weekly", 1, {1}), "2026-03-16", 1, true), 1, formatDate, relative),
             "Schedule paused");
-  EXPECT_EQ(scheduleLabel(schedule(rule("daily", 1, {}, afterCount(3)), "2026-03-16", 4, true), 1, formatDate,
-                          relative),
-            "Schedule finished");
+  EXPECT_EQ(
+      scheduleLabel(schedule(rule("daily", 1, {}, afterCount(3)), "2026-03-16", 4, true), 1, formatDate, relative),
+      "Schedule finished");
 }
 
 TEST(ChecklistRules, CopyNameStaysWithinTheLimit) {

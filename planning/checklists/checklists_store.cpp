@@ -109,8 +109,8 @@ ChecklistRun& ChecklistsStore::changedRun(ChecklistRun& run) {
 
 ChecklistRun ChecklistsStore::startRun(const std::string& templateId, std::optional<std::string> scheduledFor) {
   runs_.requireUnlocked();
-  ChecklistRun run = runFromTemplate(getTemplate(templateId), stores::newId(), stores::nowIso(clock_),
-                                     std::move(scheduledFor));
+  ChecklistRun run =
+      runFromTemplate(getTemplate(templateId), stores::newId(), stores::nowIso(clock_), std::move(scheduledFor));
   runSchema().validate(run);
   runs_.commit({run}, {});
   return run;
@@ -185,8 +185,7 @@ void ChecklistsStore::restoreRun(ChecklistRun run) { runs_.put(std::move(run)); 
 // ---- the scheduler ----
 
 std::vector<ChecklistRun> ChecklistsStore::createScheduledRuns(std::string_view today) {
-  if (scheduling_ || templates_.status() != stores::StoreStatus::Ready ||
-      runs_.status() != stores::StoreStatus::Ready)
+  if (scheduling_ || templates_.status() != stores::StoreStatus::Ready || runs_.status() != stores::StoreStatus::Ready)
     return {};
   scheduling_ = true;
   struct Guard {
