@@ -5,6 +5,7 @@
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
+import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
 import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
@@ -32,6 +33,7 @@ export function App() {
             <Route path="/journal/*" element={<JournalRoutes />} />
             <Route path="/notes/*" element={<NotesRoutes />} />
             <Route path="/goals/*" element={<GoalsRoutes />} />
+            <Route path="/checklists/*" element={<ChecklistsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/data" element={<BackupPage />} />

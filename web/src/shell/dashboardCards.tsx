@@ -5,12 +5,15 @@
 import type { ComponentType } from 'react';
 import type { CardHeading } from '../ui/CardFrame';
 import { queryClient } from '../queries';
+import { ChecklistsCard } from '@planning/checklists/ui/ChecklistsCard';
+import { dashboardQuery as checklistsCardQuery } from '@planning/checklists/ui/checklistsApi';
 import { GoalsCard } from '@planning/goals/ui/GoalsCard';
 import { dashboardQuery as goalsCardQuery } from '@planning/goals/ui/goalsApi';
 import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
 import { dashboardQuery } from '@planning/habits/ui/habitsApi';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
 import { todayCardQuery } from '@planning/tasks/ui/tasksApi';
+import '@planning/checklists/ui/checklists.css';
 import '@planning/goals/ui/goals.css';
 import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
@@ -25,6 +28,7 @@ export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   bills: BillsDueCard,
   goals: GoalsCard,
   business: BusinessCard,
+  checklists: ChecklistsCard,
 };
 
 // What each card reads, asked for as soon as Today's sections are known, so the
@@ -35,4 +39,5 @@ export const DASHBOARD_PREFETCH: Record<string, () => Promise<void>> = {
   bills: () => queryClient.prefetchQuery(billsCardQuery()),
   goals: () => queryClient.prefetchQuery(goalsCardQuery()),
   business: () => queryClient.prefetchQuery(businessCardQuery()),
+  checklists: () => queryClient.prefetchQuery(checklistsCardQuery()),
 };
