@@ -61,7 +61,8 @@ RepeatForm readForm(const json& form) {
   if (rule.freq == "weekly")
     if (const auto days = form.find("weekdays"); days != form.end() && days->is_array())
       for (const json& day : *days)
-        if (const auto n = texts::wholeNumber(day); n && *n >= 1 && *n <= 7) rule.weekdays.push_back(static_cast<int>(*n));
+        if (const auto n = texts::wholeNumber(day); n && *n >= 1 && *n <= 7)
+          rule.weekdays.push_back(static_cast<int>(*n));
   std::sort(rule.weekdays.begin(), rule.weekdays.end());
   rule.weekdays.erase(std::unique(rule.weekdays.begin(), rule.weekdays.end()), rule.weekdays.end());
   const std::string start = textOf(form, "start");
@@ -87,8 +88,8 @@ RepeatForm readForm(const json& form) {
 
 json repeatEditor(const ChecklistsContext& context, std::string_view templateId) {
   const ChecklistTemplate& source = context.store().getTemplate(templateId);
-  json form{{"freq", "weekly"}, {"interval", "1"},         {"weekdays", json::array()}, {"start", context.today()},
-            {"endType", "never"}, {"endDate", ""}, {"endCount", "10"}};
+  json form{{"freq", "weekly"},   {"interval", "1"}, {"weekdays", json::array()}, {"start", context.today()},
+            {"endType", "never"}, {"endDate", ""},   {"endCount", "10"}};
   if (const auto& schedule = source.schedule) {
     const auto& rule = schedule->recurrence;
     form["freq"] = rule.freq;
@@ -100,7 +101,8 @@ json repeatEditor(const ChecklistsContext& context, std::string_view templateId)
     if (rule.end.type == "afterCount") form["endCount"] = std::to_string(rule.end.count);
   }
   json freqs = json::array();
-  for (std::size_t i = 0; i < kFreqs.size(); ++i) freqs.push_back(json{{"value", kFreqs[i]}, {"label", kFreqLabels[i]}});
+  for (std::size_t i = 0; i < kFreqs.size(); ++i)
+    freqs.push_back(json{{"value", kFreqs[i]}, {"label", kFreqLabels[i]}});
   json days = json::array();
   for (int i = 0; i < 7; ++i) {
     // In week order: Sunday first when the week starts on Sunday.
@@ -112,9 +114,9 @@ json repeatEditor(const ChecklistsContext& context, std::string_view templateId)
               {"freqs", std::move(freqs)},
               {"weekdays", std::move(days)},
               {"weekdaysHint", "None picked = the same weekday as the start date."},
-              {"ends",
-               json::array({json{{"value", "never"}, {"label", "Never"}}, json{{"value", "onDate"}, {"label", "On a date"}},
-                            json{{"value", "afterCount"}, {"label", "After a number of times"}}})},
+              {"ends", json::array({json{{"value", "never"}, {"label", "Never"}},
+                                    json{{"value", "onDate"}, {"label", "On a date"}},
+                                    json{{"value", "afterCount"}, {"label", "After a number of times"}}})},
               {"form", std::move(form)}};
 }
 
@@ -125,9 +127,9 @@ json checkRepeat(const ChecklistsContext& context, const json& form) {
   json preview = nullptr;
   if (read.schedule) {
     const Schedule& schedule = *read.schedule;
-    const std::string label = tasks::recurrenceText(schedule.recurrence, context.weekStartsOn(), [&](std::string_view d) {
-      return context.formatter().formatDate(d);
-    });
+    const std::string label =
+        tasks::recurrenceText(schedule.recurrence, context.weekStartsOn(),
+                              [&](std::string_view d) { return context.formatter().formatDate(d); });
     preview = schedule.nextDate <= context.today()
                   ? label + ". The first one appears today."
                   : label + ". The first one appears on " + context.formatter().formatDate(schedule.nextDate) + ".";

@@ -27,8 +27,8 @@ class ChecklistsBridge : public testing::BridgeTest {
     return id;
   }
   json repeat(const std::string& freq, const std::string& start) {
-    return json{{"freq", freq}, {"interval", "1"}, {"weekdays", json::array()}, {"start", start},
-                {"endType", "never"}, {"endDate", ""}, {"endCount", "10"}};
+    return json{{"freq", freq},       {"interval", "1"}, {"weekdays", json::array()}, {"start", start},
+                {"endType", "never"}, {"endDate", ""},   {"endCount", "10"}};
   }
   std::vector<std::string> seen() {
     const std::lock_guard lock(mutex);

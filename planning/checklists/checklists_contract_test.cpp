@@ -16,11 +16,11 @@ TEST_F(ChecklistsContract, EveryViewAnswersItsDeclaredShape) {
   view("checklists.counts");
   const std::string id = call("checklists.createTemplate", {{"name", "Packing"}})["id"];
   view("checklists.editor", {{"id", id}});
-  call("checklists.saveTemplate",
-       {{"id", id},
-        {"values",
-         {{"sections", {{{"id", ""}, {"title", "Clothes"}, {"items", {{{"id", ""}, {"text", "Socks"}}}}},
-                        {{"id", ""}, {"title", ""}, {"items", json::array()}}}}}}});
+  call("checklists.saveTemplate", {{"id", id},
+                                   {"values",
+                                    {{"sections",
+                                      {{{"id", ""}, {"title", "Clothes"}, {"items", {{{"id", ""}, {"text", "Socks"}}}}},
+                                       {{"id", ""}, {"title", ""}, {"items", json::array()}}}}}}});
   const json form = view("checklists.repeatEditor", {{"id", id}})["form"];
   view("checklists.checkRepeat", {{"form", form}});
   view("checklists.checkRepeat", {{"form", {{"freq", "weekly"}, {"interval", "0"}, {"endType", "onDate"}}}});

@@ -26,8 +26,9 @@ json templateTo(const ChecklistTemplate& source) {
 
 void registerChecklists(Router& router, AppContext& context) {
   auto& session = context.session;
-  auto store = session.stores().add<ChecklistsStore>(
-      [](const session::StoreContext& c) { return std::make_unique<ChecklistsStore>(c.database, c.clock, &c.notifier); });
+  auto store = session.stores().add<ChecklistsStore>([](const session::StoreContext& c) {
+    return std::make_unique<ChecklistsStore>(c.database, c.clock, &c.notifier);
+  });
   context.collections.join("checklistTemplates", checklists::templateSchema(), store);
   context.collections.join("checklistRuns", checklists::runSchema(), store);
   checklists::runSchedulerInCore(context, store);
@@ -38,7 +39,9 @@ void registerChecklists(Router& router, AppContext& context) {
       throw UserError(store->error().empty() ? "Something went wrong." : store->error());
     return *store;
   };
-  const auto viewContext = [&session, readable] { return checklists::ChecklistsContext(readable(), session.formatter()); };
+  const auto viewContext = [&session, readable] {
+    return checklists::ChecklistsContext(readable(), session.formatter());
+  };
   const auto templateJson = [](const ChecklistTemplate& t) { return checklists::templateSchema().toJson(t); };
   router.declare(checklists::viewShapes());
 
@@ -53,15 +56,13 @@ void registerChecklists(Router& router, AppContext& context) {
   router.add("checklists.editor", [=](const json& params) {
     return checklists::templateEditor(viewContext(), Params(params).optionalText("id"));
   });
-  router.add("checklists.run", [=](const json& params) {
-    return checklists::runPage(viewContext(), Params(params).optionalText("id"));
-  });
+  router.add("checklists.run",
+             [=](const json& params) { return checklists::runPage(viewContext(), Params(params).optionalText("id")); });
   router.add("checklists.repeatEditor", [=](const json& params) {
     return checklists::repeatEditor(viewContext(), Params(params).id("id", kNoTemplate));
   });
-  router.add("checklists.checkRepeat", [=](const json& params) {
-    return checklists::checkRepeat(viewContext(), Params(params).object("form"));
-  });
+  router.add("checklists.checkRepeat",
+             [=](const json& params) { return checklists::checkRepeat(viewContext(), Params(params).object("form")); });
   // params: templateId or runId.
   router.add("checklists.deleteConfirmation", [=](const json& params) {
     const Params p(params);
@@ -127,9 +128,8 @@ void registerChecklists(Router& router, AppContext& context) {
   });
 
   // ---- runs ----
-  router.add("checklists.start", [=](const json& params) {
-    return runTo(store->startRun(Params(params).id("templateId", kNoTemplate)));
-  });
+  router.add("checklists.start",
+             [=](const json& params) { return runTo(store->startRun(Params(params).id("templateId", kNoTemplate))); });
   // params: id, itemId, done.
   router.add("checklists.tick", [=](const json& params) {
     const Params p(params);

@@ -41,17 +41,18 @@ Shape templateCard() {
 }
 
 Shape page() {
-  return object({{"title", text()},
-                 {"subtitle", text().orNull()},
-                 {"newLabel", text()},
-                 {"showLabel", text()},
-                 {"empty", message().orNull()},
-                 {"tab", oneOf({"active", "templates", "history"})},
-                 {"tabs", listOf(choiceOf(text()))},
-                 {"tabEmpty", message().orNull()},
-                 {"runs", listOf(runCard())},
-                 {"templates", listOf(templateCard())},
-                 {"filter", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceOf(text()))}}).orNull()}});
+  return object(
+      {{"title", text()},
+       {"subtitle", text().orNull()},
+       {"newLabel", text()},
+       {"showLabel", text()},
+       {"empty", message().orNull()},
+       {"tab", oneOf({"active", "templates", "history"})},
+       {"tabs", listOf(choiceOf(text()))},
+       {"tabEmpty", message().orNull()},
+       {"runs", listOf(runCard())},
+       {"templates", listOf(templateCard())},
+       {"filter", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceOf(text()))}}).orNull()}});
 }
 
 Shape dashboard() {
@@ -66,23 +67,22 @@ Shape editor() {
   const Shape item = object({{"id", text()}, {"text", text()}}).named("ChecklistItemValues");
   const Shape section =
       object({{"id", text()}, {"title", text()}, {"items", listOf(item)}}).named("ChecklistSectionValues");
-  const Shape values = object({{"name", text()}, {"description", text()}, {"color", text()}, {"sections", listOf(section)}})
-                           .named("ChecklistTemplateValues");
+  const Shape values =
+      object({{"name", text()}, {"description", text()}, {"color", text()}, {"sections", listOf(section)}})
+          .named("ChecklistTemplateValues");
   const Shape found = object({{"id", text()},
                               {"values", values},
                               {"colors", listOf(text())},
-                              {"limits",
-                               object({{"name", integer()},
-                                       {"description", integer()},
-                                       {"item", integer()},
-                                       {"section", integer()},
-                                       {"nameBlank", text()},
-                                       {"nameTooLong", text()}})},
-                              {"repeat",
-                               object({{"text", text()},
-                                       {"setUpLabel", text()},
-                                       {"pause", oneOf({"Pause", "Resume"}).orNull()},
-                                       {"canTurnOff", boolean()}})},
+                              {"limits", object({{"name", integer()},
+                                                 {"description", integer()},
+                                                 {"item", integer()},
+                                                 {"section", integer()},
+                                                 {"nameBlank", text()},
+                                                 {"nameTooLong", text()}})},
+                              {"repeat", object({{"text", text()},
+                                                 {"setUpLabel", text()},
+                                                 {"pause", oneOf({"Pause", "Resume"}).orNull()},
+                                                 {"canTurnOff", boolean()}})},
                               {"recent", listOf(runCard())},
                               {"historyTo", text()},
                               {"footer", text()}})

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "core/settings/instant.hpp"
-#include "planning/checklists/checklist_rules.hpp"
 #include "planning/checklists/checklist_cards.hpp"
+#include "planning/checklists/checklist_rules.hpp"
 #include "planning/tasks/task_display.hpp"
 
 namespace quorbit::checklists {
@@ -21,7 +21,9 @@ constexpr std::size_t kRecentRuns = 5;
 json emptyMessage(std::string title, std::string text, json action) {
   return json{{"title", std::move(title)}, {"text", std::move(text)}, {"action", std::move(action)}};
 }
-json action(std::string label, std::string kind) { return json{{"label", std::move(label)}, {"kind", std::move(kind)}}; }
+json action(std::string label, std::string kind) {
+  return json{{"label", std::move(label)}, {"kind", std::move(kind)}};
+}
 
 std::vector<const ChecklistRun*> openRuns(const ChecklistsStore& store) {
   std::vector<const ChecklistRun*> out;
@@ -71,7 +73,8 @@ json historyFilter(const ChecklistsStore& store, const std::vector<const Checkli
     else if (!source)
       choices[it->second]["label"] = run->name;  // later in the list = finished earlier
   }
-  return json{{"label", "Filter history by checklist"}, {"value", at.count(std::string(chosen)) ? chosen : ""},
+  return json{{"label", "Filter history by checklist"},
+              {"value", at.count(std::string(chosen)) ? chosen : ""},
               {"choices", std::move(choices)}};
 }
 
@@ -137,7 +140,8 @@ json checklistsPage(const ChecklistsContext& context, std::string_view tab, std:
           "Start a checklist from one of your templates. Repeating templates appear here by themselves on their day.",
           templates ? action("Choose a template", "templates") : action("Create a template", "create"));
   } else if (chosen == "templates") {
-    for (const ChecklistTemplate& source : store.templates()) page["templates"].push_back(templateCard(context, source));
+    for (const ChecklistTemplate& source : store.templates())
+      page["templates"].push_back(templateCard(context, source));
     if (templates == 0)
       page["tabEmpty"] = emptyMessage("No templates", "A template is the master copy you start checklists from.",
                                       action("Create a template", "create"));
@@ -176,9 +180,7 @@ json dashboardCard(const ChecklistsContext& context) {
   return card;
 }
 
-json countsJson(const ChecklistsContext& context) {
-  return json{{"inProgress", openRuns(context.store()).size()}};
-}
+json countsJson(const ChecklistsContext& context) { return json{{"inProgress", openRuns(context.store()).size()}}; }
 
 json templateEditor(const ChecklistsContext& context, std::string_view templateId) {
   const ChecklistsStore& store = context.store();
@@ -199,43 +201,47 @@ json templateEditor(const ChecklistsContext& context, std::string_view templateI
     if (run.templateId == source->id && recent.size() < kRecentRuns) recent.push_back(runCard(context, run));
   const auto& schedule = source->schedule;
   const bool ended = schedule && scheduleEnded(*schedule);
-  return json{
-      {"id", source->id},
-      {"values",
-       {{"name", source->name}, {"description", source->description}, {"color", source->color}, {"sections", sections}}},
-      {"colors", std::move(colors)},
-      {"limits",
-       {{"name", kNameMax},
-        {"description", kDescriptionMax},
-        {"item", kItemTextMax},
-        {"section", kSectionTitleMax},
-        {"nameBlank", "Give the checklist a name. Changes are saved once it has a name."},
-        {"nameTooLong", "Keep the name under 120 characters. Changes are saved once it has a name."}}},
-      {"repeat",
-       {{"text", schedule ? context.scheduleText(*schedule)
-                          : "Off. Turn it on to start a fresh copy automatically, e.g. every Sunday."},
-        {"setUpLabel", schedule ? "Change" : "Set up repeat"},
-        {"pause", schedule && !ended ? json(schedule->paused ? "Resume" : "Pause") : json(nullptr)},
-        {"canTurnOff", schedule.has_value()}}},
-      {"recent", std::move(recent)},
-      {"historyTo", "/checklists?tab=history&template=" + source->id},
-      {"footer", "Editing the template never changes checklists you already started. Created " +
-                     context.formatter().formatDate(source->createdAt.substr(0, 10)) + "."}};
+  return json{{"id", source->id},
+              {"values",
+               {{"name", source->name},
+                {"description", source->description},
+                {"color", source->color},
+                {"sections", sections}}},
+              {"colors", std::move(colors)},
+              {"limits",
+               {{"name", kNameMax},
+                {"description", kDescriptionMax},
+                {"item", kItemTextMax},
+                {"section", kSectionTitleMax},
+                {"nameBlank", "Give the checklist a name. Changes are saved once it has a name."},
+                {"nameTooLong", "Keep the name under 120 characters. Changes are saved once it has a name."}}},
+              {"repeat",
+               {{"text", schedule ? context.scheduleText(*schedule)
+                                  : "Off. Turn it on to start a fresh copy automatically, e.g. every Sunday."},
+                {"setUpLabel", schedule ? "Change" : "Set up repeat"},
+                {"pause", schedule && !ended ? json(schedule->paused ? "Resume" : "Pause") : json(nullptr)},
+                {"canTurnOff", schedule.has_value()}}},
+              {"recent", std::move(recent)},
+              {"historyTo", "/checklists?tab=history&template=" + source->id},
+              {"footer", "Editing the template never changes checklists you already started. Created " +
+                             context.formatter().formatDate(source->createdAt.substr(0, 10)) + "."}};
 }
 
 json runPage(const ChecklistsContext& context, std::string_view runId) {
   const ChecklistsStore& store = context.store();
   const ChecklistRun* run = store.findRun(runId);
   if (!run)
-    return json{
-        {"notFound", emptyMessage("Checklist not found", "It may have been deleted.", action("All checklists", "all"))}};
+    return json{{"notFound",
+                 emptyMessage("Checklist not found", "It may have been deleted.", action("All checklists", "all"))}};
   const Progress progress = progressOf(*run);
   const bool finished = !isOpen(*run);
-  std::string line = run->scheduledFor ? "Scheduled for " + context.formatter().formatDate(*run->scheduledFor) + " · " : "";
+  std::string line =
+      run->scheduledFor ? "Scheduled for " + context.formatter().formatDate(*run->scheduledFor) + " · " : "";
   line += "Started " + context.dayOfInstant(run->startedAt) + " at " + context.timeOfInstant(run->startedAt);
   if (finished && run->completedAt)
-    line += " · finished " + context.dayOfInstant(*run->completedAt) + " at " + context.timeOfInstant(*run->completedAt) +
-            " (took " + durationLabel(run->startedAt, run->completedAt) + ")";
+    line += " · finished " + context.dayOfInstant(*run->completedAt) + " at " +
+            context.timeOfInstant(*run->completedAt) + " (took " + durationLabel(run->startedAt, run->completedAt) +
+            ")";
   json menu = json::array();
   const auto entry = [&](std::string action, std::string label, bool disabled = false) {
     menu.push_back(json{{"action", std::move(action)}, {"label", std::move(label)}, {"disabled", disabled}});

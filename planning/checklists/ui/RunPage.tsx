@@ -17,6 +17,8 @@ import { runQuery, saveNote } from './checklistsApi';
 import { RunTile } from './RunCard';
 import { useChecklistActions } from './useChecklistActions';
 
+type RunItem = ChecklistRunPage['sections'][number]['items'][number];
+
 export function RunPage() {
   const { runId = '' } = useParams();
   const run = useQuery(runQuery(runId));
@@ -36,8 +38,15 @@ function RunView({ run }: { run: ChecklistRunPage }) {
   const { actions, dialog } = useChecklistActions();
   const id = run.id;
 
-  const tick = (itemId: string, done: boolean) =>
-    call('checklists.tick', { id, itemId, done }).catch((error: unknown) => notices.failure(error, 'Could not save that tick.'));
+  const tick = async (itemId: string, done: boolean) => {
+    try {
+      await call('checklists.tick', { id, itemId, done });
+      return true;
+    } catch (error) {
+      notices.failure(error, 'Could not save that tick.');
+      return false;
+    }
+  };
   const tickAll = async (done: boolean) => {
     try {
       const result = await call<{ notice: string; before: unknown }>('checklists.tickAll', { id, done });
@@ -66,7 +75,7 @@ function RunView({ run }: { run: ChecklistRunPage }) {
 
   return (
     <section className="page checklist-run" aria-labelledby="checklist-run-title" style={{ accentColor: run.color }}>
-      <Link to={run.backTo} className="back-link">
+      <Link to={run.backTo} className="checklist-back">
         <ChevronLeft size={16} aria-hidden="true" /> Checklists
       </Link>
       <header className="checklist-run-header">
@@ -112,10 +121,7 @@ function RunView({ run }: { run: ChecklistRunPage }) {
           <ul className="checklist-run-items">
             {section.items.map((item) => (
               <li key={item.id}>
-                <label className={`checklist-run-item${item.done ? ' checklist-run-item-done' : ''}`}>
-                  <input type="checkbox" checked={item.done} onChange={(event) => void tick(item.id, event.target.checked)} />
-                  <span>{item.text}</span>
-                </label>
+                <RunItemCheck key={`${item.id}-${item.done}`} item={item} onTick={(done) => tick(item.id, done)} />
               </li>
             ))}
           </ul>
@@ -124,6 +130,22 @@ function RunView({ run }: { run: ChecklistRunPage }) {
       <RunNote runId={id} note={run.note} />
       {dialog}
     </section>
+  );
+}
+
+// A tick shows at once; the run's next answer (a new key) or a failed save
+// puts it to what the core has.
+function RunItemCheck({ item, onTick }: { item: RunItem; onTick: (done: boolean) => Promise<boolean> }) {
+  const [done, setDone] = useState(item.done);
+  const change = async (next: boolean) => {
+    setDone(next);
+    if (!(await onTick(next))) setDone(item.done);
+  };
+  return (
+    <label className={`checklist-run-item${done ? ' checklist-run-item-done' : ''}`}>
+      <input type="checkbox" checked={done} onChange={(event) => void change(event.target.checked)} />
+      <span>{item.text}</span>
+    </label>
   );
 }
 

@@ -51,7 +51,7 @@ function TemplateForm({ editor }: { editor: ChecklistEditor }) {
   return (
     <section className="page checklist-editor" aria-label={name || 'Checklist template'}>
       <div className="checklist-editor-top">
-        <Link to={TEMPLATES_TAB} className="back-link">
+        <Link to={TEMPLATES_TAB} className="checklist-back">
           <ChevronLeft size={16} aria-hidden="true" /> Checklists
         </Link>
         <SaveStatusText status={autosave.status} />
