@@ -30,10 +30,7 @@ json runCard(const ChecklistsContext& context, const ChecklistRun& run) {
               {"to", "/checklists/run/" + run.id}};
 }
 
-json templateCard(const ChecklistsContext& context, const ChecklistTemplate& source) {
-  int open = 0;
-  for (const ChecklistRun& run : context.store().runs())
-    if (isOpen(run) && run.templateId == source.id) ++open;
+json templateCard(const ChecklistsContext& context, const ChecklistTemplate& source, int open) {
   const int items = allItems(source);
   return json{{"id", source.id},
               {"name", source.name},

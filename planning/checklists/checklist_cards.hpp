@@ -8,6 +8,7 @@
 namespace quorbit::checklists {
 
 nlohmann::json runCard(const ChecklistsContext& context, const ChecklistRun& run);
-nlohmann::json templateCard(const ChecklistsContext& context, const ChecklistTemplate& source);
+// `open`: the runs of the template in progress.
+nlohmann::json templateCard(const ChecklistsContext& context, const ChecklistTemplate& source, int open);
 
 }  // namespace quorbit::checklists

@@ -46,10 +46,12 @@ void registerChecklists(Router& router, AppContext& context) {
   router.declare(checklists::viewShapes());
 
   // ---- views ----
-  // params: tab (active | templates | history), template (history filter).
+  // params: tab (active | templates | history), template (history filter), limit (history runs sent).
   router.add("checklists.page", [=](const json& params) {
     const Params p(params);
-    return checklists::checklistsPage(viewContext(), p.optionalText("tab"), p.optionalText("template"));
+    const auto limit = p.integer("limit", 1, 1000000).value_or(checklists::kHistoryPage);
+    return checklists::checklistsPage(viewContext(), p.optionalText("tab"), p.optionalText("template"),
+                                      static_cast<std::size_t>(limit));
   });
   router.add("checklists.dashboard", [=](const json&) { return checklists::dashboardCard(viewContext()); });
   router.add("checklists.counts", [=](const json&) { return checklists::countsJson(viewContext()); });

@@ -52,6 +52,8 @@ Shape page() {
        {"tabEmpty", message().orNull()},
        {"runs", listOf(runCard())},
        {"templates", listOf(templateCard())},
+       {"shown", integer()},
+       {"total", integer()},
        {"filter", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceOf(text()))}}).orNull()}});
 }
 

@@ -34,12 +34,15 @@ std::vector<const ChecklistRun*> openRuns(const ChecklistsStore& store) {
 
 // Finished runs, newest finished first (the store keeps newest started first).
 std::vector<const ChecklistRun*> finishedRuns(const ChecklistsStore& store) {
+  static const std::string never;
   std::vector<const ChecklistRun*> out;
   for (const ChecklistRun& run : store.runs())
     if (!isOpen(run)) out.push_back(&run);
-  std::stable_sort(out.begin(), out.end(), [](const ChecklistRun* a, const ChecklistRun* b) {
-    return a->completedAt.value_or("") > b->completedAt.value_or("");
-  });
+  const auto finishedAt = [](const ChecklistRun* run) -> const std::string& {
+    return run->completedAt ? *run->completedAt : never;
+  };
+  std::stable_sort(out.begin(), out.end(),
+                   [&](const ChecklistRun* a, const ChecklistRun* b) { return finishedAt(a) > finishedAt(b); });
   return out;
 }
 
@@ -61,20 +64,27 @@ json tabChoices(std::size_t templates, std::size_t open) {
 // they first occur, by the template's name or its oldest finished run's.
 json historyFilter(const ChecklistsStore& store, const std::vector<const ChecklistRun*>& finished,
                    std::string_view chosen) {
-  json choices = json::array({json{{"value", ""}, {"label", "All checklists"}}});
-  std::unordered_map<std::string, std::size_t> at;
+  struct Entry {
+    std::string_view id;
+    const std::string* name;  // the template's, or its oldest finished run's once deleted
+    bool deleted;
+  };
+  std::vector<Entry> entries;
+  std::unordered_map<std::string_view, std::size_t> at;
   for (const ChecklistRun* run : finished) {
     if (!run->templateId) continue;
-    const std::string& id = *run->templateId;
-    const auto [it, added] = at.emplace(id, choices.size());
-    const ChecklistTemplate* source = store.findTemplate(id);
-    if (added)
-      choices.push_back(json{{"value", id}, {"label", source ? source->name : run->name}});
-    else if (!source)
-      choices[it->second]["label"] = run->name;  // later in the list = finished earlier
+    const auto [it, added] = at.try_emplace(*run->templateId, entries.size());
+    if (added) {
+      const ChecklistTemplate* source = store.findTemplate(*run->templateId);
+      entries.push_back({*run->templateId, source ? &source->name : &run->name, source == nullptr});
+    } else if (entries[it->second].deleted) {
+      entries[it->second].name = &run->name;  // later in the list = finished earlier
+    }
   }
+  json choices = json::array({json{{"value", ""}, {"label", "All checklists"}}});
+  for (const Entry& entry : entries) choices.push_back(json{{"value", entry.id}, {"label", *entry.name}});
   return json{{"label", "Filter history by checklist"},
-              {"value", at.count(std::string(chosen)) ? chosen : ""},
+              {"value", at.count(chosen) ? chosen : ""},
               {"choices", std::move(choices)}};
 }
 
@@ -111,7 +121,8 @@ std::string ChecklistsContext::scheduleText(const Schedule& schedule) const {
       [&](std::string_view d) { return relativeDay(d); });
 }
 
-json checklistsPage(const ChecklistsContext& context, std::string_view tab, std::string_view templateId) {
+json checklistsPage(const ChecklistsContext& context, std::string_view tab, std::string_view templateId,
+                    std::size_t limit) {
   const ChecklistsStore& store = context.store();
   const auto open = openRuns(store);
   const std::size_t templates = store.templates().size();
@@ -132,6 +143,8 @@ json checklistsPage(const ChecklistsContext& context, std::string_view tab, std:
   page["templates"] = json::array();
   page["filter"] = nullptr;
   page["tabEmpty"] = nullptr;
+  page["shown"] = 0;
+  page["total"] = 0;
   if (chosen == "active") {
     for (const ChecklistRun* run : open) page["runs"].push_back(runCard(context, *run));
     if (open.empty())
@@ -140,8 +153,11 @@ json checklistsPage(const ChecklistsContext& context, std::string_view tab, std:
           "Start a checklist from one of your templates. Repeating templates appear here by themselves on their day.",
           templates ? action("Choose a template", "templates") : action("Create a template", "create"));
   } else if (chosen == "templates") {
+    std::unordered_map<std::string_view, int> openByTemplate;
+    for (const ChecklistRun* run : open)
+      if (run->templateId) ++openByTemplate[*run->templateId];
     for (const ChecklistTemplate& source : store.templates())
-      page["templates"].push_back(templateCard(context, source));
+      page["templates"].push_back(templateCard(context, source, openByTemplate[source.id]));
     if (templates == 0)
       page["tabEmpty"] = emptyMessage("No templates", "A template is the master copy you start checklists from.",
                                       action("Create a template", "create"));
@@ -149,9 +165,14 @@ json checklistsPage(const ChecklistsContext& context, std::string_view tab, std:
     const auto finished = finishedRuns(store);
     page["filter"] = historyFilter(store, finished, templateId);
     const std::string filter = page["filter"]["value"];
-    for (const ChecklistRun* run : finished)
-      if (filter.empty() || run->templateId == filter) page["runs"].push_back(runCard(context, *run));
-    if (page["runs"].empty())
+    std::size_t total = 0;
+    for (const ChecklistRun* run : finished) {
+      if (!filter.empty() && run->templateId != filter) continue;
+      if (++total <= limit) page["runs"].push_back(runCard(context, *run));
+    }
+    page["shown"] = page["runs"].size();
+    page["total"] = total;
+    if (total == 0)
       page["tabEmpty"] =
           emptyMessage("No finished checklists yet",
                        "When you finish a checklist it is kept here, with what you did and didn't tick off.", nullptr);

@@ -34,8 +34,11 @@ class ChecklistsContext {
   std::string today_;
 };
 
-// tab: active | templates | history (otherwise the default); templateId filters the history.
-nlohmann::json checklistsPage(const ChecklistsContext& context, std::string_view tab, std::string_view templateId);
+// tab: active | templates | history (otherwise the default); templateId
+// filters the history, which sends its first `limit` runs (`shown` of `total`).
+inline constexpr std::size_t kHistoryPage = 50;
+nlohmann::json checklistsPage(const ChecklistsContext& context, std::string_view tab, std::string_view templateId,
+                              std::size_t limit = kHistoryPage);
 nlohmann::json dashboardCard(const ChecklistsContext& context);
 // {inProgress}: the open runs.
 nlohmann::json countsJson(const ChecklistsContext& context);

@@ -8,8 +8,10 @@ import type { ChecklistMessage } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { EmptyState } from '@web/ui/EmptyState';
 import { PageState } from '@web/ui/PageState';
+import { ShowMore } from '@web/ui/ShowMore';
 import { useAddressParams } from '@web/ui/useAddressParams';
-import { pageQuery } from './checklistsApi';
+import { useKeyedState } from '@web/ui/useKeyedState';
+import { HISTORY_PAGE, pageQuery } from './checklistsApi';
 import { NewTemplateDialog } from './NewTemplateDialog';
 import { RunCards } from './RunCard';
 import { TemplateCard } from './TemplateCard';
@@ -17,7 +19,10 @@ import { useChecklistActions } from './useChecklistActions';
 
 export function ChecklistsPage() {
   const [search, setParams] = useAddressParams();
-  const page = useQuery({ ...pageQuery(search.get('tab') ?? '', search.get('template') ?? ''), placeholderData: keepPreviousData });
+  const tab = search.get('tab') ?? '';
+  const template = search.get('template') ?? '';
+  const [limit, setLimit] = useKeyedState(`${tab}\n${template}`, HISTORY_PAGE);
+  const page = useQuery({ ...pageQuery(tab, template, limit), placeholderData: keepPreviousData });
   const { actions, dialog } = useChecklistActions();
   const [creating, setCreating] = useState(false);
 
@@ -84,6 +89,7 @@ export function ChecklistsPage() {
               )}
               {data.tabEmpty && <EmptyState title={data.tabEmpty.title} text={data.tabEmpty.text} action={emptyAction(data.tabEmpty)} />}
               <RunCards runs={data.runs} label={data.tab === 'history' ? 'Finished checklists' : 'Checklists in progress'} />
+              {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + HISTORY_PAGE)} />}
               {data.templates.length > 0 && (
                 <ul className="checklist-cards" aria-label="Templates">
                   {data.templates.map((card) => (

@@ -7,8 +7,11 @@ import type { SaveOptions } from '@web/ui/useAutosave';
 
 export const CHECKLIST_TABLES = ['checklistTemplates', 'checklistRuns', 'settings'];
 
-export const pageQuery = (tab: string, template: string) =>
-  bridgeQuery('checklists.page', { tab, template }, CHECKLIST_TABLES);
+/** The history sends this many more runs at a time. */
+export const HISTORY_PAGE = 50;
+
+export const pageQuery = (tab: string, template: string, limit: number) =>
+  bridgeQuery('checklists.page', { tab, template, limit }, CHECKLIST_TABLES);
 export const dashboardQuery = () => bridgeQuery('checklists.dashboard', {}, CHECKLIST_TABLES);
 export const editorQuery = (id: string) => bridgeQuery('checklists.editor', { id }, CHECKLIST_TABLES);
 export const runQuery = (id: string) => bridgeQuery('checklists.run', { id }, CHECKLIST_TABLES);
