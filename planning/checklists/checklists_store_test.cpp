@@ -140,3 +140,23 @@ TEST_F(ChecklistsStoreTest, SchedulerCreatesNothingWhileTheStoreIsNotLoaded) {
   EXPECT_TRUE(store->runs().empty());
   EXPECT_EQ(store->templates()[0].schedule->nextDate, "2026-03-09");
 }
+
+TEST_F(ChecklistsStoreTest, ACallWhileAPassRunsReturnsNothing) {
+  stores::StoreNotifier notifier;
+  ChecklistsStore watched(*db, clock, &notifier);
+  std::vector<std::size_t> inner;
+  // The pass's own write calls it again, as the core's trigger would.
+  notifier.addListener(
+      [&](const std::vector<std::string>&) { inner.push_back(watched.createScheduledRuns(today).size()); });
+  watched.load(key);
+  inner.clear();
+  TemplateInput input;
+  input.name = "Weekly reset";
+  input.sections = {{"", "", {{"", "Laundry"}}}};
+  input.schedule = weeklyOnMondays("2026-03-09");
+  watched.createTemplate(input);  // its write runs a first pass
+  EXPECT_EQ(watched.runs().size(), 1u);
+  // The call made by the pass's own write answers nothing (and first); the
+  // pass itself answers its one run.
+  EXPECT_EQ(inner, (std::vector<std::size_t>{0, 1}));
+}

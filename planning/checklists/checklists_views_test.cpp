@@ -40,9 +40,9 @@ TEST_F(ChecklistsViewsTest, HistoryFilterNamesDeletedTemplatesByTheirOldestRun) 
   finished(trip);
   store->deleteTemplate(reset.id);
   const json history = page("history");
-  const json expected = json::array({json{{"value", ""}, {"label", "All checklists"}},
-                                     json{{"value", trip.id}, {"label", "Long trip"}},
-                                     json{{"value", reset.id}, {"label", "Reset"}}});
+  const json expected =
+      json::array({json{{"value", ""}, {"label", "All checklists"}}, json{{"value", trip.id}, {"label", "Long trip"}},
+                   json{{"value", reset.id}, {"label", "Reset"}}});
   EXPECT_EQ(history["filter"]["choices"], expected);
   EXPECT_EQ(history["total"], 3);
   const json filtered = page("history", trip.id, 1);
