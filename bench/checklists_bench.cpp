@@ -41,7 +41,8 @@ int main() {
     source.order = i + 1;
     for (int s = 0; s < 3; ++s) {
       TemplateSection section{"s" + std::to_string(s), s ? "Section " + std::to_string(s) : "", {}};
-      for (int k = 0; k < 8; ++k) section.items.push_back({"i" + std::to_string(s * 8 + k), "Item " + std::to_string(k)});
+      for (int k = 0; k < 8; ++k)
+        section.items.push_back({"i" + std::to_string(s * 8 + k), "Item " + std::to_string(k)});
       source.sections.push_back(std::move(section));
     }
     if (i < 10) source.schedule = mondays("2026-03-16");
@@ -52,8 +53,9 @@ int main() {
 
   nlohmann::json runs = nlohmann::json::array();
   for (int i = 0; i < 20000; ++i) {
-    ChecklistRun run = runFromTemplate(store.getTemplate("template-" + std::to_string(i % 50)), "run-" + std::to_string(i),
-                                       stores::isoTimestamp(1457000000000 + std::int64_t(i) * 15000000), std::nullopt);
+    ChecklistRun run =
+        runFromTemplate(store.getTemplate("template-" + std::to_string(i % 50)), "run-" + std::to_string(i),
+                        stores::isoTimestamp(1457000000000 + std::int64_t(i) * 15000000), std::nullopt);
     int n = 0;
     for (auto& section : run.sections)
       for (auto& item : section.items) item.done = (n++ + i) % 3 != 0;
@@ -68,19 +70,28 @@ int main() {
   Settings settings;
   Formatter formatter(settings, temp.clock);
   const auto tick = [&] { store.tickAll("run-19999", true); };
-  std::printf("checklists.history_tab: %.2f ms\n", medianMs([&] {
-                const auto page = checklistsPage(ChecklistsContext(store, formatter), "history", "");
-                if (page["total"] != 19960 || page["runs"].size() != kHistoryPage) std::abort();
-              }, tick));
-  std::printf("checklists.cards: %.2f ms\n", medianMs([&] {
-                const ChecklistsContext context(store, formatter);
-                const auto page = checklistsPage(context, "templates", "");
-                const auto card = dashboardCard(context);
-                if (page["templates"].size() != 50 || card["runs"].size() != 4) std::abort();
-              }, tick));
-  std::printf("checklists.badge: %.2f ms\n", medianMs([&] {
-                if (countsJson(ChecklistsContext(store, formatter))["inProgress"] < 40) std::abort();
-              }, tick));
+  std::printf("checklists.history_tab: %.2f ms\n",
+              medianMs(
+                  [&] {
+                    const auto page = checklistsPage(ChecklistsContext(store, formatter), "history", "");
+                    if (page["total"] != 19960 || page["runs"].size() != kHistoryPage) std::abort();
+                  },
+                  tick));
+  std::printf("checklists.cards: %.2f ms\n", medianMs(
+                                                 [&] {
+                                                   const ChecklistsContext context(store, formatter);
+                                                   const auto page = checklistsPage(context, "templates", "");
+                                                   const auto card = dashboardCard(context);
+                                                   if (page["templates"].size() != 50 || card["runs"].size() != 4)
+                                                     std::abort();
+                                                 },
+                                                 tick));
+  std::printf("checklists.badge: %.2f ms\n",
+              medianMs(
+                  [&] {
+                    if (countsJson(ChecklistsContext(store, formatter))["inProgress"] < 40) std::abort();
+                  },
+                  tick));
   // Each pass finds the ten weekly templates due again, their last runs gone
   // (both undone untimed).
   std::vector<ChecklistRun> created;
@@ -88,8 +99,10 @@ int main() {
     for (const auto& run : created) store.deleteRun(run.id);
     for (int i = 0; i < 10; ++i) store.setSchedule("template-" + std::to_string(i), mondays("2026-03-09"));
   };
-  std::printf("checklists.scheduler_pass: %.2f ms\n", medianMs([&] {
-                created = store.createScheduledRuns("2026-03-10");
-                if (created.size() != 10) std::abort();
-              }, dueAgain));
+  std::printf("checklists.scheduler_pass: %.2f ms\n", medianMs(
+                                                          [&] {
+                                                            created = store.createScheduledRuns("2026-03-10");
+                                                            if (created.size() != 10) std::abort();
+                                                          },
+                                                          dueAgain));
 }
