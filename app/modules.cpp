@@ -12,6 +12,7 @@
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
 #include "planning/deadlines/deadlines_rpc.hpp"
+#include "planning/checklists/checklists_rpc.hpp"
 #include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/journal/journal_rpc.hpp"
@@ -35,6 +36,7 @@ void registerModules(Router& router, AppContext& context) {
   registerJournal(router, context);
   const auto notes = registerNotes(router, context);
   registerDeadlines(router, context, notes, tasks);
+  registerChecklists(router, context);
   const auto finance = registerBills(router, context);
   registerFinanceOverview(router, context, finance);
   registerBusiness(router, context, finance);

@@ -7,6 +7,8 @@ import type { CardHeading } from '../ui/CardFrame';
 import { queryClient } from '../queries';
 import { DeadlinesCard } from '@planning/deadlines/ui/DeadlinesCard';
 import { dashboardQuery as deadlinesCardQuery } from '@planning/deadlines/ui/deadlinesApi';
+import { ChecklistsCard } from '@planning/checklists/ui/ChecklistsCard';
+import { dashboardQuery as checklistsCardQuery } from '@planning/checklists/ui/checklistsApi';
 import { GoalsCard } from '@planning/goals/ui/GoalsCard';
 import { dashboardQuery as goalsCardQuery } from '@planning/goals/ui/goalsApi';
 import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
@@ -14,6 +16,7 @@ import { dashboardQuery } from '@planning/habits/ui/habitsApi';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
 import { todayCardQuery } from '@planning/tasks/ui/tasksApi';
 import '@planning/deadlines/ui/deadlines.css';
+import '@planning/checklists/ui/checklists.css';
 import '@planning/goals/ui/goals.css';
 import '@planning/habits/ui/habits.css';
 import '@planning/tasks/ui/tasks.css';
@@ -29,6 +32,7 @@ export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
   goals: GoalsCard,
   business: BusinessCard,
   deadlines: DeadlinesCard,
+  checklists: ChecklistsCard,
 };
 
 // What each card reads, asked for as soon as Today's sections are known, so the
@@ -40,4 +44,5 @@ export const DASHBOARD_PREFETCH: Record<string, () => Promise<void>> = {
   goals: () => queryClient.prefetchQuery(goalsCardQuery()),
   business: () => queryClient.prefetchQuery(businessCardQuery()),
   deadlines: () => queryClient.prefetchQuery(deadlinesCardQuery()),
+  checklists: () => queryClient.prefetchQuery(checklistsCardQuery()),
 };
