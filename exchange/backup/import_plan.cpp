@@ -1,4 +1,5 @@
 #include "exchange/backup/import_plan.hpp"
+#include "core/text/counted.hpp"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -9,10 +10,6 @@ namespace quorbit::backup {
 namespace {
 
 using nlohmann::json;
-
-std::string counted(std::size_t count, std::string_view label, std::string_view singular) {
-  return std::to_string(count) + " " + std::string(count == 1 ? singular : label);
-}
 
 std::string cell(int count) { return count == 0 ? "–" : std::to_string(count); }
 
@@ -76,7 +73,8 @@ std::string restoredSummary(const CollectionData& incoming, const Collections& c
   for (const Collection* collection : collections.inListOrder()) {
     auto found = incoming.find(collection->key);
     if (found == incoming.end() || found->second.empty()) continue;
-    parts.push_back(counted(found->second.size(), collection->label, collection->singular));
+    parts.push_back(
+        texts::counted(static_cast<std::int64_t>(found->second.size()), collection->singular, collection->label));
   }
   if (parts.empty()) return "nothing";
   std::string out = parts.front();

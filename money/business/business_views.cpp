@@ -1,4 +1,5 @@
 #include "money/business/business_views.hpp"
+#include "core/text/counted.hpp"
 
 #include <algorithm>
 #include <map>
@@ -25,10 +26,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
     out += part;
   }
   return out;
-}
-
-std::string plural(std::int64_t n, const std::string& word) {
-  return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
 int percentOf(std::int64_t total, std::int64_t targetHours) {
@@ -156,7 +153,7 @@ json overview(const BusinessView& view) {
           {"figures",
            json::array({{{"label", "Open invoices"},
                          {"value", view.money(openCents)},
-                         {"hint", plural(open, "invoice")},
+                         {"hint", texts::counted(open, "invoice")},
                          {"danger", false}},
                         {{"label", "Overdue"},
                          {"value", std::to_string(overdue)},
@@ -301,8 +298,8 @@ json clientsPage(const BusinessView& view, bool archived) {
     }
     for (const TimeEntry* entry : view.store.unbilledTime(client.id)) unbilled += entry->minutes;
     const std::string contact = joined({client.contactPerson, client.email});
-    std::string line = view.money(effectiveRate(&client, view.profile)) + "/h · " + plural(count, "invoice") + " · " +
-                       view.money(invoiced) + " invoiced";
+    std::string line = view.money(effectiveRate(&client, view.profile)) + "/h · " + texts::counted(count, "invoice") +
+                       " · " + view.money(invoiced) + " invoiced";
     if (unbilled) line += " · " + formatDuration(unbilled) + " h not billed";
     rows.push_back({{"id", client.id},
                     {"initial", client.name.substr(0, 1)},

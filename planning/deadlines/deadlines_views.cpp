@@ -1,4 +1,5 @@
 #include "planning/deadlines/deadlines_views.hpp"
+#include "core/text/counted.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -12,10 +13,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kHistoryShown = 100;
-
-std::string counted(std::size_t n, std::string_view one, std::string_view many) {
-  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
 
 json rows(const DeadlinesContext& context, const std::vector<const Deadline*>& list, bool compact = false) {
   json out = json::array();
@@ -79,7 +76,7 @@ json yearTab(const DeadlinesContext& context, int year) {
   }
   return {{"year", year},
           {"thisYear", thisYear},
-          {"count", counted(occurrences.size(), "date", "dates")},
+          {"count", texts::counted(occurrences.size(), "date", "dates")},
           {"months", std::move(months)}};
 }
 

@@ -1,4 +1,5 @@
 #include "planning/notes/notes_views.hpp"
+#include "core/text/counted.hpp"
 
 #include <algorithm>
 #include <map>
@@ -13,10 +14,6 @@ namespace {
 using nlohmann::json;
 
 std::string inQuotes(std::string_view text) { return "“" + std::string(text) + "”"; }
-
-std::string countOf(std::size_t n, std::string_view one, std::string_view many) {
-  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
 
 json chip(const std::string& value, const std::string& label, std::size_t count, bool selected) {
   return {{"value", value},
@@ -164,7 +161,7 @@ json notesPage(const NotesSources& sources, const PageRequest& request) {
           {"tagFilter", tagFilter},
           {"empty", hits.empty() ? emptyState(store, request, folder) : json(nullptr)},
           {"results",
-           {{"label", countOf(hits.size(), "note", "notes")},
+           {{"label", texts::counted(hits.size(), "note", "notes")},
             {"pinnedLabel", "Pinned"},
             {"notes", results},
             {"shown", shown},
