@@ -30,7 +30,8 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   const auto tasks = registerTasks(router, context);
   const auto habits = registerHabits(router, context);
-  registerGoals(router, context, tasks, habits, registerVision(router, context));
+  const auto vision = registerVision(router, context);
+  registerVisionPages(router, context, vision, registerGoals(router, context, tasks, habits, vision));
   registerJournal(router, context);
   registerNotes(router, context);
   const auto finance = registerBills(router, context);

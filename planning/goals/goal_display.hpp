@@ -34,6 +34,14 @@ class GoalsContext {
   const std::vector<AreaInfo>& areas() const { return areas_; }
   void setAreas(std::vector<AreaInfo> areas) { areas_ = std::move(areas); }
   const AreaInfo* findArea(const std::optional<std::string>& id) const;
+  // What the vision module adds to the dashboard card: this year's theme and
+  // the letters ready to open.
+  struct VisionSummary {
+    std::optional<std::string> theme;
+    int readyLetters = 0;
+  };
+  const VisionSummary& vision() const { return vision_; }
+  void setVision(VisionSummary vision) { vision_ = std::move(vision); }
   const Progress& progressOf(const Goal& goal) const;
   bool checkinDueFor(const Goal& goal) const;
 
@@ -45,6 +53,7 @@ class GoalsContext {
   std::string today_;
   StoreLinks links_;
   std::vector<AreaInfo> areas_;
+  VisionSummary vision_;
   mutable std::map<std::string, Progress, std::less<>> progress_;
 };
 

@@ -220,6 +220,8 @@ Shape checkinEditor() {
 
 }  // namespace
 
+Shape linkShape() { return link(); }
+
 Shape linkPickerShape() {
   return object({{"label", text()},
                  {"searchLabel", text()},

@@ -149,12 +149,19 @@ json dashboardCard(const GoalsContext& context) {
     due = {{"text", "Weekly check-in due for “" + firstDue->title + "”"}, {"to", "/goals"}};
   else if (dueCount > 1)
     due = {{"text", std::to_string(dueCount) + " weekly check-ins due"}, {"to", "/goals"}};
-  return {{"subtitle", nullptr},
+  const auto& vision = context.vision();
+  json letters = nullptr;
+  if (vision.readyLetters == 1)
+    letters = {{"text", "A letter to your future self is ready to open"}, {"to", "/goals/letters"}};
+  else if (vision.readyLetters > 1)
+    letters = {{"text", std::to_string(vision.readyLetters) + " letters are ready to open"}, {"to", "/goals/letters"}};
+  const bool empty = goals.empty() && vision.readyLetters == 0;
+  return {{"subtitle", vision.theme ? json(context.today().substr(0, 4) + ": " + *vision.theme) : json(nullptr)},
           {"link", {{"label", "Open Dreams & Goals"}, {"to", "/goals"}}},
-          {"empty", goals.empty() ? json("No active goals. Pick a dream and turn it into a goal.") : json(nullptr)},
+          {"empty", empty ? json("No active goals. Pick a dream and turn it into a goal.") : json(nullptr)},
           {"goals", std::move(goals)},
           {"checkins", std::move(due)},
-          {"letters", nullptr}};
+          {"letters", std::move(letters)}};
 }
 
 json linkOptions(const GoalsContext& context, const Goal* goal) {

@@ -33,38 +33,38 @@ nlohmann::json cleanScores(const nlohmann::json& scores) {
 
 const stores::Schema<WheelRating>& wheelRatingSchema() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<WheelRating>{"rating",
-                                                         &WheelRating::id,
-                                                         {
-                                                             json("scores", &WheelRating::scores),
-                                                             timestamp("createdAt", &WheelRating::createdAt),
-                                                             timestamp("updatedAt", &WheelRating::updatedAt),
-                                                         }}
-                                 .rule([](WheelRating& rating, stores::Problem& problem) {
-                                   if (!texts::isMonth(rating.id)) {
-                                     problem.message = "Pick a valid month.";
-                                     return false;
-                                   }
-                                   rating.scores = cleanScores(rating.scores);
-                                   return true;
-                                 });
+  static const auto schema = stores::Schema<WheelRating>{
+      "rating",
+      &WheelRating::id,
+      {
+          json("scores", &WheelRating::scores),
+          timestamp("createdAt", &WheelRating::createdAt),
+          timestamp("updatedAt", &WheelRating::updatedAt),
+      }}.rule([](WheelRating& rating, stores::Problem& problem) {
+    if (!texts::isMonth(rating.id)) {
+      problem.message = "Pick a valid month.";
+      return false;
+    }
+    rating.scores = cleanScores(rating.scores);
+    return true;
+  });
   return schema;
 }
 
 const stores::Schema<YearTheme>& yearThemeSchema() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<YearTheme>{"theme",
-                                                       &YearTheme::id,
-                                                       {
-                                                           text("theme", &YearTheme::theme).trim().maxLength(kThemeMax),
-                                                           timestamp("createdAt", &YearTheme::createdAt),
-                                                           timestamp("updatedAt", &YearTheme::updatedAt),
-                                                       }}
-                                 .rule([](YearTheme& theme, stores::Problem& problem) {
-                                   if (isYear(theme.id)) return true;
-                                   problem.message = "Pick a valid year.";
-                                   return false;
-                                 });
+  static const auto schema = stores::Schema<YearTheme>{
+      "theme",
+      &YearTheme::id,
+      {
+          text("theme", &YearTheme::theme).trim().maxLength(kThemeMax),
+          timestamp("createdAt", &YearTheme::createdAt),
+          timestamp("updatedAt", &YearTheme::updatedAt),
+      }}.rule([](YearTheme& theme, stores::Problem& problem) {
+    if (isYear(theme.id)) return true;
+    problem.message = "Pick a valid year.";
+    return false;
+  });
   return schema;
 }
 
@@ -109,8 +109,9 @@ const stores::Schema<FutureLetter>& letterSchema() {
       {
           text("title", &FutureLetter::title).trim().required("Give the letter a title.").maxLength(120),
           text("body", &FutureLetter::body).maxLength(50000),
-          text("openOn", &FutureLetter::openOn).required("Pick the day it may be opened.").date(
-              "Pick the day it may be opened."),
+          text("openOn", &FutureLetter::openOn)
+              .required("Pick the day it may be opened.")
+              .date("Pick the day it may be opened."),
           optionalText("goalId", &FutureLetter::goalId),
           optionalText("openedAt", &FutureLetter::openedAt).timestamp(),
           timestamp("createdAt", &FutureLetter::createdAt),
@@ -120,8 +121,8 @@ const stores::Schema<FutureLetter>& letterSchema() {
 }
 
 const std::vector<std::string_view>& dreamInputKeys() {
-  static const std::vector<std::string_view> keys = {"title", "description", "areaId", "cover", "size",
-                                                     "status", "targetYear", "costCents", "why", "notes"};
+  static const std::vector<std::string_view> keys = {"title",  "description", "areaId",    "cover", "size",
+                                                     "status", "targetYear",  "costCents", "why",   "notes"};
   return keys;
 }
 

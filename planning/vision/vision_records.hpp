@@ -37,8 +37,8 @@ struct Dream {
   std::string description;
   std::optional<std::string> areaId;
   std::optional<std::string> cover;
-  std::string size = "big";          // small | big | lifetime
-  std::string status = "dreaming";   // dreaming | planning | inProgress | achieved | letGo
+  std::string size = "big";         // small | big | lifetime
+  std::string status = "dreaming";  // dreaming | planning | inProgress | achieved | letGo
   std::optional<std::int64_t> targetYear;
   std::optional<std::int64_t> costCents;
   std::string currency = "EUR";

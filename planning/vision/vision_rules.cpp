@@ -97,8 +97,7 @@ WheelChart wheelChart(std::span<const WheelArea> areas, const nlohmann::json& sc
   return chart;
 }
 
-std::vector<Achievement> achievements(std::span<const Dream* const> dreams,
-                                      std::span<const goals::Goal* const> goals) {
+std::vector<Achievement> achievements(std::span<const Dream* const> dreams, std::span<const goals::Goal* const> goals) {
   std::vector<Achievement> out;
   for (const Dream* dream : dreams)
     if (dream->status == "achieved" && dream->achievedOn)

@@ -12,9 +12,9 @@ TEST(CostInput, ReadsDutchAndPlainAmounts) {
     const char* typed;
     std::optional<std::int64_t> cents;
   } cases[] = {
-      {"2.500", 250000},       {"€ 1.234,5", 123450}, {"12.5", 1250},     {"2500,50", 250050},
-      {"€2,500", 250000},      {"1 234 567", 123456700}, {"0,05", 5},     {"", std::nullopt},
-      {" € ", std::nullopt},   {"1.234.567,89", 123456789}, {"99", 9900},
+      {"2.500", 250000},     {"€ 1.234,5", 123450},       {"12.5", 1250}, {"2500,50", 250050},
+      {"€2,500", 250000},    {"1 234 567", 123456700},    {"0,05", 5},    {"", std::nullopt},
+      {" € ", std::nullopt}, {"1.234.567,89", 123456789}, {"99", 9900},
   };
   for (const auto& c : cases) EXPECT_EQ(parseCost(c.typed), c.cents) << c.typed;
 }
@@ -57,9 +57,8 @@ TEST(LetterState, SealedUntilItsDayThenReadyUntilOpened) {
 TEST(WheelChart, UnscoredAreasSitAtTheCentre) {
   const std::vector<WheelArea> areas = {
       {"a", "Health", "💪"}, {"b", "Career", "💼"}, {"c", "Home", "🏡"}, {"d", "Fun", "🎉"}, {"e", "Money", "💶"}};
-  const nlohmann::json scores = {{"a", {{"score", 10}, {"note", ""}}},
-                                 {"b", {{"score", 5}, {"note", ""}}},
-                                 {"d", {{"score", 2}, {"note", ""}}}};
+  const nlohmann::json scores = {
+      {"a", {{"score", 10}, {"note", ""}}}, {"b", {{"score", 5}, {"note", ""}}}, {"d", {{"score", 2}, {"note", ""}}}};
   const WheelChart chart = wheelChart(areas, scores, nlohmann::json::object());
   ASSERT_EQ(chart.shape.size(), 5u);
   // The first area at the top, going clockwise.

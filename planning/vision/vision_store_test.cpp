@@ -87,7 +87,8 @@ TEST_F(VisionOperationsTest, ANewDreamIsListedBeforeAllOthers) {
 }
 
 TEST_F(VisionOperationsTest, TurningADreamIntoAGoal) {
-  const Dream dreaming = addDream("Walk the Camino", {{"targetYear", 2028}, {"why", "Time to think"}, {"areaId", "area-health"}});
+  const Dream dreaming =
+      addDream("Walk the Camino", {{"targetYear", 2028}, {"why", "Time to think"}, {"areaId", "area-health"}});
   const goals::Goal goal = store->turnIntoGoal(dreaming.id, goalsStore);
   EXPECT_EQ(goal.title, "Walk the Camino");
   EXPECT_EQ(goal.description, "Time to think");
