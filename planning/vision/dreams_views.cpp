@@ -84,18 +84,17 @@ json dreamsPage(const VisionContext& context, std::string_view grouping) {
               "Add the places, experiences and achievements on your bucket list. Turn one into a goal when you're "
               "ready."},
              {"action", "Add a dream"}};
-  return {{"title", "Dreams"},
-          {"subtitle", dreams.empty() ? "Your bucket list"
-                                      : std::to_string(open) + " on your list · " + std::to_string(achieved) +
-                                            " achieved"},
-          {"tabs", goals::areaTabs()},
-          {"grouping",
-           {{"label", "Group dreams by"},
-            {"value", grouping},
-            {"choices",
-             {choice("none", "No grouping"), choice("area", "By life area"), choice("status", "By status")}}}},
-          {"empty", std::move(empty)},
-          {"groups", std::move(groups)}};
+  return {
+      {"title", "Dreams"},
+      {"subtitle", dreams.empty() ? "Your bucket list"
+                                  : std::to_string(open) + " on your list · " + std::to_string(achieved) + " achieved"},
+      {"tabs", goals::areaTabs()},
+      {"grouping",
+       {{"label", "Group dreams by"},
+        {"value", grouping},
+        {"choices", {choice("none", "No grouping"), choice("area", "By life area"), choice("status", "By status")}}}},
+      {"empty", std::move(empty)},
+      {"groups", std::move(groups)}};
 }
 
 json dreamSheet(const VisionContext& context, const Dream& dream) {
@@ -176,7 +175,8 @@ json dreamChanges(const json& form) {
   if (year.empty()) {
     changes["targetYear"] = nullptr;
   } else {
-    const bool digits = year.size() == 4 && std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        year.size() == 4 && std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int value = digits ? std::stoi(year) : 0;
     if (value < 1900 || value > 2200) throw UserError("Enter a year like 2028.", "targetYear");
     changes["targetYear"] = value;

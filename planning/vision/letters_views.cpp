@@ -59,12 +59,10 @@ json lettersPage(const VisionContext& context) {
               "Write to yourself a year from now: what you hope for, what you're working on, what you want to "
               "remember."},
              {"action", "Write a letter"}};
-  return {{"title", "Letters"},
-          {"subtitle", "Write to your future self. A letter stays sealed until its date."},
-          {"newLabel", "Write a letter"},
-          {"tabs", goals::areaTabs()},
-          {"empty", std::move(empty)},
-          {"sections", std::move(sections)}};
+  return {
+      {"title", "Letters"},           {"subtitle", "Write to your future self. A letter stays sealed until its date."},
+      {"newLabel", "Write a letter"}, {"tabs", goals::areaTabs()},
+      {"empty", std::move(empty)},    {"sections", std::move(sections)}};
 }
 
 json letterEditor(const VisionContext& context) {

@@ -7,7 +7,9 @@ namespace {
 
 using namespace views;
 
-Shape empty() { return object({{"title", text()}, {"text", text()}, {"action", text().optional()}}).named("VisionEmpty"); }
+Shape empty() {
+  return object({{"title", text()}, {"text", text()}, {"action", text().optional()}}).named("VisionEmpty");
+}
 Shape choices() { return listOf(choiceOf(text())); }
 Shape page(std::vector<Field> fields) {
   std::vector<Field> all = {{"title", text()}, {"subtitle", text()}, {"tabs", listOf(goals::linkShape())}};
@@ -127,13 +129,13 @@ Shape letters() {
 }
 
 Shape letterEditor() {
-  return object({{"title", text()},
-                 {"description", text()},
-                 {"submitLabel", text()},
-                 {"form",
-                  object({{"title", text()}, {"openOn", text()}, {"goalId", text()}, {"body", text()}})
-                      .named("LetterForm")},
-                 {"goals", choices()}});
+  return object(
+      {{"title", text()},
+       {"description", text()},
+       {"submitLabel", text()},
+       {"form",
+        object({{"title", text()}, {"openOn", text()}, {"goalId", text()}, {"body", text()}}).named("LetterForm")},
+       {"goals", choices()}});
 }
 
 Shape letter() {
@@ -152,21 +154,17 @@ Shape achievements() {
                               {"line", text()},
                               {"text", text().orNull()},
                               {"to", text()}});
-  return page({{"empty", empty().orNull()},
-               {"years", listOf(object({{"heading", text()}, {"entries", listOf(entry)}}))}});
+  return page(
+      {{"empty", empty().orNull()}, {"years", listOf(object({{"heading", text()}, {"entries", listOf(entry)}}))}});
 }
 
 }  // namespace
 
 const views::Answers& viewShapes() {
-  static const views::Answers answers{{"vision.dreams", dreams()},
-                                      {"vision.dream", dreamSheet()},
-                                      {"vision.dreamEditor", dreamEditor()},
-                                      {"vision.page", vision()},
-                                      {"vision.letters", letters()},
-                                      {"vision.letterEditor", letterEditor()},
-                                      {"vision.letter", letter()},
-                                      {"vision.achievements", achievements()}};
+  static const views::Answers answers{{"vision.dreams", dreams()},           {"vision.dream", dreamSheet()},
+                                      {"vision.dreamEditor", dreamEditor()}, {"vision.page", vision()},
+                                      {"vision.letters", letters()},         {"vision.letterEditor", letterEditor()},
+                                      {"vision.letter", letter()},           {"vision.achievements", achievements()}};
   return answers;
 }
 

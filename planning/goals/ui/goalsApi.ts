@@ -3,7 +3,7 @@
 import { call } from '@web/bridge';
 import { bridgeQuery } from '@web/queries';
 
-export const GOAL_TABLES = ['goals', 'goalCheckins', 'tasks', 'lists', 'habits', 'settings'];
+export const GOAL_TABLES = ['goals', 'goalCheckins', 'tasks', 'lists', 'habits', 'settings', 'lifeAreas', 'dreams', 'yearThemes', 'futureLetters'];
 
 export type GoalsShow = 'active' | 'achieved' | 'archived';
 
