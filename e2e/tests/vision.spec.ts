@@ -47,6 +47,7 @@ test.describe('vision', () => {
     await expect(notice(page, 'Goal “Walk the Camino” created from your dream')).toBeVisible();
     await expect(page.getByRole('heading', { level: 1, name: 'Walk the Camino' })).toBeVisible();
     await expect(page.getByText('Not started').first()).toBeVisible();
+    await expect(page.getByRole('link', { name: 'From dream: Walk the Camino' })).toBeVisible();
 
     await openRoute(page, quorbit, '/goals/dreams');
     await page.getByLabel('Group dreams by').selectOption({ label: 'By status' });
@@ -130,6 +131,28 @@ test.describe('vision', () => {
     await page.getByRole('button', { name: 'Save', exact: true }).click();
     await expect(notice(page, /^Theme for \d{4} saved$/)).toBeVisible();
     await expect(page.getByRole('button', { name: 'Save', exact: true })).toBeDisabled();
+  });
+
+  test('area chips narrow the goals to one life area', async ({ page, quorbit }) => {
+    await openRoute(page, quorbit, '/goals');
+    for (const [title, area] of [
+      ['Run a marathon', '💪 Health'],
+      ['Save a buffer', ''],
+    ]) {
+      await page.getByRole('main').getByRole('button', { name: /^(New goal|Add a goal)$/ }).first().click();
+      const dialog = page.getByRole('dialog', { name: 'New goal' });
+      await dialog.getByLabel('Goal', { exact: true }).fill(title);
+      if (area) await dialog.getByLabel('Life area').selectOption({ label: area });
+      await dialog.getByRole('button', { name: 'Add goal' }).click();
+      await expect(page.getByRole('heading', { level: 1, name: title })).toBeVisible();
+      await openRoute(page, quorbit, '/goals');
+    }
+    const chips = page.getByRole('group', { name: 'Life area' });
+    await expect(chips.getByRole('button')).toHaveText(['All areas', '💪 Health']);
+    await chips.getByRole('button', { name: '💪 Health' }).click();
+    await expect(chips.getByRole('button', { name: '💪 Health' })).toHaveAttribute('aria-pressed', 'true');
+    await expect(page.getByRole('list', { name: 'Goals' }).getByRole('link')).toHaveCount(1);
+    await expect(page.getByRole('list', { name: 'Goals' })).toContainText('Run a marathon');
   });
 
   test('switched off, every Dreams & Goals page says so', async ({ page, quorbit }) => {

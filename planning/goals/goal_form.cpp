@@ -75,6 +75,8 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
     if (!area.archived || (goal && goal->areaId == area.id))
       areas.push_back(choice(area.id, area.icon + " " + area.name));
   json dreams = json::array({choice("", "None")});
+  for (const DreamInfo& dream : context.dreams())
+    if (!dream.letGo || (goal && goal->dreamId == dream.id)) dreams.push_back(choice(dream.id, dream.title));
   json weekdays = json::array();
   for (int day = 0; day < 7; ++day) weekdays.push_back({{"value", day}, {"label", englishWeekday(day)}});
   json colors = json::array();

@@ -57,6 +57,12 @@ std::vector<goals::AreaInfo> areasOf(const vision::VisionStore& vision) {
   return out;
 }
 
+std::vector<goals::DreamInfo> dreamsOf(const vision::VisionStore& vision) {
+  std::vector<goals::DreamInfo> out;
+  for (const vision::Dream& dream : vision.dreams()) out.push_back({dream.id, dream.title, dream.status == "letGo"});
+  return out;
+}
+
 goals::GoalsContext::VisionSummary visionSummary(const vision::VisionStore& vision, const std::string& today) {
   goals::GoalsContext::VisionSummary out;
   if (const vision::YearTheme* theme = vision.findTheme(today.substr(0, 4))) out.theme = theme->theme;
@@ -85,6 +91,7 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
   const auto viewContext = [&session, readable, tasks, habits, vision] {
     goals::GoalsContext context(readable(), *tasks, *habits, kNoReading, session.formatter());
     context.setAreas(areasOf(*vision));
+    context.setDreams(dreamsOf(*vision));
     context.setVision(visionSummary(*vision, context.today()));
     return context;
   };
@@ -94,9 +101,11 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
   router.declare(goals::viewShapes());
 
   // ---- views ----
-  // params: show (active | achieved | archived).
-  router.add("goals.list",
-             [=](const json& params) { return goals::goalsList(viewContext(), Params(params).optionalText("show")); });
+  // params: show (active | achieved | archived), area (a life area id).
+  router.add("goals.list", [=](const json& params) {
+    const Params p(params);
+    return goals::goalsList(viewContext(), p.optionalText("show"), p.optionalText("area"));
+  });
   router.add("goals.page",
              [=](const json& params) { return goals::goalPage(viewContext(), Params(params).optionalText("id")); });
   router.add("goals.dashboard", [=](const json&) { return goals::dashboardCard(viewContext()); });

@@ -35,6 +35,7 @@ Shape list() {
        {"tabs", listOf(link())},
        {"checkins", object({{"heading", text()}, {"goals", listOf(due)}}).orNull()},
        {"show", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceOf(text()))}}).orNull()},
+       {"areas", listOf(object({{"value", text()}, {"label", text()}, {"on", boolean()}}))},
        {"empty", empty().orNull()},
        {"goals", listOf(card())}});
 }
@@ -109,6 +110,7 @@ Shape page() {
               {"status", object({{"text", text()}, {"color", text().orNull()}})},
               {"area", text().orNull()},
               {"parent", object({{"id", text()}, {"text", text()}}).orNull()},
+              {"dream", object({{"text", text()}, {"to", text()}}).orNull()},
               {"dates", text().orNull()},
               {"deadline", deadline()},
               {"menu", listOf(menuItem)},

@@ -84,6 +84,17 @@ json picker(std::string_view label, std::string_view emptyText, json options) {
           {"options", std::move(options)}};
 }
 
+// "All areas" and each life area at least one goal uses; none while no goal has an area.
+json areaChips(const GoalsContext& context, std::string_view chosen) {
+  json chips = json::array({{{"value", ""}, {"label", "All areas"}, {"on", chosen.empty()}}});
+  for (const AreaInfo& area : context.areas()) {
+    const auto goals = context.goals().goals();
+    if (std::none_of(goals.begin(), goals.end(), [&](const Goal& goal) { return goal.areaId == area.id; })) continue;
+    chips.push_back({{"value", area.id}, {"label", area.icon + " " + area.name}, {"on", chosen == area.id}});
+  }
+  return chips.size() > 1 ? chips : json::array();
+}
+
 }  // namespace
 
 json areaTabs() {
@@ -94,7 +105,7 @@ json areaTabs() {
                       {{"label", "Achieved"}, {"to", "/goals/achievements"}}});
 }
 
-json goalsList(const GoalsContext& context, std::string_view show) {
+json goalsList(const GoalsContext& context, std::string_view show, std::string_view area) {
   if (show != "achieved" && show != "archived") show = "active";
   int active = 0, achieved = 0, dropped = 0;
   json due = json::array(), cards = json::array();
@@ -103,7 +114,7 @@ json goalsList(const GoalsContext& context, std::string_view show) {
     achieved += goal.status == "achieved";
     dropped += goal.status == "archived";
     if (context.checkinDueFor(goal)) due.push_back(checkinRow(goal));
-    if (goal.status == show) cards.push_back(goalCard(context, goal));
+    if (goal.status == show && (area.empty() || goal.areaId == area)) cards.push_back(goalCard(context, goal));
   }
   json subtitle = nullptr;
   if (active > 0)
@@ -125,6 +136,7 @@ json goalsList(const GoalsContext& context, std::string_view show) {
           {"tabs", areaTabs()},
           {"checkins", due.empty() ? json(nullptr) : json{{"heading", "Weekly check-in"}, {"goals", std::move(due)}}},
           {"show", std::move(showChoice)},
+          {"areas", areaChips(context, area)},
           {"empty", cards.empty() ? emptyFor(show) : json(nullptr)},
           {"goals", std::move(cards)}};
 }

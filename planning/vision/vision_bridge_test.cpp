@@ -32,6 +32,27 @@ TEST_F(VisionBridge, ADreamFormChecksItsCostAndYear) {
   EXPECT_EQ(result("vision.dream", {{"id", id}})["facts"][0], "Target: 2028");
 }
 
+TEST_F(VisionBridge, AGoalFromADreamKeepsItsAreaAndLinksBack) {
+  json form = editorForm();
+  form["title"] = "Walk the Camino";
+  form["areaId"] = "area-health";
+  const std::string dreamId = result("vision.saveDream", {{"form", form}})["id"];
+  const std::string goalId = result("vision.turnIntoGoal", {{"id", dreamId}})["goalId"];
+  json other = result("goals.editor")["form"];
+  other["title"] = "Save a buffer";
+  result("goals.saveForm", {{"form", other}});
+
+  EXPECT_EQ(result("goals.page", {{"id", goalId}})["goal"]["dream"]["text"], "From dream: Walk the Camino");
+  EXPECT_EQ(result("goals.editor")["dreams"][1]["label"], "Walk the Camino");
+  const json chips = result("goals.list")["areas"];
+  ASSERT_EQ(chips.size(), 2u);
+  EXPECT_EQ(chips[1]["label"], "💪 Health");
+  const json filtered = result("goals.list", {{"area", "area-health"}});
+  ASSERT_EQ(filtered["goals"].size(), 1u);
+  EXPECT_EQ(filtered["goals"][0]["title"], "Walk the Camino");
+  EXPECT_TRUE(filtered["areas"][1]["on"]);
+}
+
 TEST_F(VisionBridge, ASealedLetterNeverShowsItsBodyBeforeItsDay) {
   const std::string today = result("format.context")["today"];
   json form = result("vision.letterEditor")["form"];
