@@ -76,6 +76,29 @@ test.describe('vision', () => {
     await expect(page.getByRole('heading', { level: 1, name: 'Dreams' })).toBeVisible();
   });
 
+  test('a dream let go comes back, and a deleted one returns with Undo', async ({ page, quorbit }) => {
+    await openRoute(page, quorbit, '/goals/dreams');
+    await addDream(page, 'Learn to sail');
+    await page.getByRole('button', { name: /Learn to sail/ }).click();
+    await page.getByRole('dialog', { name: 'Learn to sail' }).getByRole('button', { name: 'Let go' }).click();
+    const letGo = page.getByRole('dialog', { name: 'Let this dream go?' });
+    await letGo.getByLabel('Why? (optional)').fill('Seasick');
+    await letGo.getByRole('button', { name: 'Let go' }).click();
+    await expect(notice(page, 'Dream let go')).toBeVisible();
+    const sheet = page.getByRole('dialog', { name: 'Learn to sail' });
+    await expect(sheet.getByText(/^Let go on .*\. Seasick$/)).toBeVisible();
+    await sheet.getByRole('button', { name: 'Back on my list' }).click();
+    await expect(notice(page, 'Dream is back on your list')).toBeVisible();
+    await expect(sheet.getByText('Dreaming · Big')).toBeVisible();
+
+    await sheet.getByRole('button', { name: 'Delete' }).click();
+    await page.getByRole('dialog', { name: 'Delete “Learn to sail”?' }).getByRole('button', { name: 'Delete' }).click();
+    const deleted = page.getByRole('status').filter({ hasText: 'Dream “Learn to sail” deleted' });
+    await deleted.getByRole('button', { name: 'Undo' }).click();
+    await expect(notice(page, 'Dream restored')).toBeVisible();
+    await expect(page.getByRole('button', { name: /Learn to sail/ })).toBeVisible();
+  });
+
   test('a sealed letter opens only on its day', async ({ page, quorbit }) => {
     await openRoute(page, quorbit, '/goals/letters');
     await expect(page.getByRole('heading', { name: 'No letters yet' })).toBeVisible();
