@@ -178,6 +178,27 @@ test.describe('vision', () => {
     await expect(page.getByRole('list', { name: 'Goals' })).toContainText('Run a marathon');
   });
 
+  test('a new life area joins the wheel, a hidden one leaves it', async ({ page, quorbit }) => {
+    await openRoute(page, quorbit, '/goals/vision');
+    await page.getByRole('button', { name: 'Add area' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New life area' });
+    await dialog.getByRole('button', { name: 'Add area' }).click();
+    await expect(dialog.getByText('Give the area a name.')).toBeVisible();
+    await dialog.getByLabel('Name').fill('Music');
+    await dialog.getByLabel('Icon').fill('🎸');
+    await dialog.getByRole('button', { name: 'Add area' }).click();
+    await expect(notice(page, 'Life area “Music” added')).toBeVisible();
+    await expect(page.getByRole('slider', { name: 'Score for Music' })).toBeVisible();
+
+    await page.getByRole('button', { name: 'Edit Health' }).click();
+    const edit = page.getByRole('dialog', { name: 'Edit life area' });
+    await edit.getByRole('switch', { name: 'Hide this area' }).click();
+    await edit.getByRole('button', { name: 'Save' }).click();
+    await expect(notice(page, 'Life area saved')).toBeVisible();
+    await expect(page.getByRole('slider', { name: 'Score for Health' })).toHaveCount(0);
+    await expect(page.getByRole('img', { name: /^Wheel of Life: Career not scored/ })).toBeVisible();
+  });
+
   test('switched off, every Dreams & Goals page says so', async ({ page, quorbit }) => {
     await quorbit.call('settings.update', { goalsEnabled: false });
     for (const path of ['/goals', '/goals/dreams', '/goals/letters']) {

@@ -37,6 +37,10 @@ TEST_F(VisionContract, EveryViewAnswersItsDeclaredShape) {
   call("vision.rate", {{"month", page["wheel"]["previousMonth"]}, {"areaId", "area-health"}, {"score", 4}});
   call("vision.setTheme", {{"year", page["theme"]["year"]}, {"text", "Year of courage"}});
   view("vision.page", {{"month", month}});
+  json area = view("vision.areaEditor")["form"];
+  area["name"] = "Music";
+  call("vision.saveArea", {{"form", area}});
+  view("vision.areaEditor", {{"id", "area-health"}});
   view("vision.page", {{"month", page["wheel"]["previousMonth"]}});
 
   json letter = view("vision.letterEditor")["form"];

@@ -5,6 +5,7 @@
 #include "core/dates/calendar_date.hpp"
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "planning/goals/goal_form.hpp"
 #include "planning/goals/goals_views.hpp"
 #include "planning/vision/vision_rules.hpp"
 #include "planning/vision/vision_views.hpp"
@@ -121,6 +122,23 @@ json visionPage(const VisionContext& context, std::string month) {
             {"value", theme ? theme->theme : ""}}},
           {"wheel", wheelJson(context, month, current)},
           {"areas", std::move(areas)}};
+}
+
+json areaEditor(const LifeArea* area) {
+  const LifeArea blank;
+  const LifeArea& a = area ? *area : blank;
+  return {{"areaId", area ? json(area->id) : json(nullptr)},
+          {"title", area ? "Edit life area" : "New life area"},
+          {"description", "Goals and dreams can be grouped by area."},
+          {"submitLabel", area ? "Save" : "Add area"},
+          {"form",
+           {{"icon", a.icon},
+            {"name", a.name},
+            {"color", a.color},
+            {"vision", a.vision},
+            {"why", a.why},
+            {"archived", a.archived}}},
+          {"colors", goals::colorChoices()}};
 }
 
 }  // namespace quorbit::vision

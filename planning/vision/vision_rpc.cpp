@@ -113,6 +113,21 @@ void registerVisionPages(Router& router, AppContext& context, session::StoreRef<
     return json{{"notice", "Score saved"}};
   });
 
+  // ---- life areas ----
+  // params: id (editing).
+  router.add("vision.areaEditor", [=](const json& params) {
+    const auto context = viewContext();
+    const std::string id = Params(params).optionalText("id");
+    return vision::areaEditor(id.empty() ? nullptr : context.vision.findArea(id));
+  });
+  // params: id (editing), form {icon, name, color, vision, why, archived}.
+  router.add("vision.saveArea", [=](const json& params) {
+    const Params p(params);
+    const std::string id = p.optionalText("id");
+    const vision::LifeArea area = store->saveArea(id.empty() ? std::nullopt : std::optional(id), p.object("form"));
+    return json{{"notice", id.empty() ? "Life area “" + area.name + "” added" : "Life area saved"}};
+  });
+
   // ---- letters ----
   router.add("vision.letters", [=](const json&) { return vision::lettersPage(viewContext()); });
   router.add("vision.letterEditor", [=](const json&) { return vision::letterEditor(viewContext()); });

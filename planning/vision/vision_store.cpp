@@ -70,7 +70,9 @@ LifeArea VisionStore::saveArea(const std::optional<std::string>& id, const nlohm
   static const std::vector<std::string_view> keys = {"name", "color", "icon", "archived", "vision", "why"};
   LifeArea area;
   if (id) {
-    area = areas_.get(*id);
+    const LifeArea* existing = areas_.find(*id);
+    if (!existing) throw UserError("That area no longer exists.");
+    area = *existing;
   } else {
     area.id = stores::newId();
     area.order = areas_.nextOrder(&LifeArea::order);

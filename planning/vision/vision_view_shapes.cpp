@@ -115,6 +115,22 @@ Shape vision() {
                {"areas", listOf(area)}});
 }
 
+Shape areaEditor() {
+  const Shape form = object({{"icon", text()},
+                             {"name", text()},
+                             {"color", text()},
+                             {"vision", text()},
+                             {"why", text()},
+                             {"archived", boolean()}})
+                         .named("AreaForm");
+  return object({{"areaId", text().orNull()},
+                 {"title", text()},
+                 {"description", text()},
+                 {"submitLabel", text()},
+                 {"form", form},
+                 {"colors", listOf(object({{"value", text()}, {"name", text()}}))}});
+}
+
 Shape letters() {
   const Shape row = object({{"id", text()},
                             {"title", text()},
@@ -161,10 +177,15 @@ Shape achievements() {
 }  // namespace
 
 const views::Answers& viewShapes() {
-  static const views::Answers answers{{"vision.dreams", dreams()},           {"vision.dream", dreamSheet()},
-                                      {"vision.dreamEditor", dreamEditor()}, {"vision.page", vision()},
-                                      {"vision.letters", letters()},         {"vision.letterEditor", letterEditor()},
-                                      {"vision.letter", letter()},           {"vision.achievements", achievements()}};
+  static const views::Answers answers{{"vision.dreams", dreams()},
+                                      {"vision.dream", dreamSheet()},
+                                      {"vision.dreamEditor", dreamEditor()},
+                                      {"vision.page", vision()},
+                                      {"vision.areaEditor", areaEditor()},
+                                      {"vision.letters", letters()},
+                                      {"vision.letterEditor", letterEditor()},
+                                      {"vision.letter", letter()},
+                                      {"vision.achievements", achievements()}};
   return answers;
 }
 

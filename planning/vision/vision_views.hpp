@@ -29,6 +29,7 @@ nlohmann::json dreamChanges(const nlohmann::json& form);
 
 // month: yyyy-MM, the current month when blank or later.
 nlohmann::json visionPage(const VisionContext& context, std::string month);
+nlohmann::json areaEditor(const LifeArea* area);
 
 nlohmann::json lettersPage(const VisionContext& context);
 nlohmann::json letterEditor(const VisionContext& context);

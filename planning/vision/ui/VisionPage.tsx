@@ -7,12 +7,14 @@ import type { VisionPage as Page, WheelRow } from '@web/generated/views';
 import { useNotices } from '@web/ui/Notices';
 import { PageState } from '@web/ui/PageState';
 import { TextField } from '@web/ui/TextField';
+import { AreaDialog } from './AreaDialog';
 import { visionPageQuery } from './visionApi';
 import { WheelChart } from './WheelChart';
 import { AreaPageHeader } from './AreaPageHeader';
 
 export function VisionPage() {
   const [month, setMonth] = useState('');
+  const [editing, setEditing] = useState<{ id?: string } | null>(null);
   const page = useQuery({ ...visionPageQuery(month), placeholderData: keepPreviousData });
   const data = page.data;
   if (page.isError)
@@ -48,9 +50,14 @@ export function VisionPage() {
         </ul>
       </section>
       <section aria-labelledby="areas-title">
-        <h2 id="areas-title" className="section-title">
-          Life areas
-        </h2>
+        <div className="goals-header">
+          <h2 id="areas-title" className="section-title">
+            Life areas
+          </h2>
+          <button type="button" className="button button-secondary" onClick={() => setEditing({})}>
+            Add area
+          </button>
+        </div>
         <ul className="area-cards">
           {data.areas.map((area) => (
             <li key={area.id} className={`area-card${area.hidden ? ' dimmed' : ''}`}>
@@ -62,10 +69,14 @@ export function VisionPage() {
                 {area.hidden && <span className="goal-badge">Hidden</span>}
               </span>
               <span className="muted area-vision">{area.vision}</span>
+              <button type="button" className="button button-secondary" aria-label={area.editLabel} onClick={() => setEditing({ id: area.id })}>
+                Edit
+              </button>
             </li>
           ))}
         </ul>
       </section>
+      {editing && <AreaDialog areaId={editing.id} onClose={() => setEditing(null)} />}
     </section>
   );
 }

@@ -11,6 +11,7 @@ export const dreamsQuery = (group: DreamGrouping) => bridgeQuery('vision.dreams'
 export const dreamQuery = (id: string) => bridgeQuery('vision.dream', { id }, VISION_TABLES);
 export const dreamEditorQuery = (id?: string) => bridgeQuery('vision.dreamEditor', id ? { id } : {}, VISION_TABLES);
 export const visionPageQuery = (month: string) => bridgeQuery('vision.page', month ? { month } : {}, VISION_TABLES);
+export const areaEditorQuery = (id?: string) => bridgeQuery('vision.areaEditor', id ? { id } : {}, VISION_TABLES);
 export const lettersQuery = () => bridgeQuery('vision.letters', {}, VISION_TABLES);
 export const letterEditorQuery = () => bridgeQuery('vision.letterEditor', {}, VISION_TABLES);
 export const achievementsQuery = () => bridgeQuery('vision.achievements', {}, VISION_TABLES);
