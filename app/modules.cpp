@@ -32,7 +32,8 @@ void registerModules(Router& router, AppContext& context) {
   registerFormat(router, context);
   const auto tasks = registerTasks(router, context);
   const auto habits = registerHabits(router, context);
-  registerGoals(router, context, tasks, habits, registerVision(router, context));
+  const auto vision = registerVision(router, context);
+  registerVisionPages(router, context, vision, registerGoals(router, context, tasks, habits, vision));
   registerJournal(router, context);
   const auto notes = registerNotes(router, context);
   registerDeadlines(router, context, notes, tasks);

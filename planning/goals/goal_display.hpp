@@ -21,6 +21,11 @@ struct AreaInfo {
   bool archived = false;
 };
 
+struct DreamInfo {
+  std::string id, title;
+  bool letGo = false;
+};
+
 class GoalsContext {
  public:
   GoalsContext(const GoalsStore& goals, const tasks::TasksStore& tasks, const habits::HabitsStore& habits,
@@ -34,6 +39,21 @@ class GoalsContext {
   const std::vector<AreaInfo>& areas() const { return areas_; }
   void setAreas(std::vector<AreaInfo> areas) { areas_ = std::move(areas); }
   const AreaInfo* findArea(const std::optional<std::string>& id) const;
+  const std::vector<DreamInfo>& dreams() const { return dreams_; }
+  void setDreams(std::vector<DreamInfo> dreams) { dreams_ = std::move(dreams); }
+  const DreamInfo* findDream(const std::optional<std::string>& id) const {
+    for (const DreamInfo& dream : dreams_)
+      if (id == dream.id) return &dream;
+    return nullptr;
+  }
+  // What the vision module adds to the dashboard card: this year's theme and
+  // the letters ready to open.
+  struct VisionSummary {
+    std::optional<std::string> theme;
+    int readyLetters = 0;
+  };
+  const VisionSummary& vision() const { return vision_; }
+  void setVision(VisionSummary vision) { vision_ = std::move(vision); }
   const Progress& progressOf(const Goal& goal) const;
   bool checkinDueFor(const Goal& goal) const;
 
@@ -45,6 +65,8 @@ class GoalsContext {
   std::string today_;
   StoreLinks links_;
   std::vector<AreaInfo> areas_;
+  std::vector<DreamInfo> dreams_;
+  VisionSummary vision_;
   mutable std::map<std::string, Progress, std::less<>> progress_;
 };
 

@@ -54,6 +54,12 @@ std::optional<double> parseTypedNumber(const std::string& typed) {
   return value;
 }
 
+json colorChoices() {
+  json colors = json::array();
+  for (std::size_t i = 0; i < kColors.size(); ++i) colors.push_back({{"value", kColors[i]}, {"name", kColorNames[i]}});
+  return colors;
+}
+
 // ---- goal ----
 
 json goalEditor(const GoalsContext& context, const Goal* goal, const std::string& typedTitle) {
@@ -75,10 +81,10 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
     if (!area.archived || (goal && goal->areaId == area.id))
       areas.push_back(choice(area.id, area.icon + " " + area.name));
   json dreams = json::array({choice("", "None")});
+  for (const DreamInfo& dream : context.dreams())
+    if (!dream.letGo || (goal && goal->dreamId == dream.id)) dreams.push_back(choice(dream.id, dream.title));
   json weekdays = json::array();
   for (int day = 0; day < 7; ++day) weekdays.push_back({{"value", day}, {"label", englishWeekday(day)}});
-  json colors = json::array();
-  for (std::size_t i = 0; i < kColors.size(); ++i) colors.push_back({{"value", kColors[i]}, {"name", kColorNames[i]}});
   const std::size_t count = context.goals().goals().size();
   const json form = {{"title", goal ? goal->title : typedTitle},
                      {"description", goal ? goal->description : ""},
@@ -102,7 +108,7 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
           {"parents", std::move(parents)},
           {"dreams", std::move(dreams)},
           {"weekdays", std::move(weekdays)},
-          {"colors", std::move(colors)},
+          {"colors", colorChoices()},
           {"form", form}};
 }
 

@@ -45,4 +45,7 @@ CheckinInput checkinFromForm(const Goal& goal, const nlohmann::json& form, const
 // A number typed with a decimal point or comma; nothing when it is not one.
 std::optional<double> parseTypedNumber(const std::string& text);
 
+// The eight goal colours as swatch choices {value, name} (life areas use them too).
+nlohmann::json colorChoices();
+
 }  // namespace quorbit::goals

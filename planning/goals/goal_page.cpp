@@ -247,6 +247,7 @@ json goalPage(const GoalsContext& context, std::string_view goalId) {
   if (goal->parentId)
     if (const Goal* up = context.goals().findGoal(*goal->parentId))
       parent = {{"id", up->id}, {"text", "Part of: " + up->title}};
+  const DreamInfo* dream = context.findDream(goal->dreamId);
   json smaller = json::array();
   for (const Goal& child : context.goals().goals())
     if (child.parentId == goal->id && child.id != goal->id)
@@ -264,6 +265,7 @@ json goalPage(const GoalsContext& context, std::string_view goalId) {
         {"status", statusLine(context, *goal)},
         {"area", area ? json(area->icon + " " + area->name) : json(nullptr)},
         {"parent", std::move(parent)},
+        {"dream", dream ? json{{"text", "From dream: " + dream->title}, {"to", "/goals/dreams"}} : json(nullptr)},
         {"dates", datesText(context, *goal)},
         {"deadline", deadlineState(context, *goal)},
         {"menu", std::move(menu)},

@@ -5,6 +5,7 @@
 #include "planning/goals/goal_form.hpp"
 #include "planning/goals/goals_view_shapes.hpp"
 #include "planning/goals/goals_views.hpp"
+#include "planning/vision/vision_rules.hpp"
 
 namespace quorbit {
 namespace {
@@ -56,10 +57,26 @@ std::vector<goals::AreaInfo> areasOf(const vision::VisionStore& vision) {
   return out;
 }
 
+std::vector<goals::DreamInfo> dreamsOf(const vision::VisionStore& vision) {
+  std::vector<goals::DreamInfo> out;
+  for (const vision::Dream& dream : vision.dreams()) out.push_back({dream.id, dream.title, dream.status == "letGo"});
+  return out;
+}
+
+goals::GoalsContext::VisionSummary visionSummary(const vision::VisionStore& vision, const std::string& today) {
+  goals::GoalsContext::VisionSummary out;
+  if (const vision::YearTheme* theme = vision.findTheme(today.substr(0, 4))) out.theme = theme->theme;
+  for (const vision::FutureLetter& letter : vision.letters())
+    out.readyLetters += vision::letterState(letter, today) == vision::LetterState::Ready;
+  return out;
+}
+
 }  // namespace
 
-void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks::TasksStore> tasks,
-                   session::StoreRef<habits::HabitsStore> habits, session::StoreRef<vision::VisionStore> vision) {
+session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
+                                            session::StoreRef<tasks::TasksStore> tasks,
+                                            session::StoreRef<habits::HabitsStore> habits,
+                                            session::StoreRef<vision::VisionStore> vision) {
   auto& session = context.session;
   auto store = session.stores().add<GoalsStore>(
       [](const session::StoreContext& c) { return std::make_unique<GoalsStore>(c.database, c.clock, &c.notifier); });
@@ -74,6 +91,8 @@ void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks:
   const auto viewContext = [&session, readable, tasks, habits, vision] {
     goals::GoalsContext context(readable(), *tasks, *habits, kNoReading, session.formatter());
     context.setAreas(areasOf(*vision));
+    context.setDreams(dreamsOf(*vision));
+    context.setVision(visionSummary(*vision, context.today()));
     return context;
   };
   const auto goalOf = [readable](const Params& p, const char* name = "id") -> const Goal& {
@@ -82,9 +101,11 @@ void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks:
   router.declare(goals::viewShapes());
 
   // ---- views ----
-  // params: show (active | achieved | archived).
-  router.add("goals.list",
-             [=](const json& params) { return goals::goalsList(viewContext(), Params(params).optionalText("show")); });
+  // params: show (active | achieved | archived), area (a life area id).
+  router.add("goals.list", [=](const json& params) {
+    const Params p(params);
+    return goals::goalsList(viewContext(), p.optionalText("show"), p.optionalText("area"));
+  });
   router.add("goals.page",
              [=](const json& params) { return goals::goalPage(viewContext(), Params(params).optionalText("id")); });
   router.add("goals.dashboard", [=](const json&) { return goals::dashboardCard(viewContext()); });
@@ -303,6 +324,7 @@ void registerGoals(Router& router, AppContext& context, session::StoreRef<tasks:
     store->restoreCheckin(goals::checkinSchema().fromJson(Params(params).object("checkin")));
     return json{{"notice", "Check-in restored"}};
   });
+  return store;
 }
 
 }  // namespace quorbit

@@ -37,6 +37,7 @@ Shape list() {
        {"tabs", listOf(link())},
        {"checkins", object({{"heading", text()}, {"goals", listOf(due)}}).orNull()},
        {"show", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceOf(text()))}}).orNull()},
+       {"areas", listOf(object({{"value", text()}, {"label", text()}, {"on", boolean()}}))},
        {"empty", empty().orNull()},
        {"goals", listOf(card())}});
 }
@@ -111,6 +112,7 @@ Shape page() {
               {"status", object({{"text", text()}, {"color", text().orNull()}})},
               {"area", text().orNull()},
               {"parent", object({{"id", text()}, {"text", text()}}).orNull()},
+              {"dream", object({{"text", text()}, {"to", text()}}).orNull()},
               {"dates", text().orNull()},
               {"deadline", deadline()},
               {"menu", listOf(menuItem)},
@@ -221,6 +223,8 @@ Shape checkinEditor() {
 }
 
 }  // namespace
+
+Shape linkShape() { return link(); }
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {

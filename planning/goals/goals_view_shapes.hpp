@@ -5,5 +5,7 @@
 namespace quorbit::goals {
 
 const views::Answers& viewShapes();
+// A labelled route (the area's section tabs, links to goals).
+views::Shape linkShape();
 
 }  // namespace quorbit::goals

@@ -65,6 +65,17 @@ json checkinRow(const Goal& goal) {
           {"buttonLabel", "Check in on “" + goal.title + "”"}};
 }
 
+// "All areas" and each life area at least one goal uses; none while no goal has an area.
+json areaChips(const GoalsContext& context, std::string_view chosen) {
+  json chips = json::array({{{"value", ""}, {"label", "All areas"}, {"on", chosen.empty()}}});
+  for (const AreaInfo& area : context.areas()) {
+    const auto goals = context.goals().goals();
+    if (std::none_of(goals.begin(), goals.end(), [&](const Goal& goal) { return goal.areaId == area.id; })) continue;
+    chips.push_back({{"value", area.id}, {"label", area.icon + " " + area.name}, {"on", chosen == area.id}});
+  }
+  return chips.size() > 1 ? chips : json::array();
+}
+
 }  // namespace
 
 json areaTabs() {
@@ -75,7 +86,7 @@ json areaTabs() {
                       {{"label", "Achieved"}, {"to", "/goals/achievements"}}});
 }
 
-json goalsList(const GoalsContext& context, std::string_view show) {
+json goalsList(const GoalsContext& context, std::string_view show, std::string_view area) {
   if (show != "achieved" && show != "archived") show = "active";
   int active = 0, achieved = 0, dropped = 0;
   json due = json::array(), cards = json::array();
@@ -84,7 +95,7 @@ json goalsList(const GoalsContext& context, std::string_view show) {
     achieved += goal.status == "achieved";
     dropped += goal.status == "archived";
     if (context.checkinDueFor(goal)) due.push_back(checkinRow(goal));
-    if (goal.status == show) cards.push_back(goalCard(context, goal));
+    if (goal.status == show && (area.empty() || goal.areaId == area)) cards.push_back(goalCard(context, goal));
   }
   json subtitle = nullptr;
   if (active > 0)
@@ -106,6 +117,7 @@ json goalsList(const GoalsContext& context, std::string_view show) {
           {"tabs", areaTabs()},
           {"checkins", due.empty() ? json(nullptr) : json{{"heading", "Weekly check-in"}, {"goals", std::move(due)}}},
           {"show", std::move(showChoice)},
+          {"areas", areaChips(context, area)},
           {"empty", cards.empty() ? emptyFor(show) : json(nullptr)},
           {"goals", std::move(cards)}};
 }
@@ -130,12 +142,19 @@ json dashboardCard(const GoalsContext& context) {
     due = {{"text", "Weekly check-in due for “" + firstDue->title + "”"}, {"to", "/goals"}};
   else if (dueCount > 1)
     due = {{"text", std::to_string(dueCount) + " weekly check-ins due"}, {"to", "/goals"}};
-  return {{"subtitle", nullptr},
+  const auto& vision = context.vision();
+  json letters = nullptr;
+  if (vision.readyLetters == 1)
+    letters = {{"text", "A letter to your future self is ready to open"}, {"to", "/goals/letters"}};
+  else if (vision.readyLetters > 1)
+    letters = {{"text", std::to_string(vision.readyLetters) + " letters are ready to open"}, {"to", "/goals/letters"}};
+  const bool empty = goals.empty() && vision.readyLetters == 0;
+  return {{"subtitle", vision.theme ? json(context.today().substr(0, 4) + ": " + *vision.theme) : json(nullptr)},
           {"link", {{"label", "Open Dreams & Goals"}, {"to", "/goals"}}},
-          {"empty", goals.empty() ? json("No active goals. Pick a dream and turn it into a goal.") : json(nullptr)},
+          {"empty", empty ? json("No active goals. Pick a dream and turn it into a goal.") : json(nullptr)},
           {"goals", std::move(goals)},
           {"checkins", std::move(due)},
-          {"letters", nullptr}};
+          {"letters", std::move(letters)}};
 }
 
 json linkOptions(const GoalsContext& context, const Goal* goal) {

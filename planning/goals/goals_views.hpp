@@ -12,8 +12,8 @@
 
 namespace quorbit::goals {
 
-// show: active | achieved | archived.
-nlohmann::json goalsList(const GoalsContext& context, std::string_view show);
+// show: active | achieved | archived; area: a life area id (blank: all).
+nlohmann::json goalsList(const GoalsContext& context, std::string_view show, std::string_view area = {});
 nlohmann::json goalPage(const GoalsContext& context, std::string_view goalId);
 nlohmann::json dashboardCard(const GoalsContext& context);
 // The tasks and habits a goal can link ({tasks, habits}, each a picker's options).

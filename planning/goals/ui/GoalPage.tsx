@@ -108,6 +108,12 @@ function GoalView({ goal }: { goal: GoalDetail }) {
           <p className="goal-meta">
             <span style={goal.status.color ? { color: goal.status.color } : undefined}>{goal.status.text}</span>
             {goal.area && <span> · {goal.area}</span>}
+            {goal.dream && (
+              <>
+                {' · '}
+                <Link to={goal.dream.to}>{goal.dream.text}</Link>
+              </>
+            )}
             {goal.parent && (
               <>
                 {' · '}

@@ -16,7 +16,8 @@ import { ProgressRing } from './ProgressRing';
 
 export function GoalsPage() {
   const [show, setShow] = useState<GoalsShow>('active');
-  const list = useQuery({ ...listQuery(show), placeholderData: keepPreviousData });
+  const [area, setArea] = useState('');
+  const list = useQuery({ ...listQuery(show, area), placeholderData: keepPreviousData });
   const [adding, setAdding] = useState(false);
   const [checkin, setCheckin] = useState<string | null>(null);
 
@@ -58,6 +59,15 @@ export function GoalsPage() {
       )}
       {data.show && (
         <ChoiceField label={data.show.label} choices={data.show.choices} value={data.show.value} onChange={(value) => setShow(value as GoalsShow)} />
+      )}
+      {data.areas.length > 0 && (
+        <div className="goal-area-chips" role="group" aria-label="Life area">
+          {data.areas.map((chip) => (
+            <button key={chip.value} type="button" className={`goal-tab${chip.on ? ' goal-tab-on' : ''}`} aria-pressed={chip.on} onClick={() => setArea(chip.value)}>
+              {chip.label}
+            </button>
+          ))}
+        </div>
       )}
       {data.empty && (
         <EmptyState

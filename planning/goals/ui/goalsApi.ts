@@ -3,11 +3,11 @@
 import { call } from '@web/bridge';
 import { bridgeQuery } from '@web/queries';
 
-export const GOAL_TABLES = ['goals', 'goalCheckins', 'tasks', 'lists', 'habits', 'settings'];
+export const GOAL_TABLES = ['goals', 'goalCheckins', 'tasks', 'lists', 'habits', 'settings', 'lifeAreas', 'dreams', 'yearThemes', 'futureLetters'];
 
 export type GoalsShow = 'active' | 'achieved' | 'archived';
 
-export const listQuery = (show: GoalsShow) => bridgeQuery('goals.list', { show }, GOAL_TABLES);
+export const listQuery = (show: GoalsShow, area = '') => bridgeQuery('goals.list', { show, area }, GOAL_TABLES);
 export const pageQuery = (id: string) => bridgeQuery('goals.page', { id }, GOAL_TABLES);
 export const dashboardQuery = () => bridgeQuery('goals.dashboard', {}, GOAL_TABLES);
 export const editorQuery = (goalId?: string) => bridgeQuery('goals.editor', goalId ? { goalId } : {}, GOAL_TABLES);
