@@ -2,6 +2,7 @@
 #include "app/app.hpp"
 #include "app/app_view_shapes.hpp"
 #include "app/format_rpc.hpp"
+#include "app/images_rpc.hpp"
 #include "app/info_rpc.hpp"
 #include "app/session_rpc.hpp"
 #include "app/settings_rpc.hpp"
@@ -30,6 +31,7 @@ void registerModules(Router& router, AppContext& context) {
   registerSession(router, context);
   registerSettings(router, context);
   registerFormat(router, context);
+  registerImages(router);
   const auto tasks = registerTasks(router, context);
   const auto habits = registerHabits(router, context);
   const auto vision = registerVision(router, context);

@@ -24,6 +24,15 @@ test.describe('business admin', () => {
     await expect(page.getByText('List rates like 21, 9, 0.')).toBeVisible();
     await page.getByLabel('BTW rates (%)').fill('21; 9 ,0 21%');
     await page.getByLabel('Default hourly rate').fill('90');
+    // The logo is redrawn as a PNG by the core; a file it cannot read is refused.
+    await page.getByLabel('Add logo').setInputFiles({ name: 'logo.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('no picture') });
+    await expect(notice(page, 'That image could not be opened.')).toBeVisible();
+    const logo = Buffer.from(
+      'iVBORw0KGgoAAAANSUhEUgAAAAQAAAAEEAIAAAB2A9VqAAAAHElEQVR4nGNgYCg1YH7x/z+IRGFjEWKAkKTqAAD9LSjxL1FJJAAAAABJRU5ErkJggg==',
+      'base64',
+    );
+    await page.getByLabel('Add logo').setInputFiles({ name: 'studio.jpg', mimeType: 'image/png', buffer: logo });
+    await expect(page.getByRole('img', { name: 'studio.png' })).toHaveAttribute('src', /^data:image\/png;base64,/);
     await page.getByRole('button', { name: 'Save profile' }).click();
     await expect(notice(page, 'Business profile saved')).toBeVisible();
     await expect(page.getByLabel('IBAN')).toHaveValue('NL91ABNA0417164300');

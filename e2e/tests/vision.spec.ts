@@ -55,6 +55,28 @@ test.describe('vision', () => {
     await expect(page.getByRole('list', { name: 'Dreaming' })).toContainText('See the aurora');
   });
 
+  test('a cover image is made small in the core and shown on the dream', async ({ page, quorbit }) => {
+    await openRoute(page, quorbit, '/goals/dreams');
+    await page.getByRole('button', { name: 'Add a dream' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New dream' });
+    await dialog.getByLabel('Dream', { exact: true }).fill('Sail to Norway');
+    const cover = dialog.getByLabel('Add a cover image');
+    await cover.setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') });
+    await expect(notice(page, 'Choose an image file (JPEG, PNG, HEIC or WebP).')).toBeVisible();
+    // A 4 × 4 PNG with 16 bits a channel.
+    const png = Buffer.from(
+      'iVBORw0KGgoAAAANSUhEUgAAAAQAAAAEEAIAAAB2A9VqAAAAHElEQVR4nGNgYCg1YH7x/z+IRGFjEWKAkKTqAAD9LSjxL1FJJAAAAABJRU5ErkJggg==',
+      'base64',
+    );
+    await cover.setInputFiles({ name: 'fjord.png', mimeType: 'image/png', buffer: png });
+    await expect(dialog.getByRole('button', { name: 'Remove cover image' })).toBeVisible();
+    await dialog.getByRole('button', { name: 'Add dream' }).click();
+    await expect(notice(page, 'Dream “Sail to Norway” added')).toBeVisible();
+    await page.getByRole('button', { name: /Sail to Norway/ }).click();
+    const sheet = page.getByRole('dialog', { name: 'Sail to Norway' });
+    await expect(sheet.locator('img').first()).toHaveAttribute('src', /^data:image\/jpeg;base64,/);
+  });
+
   test('an achieved dream goes on the timeline', async ({ page, quorbit }) => {
     await page.emulateMedia({ reducedMotion: 'reduce' });
     await openRoute(page, quorbit, '/goals/dreams');

@@ -155,7 +155,8 @@ json dreamEditor(const VisionContext& context, const Dream* dream) {
             {"targetYear", d.targetYear ? std::to_string(*d.targetYear) : ""},
             {"cost", d.costCents ? costForEditing(*d.costCents) : ""},
             {"why", d.why},
-            {"notes", d.notes}}},
+            {"notes", d.notes},
+            {"cover", d.cover.value_or("")}}},
           {"areas", std::move(areas)},
           {"sizes", std::move(sizes)},
           {"statuses", std::move(statuses)}};
@@ -167,6 +168,10 @@ json dreamChanges(const json& form) {
   json changes = {{"title", title}};
   for (const char* key : {"description", "size", "status", "why", "notes"})
     if (form.contains(key)) changes[key] = textOf(form, key);
+  if (form.contains("cover")) {
+    const std::string cover = textOf(form, "cover");
+    changes["cover"] = cover.empty() ? json(nullptr) : json(cover);
+  }
   const std::string areaId = textOf(form, "areaId");
   changes["areaId"] = areaId.empty() ? json(nullptr) : json(areaId);
   const auto cost = parseCost(textOf(form, "cost"));

@@ -58,7 +58,8 @@ Shape dreamEditor() {
                              {"targetYear", text()},
                              {"cost", text()},
                              {"why", text()},
-                             {"notes", text()}})
+                             {"notes", text()},
+                             {"cover", text()}})
                          .named("DreamForm");
   return object({{"dreamId", text().orNull()},
                  {"title", text()},

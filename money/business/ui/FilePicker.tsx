@@ -2,7 +2,9 @@
 // image preview or a download link, "Replace" and "Remove {label}". The
 // picked or removed file stays in the form until the form is saved.
 import { useRef } from 'react';
+import { call } from '@web/bridge';
 import type { BusinessFile } from '@web/generated/views';
+import { readAsDataUrl } from '@web/ui/browserFiles';
 import { useNotices } from '@web/ui/Notices';
 import type { FileChange } from './businessApi';
 
@@ -11,32 +13,34 @@ const MAX_BYTES = 5 * 1024 * 1024;
 interface FilePickerProps {
   label: string;
   accept: string;
+  /** A picture redrawn by the core at most this many pixels long, as a PNG (the logo). */
+  convertTo?: number;
   stored: BusinessFile | null;
   change: FileChange;
   onChange: (change: FileChange) => void;
 }
 
-function readAsDataUrl(file: File): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(new Error('Could not read that file.'));
-    reader.readAsDataURL(file);
-  });
-}
-
-export function FilePicker({ label, accept, stored, change, onChange }: FilePickerProps) {
+export function FilePicker({ label, accept, convertTo, stored, change, onChange }: FilePickerProps) {
   const input = useRef<HTMLInputElement>(null);
   const notices = useNotices();
   const shown = change.changed ? change.file : stored;
   const pick = async (file: File | undefined) => {
     if (!file) return;
     if (file.size > MAX_BYTES) return notices.error('That file is larger than 5 MB.');
+    let dataUrl: string;
     try {
-      const dataUrl = await readAsDataUrl(file);
-      onChange({ changed: true, file: { name: file.name, type: file.type, size: file.size, dataUrl } });
+      dataUrl = await readAsDataUrl(file);
     } catch {
-      notices.error('Could not read that file.');
+      return notices.error('Could not read that file.');
+    }
+    if (!convertTo) return onChange({ changed: true, file: { name: file.name, type: file.type, size: file.size, dataUrl } });
+    try {
+      const png = await call<{ dataUrl: string }>('images.shrink', { dataUrl, type: file.type, longestSide: convertTo, format: 'png' });
+      const name = file.name.replace(/\.[^.]*$/, '') + '.png';
+      const size = Math.floor(((png.dataUrl.length - png.dataUrl.indexOf(',') - 1) * 3) / 4);
+      onChange({ changed: true, file: { name, type: 'image/png', size, dataUrl: png.dataUrl } });
+    } catch {
+      notices.error('That image could not be opened.');
     }
   };
   return (

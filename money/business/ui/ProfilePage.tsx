@@ -55,7 +55,7 @@ function ProfileForm({ editor }: { editor: BusinessProfileEditor }) {
         {text('companyName', 'Company name')}
         <div className="field">
           <span className="field-label">Logo (PNG or JPG)</span>
-          <FilePicker label="Add logo" accept="image/png,image/jpeg" stored={editor.logo} change={logo} onChange={setLogo} />
+          <FilePicker label="Add logo" accept="image/png,image/jpeg" convertTo={800} stored={editor.logo} change={logo} onChange={setLogo} />
         </div>
         {text('address', 'Address', { rows: 3 })}
         {text('email', 'Email')}

@@ -5,6 +5,7 @@ import { call } from '@web/bridge';
 import type { DreamForm, VisionDreamEditor } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { FormDialog } from '@web/ui/FormDialog';
+import { ImagePicker } from '@web/ui/ImagePicker';
 import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
@@ -33,6 +34,15 @@ function DreamFormDialog({ data, onClose }: { data: VisionDreamEditor; onClose: 
   return (
     <FormDialog title={data.title} description={data.description} submitLabel={data.submitLabel} form={form} onClose={onClose}>
       <TextField label="Dream" placeholder="e.g. Walk the Camino de Santiago" autoFocus={!data.dreamId} {...text('title')} />
+      <ImagePicker
+        label="Cover image (optional)"
+        add="Add a cover image"
+        remove="Remove cover image"
+        longestSide={1000}
+        failure="Could not use that image."
+        value={f.cover}
+        onChange={(v) => form.set('cover', v)}
+      />
       <ChoiceField label="Life area" choices={data.areas} value={f.areaId} onChange={(v) => form.set('areaId', v)} />
       <ChoiceField label="Size" choices={data.sizes} value={f.size} onChange={(v) => form.set('size', v)} />
       <ChoiceField label="Status" choices={data.statuses} value={f.status} onChange={(v) => form.set('status', v)} />

@@ -15,6 +15,16 @@ export function downloadFile(name: string, content: Blob): void {
   setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
 
+// A picked file's bytes as a data URL (a picture to shrink, a logo).
+export function readAsDataUrl(file: Blob): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result));
+    reader.onerror = () => reject(new Error('Could not read that file.'));
+    reader.readAsDataURL(file);
+  });
+}
+
 // Shows the browser's file chooser; answers the picked file, or null when
 // the person closed it.
 export function pickFile(accept: string): Promise<File | null> {
