@@ -155,7 +155,8 @@ std::string shrinkImage(std::string_view bytes, std::string_view type, int longe
   std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
   for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) {
     const unsigned char* p = &picture.rgba[i * 4];
-    for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = static_cast<unsigned char>((p[c] * p[3] + 255 * (255 - p[3]) + 127) / 255);
+    for (int c = 0; c < 3; ++c)
+      rgb[i * 3 + c] = static_cast<unsigned char>((p[c] * p[3] + 255 * (255 - p[3]) + 127) / 255);
   }
   if (!stbi_write_jpg_to_func(append, &out, width, height, 3, rgb.data(), 80)) throw UserError(kUnopenable);
   return "data:image/jpeg;base64," + base64(out);

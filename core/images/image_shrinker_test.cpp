@@ -47,9 +47,7 @@ std::string withOrientation(const std::string& jpegBytes, int orientation, bool 
   const auto two = [little](int v) {
     return little ? std::string{char(v & 0xFF), char(v >> 8)} : std::string{char(v >> 8), char(v & 0xFF)};
   };
-  const auto four = [little](int v) {
-    return little ? std::string{char(v), 0, 0, 0} : std::string{0, 0, 0, char(v)};
-  };
+  const auto four = [little](int v) { return little ? std::string{char(v), 0, 0, 0} : std::string{0, 0, 0, char(v)}; };
   std::string tiff = (little ? "II" : "MM") + two(42) + four(8) + two(1);
   tiff += two(0x0112) + two(3) + four(1) + two(orientation) + two(0) + four(0);
   const std::string payload = std::string("Exif\0\0", 6) + tiff;
@@ -70,8 +68,8 @@ Decoded decodeDataUrl(const std::string& url) {
   const crypto::Bytes bytes = crypto::fromBase64(url.substr(prefix.size()));
   Decoded out;
   int channels = 0;
-  unsigned char* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &out.width,
-                                                &out.height, &channels, 3);
+  unsigned char* pixels =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &out.width, &out.height, &channels, 3);
   EXPECT_NE(pixels, nullptr);
   if (pixels) out.rgb.assign(pixels, pixels + static_cast<std::size_t>(out.width) * out.height * 3);
   stbi_image_free(pixels);
@@ -93,9 +91,7 @@ TEST(ImageShrinker, ScalesToTheLongestSideKeepingTheShape) {
     int longest, width, height;
   };
   const std::vector<Case> cases = {
-      {png(3000, 2000), 1000, 1000, 667},
-      {png(2000, 3000), 1200, 800, 1200},
-      {png(1, 1), 1000, 1, 1},
+      {png(3000, 2000), 1000, 1000, 667}, {png(2000, 3000), 1200, 800, 1200}, {png(1, 1), 1000, 1, 1},
       {png(500, 1), 100, 100, 1},  // a side never shrinks below one pixel
       {jpeg(300, 200), 1200, 300, 200},
   };
