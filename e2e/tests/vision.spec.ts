@@ -85,8 +85,31 @@ test.describe('vision', () => {
     await page.getByRole('dialog', { name: 'See the aurora' }).getByRole('button', { name: 'Mark achieved' }).click();
     const achieve = page.getByRole('dialog', { name: 'You did it!' });
     await achieve.getByLabel('Reflection').fill('Cold and perfect');
+    // Two photos at once, one taken back.
+    const photo = {
+      mimeType: 'image/png',
+      buffer: Buffer.from(
+        'iVBORw0KGgoAAAANSUhEUgAAAAQAAAAEEAIAAAB2A9VqAAAAHElEQVR4nGNgYCg1YH7x/z+IRGFjEWKAkKTqAAD9LSjxL1FJJAAAAABJRU5ErkJggg==',
+        'base64',
+      ),
+    };
+    await achieve.getByLabel('Add photos').setInputFiles([
+      { name: 'sky.png', ...photo },
+      { name: 'camp.png', ...photo },
+    ]);
+    await expect(achieve.getByRole('img', { name: 'Photo 2' })).toBeVisible();
+    await achieve.getByRole('button', { name: 'Remove photo 1' }).click();
+    await expect(achieve.getByRole('img', { name: 'Photo 2' })).toHaveCount(0);
     await achieve.getByRole('button', { name: 'Achieved' }).click();
     await expect(notice(page, '🎉 “See the aurora” achieved!')).toBeVisible();
+    await page.getByRole('button', { name: /See the aurora/ }).click();
+    const sheet = page.getByRole('dialog', { name: 'See the aurora' });
+    await expect(sheet.getByRole('list', { name: 'Photos' }).getByRole('img', { name: 'Photo 1' })).toHaveAttribute(
+      'src',
+      /^data:image\/jpeg;base64,/,
+    );
+    await page.keyboard.press('Escape');
+    await expect(sheet).toBeHidden();
     await expect(page.getByText('1 on your list · 1 achieved')).toBeHidden();
     await expect(page.getByText('0 on your list · 1 achieved')).toBeVisible();
 

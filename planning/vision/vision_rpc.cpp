@@ -62,11 +62,11 @@ void registerVisionPages(Router& router, AppContext& context, session::StoreRef<
         store->saveDream(id.empty() ? std::nullopt : std::optional(id), vision::dreamChanges(p.object("form")));
     return json{{"id", dream.id}, {"notice", id.empty() ? "Dream “" + dream.title + "” added" : "Dream saved"}};
   });
-  // params: id, date, reflection.
+  // params: id, date, reflection, photos (data URLs, at most six kept).
   router.add("vision.achieveDream", [=](const json& params) {
     const Params p(params);
-    const vision::Dream dream =
-        store->achieveDream(p.id("id", kNoDream), p.optionalText("date"), p.optionalText("reflection"), {});
+    const vision::Dream dream = store->achieveDream(p.id("id", kNoDream), p.optionalText("date"),
+                                                    p.optionalText("reflection"), p.ids("photos"));
     return json{{"notice", "🎉 “" + dream.title + "” achieved!"}};
   });
   // params: id, reason.

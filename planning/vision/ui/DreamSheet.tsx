@@ -1,7 +1,7 @@
 // The dream sheet: everything about one dream, the goals made from it, and
 // what can be done with it (turn into goal, achieve, let go, back on the
 // list, edit, delete).
-import { useState } from 'react';
+import { useRef, useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { Link, useNavigate } from 'react-router';
 import { call } from '@web/bridge';
@@ -11,6 +11,7 @@ import { DateField } from '@web/ui/DateField';
 import { Dialog } from '@web/ui/Dialog';
 import { Field } from '@web/ui/Field';
 import { FormDialog } from '@web/ui/FormDialog';
+import { shrinkPicture } from '@web/ui/ImagePicker';
 import { inputContextQuery } from '@web/ui/formatting';
 import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
@@ -121,6 +122,15 @@ function DreamDetails({ data }: { data: VisionDream }) {
         <section>
           <p>{data.achieved.text}</p>
           {data.achieved.reflection && <p>{data.achieved.reflection}</p>}
+          {data.achieved.photos.length > 0 && (
+            <ul className="achieve-photos" aria-label="Photos">
+              {data.achieved.photos.map((photo, i) => (
+                <li key={photo.slice(-40) + String(i)}>
+                  <img src={photo} alt={`Photo ${i + 1}`} />
+                </li>
+              ))}
+            </ul>
+          )}
         </section>
       )}
       {data.letGo && (
@@ -150,13 +160,69 @@ function AchieveDialog({ dreamId, onClose, onAchieved }: { dreamId: string; onCl
   return <AchieveForm dreamId={dreamId} today={context.data.today} onClose={onClose} onAchieved={onAchieved} />;
 }
 
+const MAX_PHOTOS = 6;
+
+// "Photos (up to 6)": several at once, each made small; only as many as still fit.
+function AchievePhotos({ photos, onChange }: { photos: string[]; onChange: (photos: string[]) => void }) {
+  const notices = useNotices();
+  const input = useRef<HTMLInputElement>(null);
+  const [adding, setAdding] = useState(false);
+  const add = async (files: File[]) => {
+    setAdding(true);
+    try {
+      const added: string[] = [];
+      for (const file of files.slice(0, MAX_PHOTOS - photos.length)) added.push(await shrinkPicture(file, 1000));
+      onChange([...photos, ...added]);
+    } catch (error) {
+      notices.failure(error, 'Could not add that photo.');
+    } finally {
+      setAdding(false);
+    }
+  };
+  return (
+    <div className="field" role="group" aria-label="Photos (up to 6)">
+      <span className="field-label">Photos (up to 6)</span>
+      {photos.length > 0 && (
+        <ul className="achieve-photos">
+          {photos.map((photo, i) => (
+            <li key={photo.slice(-40) + String(i)}>
+              <img src={photo} alt={`Photo ${i + 1}`} />
+              <button type="button" className="button button-secondary" onClick={() => onChange(photos.filter((_, at) => at !== i))}>
+                Remove photo {i + 1}
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+      <input
+        ref={input}
+        type="file"
+        accept="image/*"
+        multiple
+        hidden
+        aria-label="Add photos"
+        onChange={(event) => {
+          void add(Array.from(event.target.files ?? []));
+          event.target.value = '';
+        }}
+      />
+      {photos.length < MAX_PHOTOS && (
+        <button type="button" className="button button-secondary" disabled={adding} onClick={() => input.current?.click()}>
+          {adding ? 'Working…' : 'Add photos'}
+        </button>
+      )}
+    </div>
+  );
+}
+
 function AchieveForm({ dreamId, today, onClose, onAchieved }: { dreamId: string; today: string; onClose: () => void; onAchieved: () => void }) {
   const notices = useNotices();
+  const [photos, setPhotos] = useState<string[]>([]);
   const form = useCoreForm(
     { date: today, reflection: '' },
     null,
     async (typed) => {
-      const answer = await call<{ notice: string }>('vision.achieveDream', { id: dreamId, ...typed });
+      const answer = await call<{ notice: string }>('vision.achieveDream', { id: dreamId, ...typed, photos });
       notices.success(answer.notice);
       onAchieved();
     },
@@ -180,6 +246,7 @@ function AchieveForm({ dreamId, today, onClose, onAchieved }: { dreamId: string;
         value={form.form.reflection}
         onChange={(value) => form.set('reflection', value)}
       />
+      <AchievePhotos photos={photos} onChange={setPhotos} />
     </FormDialog>
   );
 }

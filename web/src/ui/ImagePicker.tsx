@@ -8,6 +8,12 @@ import { call } from '../bridge';
 import { readAsDataUrl } from './browserFiles';
 import { useNotices } from './Notices';
 
+/** A chosen picture made small by the core: a JPEG data URL at most `longestSide` pixels long. */
+export async function shrinkPicture(file: File, longestSide: number): Promise<string> {
+  const dataUrl = await readAsDataUrl(file);
+  return (await call<{ dataUrl: string }>('images.shrink', { dataUrl, type: file.type, longestSide })).dataUrl;
+}
+
 interface ImagePickerProps {
   label: string;
   add: string;
@@ -26,9 +32,7 @@ export function ImagePicker({ label, add, remove, longestSide, failure, value, o
     if (!file) return;
     setBusy(true);
     try {
-      const dataUrl = await readAsDataUrl(file);
-      const shrunk = await call<{ dataUrl: string }>('images.shrink', { dataUrl, type: file.type, longestSide });
-      onChange(shrunk.dataUrl);
+      onChange(await shrinkPicture(file, longestSide));
     } catch (error) {
       notices.failure(error, failure);
     } finally {
