@@ -7,22 +7,11 @@ import { join } from 'node:path';
 import { rmSync } from 'node:fs';
 import { test, expect } from '@playwright/test';
 import { freshDataDir, startServe, type ServeInstance } from '../support/quorbit';
+import { seeded } from '../support/seeded';
 
 const PASSWORD = 'correct horse battery';
 const CYCLES = 4;
 const WRITERS = 3;
-
-// A small seeded generator (mulberry32), so a failing run can be repeated.
-function seeded(seed: number): () => number {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 // Every task title the core holds, read from a plain backup of everything.
 async function titles(quorbit: ServeInstance): Promise<Set<string>> {
