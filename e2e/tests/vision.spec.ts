@@ -108,7 +108,7 @@ test.describe('vision', () => {
       'src',
       /^data:image\/jpeg;base64,/,
     );
-    await page.keyboard.press('Escape');
+    await sheet.press('Escape');
     await expect(sheet).toBeHidden();
     await expect(page.getByText('1 on your list · 1 achieved')).toBeHidden();
     await expect(page.getByText('0 on your list · 1 achieved')).toBeVisible();
