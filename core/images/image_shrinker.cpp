@@ -21,20 +21,18 @@ const char* const kUnopenable = "That image could not be opened. Try a JPEG or P
 // Larger pictures would need hundreds of megabytes to decode.
 constexpr std::int64_t kMaxPixels = 40'000'000;
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgba;
-};
-
-bool fits(int width, int height) {
+bool fits(int width, int height, int maxSide) {
+  if (maxSide > 0 && (width > maxSide || height > maxSide)) return false;
   return width > 0 && height > 0 && static_cast<std::int64_t>(width) * height <= kMaxPixels;
 }
 
-Picture decode(std::string_view bytes) {
+}  // namespace
+
+Picture decodePicture(std::string_view bytes, int maxSide) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   Picture out;
   if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") {
-    if (!WebPGetInfo(data, bytes.size(), &out.width, &out.height) || !fits(out.width, out.height))
+    if (!WebPGetInfo(data, bytes.size(), &out.width, &out.height) || !fits(out.width, out.height, maxSide))
       throw UserError(kUnopenable);
     unsigned char* pixels = WebPDecodeRGBA(data, bytes.size(), &out.width, &out.height);
     if (!pixels) throw UserError(kUnopenable);
@@ -44,7 +42,7 @@ Picture decode(std::string_view bytes) {
   }
   const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
   int channels = 0;
-  if (!stbi_info_from_memory(data, size, &out.width, &out.height, &channels) || !fits(out.width, out.height))
+  if (!stbi_info_from_memory(data, size, &out.width, &out.height, &channels) || !fits(out.width, out.height, maxSide))
     throw UserError(kUnopenable);
   unsigned char* pixels = stbi_load_from_memory(data, size, &out.width, &out.height, &channels, 4);
   if (!pixels) throw UserError(kUnopenable);
@@ -52,6 +50,18 @@ Picture decode(std::string_view bytes) {
   stbi_image_free(pixels);
   return out;
 }
+
+std::vector<unsigned char> rgbOnWhite(const Picture& picture) {
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(picture.width) * picture.height * 3);
+  for (std::size_t i = 0, n = rgb.size() / 3; i < n; ++i) {
+    const unsigned char* p = &picture.rgba[i * 4];
+    for (int c = 0; c < 3; ++c)
+      rgb[i * 3 + c] = static_cast<unsigned char>((p[c] * p[3] + 255 * (255 - p[3]) + 127) / 255);
+  }
+  return rgb;
+}
+
+namespace {
 
 // Turns the picture as EXIF orientation `o` says a viewer should show it.
 Picture upright(Picture in, int o) {
@@ -134,7 +144,7 @@ int exifOrientation(std::string_view jpeg) {
 
 std::string shrinkImage(std::string_view bytes, std::string_view type, int longestSide, Encoding encoding) {
   if (!type.starts_with("image/")) throw UserError(kNotAnImage);
-  Picture picture = upright(decode(bytes), exifOrientation(bytes));
+  Picture picture = upright(decodePicture(bytes), exifOrientation(bytes));
   const double scale =
       std::min(1.0, static_cast<double>(std::max(1, longestSide)) / std::max(picture.width, picture.height));
   const int width = std::max(1, static_cast<int>(std::lround(picture.width * scale)));

@@ -1,7 +1,6 @@
 #include "money/business/invoice_pdf.hpp"
 
 #include <hpdf.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "core/crypto/base64.hpp"
 #include "core/errors.hpp"
+#include "core/images/image_shrinker.hpp"
 #include "money/business/invoice_rules.hpp"
 
 namespace quorbit::business {
@@ -186,24 +186,18 @@ class Writer {
     } catch (...) {
       return nullptr;
     }
-    int w = 0, h = 0, channels = 0;
-    const int size = static_cast<int>(bytes.size());
-    // A huge picture is refused before anything is decoded.
-    if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels) || w <= 0 || h <= 0 || w > kMaxLogoPixels ||
-        h > kMaxLogoPixels)
+    images::Picture picture;
+    try {
+      // A huge picture is refused before anything is decoded.
+      picture = images::decodePicture(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                      kMaxLogoPixels);
+    } catch (const UserError&) {
       return nullptr;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4),
-                                                     stbi_image_free);
-    if (!pixels) return nullptr;
-    rgb_.resize(static_cast<std::size_t>(w) * h * 3);
-    for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i) {
-      const stbi_uc* p = pixels.get() + i * 4;
-      for (int c = 0; c < 3; ++c)
-        rgb_[i * 3 + c] = static_cast<HPDF_BYTE>((p[c] * p[3] + 255 * (255 - p[3]) + 127) / 255);
     }
+    rgb_ = images::rgbOnWhite(picture);
     const HPDF_STATUS before = error_;
-    HPDF_Image image = HPDF_LoadRawImageFromMem(doc_.get(), rgb_.data(), static_cast<HPDF_UINT>(w),
-                                                static_cast<HPDF_UINT>(h), HPDF_CS_DEVICE_RGB, 8);
+    HPDF_Image image = HPDF_LoadRawImageFromMem(doc_.get(), rgb_.data(), static_cast<HPDF_UINT>(picture.width),
+                                                static_cast<HPDF_UINT>(picture.height), HPDF_CS_DEVICE_RGB, 8);
     if (error_ != before) {
       error_ = before;
       HPDF_ResetError(doc_.get());
