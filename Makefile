@@ -26,6 +26,7 @@ web: build
 # The browser build's core under Node, then the web build's browser journey,
 # served by a plain static server.
 test-web: web
+	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_web_tests -j $(JOBS)
 	cd $(BUILD_WASM) && ctest --output-on-failure
 	BUILD=$(BUILD) e2e/run tests/web-build.spec.ts
 

@@ -33,6 +33,7 @@ TEST_F(AppContract, EveryAnswerHasItsDeclaredShape) {
   view("format.parseTime", {{"text", "soon"}});
   view("format.dateField", {{"date", "2026-03-10"}});
   view("format.dateField", {{"date", ""}});
+  view("format.searchWords", {{"text", "Café  crème"}});
   view("format.calendar", {{"month", "2026-03"}});
 
   view("session.eraseEverything");

@@ -105,6 +105,7 @@ const views::Answers& appViewShapes() {
                        {"format.money", object({{"text", text()}, {"forEditing", text()}})},
                        {"format.parseTime", object({{"time", text().orNull()}, {"text", text().orNull()}})},
                        {"format.dateField", object({{"text", text()}})},
+                       {"format.searchWords", object({{"words", listOf(text())}})},
                        {"format.calendar", calendar()}};
     // Every session method answers the status it leaves the session in.
     for (const char* method :

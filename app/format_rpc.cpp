@@ -4,6 +4,7 @@
 #include "core/settings/amount.hpp"
 #include "core/settings/date_picker.hpp"
 #include "core/settings/time_of_day.hpp"
+#include "core/text/search_fold.hpp"
 
 namespace quorbit {
 
@@ -33,6 +34,12 @@ void registerFormat(Router& router, AppContext& context) {
     const auto time = parseTimeOfDay(Params(params).optionalText("text"));
     if (!time) return json{{"time", nullptr}, {"text", nullptr}};
     return json{{"time", *time}, {"text", session.formatter().formatTime(*time)}};
+  });
+
+  // {text} -> {words}: the text folded as the core folds what it searches
+  // (the link picker matches options' folded texts with them).
+  router.add("format.searchWords", [](const json& params) {
+    return json{{"words", texts::searchWords(Params(params).optionalText("text"))}};
   });
 
   // {date} -> {text: "Tomorrow · 16-12-2026" or "" when empty}

@@ -23,7 +23,7 @@ TEST(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
     App first({.dataDir = folder.folder});
     call(first, "session.setup", {{"password", "12345678"}});
   }
-  quorbit::testing::damageIdIndex(folder.folder / "quorapp.sqlite", "journal");
+  quorbit::testing::damageIdIndex(folder.folder / "quorapp.sqlite", "wishItems");
 
   App app({.dataDir = folder.folder});
   auto notice = std::make_shared<std::promise<nlohmann::json>>();

@@ -2,6 +2,7 @@
 #include "app/app.hpp"
 #include "app/app_view_shapes.hpp"
 #include "app/format_rpc.hpp"
+#include "app/images_rpc.hpp"
 #include "app/info_rpc.hpp"
 #include "app/session_rpc.hpp"
 #include "app/settings_rpc.hpp"
@@ -9,9 +10,16 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
+#include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
+#include "planning/checklists/checklists_rpc.hpp"
+#include "planning/deadlines/deadlines_rpc.hpp"
+#include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
+#include "planning/journal/journal_rpc.hpp"
+#include "planning/notes/notes_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
+#include "planning/vision/vision_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -23,9 +31,18 @@ void registerModules(Router& router, AppContext& context) {
   registerSession(router, context);
   registerSettings(router, context);
   registerFormat(router, context);
-  registerTasks(router, context);
-  registerHabits(router, context);
-  registerFinanceOverview(router, context, registerBills(router, context));
+  registerImages(router);
+  const auto tasks = registerTasks(router, context);
+  const auto habits = registerHabits(router, context);
+  const auto vision = registerVision(router, context);
+  registerVisionPages(router, context, vision, registerGoals(router, context, tasks, habits, vision));
+  registerJournal(router, context);
+  const auto notes = registerNotes(router, context);
+  registerDeadlines(router, context, notes, tasks);
+  registerChecklists(router, context);
+  const auto finance = registerBills(router, context);
+  registerFinanceOverview(router, context, finance);
+  registerBusiness(router, context, finance);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

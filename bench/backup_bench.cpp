@@ -1,5 +1,9 @@
 // Backup figures over 100000 tasks: the document text of a backup, and
 // reading, validating and planning a merge of it against the same records.
+// Each is printed as wall time and as the process's CPU time, which stays
+// comparable when other work loads the machine.
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -14,11 +18,19 @@ using namespace quorbit;
 
 namespace {
 
+double cpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 template <class F>
-double ms(F&& run) {
+void timed(const char* name, F&& run) {
+  const double cpuStart = cpuMs();
   const auto start = std::chrono::steady_clock::now();
   run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%s: %.0f ms\n%s_cpu: %.0f ms\n", name, wall, name, cpuMs() - cpuStart);
 }
 
 }  // namespace
@@ -45,17 +57,15 @@ int main() {
   const Settings settings;
 
   std::string text;
-  const double make =
-      ms([&] { text = backup::backupText(collections, settings, "0.1.0", "2026-03-10T12:00:00.000Z"); });
+  timed("backup.make_100k",
+        [&] { text = backup::backupText(collections, settings, "0.1.0", "2026-03-10T12:00:00.000Z"); });
   std::size_t planned = 0;
-  const double readPlan = ms([&] {
+  timed("backup.read_plan_100k", [&] {
     const backup::FileRead read = backup::readBackupFile(text, text.size(), collections);
     const backup::ImportPlan plan =
         backup::planImport(backup::currentData(collections), read.parsed.data, backup::ImportMode::merge);
     planned = static_cast<std::size_t>(plan.changes.at("tasks").unchanged);
   });
   if (planned != 100000) std::fprintf(stderr, "planned %zu of 100000\n", planned);
-  std::printf("backup.make_100k: %.0f ms\n", make);
-  std::printf("backup.read_plan_100k: %.0f ms\n", readPlan);
   return 0;
 }

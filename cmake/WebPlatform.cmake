@@ -12,11 +12,14 @@ foreach(file ${QUORBIT_SQLITE_DIR}/sqlite3.c ${QUORBIT_SIMDJSON_DIR}/simdjson.cp
   endif()
 endforeach()
 
-# Header-only nlohmann-json from Debian, without the rest of /usr/include
-# (glibc's headers would shadow the WebAssembly libc).
+# Debian's header-only nlohmann-json and single-file stb (its implementation
+# compiled by core/images), without the rest of /usr/include (glibc's headers
+# would shadow the WebAssembly libc).
 set(QUORBIT_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
 file(MAKE_DIRECTORY ${QUORBIT_WEB_INCLUDE})
-file(CREATE_LINK /usr/include/nlohmann ${QUORBIT_WEB_INCLUDE}/nlohmann SYMBOLIC)
+foreach(header_dir nlohmann stb)
+  file(CREATE_LINK /usr/include/${header_dir} ${QUORBIT_WEB_INCLUDE}/${header_dir} SYMBOLIC)
+endforeach()
 
 # Exceptions carry every user-facing error; WebAssembly's own are the cheap kind.
 add_compile_options(-fwasm-exceptions)
@@ -34,17 +37,19 @@ add_library(quorbit_web_simdjson STATIC ${QUORBIT_SIMDJSON_DIR}/simdjson.cpp)
 target_include_directories(quorbit_web_simdjson SYSTEM PUBLIC ${QUORBIT_SIMDJSON_DIR})
 target_compile_options(quorbit_web_simdjson PRIVATE -w)
 
-add_library(quorbit_web_json INTERFACE)
-target_include_directories(quorbit_web_json SYSTEM INTERFACE ${QUORBIT_WEB_INCLUDE})
+add_library(quorbit_web_headers INTERFACE)
+target_include_directories(quorbit_web_headers SYSTEM INTERFACE ${QUORBIT_WEB_INCLUDE})
 
 add_library(quorbit_web_none INTERFACE)
 
-# The names the modules link, bound to their browser stand-ins.
+# The names the modules link, bound to their browser stand-ins (libwebp and
+# libharu have none: their modules pick a browser twin).
 set(quorbit_web_targets
   "OpenSSL::Crypto=quorbit_web_none" "ICU::uc=quorbit_web_none" "ICU::i18n=quorbit_web_none"
   "CURL::libcurl=quorbit_web_none" "Threads::Threads=quorbit_web_none"
+  "PkgConfig::WEBP=quorbit_web_none" "hpdf=quorbit_web_none"
   "PkgConfig::SQLITE3=quorbit_web_sqlite" "simdjson::simdjson=quorbit_web_simdjson"
-  "nlohmann_json::nlohmann_json=quorbit_web_json")
+  "nlohmann_json::nlohmann_json=quorbit_web_headers" "stb=quorbit_web_headers")
 foreach(pair ${quorbit_web_targets})
   string(REPLACE "=" ";" parts ${pair})
   list(GET parts 0 name)
@@ -64,3 +69,41 @@ endmacro()
 macro(pkg_check_modules prefix)
   set(${prefix}_FOUND TRUE)
 endmacro()
+
+# GoogleTest from Debian's sources (the googletest package libgtest-dev brings)
+# for the tests that also run against the browser build (quorbit_test BROWSER).
+set(QUORBIT_GTEST_DIR /usr/src/googletest)
+add_library(quorbit_web_gtest STATIC EXCLUDE_FROM_ALL
+  ${QUORBIT_GTEST_DIR}/googletest/src/gtest-all.cc ${QUORBIT_GTEST_DIR}/googletest/src/gtest_main.cc
+  ${QUORBIT_GTEST_DIR}/googlemock/src/gmock-all.cc)
+target_include_directories(quorbit_web_gtest SYSTEM PUBLIC
+  ${QUORBIT_GTEST_DIR}/googletest/include ${QUORBIT_GTEST_DIR}/googlemock/include)
+target_include_directories(quorbit_web_gtest PRIVATE ${QUORBIT_GTEST_DIR}/googletest ${QUORBIT_GTEST_DIR}/googlemock)
+target_compile_definitions(quorbit_web_gtest PUBLIC GTEST_HAS_PTHREAD=0)
+target_compile_options(quorbit_web_gtest PRIVATE -w)
+add_library(GTest::gtest INTERFACE IMPORTED GLOBAL)
+target_link_libraries(GTest::gtest INTERFACE quorbit_web_gtest)
+add_library(GTest::gtest_main ALIAS quorbit_web_none)
+add_library(GTest::gmock ALIAS quorbit_web_none)
+
+# The tests run by Node get the browser platform (host/wasm/node/testPlatform.ts)
+# as Module.platform; linked without wasm-opt's size passes, which they need not.
+set(QUORBIT_TEST_PLATFORM ${CMAKE_BINARY_DIR}/test-platform.cjs)
+add_custom_command(OUTPUT ${QUORBIT_TEST_PLATFORM}
+  COMMAND ${QUORBIT_NODE_MODULES}/.bin/rolldown ${CMAKE_SOURCE_DIR}/host/wasm/node/testPlatform.ts
+          --platform node --format cjs -o ${QUORBIT_TEST_PLATFORM} > /dev/null
+  DEPENDS ${CMAKE_SOURCE_DIR}/host/wasm/node/testPlatform.ts ${CMAKE_SOURCE_DIR}/web/src/core/intl.ts
+          ${CMAKE_SOURCE_DIR}/web/src/core/platform.ts)
+add_custom_target(quorbit_web_test_platform DEPENDS ${QUORBIT_TEST_PLATFORM})
+file(WRITE ${CMAKE_BINARY_DIR}/test-platform-pre.js
+  "Module['platform'] = require('${QUORBIT_TEST_PLATFORM}').platform;\n")
+add_custom_target(quorbit_web_tests)
+
+function(quorbit_web_test name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  target_link_options(${name} PRIVATE -O0 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+    --pre-js ${CMAKE_BINARY_DIR}/test-platform-pre.js)
+  add_dependencies(${name} quorbit_web_test_platform)
+  add_dependencies(quorbit_web_tests ${name})
+  add_test(NAME ${name} COMMAND node $<TARGET_FILE:${name}>)
+endfunction()

@@ -25,8 +25,6 @@ std::string longEnglishDate(const CalendarDate& date) {
          " " + std::to_string(date.year);
 }
 
-std::string counted(int n, const std::string& noun) { return std::to_string(n) + " " + noun + (n == 1 ? "" : "s"); }
-
 std::vector<SummaryLink> summaryLinks(const DaySummary& s) {
   std::vector<SummaryLink> links;
   if (s.overdueTasks > 0) links.push_back({counted(s.overdueTasks, "overdue task"), "/tasks/overdue", true});

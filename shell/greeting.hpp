@@ -7,6 +7,7 @@
 
 #include "core/dates/calendar_date.hpp"
 #include "core/settings/zone.hpp"
+#include "core/text/counted.hpp"
 
 namespace quorbit::shell {
 
@@ -35,7 +36,6 @@ struct SummaryLink {
 
 std::vector<SummaryLink> summaryLinks(const DaySummary& summary);
 
-// "1 task", "2 tasks": the s for every count but 1.
-std::string counted(int n, const std::string& noun);
+using texts::counted;
 
 }  // namespace quorbit::shell

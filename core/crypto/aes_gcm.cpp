@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/crypto/pbkdf2.hpp"
 #include "core/crypto/random.hpp"
 
 namespace quorbit::crypto::detail {
@@ -91,9 +92,7 @@ SecureBytes deriveWrappingKey(std::string_view password, ByteView salt, long lon
   ensureCryptoAvailable();
   if (iterations < 1 || iterations > INT_MAX) throw std::invalid_argument("Invalid key derivation iteration count.");
   SecureBytes key(kKeyLength);
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                        static_cast<int>(iterations), EVP_sha256(), static_cast<int>(kKeyLength), key.data()) != 1)
-    throw std::runtime_error("Key derivation failed.");
+  pbkdf2Sha256(password, salt, iterations, {key.data(), key.size()});
   return key;
 }
 

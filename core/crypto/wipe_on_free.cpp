@@ -12,9 +12,20 @@
 
 namespace {
 
+// glibc gives a large block (a parser's buffers sized for a whole file) its
+// own mapping and unmaps it on free: nothing of it stays in this process, and
+// the kernel clears the pages before anyone gets them again. Zeroing it first
+// would only fault in the many pages such a buffer never touched (seconds for
+// the buffers of a 100 MB file). The flag is bit 1 of the chunk's size word,
+// just before the block, in every glibc.
+bool unmappedOnFree(const void* block) noexcept {
+  constexpr std::size_t kIsMmapped = 0x2;
+  return (static_cast<const std::size_t*>(block)[-1] & kIsMmapped) != 0;
+}
+
 void wipeAndFree(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
-  explicit_bzero(block, size);
+  if (!unmappedOnFree(block)) explicit_bzero(block, size);
   std::free(block);  // operator new allocates with malloc
 }
 

@@ -137,6 +137,13 @@ std::string_view englishMonthShort(int month) {
   return kNames[static_cast<std::size_t>((month - 1) % 12)];
 }
 
+std::string_view englishMonth(int month) {
+  static constexpr std::array<std::string_view, 12> kNames{"January",   "February", "March",    "April",
+                                                           "May",       "June",     "July",     "August",
+                                                           "September", "October",  "November", "December"};
+  return kNames[static_cast<std::size_t>((month - 1) % 12)];
+}
+
 std::string_view englishWeekday(int weekday) {
   static constexpr std::array<std::string_view, 7> kNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                           "Thursday", "Friday", "Saturday"};

@@ -53,6 +53,7 @@ std::optional<std::int64_t> daysBetween(std::string_view from, std::string_view 
 
 // English names, whatever the number locale: "Jan", "Friday".
 std::string_view englishMonthShort(int month);
+std::string_view englishMonth(int month);
 std::string_view englishWeekday(int weekday);
 
 }  // namespace quorbit

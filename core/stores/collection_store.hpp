@@ -245,6 +245,18 @@ class CollectionStore : public StoreBase {
     out.endArray();
     return out.take();
   }
+  std::optional<std::string> smallestText(std::string_view, std::string_view name) const override {
+    const auto& fields = schema_.fields();
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f->name() == name; });
+    std::optional<std::string> smallest;
+    if (field == fields.end() || (*field)->kind() != ColumnKind::Text) return smallest;
+    for (const auto& slot : slots_) {
+      const Cell cell = (*field)->cell(*slot);
+      const auto* text = std::get_if<std::string>(&cell);
+      if (text && !text->empty() && (!smallest || *text < *smallest)) smallest = *text;
+    }
+    return smallest;
+  }
   void importJson(std::string_view, const nlohmann::json& records) override {
     requireUnlocked();
     importData(schema_.fromJsonList(records));

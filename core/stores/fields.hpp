@@ -59,6 +59,15 @@ template <class T, class I>
 ValueListField<T, I> integerList(std::string name, std::vector<I> T::*member) {
   return {std::move(name), member};
 }
+// Numbers with fractions (rates); check ranges with .each().
+template <class T>
+ValueListField<T, double> numberList(std::string name, std::vector<double> T::*member) {
+  return {std::move(name), member};
+}
+template <class T>
+OptionalNumberField<T> optionalNumber(std::string name, std::optional<double> T::*member) {
+  return {std::move(name), member};
+}
 // Tags: trimmed, one leading "#" dropped, blanks dropped, repeats ignoring case dropped.
 template <class T>
 ValueListField<T, std::string> tags(std::string name, std::vector<std::string> T::*member) {

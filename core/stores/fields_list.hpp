@@ -111,6 +111,8 @@ class ValueListField : public FieldImpl<T> {
   static bool readItem(simdjson::ondemand::value& item, V& out) {
     if constexpr (std::is_same_v<V, std::string>) {
       return detail::readString(item, out);
+    } else if constexpr (std::is_floating_point_v<V>) {
+      return detail::readDouble(item, out);
     } else {
       std::int64_t n = 0;
       if (!detail::readInteger(item, n) || n < detail::lowestOf<V>() || n > detail::highestOf<V>()) return false;
@@ -127,6 +129,8 @@ class ValueListField : public FieldImpl<T> {
   static void writeItem(const V& item, JsonWriter& out) {
     if constexpr (std::is_same_v<V, std::string>)
       out.string(item);
+    else if constexpr (std::is_floating_point_v<V>)
+      out.number(item);
     else
       out.integer(static_cast<std::int64_t>(item));
   }

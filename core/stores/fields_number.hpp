@@ -190,6 +190,61 @@ class NumberField : public FieldImpl<T> {
   double default_ = 0, min_ = -INFINITY, max_ = INFINITY;
 };
 
+// Optional number (a rate that may be "other"): absent or null reads as
+// none; out of range or not finite is none, or refused for outside input.
+template <class T>
+class OptionalNumberField : public FieldImpl<T> {
+ public:
+  OptionalNumberField(std::string name, std::optional<double> T::*member)
+      : FieldImpl<T>(std::move(name)), member_(member) {}
+  OptionalNumberField& min(double value) {
+    min_ = value;
+    return *this;
+  }
+  OptionalNumberField& max(double value) {
+    max_ = value;
+    return *this;
+  }
+
+  bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
+    double d = 0;
+    if (detail::readDouble(v, d))
+      r.*member_ = d;
+    else if (p.strict && !detail::isNull(v))
+      return this->fail(p, "Enter a valid " + this->name() + ".");
+    else
+      r.*member_ = std::nullopt;
+    return true;
+  }
+  bool missing(T& r, Problem&) const override {
+    r.*member_ = std::nullopt;
+    return true;
+  }
+  bool normalize(T& r, Problem& p) const override {
+    auto& value = r.*member_;
+    if (value && (!std::isfinite(*value) || *value < min_ || *value > max_)) {
+      if (p.strict) return this->fail(p, "Enter a valid " + this->name() + ".");
+      value = std::nullopt;
+    }
+    return true;
+  }
+  void writeValue(const T& r, JsonWriter& out) const override {
+    if (const auto& value = r.*member_)
+      out.number(*value);
+    else
+      out.null();
+  }
+  Cell cell(const T& r) const override {
+    if (const auto& value = r.*member_) return *value;
+    return {};
+  }
+  ColumnKind kind() const override { return ColumnKind::Real; }
+
+ private:
+  std::optional<double> T::*member_;
+  double min_ = -INFINITY, max_ = INFINITY;
+};
+
 template <class T>
 class BooleanField : public FieldImpl<T> {
  public:

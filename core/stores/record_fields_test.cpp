@@ -188,3 +188,33 @@ TEST(RecordFields, MergeReadsOnlyPresentKeysAndRefusesBadInput) {
     }
   }
 }
+
+namespace {
+struct Rates {
+  std::string id;
+  std::vector<double> rates;
+  std::optional<double> rate;
+};
+const Schema<Rates>& ratesSchema() {
+  using namespace fields;
+  static const Schema<Rates> schema{
+      "rates",
+      &Rates::id,
+      {
+          numberList("rates", &Rates::rates).each([](double r) { return r >= 0 && r <= 100; }),
+          optionalNumber("rate", &Rates::rate).min(0).max(100),
+      }};
+  return schema;
+}
+}  // namespace
+
+TEST(RecordFields, NumberListsAndOptionalNumbersKeepFractions) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"id":"r","rates":[21,5.5,0],"rate":9.5})", R"({"id":"r","rates":[21,5.5,0],"rate":9.5})"},
+      {R"({"id":"r","rates":[101,-1,"9",7],"rate":101})", R"({"id":"r","rates":[7],"rate":null})"},
+      {R"({"id":"r"})", R"({"id":"r","rates":[],"rate":null})"},
+  };
+  for (const auto& [input, expected] : cases)
+    EXPECT_EQ(ratesSchema().toJsonText(ratesSchema().parse(input)), expected) << input;
+  EXPECT_THROW(ratesSchema().merge(Rates{"r", {}, {}}, nlohmann::json{{"rate", "x"}}), UserError);
+}

@@ -3,6 +3,7 @@
 // and sync, whatever its record type: load with the data key, reset, status,
 // and JSON import/export of its records.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,18 @@ class StoreBase {
   virtual std::size_t count(std::string_view table) const { return exportJson(table).size(); }
   // The same as JSON text, fields in declaration order (backup files).
   virtual std::string exportText(std::string_view table) const { return exportJson(table).dump(); }
+  // The smallest non-empty value of a text field over `table` (the oldest
+  // "createdAt"), without building every record's JSON.
+  virtual std::optional<std::string> smallestText(std::string_view table, std::string_view field) const {
+    std::optional<std::string> smallest;
+    for (const auto& record : exportJson(table)) {
+      auto value = record.find(field);
+      if (value == record.end() || !value->is_string()) continue;
+      const auto& text = value->get_ref<const std::string&>();
+      if (!text.empty() && (!smallest || text < *smallest)) smallest = text;
+    }
+    return smallest;
+  }
   // Imports JSON records into `table` (restore, sample data); UserError when one is invalid.
   virtual void importJson(std::string_view table, const nlohmann::json& records) = 0;
   // Empties every table of the store (each removal enters the change log).

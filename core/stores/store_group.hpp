@@ -86,6 +86,10 @@ class StoreGroup : public StoreBase {
     if (auto* member = memberFor(table)) return member->exportText(table);
     return "[]";
   }
+  std::optional<std::string> smallestText(std::string_view table, std::string_view field) const override {
+    if (auto* member = memberFor(table)) return member->smallestText(table, field);
+    return std::nullopt;
+  }
   void importJson(std::string_view table, const nlohmann::json& records) override {
     if (auto* member = memberFor(table)) member->importJson(table, records);
   }

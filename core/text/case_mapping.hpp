@@ -7,6 +7,7 @@
 namespace quorbit::texts {
 
 std::string lowerCaseUnicode(std::string_view text);
+std::string upperCaseUnicode(std::string_view text);
 std::string upperCaseChar(char32_t c);
 // Decomposed (NFD), combining marks (Mn) dropped, lower case: "É" -> "e".
 std::string foldChar(char32_t c);

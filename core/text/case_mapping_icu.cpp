@@ -7,11 +7,21 @@
 
 namespace quorbit::texts {
 
+namespace {
+icu::UnicodeString unicodeOf(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+}  // namespace
+
 std::string lowerCaseUnicode(std::string_view text) {
   std::string out;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toLower(icu::Locale::getRoot())
-      .toUTF8String(out);
+  unicodeOf(text).toLower(icu::Locale::getRoot()).toUTF8String(out);
+  return out;
+}
+
+std::string upperCaseUnicode(std::string_view text) {
+  std::string out;
+  unicodeOf(text).toUpper(icu::Locale::getRoot()).toUTF8String(out);
   return out;
 }
 

@@ -29,10 +29,9 @@ std::string utf8Of(char32_t c) {
 
 std::string lowerCaseUnicode(std::string_view text) { return askBrowser("lower", text).value_or(std::string(text)); }
 
-std::string upperCaseChar(char32_t c) {
-  const std::string one = utf8Of(c);
-  return askBrowser("upper", one).value_or(one);
-}
+std::string upperCaseUnicode(std::string_view text) { return askBrowser("upper", text).value_or(std::string(text)); }
+
+std::string upperCaseChar(char32_t c) { return upperCaseUnicode(utf8Of(c)); }
 
 std::string foldChar(char32_t c) {
   const std::string one = utf8Of(c);

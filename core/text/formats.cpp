@@ -85,4 +85,20 @@ TypedNumber readWholeNumber(std::string_view typed, std::int64_t& out) {
   return TypedNumber::Whole;
 }
 
+std::string slugOf(std::string_view name) {
+  std::string slug;
+  bool inRun = false;
+  for (char c : name) {
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9')) {
+      slug += lower;
+      inRun = false;
+    } else if (!inRun) {
+      slug += '-';
+      inRun = true;
+    }
+  }
+  return slug;
+}
+
 }  // namespace quorbit::texts

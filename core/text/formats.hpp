@@ -3,6 +3,7 @@
 // from JSON or from what a user typed.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -25,5 +26,10 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& value);
 // A number typed into a field ("12", " 3 ", "1e2"): what it is, or why not.
 enum class TypedNumber { Whole, Empty, NotANumber, NotWhole, TooLarge };
 TypedNumber readWholeNumber(std::string_view typed, std::int64_t& out);
+
+// The name in lower case with every run of characters other than a to z and
+// 0 to 9 made one "-": the ids of seeded records ("Fun & adventure" ->
+// "fun-adventure"), the same on every device.
+std::string slugOf(std::string_view name);
 
 }  // namespace quorbit::texts

@@ -91,6 +91,32 @@ std::string removeWhiteSpace(std::string_view text) {
   return out;
 }
 
+std::string collapseWhiteSpace(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool blank = false;
+  char32_t cp = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = stepAt(text, i, cp);
+    if (isWhiteSpace(cp)) {
+      blank = true;
+    } else {
+      if (blank && !out.empty()) out += ' ';
+      blank = false;
+      out.append(text.substr(i, len));
+    }
+    i += len;
+  }
+  return out;
+}
+
+std::string shortened(std::string_view text, std::size_t chars) {
+  if (charCount(text) <= chars) return std::string(text);
+  std::string out = cutToChars(text, chars);
+  trimInPlace(out);
+  return out + "…";
+}
+
 std::size_t charCount(std::string_view text) {
   // ASCII and well-formed text: one count per lead byte, without decoding.
   std::size_t n = 0;
@@ -145,14 +171,30 @@ std::string repairUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+}  // namespace
+
 std::string lowerCase(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (isAscii(text)) {
     std::string out(text);
     for (char& c : out)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
   }
   return lowerCaseUnicode(text);
+}
+
+std::string upperCase(std::string_view text) {
+  if (isAscii(text)) {
+    std::string out(text);
+    for (char& c : out)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+  }
+  return upperCaseUnicode(text);
 }
 
 }  // namespace quorbit::texts

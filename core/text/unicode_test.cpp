@@ -35,6 +35,16 @@ TEST(UnicodeText, TrimsAndRemovesUnicodeBlanks) {
   EXPECT_EQ(trim(" \xff "), "\xff");
   EXPECT_EQ(removeWhiteSpace(" 1\u00a0234 ,5 "), "1234,5");
   EXPECT_EQ(lowerCase("ÉTÉ Straße"), "été straße");
+  EXPECT_EQ(upperCase("nl91 abna"), "NL91 ABNA");
+  EXPECT_EQ(upperCase("été"), "ÉTÉ");
+}
+
+TEST(UnicodeText, CollapsesBlankRunsAndShortensByCharacters) {
+  EXPECT_EQ(collapseWhiteSpace("  a\n\n b\u00a0\tc  "), "a b c");
+  EXPECT_EQ(collapseWhiteSpace(" \n "), "");
+  EXPECT_EQ(shortened("Café", 4), "Café");
+  EXPECT_EQ(shortened("Cafés", 4), "Café…");
+  EXPECT_EQ(shortened("ab cd", 3), "ab…") << "the cut is trimmed before the ellipsis";
 }
 
 TEST(TextFormats, WholeNumbersNeverWrap) {

@@ -27,6 +27,8 @@ export interface ServeInstance {
   /** Calls a bridge method the way the page does. */
   call<T = unknown>(method: string, params?: object): Promise<T>;
   stop(): Promise<void>;
+  /** Ends the process with SIGKILL (a crash); the data folder stays. */
+  kill(): Promise<void>;
 }
 
 export function freshDataDir(): string {
@@ -92,10 +94,11 @@ export async function startServe(options: ServeOptions = {}): Promise<ServeInsta
       return answer.result as T;
     },
     stop: () => stopChild(child, ownsDataDir ? dataDir : undefined),
+    kill: () => stopChild(child, undefined, 'SIGKILL'),
   };
 }
 
-function stopChild(child: ChildProcess, dataDir?: string): Promise<void> {
+function stopChild(child: ChildProcess, dataDir?: string, signal: NodeJS.Signals = 'SIGTERM'): Promise<void> {
   return new Promise((done) => {
     const finish = () => {
       if (dataDir) rmSync(dataDir, { recursive: true, force: true });
@@ -103,6 +106,6 @@ function stopChild(child: ChildProcess, dataDir?: string): Promise<void> {
     };
     if (child.exitCode !== null || child.signalCode !== null) return finish();
     child.once('exit', finish);
-    child.kill('SIGTERM');
+    child.kill(signal);
   });
 }

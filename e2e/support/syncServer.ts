@@ -14,7 +14,11 @@ const serverBinary = process.env.QUORBIT_SYNC_SERVER_BIN ?? join(dirname(quorbit
 export interface SyncServer {
   /** http://127.0.0.1:{port} */
   url: string;
+  /** The server's database, kept across stop and start. */
+  databaseFile: string;
   stop(): Promise<void>;
+  /** Ends the process with SIGKILL (a crash); start() brings it back on the same data. */
+  kill(): Promise<void>;
   start(): Promise<void>;
   dispose(): Promise<void>;
 }
@@ -47,17 +51,19 @@ export async function startSyncServer(): Promise<SyncServer> {
       });
     });
 
-  const stop = () =>
+  const stop = (signal: NodeJS.Signals = 'SIGTERM') =>
     new Promise<void>((done) => {
-      if (!child || child.exitCode !== null) return done();
+      if (!child || child.exitCode !== null || child.signalCode !== null) return done();
       child.once('exit', () => done());
-      child.kill('SIGTERM');
+      child.kill(signal);
     });
 
   await start();
   return {
     url: `http://127.0.0.1:${port}`,
-    stop,
+    databaseFile: join(dir, 'data', 'sync.sqlite'),
+    stop: () => stop(),
+    kill: () => stop('SIGKILL'),
     start,
     dispose: async () => {
       await stop();

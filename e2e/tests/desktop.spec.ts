@@ -37,6 +37,15 @@ test('the desktop window opens, keeps its minimum size and talks to the core', a
     expect(report.start.path).toBe('/');
     expect(report.reload.path).toBe('/settings');
     expect(report.events).toEqual([{ event: 'changed', tables: ['selfTest'] }]);
+    // The page's file requests, each dialog answered with a path by the self-test.
+    expect(report.files).toEqual({
+      text: { saved: true },
+      blob: { saved: true },
+      opened: { id: expect.stringMatching(/^file-\d+$/), name: 'backup.json' },
+      refused: { error: 'Could not save the file there. Choose another folder.' },
+      written: { 'backup.json': '{"title":"Café"}', 'invoice.pdf': '%PDF-1.4' },
+      taken: '{"title":"Café"}',
+    });
     expect(existsSync(join(dataDir, 'webview'))).toBe(true);
   } finally {
     rmSync(dataDir, { recursive: true, force: true });

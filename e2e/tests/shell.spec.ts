@@ -118,6 +118,13 @@ test.describe('shell', () => {
     await expect(cards.first()).toHaveText("Today's tasks");
 
     await page.getByRole('button', { name: 'Customize' }).click();
+    // Cards of further modules in this build go first, so the four below stay the latest notices.
+    const known = ['Greeting', 'Habits', "Today's tasks", 'Bills due soon'];
+    const labels = await shown.getByRole('button', { name: /^Hide / }).evaluateAll((buttons) => buttons.map((b) => b.getAttribute('aria-label') ?? ''));
+    for (const label of labels.filter((l) => !known.includes(l.replace(/^Hide /, '')))) {
+      await page.getByRole('button', { name: label, exact: true }).click();
+      await expect(notice(page, `${label.replace(/^Hide /, '')} hidden`)).toBeVisible();
+    }
     await page.getByRole('button', { name: 'Hide Greeting' }).click();
     await expect(notice(page, 'Greeting hidden')).toBeVisible();
     await page.getByRole('button', { name: 'Hide Habits' }).click();

@@ -35,8 +35,9 @@ TEST_F(BackupBridge, BackupClearAllAndReplaceBringTheTasksBackAndUndoGoesBack) {
   EXPECT_EQ(replace["rows"][0]["label"], "Tasks");
   EXPECT_EQ(replace["rows"][0]["added"], "2");
   EXPECT_EQ(replace["importLabel"], "Replace my data");
-  // The finance module seeds its default categories, which the backup holds too.
-  EXPECT_EQ(result("backup.import", {{"mode", "replace"}})["notice"], "Restored 2 tasks and 8 categories");
+  // Finance and the life areas seed their defaults, which the backup holds too.
+  EXPECT_EQ(result("backup.import", {{"mode", "replace"}})["notice"],
+            "Restored 2 tasks, 8 categories and 8 life areas");
   EXPECT_EQ(taskCount(), 2u);
   EXPECT_EQ(result("backup.undoImport")["notice"], "Import undone, your data is back as it was");
   EXPECT_EQ(taskCount(), 0u);

@@ -50,6 +50,10 @@ inline nlohmann::json choreJson(std::string id = "h1", std::string title = "Walk
   return choreSchema().toJson(chore(std::move(id), std::move(title)));
 }
 
+inline RecordText choreRecord(std::string id = "h1", std::string title = "Walk") {
+  return recordOf(choreSchema(), chore(std::move(id), std::move(title)));
+}
+
 class BackupTest : public ::testing::Test, protected quorbit::testing::TempDatabase {
  protected:
   BackupTest() : settings(*db) {

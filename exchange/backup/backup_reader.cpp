@@ -41,28 +41,87 @@ bool sealIsWhole(const json& file) {
 bool newerThanKnown(const json& version) {
   return !version.is_number() || version.get<double>() > static_cast<double>(kBackupVersion);
 }
+bool newerThanKnown(simdjson::dom::element version) {
+  double number = 0;
+  return version.get_double().get(number) || number > static_cast<double>(kBackupVersion);
+}
 
-// Reads one section: its valid records (the first of each id), the count
-// of invalid ones and their sentences while fewer than five are listed.
-void readSection(const Collection& collection, const json& section, ParsedBackup& out) {
+// A file's JSON, checked whole before anything reads it: valid, and nested
+// no deeper than kMaxDepth (simdjson checks without recursing, so a hostile
+// file nested thousands deep is refused, never parsed recursively).
+struct CheckedJson {
+  simdjson::padded_string text;
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+
+  explicit CheckedJson(std::string_view bytes) : text(bytes) {
+    if (parser.allocate(text.size(), kMaxDepth) || parser.parse(text).get(root)) throw BackupFileError(kNotJson);
+  }
+  bool hasText(const char* key, std::string_view value) const {
+    std::string_view found;
+    return !root[key].get_string().get(found) && found == value;
+  }
+};
+
+// Reads one section straight into its collection's schema: the valid
+// records (the first of each id), the count of invalid ones and their
+// sentences while fewer than five are listed.
+void readSection(const Collection& collection, simdjson::ondemand::array& section, ParsedBackup& out) {
   Records& records = out.data[std::string(collection.key)];
   std::unordered_set<std::string> ids;
   int skipped = 0;
   std::size_t position = 0;
-  for (const json& element : section) {
+  for (auto element : section) {
     ++position;
-    json record;
+    simdjson::ondemand::value value;
+    RecordText record;
     stores::Problem problem;
-    if (!collection.validate(element, record, problem)) {
+    if (element.get(value) || !collection.read(value, record, problem)) {
       ++skipped;
       if (out.problems.size() < kMaxProblems)
         out.problems.push_back(capitalised(collection.label) + " #" + std::to_string(position) + ": " +
                                (problem.field.empty() ? "record" : problem.field) + " is invalid.");
       continue;
     }
-    if (ids.insert(record.value("id", "")).second) records.push_back(std::move(record));
+    if (ids.insert(record.id).second) records.push_back(std::move(record));
   }
   if (skipped > 0) out.skipped[std::string(collection.key)] = skipped;
+}
+
+ParsedBackup readDocument(const CheckedJson& file, const Collections& collections) {
+  simdjson::dom::object top;
+  if (file.root.get_object().get(top) || !file.hasText("format", kBackupFormat))
+    throw BackupFileError("This file isn't a Quorbit backup.");
+  simdjson::dom::element version;
+  if (top["version"].get(version) || newerThanKnown(version)) throw BackupFileError(kNewer);
+  simdjson::dom::object dataObject;
+  if (top["data"].get_object().get(dataObject)) throw BackupFileError("This backup has no data in it.");
+
+  ParsedBackup out;
+  // A second, on-demand pass over the checked text reads the records.
+  simdjson::ondemand::parser reader;
+  simdjson::ondemand::document document;
+  simdjson::ondemand::object data;
+  if (reader.iterate(file.text).get(document) || document["data"].get_object().get(data))
+    throw BackupFileError(kNotJson);
+  for (const auto& name : kCollectionList) {
+    const Collection* collection = collections.find(name.key);
+    if (collection) out.data[std::string(name.key)];
+    auto section = data.find_field_unordered(name.key);
+    if (section.error() == simdjson::NO_SUCH_FIELD) continue;
+    simdjson::ondemand::array list;
+    if (section.get_array().get(list)) {
+      out.problems.push_back("The " + std::string(name.label) + " section is not a list and was ignored.");
+      continue;
+    }
+    if (collection) readSection(*collection, list, out);
+  }
+  simdjson::dom::element settings;
+  if (!top["settings"].get(settings) && !settings.is_null())
+    out.settings = settingsFromJson(json::parse(simdjson::to_string(settings)));
+  std::string_view exportedAt;
+  if (!top["exportedAt"].get_string().get(exportedAt)) out.exportedAt = std::string(exportedAt);
+  return out;
 }
 
 }  // namespace
@@ -79,74 +138,33 @@ int ParsedBackup::skippedCount() const {
   return sum;
 }
 
-std::optional<json> parseJsonLimited(std::string_view text) {
-  struct TooDeep {};
-  try {
-    return json::parse(
-        text.begin(), text.end(),
-        [](int depth, json::parse_event_t, json&) {
-          if (depth > kMaxDepth) throw TooDeep{};
-          return true;
-        },
-        true);
-  } catch (const TooDeep&) {
-    return std::nullopt;
-  } catch (const json::exception&) {
-    return std::nullopt;
-  }
-}
-
 FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections) {
   if (size > kMaxBackupBytes) throw BackupFileError("That file is too big to be a Quorbit backup.");
   // The SQLite export's reader joins here once it exists.
   if (bytes.substr(0, kSqliteHeader.size()) == kSqliteHeader)
     throw BackupFileError("This file isn't a SQLite database.");
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
-  std::optional<json> file = parseJsonLimited(bytes);
-  if (!file) throw BackupFileError(kNotJson);
+  const CheckedJson file(bytes);
   FileRead read;
-  if (file->is_object() && hasValue(*file, "format", kSealedFormat)) {
-    if (!sealIsWhole(*file)) throw BackupFileError(kDamagedSeal);
-    if (newerThanKnown((*file)["version"])) throw BackupFileError(kNewer);
+  if (file.hasText("format", kSealedFormat)) {
+    // Small apart from its one long text; checked above, so no deeper than the limit.
+    read.sealed = json::parse(bytes);
+    if (!sealIsWhole(read.sealed)) throw BackupFileError(kDamagedSeal);
+    if (newerThanKnown(read.sealed["version"])) throw BackupFileError(kNewer);
     read.needsPassword = true;
-    read.sealed = std::move(*file);
     return read;
   }
-  read.parsed = validateBackup(*file, collections);
+  read.parsed = readDocument(file, collections);
   return read;
 }
 
 ParsedBackup openSealedBackup(const json& sealed, std::string_view password, const Collections& collections) {
   if (!sealed.is_object() || !sealIsWhole(sealed)) throw BackupFileError(kDamagedSeal);
-  const std::string text = crypto::openTextWithPassword(sealed, password, kSealLabel);
-  std::optional<json> document = parseJsonLimited(text);
-  if (!document) throw BackupFileError(kNotJson);
-  return validateBackup(*document, collections);
+  return validateBackup(crypto::openTextWithPassword(sealed, password, kSealLabel), collections);
 }
 
-ParsedBackup validateBackup(const json& document, const Collections& collections) {
-  if (!document.is_object() || !hasValue(document, "format", kBackupFormat))
-    throw BackupFileError("This file isn't a Quorbit backup.");
-  if (!document.contains("version") || newerThanKnown(document["version"])) throw BackupFileError(kNewer);
-  if (!document.contains("data") || !document["data"].is_object())
-    throw BackupFileError("This backup has no data in it.");
-  const json& data = document["data"];
-  ParsedBackup out;
-  for (const auto& name : kCollectionList) {
-    const Collection* collection = collections.find(name.key);
-    if (collection) out.data[std::string(name.key)];
-    auto section = data.find(name.key);
-    if (section == data.end()) continue;
-    if (!section->is_array()) {
-      out.problems.push_back("The " + std::string(name.label) + " section is not a list and was ignored.");
-      continue;
-    }
-    if (collection) readSection(*collection, *section, out);
-  }
-  if (document.contains("settings") && !document["settings"].is_null())
-    out.settings = settingsFromJson(document["settings"]);
-  if (isText(document, "exportedAt")) out.exportedAt = document["exportedAt"].get<std::string>();
-  return out;
+ParsedBackup validateBackup(std::string_view document, const Collections& collections) {
+  return readDocument(CheckedJson(document), collections);
 }
 
 }  // namespace quorbit::backup

@@ -25,9 +25,6 @@ class BackupFileError : public UserError {
 inline constexpr std::uint64_t kMaxBackupBytes = 200ull * 1024 * 1024;
 inline constexpr std::size_t kMaxProblems = 5;
 
-using Records = std::vector<nlohmann::json>;
-using CollectionData = std::map<std::string, Records, std::less<>>;
-
 struct ParsedBackup {
   CollectionData data;  // each joined collection's valid records, first of each id
   std::optional<Settings> settings;
@@ -50,10 +47,8 @@ struct FileRead {
 FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections);
 // WrongPasswordError for a wrong password or an altered file.
 ParsedBackup openSealedBackup(const nlohmann::json& sealed, std::string_view password, const Collections& collections);
-ParsedBackup validateBackup(const nlohmann::json& document, const Collections& collections);
-
-// JSON text with nesting limited (a hostile file nested thousands deep is
-// refused, never parsed recursively); nothing when it is not valid JSON.
-std::optional<nlohmann::json> parseJsonLimited(std::string_view text);
+// The text of a backup document, read record by record straight into each
+// collection's schema.
+ParsedBackup validateBackup(std::string_view document, const Collections& collections);
 
 }  // namespace quorbit::backup

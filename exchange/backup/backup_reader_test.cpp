@@ -100,7 +100,7 @@ TEST_F(BackupReaderTest, FirstOfRepeatedIdsIsKept) {
   json first = choreJson("same", "First"), second = choreJson("same", "Second");
   const FileRead file = read(minimal({{"tasks", {first, second}}}).dump());
   ASSERT_EQ(file.parsed.data.at("tasks").size(), 1u);
-  EXPECT_EQ(file.parsed.data.at("tasks")[0]["title"], "First");
+  EXPECT_EQ(json::parse(file.parsed.data.at("tasks")[0].text)["title"], "First");
 }
 
 TEST_F(BackupReaderTest, SealedBackupAsksForThePasswordAndOpensWithIt) {

@@ -11,12 +11,8 @@ std::optional<std::string> oldestCreatedAt(const Collections& collections) {
     if (collection->key == "categories") continue;
     auto* store = collection->store();
     if (!store) continue;
-    for (const auto& record : store->exportJson(collection->key)) {
-      auto created = record.find("createdAt");
-      if (created == record.end() || !created->is_string() || created->get_ref<const std::string&>().empty()) continue;
-      const auto& text = created->get_ref<const std::string&>();
-      if (!oldest || text < *oldest) oldest = text;
-    }
+    auto created = store->smallestText(collection->key, "createdAt");
+    if (created && (!oldest || *created < *oldest)) oldest = std::move(created);
   }
   return oldest;
 }

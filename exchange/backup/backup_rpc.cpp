@@ -1,4 +1,5 @@
 #include "exchange/backup/backup_rpc.hpp"
+#include "core/text/counted.hpp"
 
 #include <memory>
 
@@ -37,10 +38,6 @@ ImportMode modeParam(const json& params) {
   return Params(params).optionalText("mode") == "replace" ? ImportMode::replace : ImportMode::merge;
 }
 
-std::string plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 int removedCount(const ImportPlan& plan) {
   int sum = 0;
   for (const auto& [key, change] : plan.changes) sum += change.removed;
@@ -52,28 +49,27 @@ json previewJson(const ImportState& state, const ImportPlan& plan, const Collect
   const ParsedBackup& parsed = *state.parsed;
   std::string description = state.fileName;
   if (parsed.exportedAt) description += " · made " + formatter.formatDate(formatter.dateOfInstant(*parsed.exportedAt));
-  description += " · " + plural(parsed.recordCount(), "item", "items");
+  description += " · " + texts::counted(parsed.recordCount(), "item", "items");
   const int skipped = parsed.skippedCount();
   const int removed = removedCount(plan);
   const bool replace = plan.mode == ImportMode::replace;
   const bool nothing = plan.nothingToDo();
-  return {{"kind", "ready"},
-          {"title", "Import preview"},
-          {"description", description},
-          {"mode", replace ? "replace" : "merge"},
-          {"rows", previewRows(plan, collections)},
-          {"skippedLine",
-           skipped > 0
-               ? json(plural(static_cast<std::size_t>(skipped), "damaged item", "damaged items") + " will be skipped.")
-               : json(nullptr)},
-          {"problems", parsed.problems},
-          {"removalLine", replace && removed > 0 ? json(plural(static_cast<std::size_t>(removed), "item", "items") +
-                                                        " you have now will be removed. You can undo this right after.")
-                                                 : json(nullptr)},
-          {"nothingLine",
-           nothing ? json("You already have everything in this backup. There is nothing to import.") : json(nullptr)},
-          {"importLabel", replace ? "Replace my data" : "Import"},
-          {"canImport", !nothing}};
+  return {
+      {"kind", "ready"},
+      {"title", "Import preview"},
+      {"description", description},
+      {"mode", replace ? "replace" : "merge"},
+      {"rows", previewRows(plan, collections)},
+      {"skippedLine", skipped > 0 ? json(texts::counted(skipped, "damaged item", "damaged items") + " will be skipped.")
+                                  : json(nullptr)},
+      {"problems", parsed.problems},
+      {"removalLine", replace && removed > 0 ? json(texts::counted(removed, "item", "items") +
+                                                    " you have now will be removed. You can undo this right after.")
+                                             : json(nullptr)},
+      {"nothingLine",
+       nothing ? json("You already have everything in this backup. There is nothing to import.") : json(nullptr)},
+      {"importLabel", replace ? "Replace my data" : "Import"},
+      {"canImport", !nothing}};
 }
 
 void checkBackupPassword(const std::string& password) {
@@ -138,11 +134,11 @@ void registerBackup(Router& router, AppContext& context) {
   router.add("backup.read", [&session, &collections, &inbox, state, preview](const json& params) {
     session.requireUnlocked();
     const Params p(params);
-    std::optional<std::string> bytes = inbox.take(p.optionalText("upload"));
-    if (!bytes) throw UserError("Could not read that file.");
+    std::optional<ChosenFile> file = inbox.take(p.optionalText("upload"), kMaxBackupBytes);
+    if (!file) throw UserError("Could not read that file.");
     *state = ImportState{p.optionalText("name"), nullptr, std::nullopt, std::move(state->undo)};
-    FileRead read = readBackupFile(*bytes, bytes->size(), collections);
-    bytes.reset();
+    FileRead read = readBackupFile(file->bytes, file->size, collections);
+    file.reset();
     if (read.needsPassword) {
       state->sealed = std::move(read.sealed);
       return json{{"kind", "needsPassword"},

@@ -7,14 +7,76 @@
 
 namespace quorbit::backup {
 
-void Collections::add(std::string_view key, decltype(Collection::validate) validate,
+nlohmann::json toJson(const Records& records) {
+  std::string text = "[";
+  for (const RecordText& record : records) {
+    if (text.size() > 1) text += ',';
+    text += record.text;
+  }
+  return nlohmann::json::parse(text + "]");
+}
+
+namespace {
+
+// The id and edit stamp of a record as a store wrote it, from its own
+// members; the rest is skipped unread.
+bool identify(simdjson::ondemand::value& value, RecordText& out) {
+  simdjson::ondemand::object object;
+  if (value.get_object().get(object)) return false;
+  std::string_view updatedAt, createdAt;
+  for (auto member : object) {
+    simdjson::ondemand::field field;
+    std::string_view key, text;
+    if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+    if (key != "id" && key != "updatedAt" && key != "createdAt") continue;
+    if (field.value().get_string().get(text)) continue;  // null: no stamp
+    if (key == "id")
+      out.id = text;
+    else
+      (key == "updatedAt" ? updatedAt : createdAt) = text;
+  }
+  out.stamp = !updatedAt.empty() ? updatedAt : createdAt;
+  return !out.id.empty();
+}
+
+}  // namespace
+
+Records Collection::current() const {
+  Records out;
+  stores::StoreBase* holder = store();
+  if (!holder) return out;
+  const simdjson::padded_string text(holder->exportText(key));
+  simdjson::ondemand::parser parser;
+  simdjson::ondemand::document document;
+  simdjson::ondemand::array list;
+  // The store wrote this text itself: a record it cannot read back is a bug,
+  // never a reason to leave one out of a snapshot.
+  const auto unreadable = [] { return std::runtime_error("A store's records could not be read back."); };
+  if (parser.iterate(text).get(document) || document.get_array().get(list)) throw unreadable();
+  for (auto element : list) {
+    // Each record's text is its stretch of the store's compact list, from
+    // its "{" to the "," or "]" after it.
+    const char* start = nullptr;
+    const char* end = nullptr;
+    simdjson::ondemand::value value;
+    RecordText record;
+    if (document.current_location().get(start) || element.get(value) || !identify(value, record) ||
+        document.current_location().get(end))
+      throw unreadable();
+    record.text.assign(start, end);
+    out.push_back(std::move(record));
+  }
+  return out;
+}
+
+void Collections::add(std::string_view key, decltype(Collection::read) read,
                       std::function<stores::StoreBase*()> store) {
   const auto named = std::find_if(kCollectionList.begin(), kCollectionList.end(),
                                   [&](const CollectionName& name) { return name.key == key; });
   if (named == kCollectionList.end()) throw std::logic_error("Not a backup collection: " + std::string(key));
   if (joined_.contains(key)) throw std::logic_error("Collection joined twice: " + std::string(key));
-  joined_.emplace(std::string(key), Collection{named->key, named->label, singularOf(named->label), std::move(validate),
-                                               std::move(store)});
+  joined_.emplace(std::string(key),
+                  Collection{named->key, named->label, singularOf(named->label), std::move(read), std::move(store)});
 }
 
 const Collection* Collections::find(std::string_view key) const {

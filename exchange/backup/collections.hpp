@@ -10,9 +10,9 @@
 // are empty in a backup and ignored when reading one.
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <simdjson.h>
@@ -24,30 +24,65 @@
 
 namespace quorbit::backup {
 
+// One record on the backup path: its id and edit stamp (updatedAt, else
+// createdAt, else empty) for matching, and its JSON text as its schema writes
+// it, so two records are the same when their texts are equal. Plain text
+// keeps reading and planning a 100000-record file cheap: no JSON tree per record.
+struct RecordText {
+  std::string id;
+  std::string stamp;
+  std::string text;
+  bool operator==(const RecordText&) const = default;
+};
+using Records = std::vector<RecordText>;
+using CollectionData = std::map<std::string, Records, std::less<>>;
+
+// updatedAt, else createdAt, else empty.
+template <class T>
+std::string editStampOf(const stores::Schema<T>& schema, const T& record) {
+  for (std::string_view name : {"updatedAt", "createdAt"})
+    for (const auto& field : schema.fields()) {
+      if (field->name() != name) continue;
+      const stores::Cell cell = field->cell(record);
+      if (const auto* text = std::get_if<std::string>(&cell); text && !text->empty()) return *text;
+    }
+  return {};
+}
+
+// The record as its schema writes it.
+template <class T>
+RecordText recordOf(const stores::Schema<T>& schema, const T& record) {
+  return RecordText{schema.idOf(record), editStampOf(schema, record), schema.toJsonText(record)};
+}
+
+// The records as one JSON list (a store's import takes them so).
+nlohmann::json toJson(const Records& records);
+
 struct Collection {
   std::string_view key;
   std::string_view label;
   std::string singular;
-  // One record from outside: true with the normalised record, or false with
-  // the problem (its field names the first failing one).
-  std::function<bool(const nlohmann::json& in, nlohmann::json& out, stores::Problem& problem)> validate;
+  // Reads one record from a file straight into the module's schema,
+  // validated and normalised as the store does it. True with the record, or
+  // false with the problem (its field names the first failing one).
+  std::function<bool(simdjson::ondemand::value& in, RecordText& out, stores::Problem& problem)> read;
   // The store holding the collection (null before the database is open).
   std::function<stores::StoreBase*()> store;
+
+  // Every record the store holds now.
+  Records current() const;
 };
 
 class Collections {
  public:
   template <class T>
   void join(std::string_view key, const stores::Schema<T>& schema, std::function<stores::StoreBase*()> store) {
-    auto parser = std::make_shared<simdjson::ondemand::parser>();
     add(
         key,
-        [&schema, parser](const nlohmann::json& in, nlohmann::json& out, stores::Problem& problem) {
+        [&schema](simdjson::ondemand::value& in, RecordText& out, stores::Problem& problem) {
           T record{};
-          if (!schema.parse(*parser, in.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), record,
-                            problem))
-            return false;
-          out = schema.toJson(record);
+          if (!schema.readObject(in, record, problem) || !schema.normalize(record, problem)) return false;
+          out = recordOf(schema, record);
           return true;
         },
         std::move(store));
@@ -65,7 +100,7 @@ class Collections {
   std::vector<stores::StoreBase*> stores() const;
 
  private:
-  void add(std::string_view key, decltype(Collection::validate) validate, std::function<stores::StoreBase*()> store);
+  void add(std::string_view key, decltype(Collection::read) read, std::function<stores::StoreBase*()> store);
 
   std::map<std::string, Collection, std::less<>> joined_;
 };

@@ -5,8 +5,6 @@
 namespace quorbit::backup {
 namespace {
 
-using nlohmann::json;
-
 void importRecords(const Collections& collections, const CollectionData& data,
                    const std::vector<stores::StoreBase*>& only = {}) {
   for (const Collection* collection : collections.inImportOrder()) {
@@ -14,7 +12,7 @@ void importRecords(const Collections& collections, const CollectionData& data,
     if (found == data.end() || found->second.empty()) continue;
     stores::StoreBase* store = collection->store();
     if (!store || (!only.empty() && std::find(only.begin(), only.end(), store) == only.end())) continue;
-    store->importJson(collection->key, json(found->second));
+    store->importJson(collection->key, toJson(found->second));
   }
 }
 
@@ -33,7 +31,7 @@ void repair(const Collections& collections, const Snapshot& snapshot) noexcept {
     try {
       auto found = snapshot.data.find(collection->key);
       if (found != snapshot.data.end() && !found->second.empty())
-        if (auto* store = collection->store()) store->importJson(collection->key, json(found->second));
+        if (auto* store = collection->store()) store->importJson(collection->key, toJson(found->second));
     } catch (...) {
     }
   }

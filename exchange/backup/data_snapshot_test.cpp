@@ -5,7 +5,6 @@
 namespace quorbit::backup::testing {
 namespace {
 
-using nlohmann::json;
 using Titles = std::vector<std::string>;
 
 class DataSnapshotTest : public BackupTest {
@@ -16,7 +15,7 @@ class DataSnapshotTest : public BackupTest {
     store(3).put(chore("h1", "Walk"));
   }
   CollectionData fileData() {
-    return {{"lists", {choreJson("l2", "Work")}}, {"tasks", {choreJson("t3", "Call")}}, {"habits", {}}};
+    return {{"lists", {choreRecord("l2", "Work")}}, {"tasks", {choreRecord("t3", "Call")}}, {"habits", {}}};
   }
 };
 
@@ -75,11 +74,11 @@ TEST_F(DataSnapshotTest, ClearAllFailingInItsThirdStoreRestoresTheFirstTwo) {
 }
 
 TEST_F(DataSnapshotTest, ClearAllThenUndoBringsBackExactlyTheRecords) {
-  const json before = currentData(collections).at("tasks");
+  const Records before = currentData(collections).at("tasks");
   const Snapshot undo = clearAllData(collections, settings.settings());
   EXPECT_TRUE(titles(1).empty());
   restoreSnapshot(collections, settings, undo);
-  EXPECT_EQ(json(currentData(collections).at("tasks")), before);
+  EXPECT_EQ(currentData(collections).at("tasks"), before);
 }
 
 }  // namespace

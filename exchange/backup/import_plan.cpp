@@ -1,4 +1,5 @@
 #include "exchange/backup/import_plan.hpp"
+#include "core/text/counted.hpp"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -9,28 +10,6 @@ namespace quorbit::backup {
 namespace {
 
 using nlohmann::json;
-
-const std::string& textOr(const json& record, const char* key, const std::string& fallback) {
-  auto found = record.find(key);
-  if (found != record.end() && found->is_string() && !found->get_ref<const std::string&>().empty())
-    return found->get_ref<const std::string&>();
-  return fallback;
-}
-
-// updatedAt, else createdAt, else empty; compared as text.
-const std::string& editStamp(const json& record) {
-  static const std::string none;
-  return textOr(record, "updatedAt", textOr(record, "createdAt", none));
-}
-
-const std::string& idOf(const json& record) {
-  static const std::string none;
-  return textOr(record, "id", none);
-}
-
-std::string counted(std::size_t count, std::string_view label, std::string_view singular) {
-  return std::to_string(count) + " " + std::string(count == 1 ? singular : label);
-}
 
 std::string cell(int count) { return count == 0 ? "–" : std::to_string(count); }
 
@@ -44,14 +23,8 @@ bool ImportPlan::nothingToDo() const {
 
 CollectionData currentData(const Collections& collections) {
   CollectionData out;
-  for (const Collection* collection : collections.inListOrder()) {
-    Records& records = out[std::string(collection->key)];
-    if (auto* store = collection->store()) {
-      json list = store->exportJson(collection->key);
-      records.reserve(list.size());
-      for (auto& record : list) records.push_back(std::move(record));
-    }
-  }
+  for (const Collection* collection : collections.inListOrder())
+    out[std::string(collection->key)] = collection->current();
   return out;
 }
 
@@ -63,29 +36,30 @@ ImportPlan planImport(const CollectionData& current, const CollectionData& incom
   for (const auto& [key, records] : incoming) {
     auto here = current.find(key);
     const Records& existing = here == current.end() ? none : here->second;
-    std::unordered_map<std::string_view, const json*> byId;
+    std::unordered_map<std::string_view, const RecordText*> byId;
     byId.reserve(existing.size());
-    for (const json& record : existing) byId.emplace(idOf(record), &record);
+    for (const RecordText& record : existing) byId.emplace(record.id, &record);
 
     Changes& change = plan.changes[key];
     Records& write = plan.write[key];
     std::unordered_set<std::string_view> incomingIds;
-    for (const json& record : records) {
-      incomingIds.insert(idOf(record));
-      auto found = byId.find(idOf(record));
+    if (replace) incomingIds.reserve(records.size());
+    for (const RecordText& record : records) {
+      if (replace) incomingIds.insert(record.id);
+      auto found = byId.find(record.id);
       if (found == byId.end()) {
         ++change.added;
         write.push_back(record);
-      } else if (replace || editStamp(record) > editStamp(*found->second)) {
-        ++(record == *found->second ? change.unchanged : change.updated);
+      } else if (replace || record.stamp > found->second->stamp) {
+        ++(record.text == found->second->text ? change.unchanged : change.updated);
         write.push_back(record);
       } else {
         ++change.unchanged;
       }
     }
     if (replace)
-      for (const json& record : existing)
-        if (!incomingIds.contains(idOf(record))) ++change.removed;
+      for (const RecordText& record : existing)
+        if (!incomingIds.contains(record.id)) ++change.removed;
   }
   // Replace also empties collections the file does not hold.
   if (replace)
@@ -99,7 +73,8 @@ std::string restoredSummary(const CollectionData& incoming, const Collections& c
   for (const Collection* collection : collections.inListOrder()) {
     auto found = incoming.find(collection->key);
     if (found == incoming.end() || found->second.empty()) continue;
-    parts.push_back(counted(found->second.size(), collection->label, collection->singular));
+    parts.push_back(
+        texts::counted(static_cast<std::int64_t>(found->second.size()), collection->singular, collection->label));
   }
   if (parts.empty()) return "nothing";
   std::string out = parts.front();

@@ -7,24 +7,24 @@ namespace {
 
 using nlohmann::json;
 
-json record(const std::string& id, const std::string& title, const std::string& updatedAt) {
-  return choreSchema().toJson(chore(id, title, "2026-01-01T10:00:00.000Z", updatedAt));
+RecordText record(const std::string& id, const std::string& title, const std::string& updatedAt) {
+  return recordOf(choreSchema(), chore(id, title, "2026-01-01T10:00:00.000Z", updatedAt));
 }
 
 struct PlanRow {
   const char* name;
-  std::vector<json> here, file;
+  Records here, file;
   ImportMode mode;
   Changes expected;
   std::vector<std::string> written;
 };
 
 TEST(PlanImport, CountsAndWritesByEditStamp) {
-  const json localNewer = record("a", "Local", "2026-02-02T00:00:00.000Z");
-  const json fileOlder = record("a", "File", "2026-02-01T00:00:00.000Z");
-  const json fileNewer = record("a", "File", "2026-02-03T00:00:00.000Z");
-  const json onlyHere = record("h", "Here", "");
-  const json onlyFile = record("f", "File", "");
+  const RecordText localNewer = record("a", "Local", "2026-02-02T00:00:00.000Z");
+  const RecordText fileOlder = record("a", "File", "2026-02-01T00:00:00.000Z");
+  const RecordText fileNewer = record("a", "File", "2026-02-03T00:00:00.000Z");
+  const RecordText onlyHere = record("h", "Here", "");
+  const RecordText onlyFile = record("f", "File", "");
   const PlanRow rows[] = {
       {"local newer", {localNewer}, {fileOlder}, ImportMode::merge, {0, 0, 1, 0}, {}},
       {"backup newer", {localNewer}, {fileNewer}, ImportMode::merge, {0, 1, 0, 0}, {"a"}},
@@ -47,13 +47,13 @@ TEST(PlanImport, CountsAndWritesByEditStamp) {
         std::vector<int>({row.expected.added, row.expected.updated, row.expected.unchanged, row.expected.removed}))
         << row.name;
     std::vector<std::string> written;
-    for (const auto& r : plan.write.at("tasks")) written.push_back(r["id"]);
+    for (const auto& r : plan.write.at("tasks")) written.push_back(r.id);
     EXPECT_EQ(written, row.written) << row.name;
   }
 }
 
 TEST(PlanImport, NothingToDoWhenOnlySameRecords) {
-  const json same = record("a", "Same", "");
+  const RecordText same = record("a", "Same", "");
   EXPECT_TRUE(planImport({{"tasks", {same}}}, {{"tasks", {same}}}, ImportMode::merge).nothingToDo());
   EXPECT_FALSE(planImport({{"tasks", {same}}}, {{"tasks", {}}}, ImportMode::replace).nothingToDo());
 }
@@ -61,7 +61,7 @@ TEST(PlanImport, NothingToDoWhenOnlySameRecords) {
 class ImportTextTest : public BackupTest {};
 
 TEST_F(ImportTextTest, RestoredSummaryUsesSingularsAndAnd) {
-  const json one = choreJson("1"), two = choreJson("2");
+  const RecordText one = choreRecord("1"), two = choreRecord("2");
   const std::pair<CollectionData, std::string> rows[] = {
       {{}, "nothing"},
       {{{"tasks", {one}}}, "1 task"},

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "host/content_policy.hpp"
+#include "host/desktop/file_dialogs.hpp"
 #include "host/desktop/self_test.hpp"
+#include "host/external_links.hpp"
 
 namespace quorbit {
 
@@ -97,6 +99,22 @@ gboolean deliverEvent(gpointer data) {
 
 void quitAction(GtkWidget* window) { gtk_widget_destroy(window); }
 
+// A link to the outside (a note's link opens in a new window) goes to the
+// system's URI launcher (GIO, never a shell) when its scheme is allowed; the
+// window itself stays on the application. Other navigations are WebKit's.
+gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+  if (!newWindow && type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const bool outside = uri && opensOutside(uri);
+  if (!outside && !newWindow) return FALSE;
+  if (outside) g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
 // Quit and close; the editing shortcuts (copy, cut, paste, select all, undo,
 // redo) are WebKit's own key bindings inside the page.
 void addWindowShortcuts(GtkWidget* window) {
@@ -149,15 +167,18 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
   webkit_user_content_manager_register_script_message_handler_with_reply(content, "quorbit", nullptr);
   g_signal_connect(content, "script-message-with-reply-received::quorbit", G_CALLBACK(onBridgeMessage), &desktop);
 
+  desktop.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  FileDialogs fileDialogs(content, GTK_WINDOW(desktop.window), app.inbox());
+
   desktop.view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
   g_object_unref(content);
   g_object_unref(context);
+  g_signal_connect(desktop.view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
   WebKitSettings* settings = webkit_web_view_get_settings(desktop.view);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_access_clipboard(settings, TRUE);
 
-  desktop.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(desktop.window), kProductName);
   gtk_window_set_default_size(GTK_WINDOW(desktop.window), kWidth, kHeight);
   GdkGeometry minimum{};
@@ -183,6 +204,7 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
     selfTest = std::make_unique<SelfTest>(
         GTK_WINDOW(desktop.window), desktop.view, options.screenshot,
         [&app] { app.events().publish(changedEvent({"selfTest"})); }, &desktop.exitCode);
+    selfTest->checkFiles(fileDialogs, app.inbox(), options.dataDir);
   }
 
   gtk_widget_show_all(desktop.window);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "core/errors.hpp"
+
 namespace quorbit {
 
 namespace {
@@ -65,6 +67,26 @@ for (let i = 0; i < n; i++) await handler.postMessage(JSON.stringify({ id: i, me
 return String((performance.now() - t0) / n);
 )js";
 
+// Saves a text and a Blob, then opens a file, through the window's file requests.
+constexpr const char* kFileRequests = R"js(
+const files = window.webkit.messageHandlers.quorbitFiles;
+const ask = async (request) => JSON.parse(await files.postMessage(JSON.stringify(request)));
+const text = await ask({ op: 'save', name: 'backup.json', type: 'application/json', text: '{"title":"Café"}' });
+const blob = await ask({ op: 'save', name: 'invoice.pdf', type: 'application/pdf', base64: btoa('%PDF-1.4') });
+const opened = await ask({ op: 'open', accept: '.json,application/json' });
+const refused = await ask({ op: 'save', name: 'backup.json', type: 'application/json', text: '{}' });
+return JSON.stringify({ text, blob, opened, refused });
+)js";
+
+std::string contentOf(const std::filesystem::path& path) {
+  gchar* text = nullptr;
+  gsize length = 0;
+  if (!g_file_get_contents(path.c_str(), &text, &length, nullptr)) return {};
+  std::string out(text, length);
+  g_free(text);
+  return out;
+}
+
 gboolean giveUp(gpointer) {
   std::cout << json{{"error", "the self-test did not finish in time"}}.dump() << std::endl;
   std::_Exit(1);
@@ -91,6 +113,35 @@ void SelfTest::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer dat
     self->started_ = true;
     g_idle_add(start, self);
   }
+}
+
+void SelfTest::checkFiles(FileDialogs& dialogs, FileInbox& inbox, std::filesystem::path scratch) {
+  dialogs_ = &dialogs;
+  inbox_ = &inbox;
+  scratch_ = std::move(scratch);
+}
+
+json SelfTest::probeFiles() {
+  // Each dialog in turn "chooses": the backup's name, the PDF's name, the
+  // backup again to open, then a folder that does not exist.
+  int asked = 0;
+  dialogs_->answerWith([this, &asked](GtkFileChooserAction action, const std::string& name) {
+    const std::string file = action == GTK_FILE_CHOOSER_ACTION_OPEN ? "backup.json" : name;
+    return ++asked < 4 ? scratch_ / file : scratch_ / "no such folder" / file;
+  });
+  const std::string answer = evaluate(kFileRequests);
+  json probe = json::parse(answer, nullptr, false);
+  dialogs_->answerWith(nullptr);
+  if (!probe.is_object() || !probe.contains("opened")) return {{"scriptError", "unreadable file probe: " + answer}};
+  probe["written"] = {{"backup.json", contentOf(scratch_ / "backup.json")},
+                      {"invoice.pdf", contentOf(scratch_ / "invoice.pdf")}};
+  try {
+    const std::optional<ChosenFile> taken = inbox_->take(probe["opened"].value("id", ""), 1000);
+    probe["taken"] = taken ? json(taken->bytes) : json(nullptr);
+  } catch (const UserError& e) {
+    probe["taken"] = {{"error", e.what()}};
+  }
+  return probe;
 }
 
 gboolean SelfTest::start(gpointer data) {
@@ -181,6 +232,8 @@ void SelfTest::run() {
   report["title"] = gtk_window_get_title(window_);
   report["start"] = probePage();
   if (screenshot_) saveScreenshot();
+
+  if (dialogs_) report["files"] = probeFiles();
 
   evaluate(kRecordEvents);
   publishProbeEvent_();

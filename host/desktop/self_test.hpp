@@ -12,12 +12,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/file_inbox.hpp"
+#include "host/desktop/file_dialogs.hpp"
+
 namespace quorbit {
 
 class SelfTest {
  public:
   SelfTest(GtkWindow* window, WebKitWebView* view, std::optional<std::filesystem::path> screenshot,
            std::function<void()> publishProbeEvent, int* exitCode);
+  // Also saves and opens files through the page's file requests, the dialogs
+  // answered with paths in `scratch` (a save into a missing folder included).
+  void checkFiles(FileDialogs& dialogs, FileInbox& inbox, std::filesystem::path scratch);
 
  private:
   static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
@@ -25,6 +31,7 @@ class SelfTest {
   void run();
   nlohmann::json probePage();
   nlohmann::json windowSize();
+  nlohmann::json probeFiles();
   std::string evaluate(const char* body);
   void waitMs(unsigned ms);
   void waitForLoad();
@@ -35,6 +42,9 @@ class SelfTest {
   std::optional<std::filesystem::path> screenshot_;
   std::function<void()> publishProbeEvent_;
   int* exitCode_;
+  FileDialogs* dialogs_ = nullptr;
+  FileInbox* inbox_ = nullptr;
+  std::filesystem::path scratch_;
   bool started_ = false;
   int loads_ = 0;
 };

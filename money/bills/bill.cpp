@@ -82,19 +82,8 @@ Bill billFromInput(const nlohmann::json& input) {
 }
 
 std::string defaultCategoryId(std::string_view name) {
-  std::string slug = "default-";
-  bool inRun = false;
-  for (char c : name) {
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9')) {
-      slug += lower;
-      inRun = false;
-    } else if (!inRun) {
-      slug += '-';
-      inRun = true;
-    }
-  }
-  return slug;
+  std::string id = "default-";
+  return id += texts::slugOf(name);
 }
 
 std::string frequencyLabel(const Bill& bill) {

@@ -13,10 +13,6 @@ const LastPayments& lastPayments(const FinanceStore& store) {
 
 }  // namespace
 
-std::string counted(std::int64_t n, std::string_view word) {
-  return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
-}
-
 BillRows::BillRows(const FinanceStore& store, const Formatter& formatter)
     : store_(store), formatter_(formatter), today_(formatter.todayIso()), lastPayments_(lastPayments(store)) {}
 

@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings/formatter.hpp"
+#include "core/text/counted.hpp"
 #include "money/bills/finance_store.hpp"
 
 namespace quorbit::bills {
 
-// "{n} bill(s)" style: the plural s unless n is exactly 1.
-std::string counted(std::int64_t n, std::string_view word);
+using texts::counted;
 
 // What a bill row needs besides the bill: the formats, today, the category
 // names and each bill's last payment.

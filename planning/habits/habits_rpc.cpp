@@ -23,7 +23,7 @@ json savedInput(const habits::FormCheck& check) {
 
 }  // namespace
 
-void registerHabits(Router& router, AppContext& context) {
+session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<HabitsStore>(
       [](const session::StoreContext& c) { return std::make_unique<HabitsStore>(c.database, c.clock, &c.notifier); });
@@ -114,6 +114,7 @@ void registerHabits(Router& router, AppContext& context) {
     const Habit habit = store->createHabit(*check.input);
     return json{{"id", habit.id}, {"notice", "Habit “" + habit.name + "” added"}};
   });
+  return store;
 }
 
 }  // namespace quorbit

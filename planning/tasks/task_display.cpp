@@ -5,10 +5,6 @@
 
 namespace quorbit::tasks {
 
-std::string counted(std::int64_t n, std::string_view word) {
-  return std::to_string(n) + " " + std::string(word) + (n == 1 ? "" : "s");
-}
-
 RowContext::RowContext(const TasksStore& store, const Formatter& formatter)
     : store_(store), formatter_(formatter), today_(formatter.todayIso()) {}
 

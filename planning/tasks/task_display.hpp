@@ -9,12 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings/formatter.hpp"
+#include "core/text/counted.hpp"
 #include "planning/tasks/tasks_store.hpp"
 
 namespace quorbit::tasks {
 
-// "{n} task(s)" style: the plural s unless n is exactly 1.
-std::string counted(std::int64_t n, std::string_view word);
+using texts::counted;
 
 // What a row needs besides the task: the formats, today and the list names.
 class RowContext {

@@ -29,7 +29,7 @@ constexpr const char* kNoList = "That list no longer exists.";
 
 }  // namespace
 
-void registerTasks(Router& router, AppContext& context) {
+session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& context) {
   auto& session = context.session;
   auto store = session.stores().add<TasksStore>(
       [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
@@ -201,6 +201,7 @@ void registerTasks(Router& router, AppContext& context) {
     store->reorderLists(Params(params).ids());
     return json{{"ok", true}};
   });
+  return store;
 }
 
 }  // namespace quorbit

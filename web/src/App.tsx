@@ -5,13 +5,21 @@
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
 import { Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
+import { DeadlinesRoutes } from '@planning/deadlines/ui/DeadlinesRoutes';
+import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
+import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
+import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
+import { NotesRoutes } from '@planning/notes/ui/NotesRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
 import { SyncPage } from '@exchange/sync/ui/SyncPage';
 import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
+import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { ShellFrame } from './shell/ShellFrame';
+
+export { prefetchToday } from './shell/prefetchToday';
 
 export function App() {
   return (
@@ -23,7 +31,13 @@ export function App() {
             <Route path="/settings" element={<SettingsPage />} />
             <Route path="/tasks/*" element={<TasksRoutes />} />
             <Route path="/habits/*" element={<HabitsRoutes />} />
+            <Route path="/journal/*" element={<JournalRoutes />} />
+            <Route path="/notes/*" element={<NotesRoutes />} />
+            <Route path="/goals/*" element={<GoalsRoutes />} />
+            <Route path="/deadlines/*" element={<DeadlinesRoutes />} />
+            <Route path="/checklists/*" element={<ChecklistsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
+            <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

@@ -3,7 +3,7 @@
 import { Suspense, lazy, useEffect } from 'react';
 import { on } from './bridge';
 import { queryClient } from './queries';
-import { loadApp } from './appChunk';
+import { loadApp, loadedApp } from './appChunk';
 import { BusyIndicator } from './ui/Spinner';
 import { useNotices } from './ui/Notices';
 import { useTheme } from './ui/theme';
@@ -13,7 +13,17 @@ import { UnlockScreen } from './session/UnlockScreen';
 import { StartupError } from './session/StartupError';
 import { sessionKey, showSessionStatus, useSessionState } from './session/sessionState';
 
-const App = lazy(() => loadApp().then((chunk) => ({ default: chunk.App })));
+// A chunk that has already arrived (it loads while the password is typed) is
+// handed over at once through a thenable that resolves synchronously: React
+// then renders the app without a Suspense fallback, which it would keep on
+// screen for at least 300 ms.
+const App = lazy(() => {
+  const ready = loadedApp();
+  if (!ready) return loadApp().then((chunk) => ({ default: chunk.App }));
+  const module = { default: ready.App };
+  const now = { then: (resolve: (value: typeof module) => void) => resolve(module) };
+  return now as unknown as Promise<typeof module>;
+});
 
 // Queries that hold no record data and may stay cached while locked.
 const KEPT_WHILE_LOCKED = /^(settings|format|app)\./;
@@ -40,7 +50,10 @@ export function Root() {
   );
 
   useEffect(() => {
-    if (status === 'unlocked') return reportActivity();
+    if (status === 'unlocked') {
+      void loadApp().then((chunk) => chunk.prefetchToday());
+      return reportActivity();
+    }
     // Nothing decrypted stays in this page while the data is not open.
     queryClient.removeQueries({
       predicate: (q) => q.queryKey[0] === 'bridge' && !KEPT_WHILE_LOCKED.test(String(q.queryKey[1])),

@@ -1,9 +1,12 @@
 // The one way the front end talks to the core: call(method, params) and
-// on(event, fn). The desktop host answers through WebKit script messages; in a
-// browser (serve mode) calls go to POST /ipc/rpc and events arrive over
-// Server-Sent Events from /ipc/events; the web build runs the core in a
+// on(event, fn), and the file steps around it, saveFile and openFile. The
+// desktop host answers through WebKit script messages and shows its own file
+// dialogs; in a browser (serve mode) calls go to POST /ipc/rpc, events arrive
+// over Server-Sent Events from /ipc/events, a saved file is a download and an
+// opened one is uploaded to POST /ipc/upload. The web build runs the core in a
 // worker of the page.
 import type { BridgeAnswer, BridgeMethod } from './generated/views';
+import { downloadFile, pickFile } from './ui/browserFiles';
 
 export type BridgeEvent =
   | { event: 'changed'; tables: string[] }
@@ -34,9 +37,30 @@ export class BridgeError extends Error {
   }
 }
 
+// A file the core made, to be saved by the person: its bytes as text (a
+// backup) or as a Blob (a PDF).
+export interface FileToSave {
+  name: string;
+  type: string;
+  content: string | Blob;
+}
+
+// A file the person chose to open: the id a bridge method takes it by (the
+// core reads it; its bytes never travel in a bridge message) and its name.
+export interface ChosenFile {
+  id: string;
+  name: string;
+}
+
+export interface CallOptions {
+  /** The request outlives the page (a save while it unloads). */
+  keepalive?: boolean;
+}
+
 interface Transport {
-  send(request: string): Promise<string>;
-  upload(file: Blob): Promise<string>;
+  send(request: string, options: CallOptions): Promise<string>;
+  saveFile(file: FileToSave): Promise<boolean>;
+  openFile(accept: string): Promise<ChosenFile | null>;
   listen(deliver: (event: BridgeEvent) => void, reconnected: () => void): void;
 }
 
@@ -46,10 +70,12 @@ interface WebKitHandler {
 
 declare global {
   interface Window {
-    webkit?: { messageHandlers?: { quorbit?: WebKitHandler } };
+    webkit?: { messageHandlers?: { quorbit?: WebKitHandler; quorbitFiles?: WebKitHandler } };
     __quorbitEvent?: (event: BridgeEvent) => void;
   }
 }
+
+const UNREADABLE_FILE = 'Could not read that file.';
 
 const TOKEN_KEY = 'quorbit.serveToken';
 const UNREACHABLE = 'Quorbit cannot reach its core. Open the address that "quorbit serve" printed.';
@@ -64,11 +90,45 @@ export function captureServeToken(): void {
   window.history.replaceState(window.history.state, '', pathname + search);
 }
 
+function base64Of(blob: Blob): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result).replace(/^[^,]*,/, ''));
+    reader.onerror = () => reject(new BridgeError({ name: 'FileError', message: 'Could not save the file.' }));
+    reader.readAsDataURL(blob);
+  });
+}
+
+// The window's native dialogs. The host writes a saved file itself and, for
+// a file to open, keeps the chosen path for the core and answers an id.
+function desktopFiles(handler: WebKitHandler | undefined) {
+  const ask = async (request: object) => {
+    if (!handler) throw new BridgeError({ name: 'FileError', message: UNREADABLE_FILE });
+    const answer = JSON.parse(await handler.postMessage(JSON.stringify(request))) as {
+      saved?: boolean;
+      id?: string;
+      name?: string;
+      error?: string;
+    };
+    if (answer.error) throw new BridgeError({ name: 'FileError', message: answer.error });
+    return answer;
+  };
+  return {
+    async saveFile({ name, type, content }: FileToSave) {
+      const bytes = typeof content === 'string' ? { text: content } : { base64: await base64Of(content) };
+      return (await ask({ op: 'save', name, type, ...bytes })).saved === true;
+    },
+    async openFile(accept: string) {
+      const answer = await ask({ op: 'open', accept });
+      return answer.id ? { id: answer.id, name: answer.name ?? '' } : null;
+    },
+  };
+}
+
 function desktopTransport(handler: WebKitHandler): Transport {
   return {
     send: (request) => handler.postMessage(request),
-    // The desktop window hands files over through its own file dialog.
-    upload: () => Promise.reject(new BridgeError({ name: 'UploadError', message: 'Could not read that file.' })),
+    ...desktopFiles(window.webkit?.messageHandlers?.quorbitFiles),
     listen(deliver) {
       // The host pushes each event by calling this function in the page.
       window.__quorbitEvent = deliver;
@@ -76,16 +136,23 @@ function desktopTransport(handler: WebKitHandler): Transport {
   };
 }
 
+// A browser saves a made file as a download.
+function download({ name, type, content }: FileToSave): Promise<boolean> {
+  downloadFile(name, typeof content === 'string' ? new Blob([content], { type }) : content);
+  return Promise.resolve(true);
+}
+
 function serveTransport(): Transport {
   const token = () => sessionStorage.getItem(TOKEN_KEY) ?? '';
   return {
-    async send(request) {
+    async send(request, options) {
       let response: Response;
       try {
         response = await fetch('/ipc/rpc', {
           method: 'POST',
           headers: { 'Content-Type': 'application/json', 'X-Quorbit-Token': token() },
           body: request,
+          keepalive: options.keepalive === true,
         });
       } catch {
         throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
@@ -93,14 +160,17 @@ function serveTransport(): Transport {
       if (!response.ok) throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
       return response.text();
     },
-    async upload(file) {
+    saveFile: download,
+    async openFile(accept) {
+      const file = await pickFile(accept);
+      if (!file) return null;
       const response = await fetch('/ipc/upload', {
         method: 'POST',
         headers: { 'Content-Type': 'application/octet-stream', 'X-Quorbit-Token': token() },
         body: file,
       }).catch(() => null);
-      if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: 'Could not read that file.' });
-      return ((await response.json()) as { id: string }).id;
+      if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE });
+      return { id: ((await response.json()) as { id: string }).id, name: file.name };
     },
     listen(deliver, reconnected) {
       if (!token()) return;
@@ -121,8 +191,9 @@ function workerTransport(): Transport {
   const worker = import('./core/workerTransport').then((m) => m.connectCoreWorker());
   return {
     send: (request) => worker.then((w) => w.send(request)),
-    // Restoring a backup file in the web build is not wired yet.
-    upload: () => Promise.reject(new BridgeError({ name: 'UploadError', message: 'Could not read that file.' })),
+    saveFile: download,
+    // The worker's core cannot read a chosen file yet (restoring a backup).
+    openFile: () => Promise.reject(new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE })),
     listen(deliver) {
       void worker.then((w) => w.listen((event) => deliver(JSON.parse(event) as BridgeEvent)));
     },
@@ -153,20 +224,30 @@ function current(): Transport {
 
 // A method whose answer shape the core declares answers that generated type
 // (docs/view-contract.md); any other answers what the caller says.
-export async function call<M extends BridgeMethod>(method: M, params?: object): Promise<BridgeAnswer<M>>;
-export async function call<T = unknown>(method: string, params?: object): Promise<T>;
-export async function call<T>(method: string, params: object = {}): Promise<T> {
+export async function call<M extends BridgeMethod>(method: M, params?: object, options?: CallOptions): Promise<BridgeAnswer<M>>;
+export async function call<T = unknown>(method: string, params?: object, options?: CallOptions): Promise<T>;
+export async function call<T>(method: string, params: object = {}, options: CallOptions = {}): Promise<T> {
   const id = nextId++;
-  const text = await current().send(JSON.stringify({ id, method, params }));
+  const text = await current().send(JSON.stringify({ id, method, params }), options);
   const answer = JSON.parse(text) as { id: number; result?: T; error?: BridgeErrorInfo };
   if (answer.error) throw new BridgeError(answer.error);
   return answer.result as T;
 }
 
-// Hands a file's bytes to the core outside the JSON bridge (a backup can be
-// 200 MiB); answers the id a bridge method takes them by.
-export function uploadFile(file: Blob): Promise<string> {
-  return current().upload(file);
+// Offers a file the core made for saving: the desktop window's save dialog,
+// or a download in a browser. False when the person cancelled the dialog.
+//   await saveFile({ name: 'quorbit-backup-2026-12-15.json', type: 'application/json', content: text });
+export function saveFile(file: FileToSave): Promise<boolean> {
+  return current().saveFile(file);
+}
+
+// Lets the person choose a file for the core to read (the desktop window's
+// open dialog, or the browser's chooser and an upload): a backup can be
+// 200 MiB, so it never travels in a bridge message. Null when cancelled.
+//   const file = await openFile('.json,application/json');
+//   if (file) await call('backup.read', { upload: file.id, name: file.name });
+export function openFile(accept: string): Promise<ChosenFile | null> {
+  return current().openFile(accept);
 }
 
 // Returns a function that removes the listener.

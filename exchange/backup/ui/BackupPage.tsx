@@ -1,7 +1,7 @@
 // "Backup & export" at /data: make a backup (sealed with a password or
 // plain), restore or import a file with a preview, and the reminder switch.
 // File actions are disabled while another runs.
-import { useRef, useState, type FormEvent } from 'react';
+import { useState, type FormEvent } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import { BusyButton } from '@web/ui/BusyButton';
@@ -10,13 +10,12 @@ import { PasswordField } from '@web/ui/PasswordField';
 import { Switch } from '@web/ui/Switch';
 import { useNotices } from '@web/ui/Notices';
 import { errorField, errorMessage, errorName } from '@web/ui/errorMessage';
-import { FILE_TYPES, backupPageQuery, makeBackup, readBackupFile, type ImportPreview, type UnlockBackupStep } from './backupApi';
+import { backupPageQuery, chooseBackupFile, makeBackup, type ImportPreview, type UnlockBackupStep } from './backupApi';
 import { ImportPreviewDialog } from './ImportPreviewDialog';
 import { UnlockBackupDialog } from './UnlockBackupDialog';
 import './backup.css';
 
 type Running = 'sealed' | 'plain' | 'reading' | null;
-
 
 export function BackupPage() {
   const page = useQuery(backupPageQuery());
@@ -28,7 +27,6 @@ export function BackupPage() {
   const [running, setRunning] = useState<Running>(null);
   const [unlock, setUnlock] = useState<UnlockBackupStep | null>(null);
   const [preview, setPreview] = useState<ImportPreview | null>(null);
-  const fileInput = useRef<HTMLInputElement>(null);
 
   if (page.isError)
     return <PageState kind="error" title="Couldn't load Backup & export" text={page.error.message} onRetry={() => void page.refetch()} />;
@@ -46,7 +44,9 @@ export function BackupPage() {
     setErrors({});
     setRunning(encrypt ? 'sealed' : 'plain');
     try {
-      notices.success(await makeBackup(encrypt ? password : null));
+      const notice = await makeBackup(encrypt ? password : null);
+      if (notice === null) return; // the save dialog was cancelled: nothing was saved
+      notices.success(notice);
       setPassword('');
       setConfirm('');
     } catch (error) {
@@ -57,19 +57,18 @@ export function BackupPage() {
     }
   };
 
-  const readFile = async (file: File | undefined) => {
-    if (!file) return;
-    setRunning('reading');
+  // Busy from when a file was chosen: a chooser closed without a word (an
+  // older browser sends no cancel) must not leave the page disabled.
+  const readFile = async () => {
     try {
-      const answer = await readBackupFile(file);
-      if (answer.kind === 'needsPassword') setUnlock(answer);
-      else setPreview(answer);
+      const answer = await chooseBackupFile(() => setRunning('reading'));
+      if (answer?.kind === 'needsPassword') setUnlock(answer);
+      else if (answer) setPreview(answer);
     } catch (error) {
       if (errorName(error) === 'BackupFileError') notices.failure(error, '');
       else notices.error('Could not read that file.');
     } finally {
       setRunning(null);
-      if (fileInput.current) fileInput.current.value = '';
     }
   };
 
@@ -168,18 +167,10 @@ export function BackupPage() {
             busy={running === 'reading'}
             busyLabel="Reading…"
             disabled={!idle}
-            onClick={() => fileInput.current?.click()}
+            onClick={() => void readFile()}
           >
             Choose file…
           </BusyButton>
-          <input
-            ref={fileInput}
-            type="file"
-            accept={FILE_TYPES}
-            hidden
-            aria-label="Backup file"
-            onChange={(event) => void readFile(event.target.files?.[0])}
-          />
         </div>
       </div>
 

@@ -11,7 +11,7 @@ import { SwatchChoice } from '@web/ui/SwatchChoice';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { editorQuery } from './habitsApi';
-import { habitDialog, useHabitDialog } from './habitDialog';
+import { habitDialog } from './habitDialog';
 
 interface Props {
   /** Asks to delete the habit being edited (the dialog has closed). */
@@ -20,7 +20,7 @@ interface Props {
 
 /** Shows the habit dialog while one is open (see habitDialog). */
 export function HabitDialogHost({ onDelete }: Props) {
-  const target = useHabitDialog();
+  const target = habitDialog.use();
   if (!target) return null;
   return <HabitDialog key={target.habitId ?? 'new'} habitId={target.habitId} onDelete={onDelete} />;
 }

@@ -5,6 +5,7 @@ import { ChoiceField, type Choice } from '@web/ui/ChoiceField';
 import { DateField } from '@web/ui/DateField';
 import { Field } from '@web/ui/Field';
 import { TextField } from '@web/ui/TextField';
+import { WeekdayPicker } from '@web/ui/WeekdayPicker';
 import type { EditorData, TaskFormState } from './TaskEditor';
 
 interface Props {
@@ -31,22 +32,7 @@ export function RepeatFields({ editor, choices, weekdays }: Props) {
             <ChoiceField label="Unit" choices={choices.unit} value={form.unit} onChange={(value) => set('unit', value)} />
           </div>
           {form.unit === 'weekly' && (
-            <div className="weekday-picker" role="group" aria-label="Days of the week">
-              {weekdays.map((day) => {
-                const on = form.weekdays.includes(day.value);
-                return (
-                  <button
-                    key={day.value}
-                    type="button"
-                    className={`weekday${on ? ' weekday-on' : ''}`}
-                    aria-pressed={on}
-                    onClick={() => set('weekdays', on ? form.weekdays.filter((d) => d !== day.value) : [...form.weekdays, day.value])}
-                  >
-                    {day.label}
-                  </button>
-                );
-              })}
-            </div>
+            <WeekdayPicker label="Days of the week" days={weekdays} value={form.weekdays} onChange={(days) => set('weekdays', days)} />
           )}
         </div>
       )}

@@ -36,13 +36,23 @@ function holdTheOnlyCore(): Promise<boolean> {
 async function start(): Promise<CoreModule> {
   if (!(await holdTheOnlyCore())) throw new Error(OPEN_ELSEWHERE);
   const files = await FileStore.create();
-  const factoryUrl = new URL('core/quorbit-core.mjs', self.location.origin + import.meta.env.BASE_URL).href;
+  const coreDir = self.location.origin + import.meta.env.BASE_URL;
+  const factoryUrl = new URL('core/quorbit-core.mjs', coreDir).href;
   const { default: createCore } = (await import(/* @vite-ignore */ factoryUrl)) as { default: CoreFactory };
+  // Emscripten 3.1.6 recognises only classic workers and finds no way to
+  // load the .wasm in a module worker: it gets the compiled module instead.
+  const compiled = await WebAssembly.compileStreaming(fetch(new URL('core/quorbit-core.wasm', coreDir)));
   const platform = makePlatform(files, {
     deliverAnswer: (ticket, answer) => post({ type: 'answer', ticket, answer }),
     deliverEvent: (event) => post({ type: 'event', event }),
   });
-  const core = await createCore({ platform });
+  const core = await createCore({
+    platform,
+    instantiateWasm(imports: WebAssembly.Imports, done: (instance: WebAssembly.Instance) => void) {
+      void WebAssembly.instantiate(compiled, imports).then(done);
+      return {};
+    },
+  });
   core.ccall('quorbit_start', null, ['string', 'number'], ['/quorbit', 0]);
   if (!files.durable) post({ type: 'event', event: JSON.stringify({ event: 'notice', kind: 'error', message: NO_LOCAL_FILES }) });
   return core;

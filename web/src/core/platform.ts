@@ -29,27 +29,32 @@ function httpSend(method: string, url: string, headers: string, body: string | n
   }
 }
 
+// The ciphers and key derivation the core's crypto seam calls.
+export const ciphers = {
+  gcmSeal(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
+    out.set(gcm(key, iv, aad).encrypt(input));
+    return 1;
+  },
+  gcmOpen(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
+    try {
+      out.set(gcm(key, iv, aad).decrypt(input));
+      return 1;
+    } catch {
+      return 0;
+    }
+  },
+  pbkdf2Sha256(password: Uint8Array, salt: Uint8Array, iterations: number, out: Uint8Array): number {
+    out.set(pbkdf2(sha256, password, salt, { c: iterations, dkLen: 32 }));
+    return 1;
+  },
+};
+
 export function makePlatform(files: FileStore, output: CoreOutput) {
   return {
     ...output,
+    ...ciphers,
     answer,
     httpSend,
-    gcmSeal(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
-      out.set(gcm(key, iv, aad).encrypt(input));
-      return 1;
-    },
-    gcmOpen(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
-      try {
-        out.set(gcm(key, iv, aad).decrypt(input));
-        return 1;
-      } catch {
-        return 0;
-      }
-    },
-    pbkdf2Sha256(password: Uint8Array, salt: Uint8Array, iterations: number, out: Uint8Array): number {
-      out.set(pbkdf2(sha256, password, salt, { c: iterations, dkLen: 32 }));
-      return 1;
-    },
     files: {
       open: (path: string, create: boolean) => files.openFile(path, create),
       close: (id: number) => files.closeFile(id),

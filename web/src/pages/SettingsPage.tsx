@@ -168,6 +168,11 @@ export function SettingsPage() {
             onChange={(wishlistCoolingDays) => save({ wishlistCoolingDays }, 'Cooling-off period saved')}
           />
         )}
+        <SettingsRow label="Business profile" hint="Company name, KvK, BTW number, IBAN, logo and invoice numbering">
+          <Link to="/business/profile" className="button button-secondary">
+            Open business profile
+          </Link>
+        </SettingsRow>
       </SettingsCard>
 
       <NavOrderEditor />

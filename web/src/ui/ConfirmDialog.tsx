@@ -21,6 +21,8 @@ interface ConfirmDialogProps {
   onConfirm: () => Promise<unknown> | unknown;
   onClose: () => void;
   failureText?: string;
+  /** False for a confirmation that loses nothing (drawn as a plain primary button). */
+  destructive?: boolean;
   children?: ReactNode;
 }
 
@@ -33,6 +35,7 @@ export function ConfirmDialog({
   onConfirm,
   onClose,
   failureText = 'Something went wrong.',
+  destructive = true,
   children,
 }: ConfirmDialogProps) {
   const [busy, setBusy] = useState(false);
@@ -64,7 +67,7 @@ export function ConfirmDialog({
           <button type="button" className="button button-secondary" onClick={onClose} disabled={busy}>
             Cancel
           </button>
-          <BusyButton type="submit" variant="danger" busy={busy} busyLabel={busyLabel ?? confirmLabel}>
+          <BusyButton type="submit" variant={destructive ? 'danger' : 'primary'} busy={busy} busyLabel={busyLabel ?? confirmLabel}>
             {confirmLabel}
           </BusyButton>
         </div>

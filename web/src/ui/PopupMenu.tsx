@@ -9,6 +9,8 @@ import { useEffect, useId, useRef, useState, type KeyboardEvent, type ReactNode 
 export interface MenuItem {
   label: string;
   danger?: boolean;
+  /** Shown but not choosable (an action with nothing to do now). */
+  disabled?: boolean;
   run: () => void;
 }
 
@@ -27,7 +29,7 @@ export function PopupMenu({ label, icon, items }: PopupMenuProps) {
 
   useEffect(() => {
     if (!open) return undefined;
-    root.current?.querySelector<HTMLButtonElement>('[role="menuitem"]')?.focus();
+    root.current?.querySelector<HTMLButtonElement>('[role="menuitem"]:not(:disabled)')?.focus();
     const outside = (event: PointerEvent) => {
       if (!root.current?.contains(event.target as Node)) setOpen(false);
     };
@@ -37,7 +39,7 @@ export function PopupMenu({ label, icon, items }: PopupMenuProps) {
 
   const onKeyDown = (event: KeyboardEvent) => {
     if (!open) return;
-    const entries = Array.from(root.current?.querySelectorAll<HTMLButtonElement>('[role="menuitem"]') ?? []);
+    const entries = Array.from(root.current?.querySelectorAll<HTMLButtonElement>('[role="menuitem"]:not(:disabled)') ?? []);
     const at = entries.indexOf(document.activeElement as HTMLButtonElement);
     const focus = (index: number) => entries[(index + entries.length) % entries.length]?.focus();
     switch (event.key) {
@@ -89,6 +91,7 @@ export function PopupMenu({ label, icon, items }: PopupMenuProps) {
                 type="button"
                 role="menuitem"
                 className={item.danger ? 'danger' : undefined}
+                disabled={item.disabled}
                 onClick={() => {
                   // A dialog the item opens gives focus back to the button.
                   button.current?.focus();

@@ -12,6 +12,8 @@ import { useNotices } from './Notices';
 export interface DeleteQuestion {
   title: string;
   text: string;
+  /** The confirm button's label ("Delete" when left out). */
+  confirm?: string;
 }
 
 interface Asked extends DeleteQuestion {
@@ -37,6 +39,7 @@ export function useDeleteConfirmation() {
       open={asked !== null}
       title={asked?.title ?? ''}
       text={asked?.text ?? ''}
+      confirmLabel={asked?.confirm}
       failureText={asked?.failureText}
       busyLabel="Deleting"
       onConfirm={() => asked?.run()}

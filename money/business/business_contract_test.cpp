@@ -1,0 +1,101 @@
+// Every business view, called through the real router in the states its
+// screens meet, answers exactly the shape business_view_shapes.cpp declares;
+// and a freelancer's flow from hours to a credited invoice runs end to end.
+#include "app/testing/view_contract_test.hpp"
+
+namespace quorbit {
+namespace {
+
+class BusinessContract : public testing::ViewContractTest {
+ protected:
+  BusinessContract() { call("session.setup", {{"password", "12345678"}}); }
+};
+
+TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
+  view("business.overview");
+  view("business.time");
+  view("business.clients");
+  view("business.invoices");
+  view("business.expenses");
+  view("business.dashboard");
+  view("business.counts");
+  view("business.newInvoiceDialog");
+
+  const json profile = view("business.profileEditor")["form"];
+  view("business.checkProfileForm", {{"form", profile}});
+  view("business.checkProfileForm", {{"form", {{"invoiceNumberFormat", "x"}}}});
+  call("business.saveProfileForm",
+       {{"form", profile},
+        {"logo",
+         {{"changed", true},
+          {"file",
+           {{"name", "logo.png"}, {"type", "image/png"}, {"size", 4}, {"dataUrl", "data:image/png;base64,AAAA"}}}}}});
+  const json logo = view("business.profileEditor")["logo"];
+  view("business.file", {{"id", logo["id"]}});
+
+  const std::string client =
+      call("business.saveClientForm", {{"form", {{"name", "Acme"}, {"hourlyRate", "90"}}}})["id"];
+  call("business.saveClientForm", {{"form", {{"name", "Old"}}}});
+  call("business.saveTimeForm", {{"form", {{"date", "2026-03-09"}, {"time", "1,5"}, {"clientId", client}}}});
+  call("business.startTimer", {{"description", "Design"}, {"clientId", client}});
+  view("business.timer");
+  view("business.time");
+  view("business.time", {{"weekOf", "2026-03-02"}});
+  view("business.timeEditor");
+  const std::string entry = view("business.time")["groups"].back()["rows"].back()["id"];
+  view("business.timeEditor", {{"entryId", entry}});
+  view("business.clientEditor");
+  view("business.clientEditor", {{"clientId", client}});
+  view("business.deleteClientConfirmation", {{"id", client}});
+  view("business.newInvoiceDialog", {{"clientId", client}, {"chosen", true}});
+
+  const std::string invoice = call("business.createInvoice", {{"clientId", client}, {"billTime", true}})["id"];
+  const json draft = view("business.invoice", {{"id", invoice}});
+  view("business.draftTotals", {{"lines", draft["editor"]["form"]["lines"]}});
+  view("business.draftTotals", {{"lines", {{{"quantity", "x"}}}}});
+  call("business.saveDraft", {{"id", invoice}, {"form", draft["editor"]["form"]}});
+  call("business.issue", {{"id", invoice}});
+  view("business.invoice", {{"id", invoice}});
+  const std::string credit = call("business.makeCredit", {{"id", invoice}})["id"];
+  view("business.invoice", {{"id", credit}});
+  view("business.invoice", {{"id", "gone"}});
+  view("business.invoices", {{"filter", "open"}});
+  view("business.clients", {{"archived", true}});
+
+  view("business.expenseEditor");
+  call("business.saveExpenseForm",
+       {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
+  view("business.expenseEditor", {{"expenseId", view("business.expenses")["rows"][0]["id"]}});
+  view("business.btwIncluded", {{"amount", "100"}, {"rate", "21"}});
+  view("business.expenses");
+  view("business.reports");
+  view("business.reports", {{"year", 2025}});
+  view("business.overview");
+  view("business.dashboard");
+  expectEveryViewCalled("business.");
+}
+
+TEST_F(BusinessContract, AQuarterFromHoursToBtw) {
+  call("business.saveProfileForm", {{"form", view("business.profileEditor")["form"]}});
+  const std::string client = call("business.saveClientForm", {{"form", {{"name", "Acme"}}}})["id"];
+  const std::string invoice = call("business.createInvoice", {{"clientId", client}})["id"];
+  json form = view("business.invoice", {{"id", invoice}})["editor"]["form"];
+  form["lines"][0]["quantity"] = "1";
+  form["lines"][0]["price"] = "1000";
+  call("business.saveDraft", {{"id", invoice}, {"form", form}});
+  EXPECT_EQ(call("business.issue", {{"id", invoice}})["notice"],
+            "Invoice 2026-001 is ready. Download the PDF to send it.");
+  call("business.saveExpenseForm",
+       {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
+  for (const json& quarter : call("business.reports")["quarters"]) {
+    if (!quarter["current"]) continue;
+    EXPECT_EQ(quarter["balance"], "To pay € 189,00");
+    EXPECT_EQ(quarter["rows"][0]["label"], "Turnover 21% (€ 1.000,00)");
+  }
+  form["lines"][0]["quantity"] = "x";
+  const json refused = error("business.saveDraft", {{"id", invoice}, {"form", form}});
+  EXPECT_EQ(refused["message"], "Issued invoices cannot be changed. Make a credit invoice instead.");
+}
+
+}  // namespace
+}  // namespace quorbit

@@ -1,0 +1,39 @@
+#pragma once
+// The business dialogs' forms as typed (numbers and amounts as text): each
+// check answers a message per field and, when valid, the record changes to
+// store. The screens only show what these say.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "money/business/business_records.hpp"
+
+namespace quorbit::business {
+
+struct FormCheck {
+  nlohmann::json errors = nlohmann::json::object();  // field -> message
+  std::optional<nlohmann::json> changes;             // when valid
+  nlohmann::json toJson() const { return {{"valid", changes.has_value()}, {"errors", errors}}; }
+};
+// The first message as the refusal a save answers (at its field).
+[[noreturn]] void refuse(const FormCheck& check);
+
+// Rates typed as "21; 9 ,0 21%": split at commas, semicolons and spaces.
+std::optional<std::vector<double>> parseRates(std::string_view typed);
+
+// {companyName, address, email, phone, website, kvkNumber, btwNumber, iban,
+// bic, paymentTermDays, invoiceNumberFormat, btwRates, defaultHourlyRate,
+// invoiceLanguage, kor, invoiceFooter, yearlyHoursTarget}
+FormCheck checkProfileForm(const nlohmann::json& form);
+nlohmann::json profileForm(const Profile& profile, std::string_view decimalSeparator);
+
+// {name, contactPerson, email, phone, btwNumber, address, hourlyRate, notes}
+FormCheck checkClientForm(const nlohmann::json& form);
+// {date, time, clientId, project, description, billable}
+FormCheck checkTimeForm(const nlohmann::json& form);
+// {date, supplier, description, amount, btwRate ("21" or "other"), btw,
+// category, paymentId, notes}
+FormCheck checkExpenseForm(const nlohmann::json& form);
+
+}  // namespace quorbit::business

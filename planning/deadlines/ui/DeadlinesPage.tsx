@@ -1,0 +1,123 @@
+// The Deadlines page (/deadlines): the header with its counts, the choice
+// "Show" between Upcoming, the year overview and Done (kept only while the
+// page is open), and the empty states.
+import { useState } from 'react';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
+import { CalendarClock, Plus } from 'lucide-react';
+import type { DeadlinesPage as Page } from '@web/generated/views';
+import { EmptyState } from '@web/ui/EmptyState';
+import { PageState } from '@web/ui/PageState';
+import { DeadlineDialogHost } from './DeadlineDialog';
+import { DeadlineRows } from './DeadlineRow';
+import { deadlineDialog } from './deadlineDialog';
+import { pageQuery, type DeadlinesShow } from './deadlinesApi';
+import { useDeadlineActions, type DeadlineActions } from './useDeadlineActions';
+import { YearOverview } from './YearOverview';
+
+export function DeadlinesPage() {
+  const [show, setShow] = useState<DeadlinesShow>('upcoming');
+  const [year, setYear] = useState<number | null>(null);
+  const page = useQuery({ ...pageQuery(show, year), placeholderData: keepPreviousData });
+  const { actions, dialog } = useDeadlineActions();
+
+  const data = page.data;
+  let body;
+  if (page.isError)
+    body = (
+      <PageState kind="error" title="Couldn't load your deadlines" text={page.error.message} onRetry={() => window.location.reload()} />
+    );
+  else if (!data) body = <PageState kind="loading" label="Loading deadlines" />;
+  else
+    body = (
+      <section className="page deadlines-page" aria-labelledby="deadlines-title">
+        <header className="deadlines-header">
+          <div>
+            <h1 id="deadlines-title" className="page-title">
+              {data.title}
+            </h1>
+            <p className="page-subtitle">{data.subtitle}</p>
+          </div>
+          <button type="button" className="button button-primary" onClick={() => deadlineDialog.open()}>
+            <Plus size={16} aria-hidden="true" /> {data.newLabel}
+          </button>
+        </header>
+        {data.empty ? (
+          <EmptyState
+            icon={<CalendarClock size={28} aria-hidden="true" />}
+            title={data.empty.title}
+            text={data.empty.text}
+            action={{ label: data.empty.action, onClick: () => deadlineDialog.open() }}
+            primary
+          />
+        ) : (
+          <>
+            <fieldset className="segmented deadlines-show" aria-label="Show">
+              {data.shows.map((choice) => (
+                <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
+                  <input
+                    type="radio"
+                    name="deadlines-show"
+                    value={choice.value}
+                    checked={show === choice.value}
+                    onChange={() => setShow(choice.value as DeadlinesShow)}
+                  />
+                  {choice.label}
+                </label>
+              ))}
+            </fieldset>
+            <Tab data={data} actions={actions} onYear={setYear} />
+          </>
+        )}
+      </section>
+    );
+  return (
+    <>
+      {body}
+      <DeadlineDialogHost />
+      {dialog}
+    </>
+  );
+}
+
+function Tab({ data, actions, onYear }: { data: Page; actions: DeadlineActions; onYear: (year: number | null) => void }) {
+  if (data.year) return <YearOverview year={data.year} onYear={onYear} />;
+  if (data.done) {
+    const done = data.done;
+    if (done.empty) return <EmptyState title={done.empty.title} text={done.empty.text} />;
+    return (
+      <>
+        {done.finished.length > 0 && (
+          <section className="deadlines-section" aria-labelledby="deadlines-finished">
+            <h2 id="deadlines-finished">Finished one-off deadlines</h2>
+            <DeadlineRows label="Finished one-off deadlines" rows={done.finished} actions={actions} />
+          </section>
+        )}
+        {done.history.length > 0 && (
+          <section className="deadlines-section" aria-labelledby="deadlines-history">
+            <h2 id="deadlines-history">History</h2>
+            <ul className="deadline-history">
+              {done.history.map((entry, index) => (
+                <li key={`${entry.id}-${index}`}>
+                  <span>{entry.title}</span> <span className="muted">{entry.line}</span>
+                </li>
+              ))}
+            </ul>
+          </section>
+        )}
+      </>
+    );
+  }
+  const upcoming = data.upcoming;
+  if (!upcoming) return null;
+  if (upcoming.allDone) return <EmptyState title={upcoming.allDone.title} text={upcoming.allDone.text} />;
+  return (
+    <>
+      {upcoming.sections.map((section) => (
+        <section key={section.title} className="deadlines-section" aria-label={section.title}>
+          <h2>{section.title}</h2>
+          <DeadlineRows label={section.title} rows={section.rows} actions={actions} />
+        </section>
+      ))}
+    </>
+  );
+}

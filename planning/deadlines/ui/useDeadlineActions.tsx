@@ -1,0 +1,76 @@
+// What every deadlines screen does with a deadline: Done with Undo, reopen,
+// a new linked note (then opened) or task, and delete after asking, with
+// Undo. The returned `dialog` (the delete question) must be rendered.
+import { useMemo } from 'react';
+import { useNavigate } from 'react-router';
+import { call } from '@web/bridge';
+import { useNotices } from '@web/ui/Notices';
+import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
+import { useUndoableDelete } from '@web/ui/useUndoableDelete';
+import { deadlineDialog } from './deadlineDialog';
+
+interface Notice {
+  notice: string;
+}
+interface Done extends Notice {
+  before: unknown;
+}
+interface Removed extends Notice {
+  removed: unknown;
+}
+
+export type DeadlineAction = 'edit' | 'reopen' | 'newNote' | 'newTask' | 'delete';
+
+export interface DeadlineActions {
+  markDone(id: string): Promise<void>;
+  run(action: DeadlineAction, id: string): void;
+}
+
+export function useDeadlineActions() {
+  const notices = useNotices();
+  const navigate = useNavigate();
+  const deleteWithUndo = useUndoableDelete();
+  const { ask, dialog } = useDeleteConfirmation();
+
+  const actions = useMemo<DeadlineActions>(() => {
+    const attempt = async (work: () => Promise<void>, failure: string) => {
+      try {
+        await work();
+      } catch (error) {
+        notices.failure(error, failure);
+      }
+    };
+    const handlers: Record<DeadlineAction, (id: string) => Promise<void> | void> = {
+      edit: (id) => deadlineDialog.open({ deadlineId: id }),
+      reopen: (id) =>
+        attempt(async () => notices.success((await call<Notice>('deadlines.reopen', { id })).notice), 'Could not reopen the deadline.'),
+      newNote: (id) =>
+        attempt(async () => {
+          const made = await call<{ to: string }>('deadlines.newLinkedNote', { id });
+          void navigate(made.to);
+        }, 'Could not create the note.'),
+      newTask: (id) =>
+        attempt(async () => notices.success((await call<Notice>('deadlines.newLinkedTask', { id })).notice), 'Could not create the task.'),
+      delete: (id) =>
+        ask(
+          () => call<DeleteQuestion>('deadlines.deleteConfirmation', { id }),
+          () =>
+            deleteWithUndo(
+              () => call<Removed>('deadlines.deleteDeadline', { id }),
+              (result) => call('deadlines.restoreDeadline', { deadline: result.removed }),
+            ),
+          'Could not delete the deadline.',
+        ),
+    };
+    return {
+      markDone: (id) =>
+        attempt(async () => {
+          const done = await call<Done>('deadlines.markDone', { id });
+          notices.undoable(done.notice, () => call('deadlines.putBack', { deadline: done.before }));
+        }, 'Could not mark it as done.'),
+      run: (action, id) => void handlers[action](id),
+    };
+  }, [notices, navigate, deleteWithUndo, ask]);
+
+  return { actions, dialog };
+}

@@ -1,0 +1,28 @@
+// What the goals screens get from the core. Goals read the goals and their
+// check-ins, and what they link to: tasks, lists and habits.
+import { call } from '@web/bridge';
+import { bridgeQuery } from '@web/queries';
+
+export const GOAL_TABLES = ['goals', 'goalCheckins', 'tasks', 'lists', 'habits', 'settings', 'lifeAreas', 'dreams', 'yearThemes', 'futureLetters'];
+
+export type GoalsShow = 'active' | 'achieved' | 'archived';
+
+export const listQuery = (show: GoalsShow, area = '') => bridgeQuery('goals.list', { show, area }, GOAL_TABLES);
+export const pageQuery = (id: string) => bridgeQuery('goals.page', { id }, GOAL_TABLES);
+export const dashboardQuery = () => bridgeQuery('goals.dashboard', {}, GOAL_TABLES);
+export const editorQuery = (goalId?: string) => bridgeQuery('goals.editor', goalId ? { goalId } : {}, GOAL_TABLES);
+export const linkOptionsQuery = (goalId?: string) =>
+  bridgeQuery('goals.linkOptions', goalId ? { goalId } : {}, GOAL_TABLES);
+
+export interface Notice {
+  notice: string;
+}
+export interface StatusChange extends Notice {
+  before: unknown;
+}
+export interface PartsChange extends Notice {
+  before: Record<string, unknown>;
+}
+
+/** Calls an operation that answers its notice. */
+export const act = (method: string, params: object) => call<Notice>(method, params);
