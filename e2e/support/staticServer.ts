@@ -20,12 +20,13 @@ export async function startStaticServer(port?: number): Promise<StaticServer> {
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   const url = `http://127.0.0.1:${chosen}/`;
-  // Ready once it answers.
-  for (let tries = 0; ; tries++) {
+  // Ready once it answers (Python starts slowly on a busy machine).
+  const giveUpAt = Date.now() + 30_000;
+  for (;;) {
     try {
       if ((await fetch(url)).ok) break;
     } catch {
-      if (tries > 100) throw new Error('the static server did not start');
+      if (Date.now() > giveUpAt) throw new Error('the static server did not start');
       await new Promise((done) => setTimeout(done, 50));
     }
   }
@@ -34,7 +35,8 @@ export async function startStaticServer(port?: number): Promise<StaticServer> {
     port: chosen,
     stop: () =>
       new Promise((done) => {
-        if (child.exitCode !== null) return done();
+        // Stopped already: it exits by the signal, with no exit code.
+        if (child.exitCode !== null || child.signalCode !== null) return done();
         child.once('exit', () => done());
         child.kill();
       }),

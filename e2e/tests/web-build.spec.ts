@@ -9,8 +9,7 @@ import { startStaticServer, webBuild, type StaticServer } from '../support/stati
 const sidebar = (page: Page) => page.getByRole('complementary');
 
 async function addTask(page: Page, list: string, title: string): Promise<void> {
-  await sidebar(page).getByRole('link', { name: 'Tasks' }).click();
-  await page.getByRole('main').getByRole('button', { name: 'New list' }).click();
+  await sidebar(page).getByRole('button', { name: 'New list' }).click();
   const dialog = page.getByRole('dialog', { name: 'New list' });
   await dialog.getByLabel('Name').fill(list);
   await dialog.getByRole('button', { name: 'Create list' }).click();
@@ -22,12 +21,13 @@ async function addTask(page: Page, list: string, title: string): Promise<void> {
 }
 
 async function expectTask(page: Page, list: string, title: string): Promise<void> {
-  await sidebar(page).getByRole('link', { name: 'Tasks' }).click();
-  await page.getByRole('link', { name: list }).first().click();
+  await sidebar(page).getByRole('link', { name: list }).click();
   await expect(page.getByRole('checkbox', { name: `Complete “${title}”` })).toBeVisible();
 }
 
 test.describe('the web build', () => {
+  // Each unlock derives the key with @noble's PBKDF2 in the worker, seconds on a busy machine.
+  test.slow();
   // `make test-web` builds it; the plain `make test` has no Emscripten build.
   test.skip(!existsSync(join(webBuild, 'index.html')), 'the web build is made by make web');
   let server: StaticServer;
@@ -44,13 +44,15 @@ test.describe('the web build', () => {
     await createVault(page, server);
     await addTask(page, 'Groceries', 'Buy milk');
 
-    // A reload starts the core again from the device's files: locked, then the task.
+    // A reload starts the core again from the device's files: locked, then the
+    // task. The offline worker answers for the app's routes, which a plain
+    // static server does not know.
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
     await page.reload();
     await unlock(page);
     await expectTask(page, 'Groceries', 'Buy milk');
 
     // With the server gone the offline worker starts the app.
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
     await server.stop();
     await page.reload();
     await unlock(page);

@@ -48,8 +48,13 @@ self.addEventListener('fetch', (event) => {
   if (url.pathname.startsWith('/api/') || url.pathname.startsWith('/ipc/')) return;
 
   if (request.mode === 'navigate') {
-    // Network first, so a new build reaches open windows.
-    event.respondWith(fetch(request).catch(startPageFromCache));
+    // Network first, so a new build reaches open windows. A plain static
+    // server (the web build) knows no app routes: its 404 gets the start page.
+    event.respondWith(
+      fetch(request)
+        .then((response) => (response.status === 404 ? startPageFromCache() : response))
+        .catch(startPageFromCache),
+    );
     return;
   }
   event.respondWith(fromThisBuild(request).then((cached) => cached || fetch(request)));
