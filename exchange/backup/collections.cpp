@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/stores/field_reading.hpp"
 #include "exchange/backup/collection_list.hpp"
 
 namespace quorbit::backup {
@@ -27,7 +28,7 @@ bool identify(simdjson::ondemand::value& value, RecordText& out) {
   for (auto member : object) {
     simdjson::ondemand::field field;
     std::string_view key, text;
-    if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+    if (std::move(member).get(field) || stores::detail::unescapedKey(field).get(key)) return false;
     if (key != "id" && key != "updatedAt" && key != "createdAt") continue;
     if (field.value().get_string().get(text)) continue;  // null: no stamp
     if (key == "id")

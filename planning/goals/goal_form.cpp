@@ -1,7 +1,8 @@
 #include "planning/goals/goal_form.hpp"
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/dates/calendar_date.hpp"
 #include "core/errors.hpp"
@@ -48,9 +49,13 @@ std::optional<double> parseTypedNumber(const std::string& typed) {
   for (char& c : text)
     if (c == ',') c = '.';
   if (text.empty()) return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  // strtod: the browser build's C++ library has no floating-point from_chars.
+  // What strtod takes beyond it (a plus sign, hexadecimal) is refused here.
+  if (text.front() == '+' || text.find_first_of("xX") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
