@@ -8,7 +8,7 @@ import { brotliCompressSync } from 'node:zlib';
 import { test, type Page } from '@playwright/test';
 import { createVault } from '../../e2e/support/session';
 import { startStaticServer, webBuild } from '../../e2e/support/staticServer';
-import { benchHelpers, type BridgeCall, report, RUNS, seed, timeOpenAllTasks, timeSearch, timeUnlock } from './figures';
+import { benchHelpers, type BridgeCall, report, RUNS, seed, timeSearch, timeUnlock } from './figures';
 
 interface WorkerScope {
   postMessage(message: { type: string; ticket?: number; answer?: string }): void;
@@ -60,9 +60,8 @@ test('web build figures with 20 000 tasks', async ({ page }) => {
       await page.reload();
       await page.waitForFunction(() => window.benchLockShownAt !== undefined);
       load.push(await timeUnlock(page));
-      await page.getByRole('complementary').getByRole('link', { name: 'Tasks' }).click();
-      await page.getByRole('main').getByRole('link', { name: /^All tasks/ }).waitFor();
-      await timeOpenAllTasks(page);
+      await page.getByRole('complementary').getByRole('link', { name: /^All tasks/ }).click();
+      await page.getByLabel('Search all tasks').waitFor();
       search.push(await timeSearch(page));
     }
     report('web.load_20k', load);

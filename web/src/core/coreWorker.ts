@@ -23,13 +23,20 @@ const OPEN_ELSEWHERE = 'Quorbit is open in another tab. Close it there to use it
 const NO_LOCAL_FILES =
   'This browser keeps no files for Quorbit here: what you add is lost when this tab closes.';
 
+// A reloaded page's previous worker may still be ending and holding the lock:
+// wait that long for it before saying another tab has the app open.
+const PREVIOUS_WORKER_GRACE_MS = 3000;
+
 // Held until the worker ends; the request's promise never settles.
 function holdTheOnlyCore(): Promise<boolean> {
   return new Promise((resolve) => {
-    void navigator.locks.request('quorbit-core', { ifAvailable: true }, (lock) => {
-      resolve(lock !== null);
-      return lock ? new Promise<void>(() => {}) : undefined;
-    });
+    const signal = AbortSignal.timeout(PREVIOUS_WORKER_GRACE_MS);
+    navigator.locks
+      .request('quorbit-core', { signal }, () => {
+        resolve(true);
+        return new Promise<void>(() => {});
+      })
+      .catch(() => resolve(false));
   });
 }
 
