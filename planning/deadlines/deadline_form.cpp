@@ -5,6 +5,7 @@
 
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 #include "core/views/link_picker.hpp"
 #include "planning/deadlines/lead_days.hpp"
 #include "planning/notes/note_text.hpp"
@@ -13,25 +14,12 @@
 namespace quorbit::deadlines {
 namespace {
 
+using views::idsOf;
+using views::textOf;
+
 using nlohmann::json;
 
 constexpr int kPresets[] = {0, 1, 3, 7, 14, 30, 60, 90};
-
-std::string textOf(const json& form, const char* key) {
-  auto found = form.find(key);
-  if (found == form.end()) return {};
-  if (found->is_string()) return found->get<std::string>();
-  if (found->is_number()) return found->dump();
-  return {};
-}
-
-std::vector<std::string> idsOf(const json& form, const char* key) {
-  std::vector<std::string> ids;
-  if (auto found = form.find(key); found != form.end() && found->is_array())
-    for (const auto& id : *found)
-      if (id.is_string()) ids.push_back(id.get<std::string>());
-  return ids;
-}
 
 bool isUnit(std::string_view unit) { return unit == "none" || unit == "week" || unit == "month" || unit == "year"; }
 

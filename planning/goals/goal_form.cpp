@@ -7,29 +7,19 @@
 #include "core/errors.hpp"
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 
 namespace quorbit::goals {
 namespace {
 
+using views::idsOf;
+using views::textOf;
+
 using nlohmann::json;
 
-std::string textOf(const json& form, const char* key) {
-  auto found = form.find(key);
-  if (found == form.end()) return {};
-  if (found->is_string()) return found->get<std::string>();
-  if (found->is_number()) return numberText(found->get<double>());
-  return {};
-}
 std::optional<std::string> optionalOf(const json& form, const char* key) {
   std::string text = texts::trim(textOf(form, key));
   return text.empty() ? std::nullopt : std::optional(std::move(text));
-}
-std::vector<std::string> idsOf(const json& form, const char* key) {
-  std::vector<std::string> out;
-  if (auto found = form.find(key); found != form.end() && found->is_array())
-    for (const auto& id : *found)
-      if (id.is_string()) out.push_back(id.get<std::string>());
-  return out;
 }
 json choice(std::string_view value, std::string_view label) { return {{"value", value}, {"label", label}}; }
 json orEmpty(const std::optional<std::string>& value) { return value.value_or(""); }
