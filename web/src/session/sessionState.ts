@@ -4,6 +4,7 @@ import { queryOptions, useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { queryClient } from '../queries';
 import { takeEarlyAnswer } from '../earlyAnswers';
+import { prefetchUnlocked } from '../appChunk';
 import type { SessionState } from '../generated/views';
 
 export type { SessionState };
@@ -23,6 +24,8 @@ export function useSessionState() {
 /** Runs a session.* method and shows its resulting state at once. */
 export async function sessionCall(method: string, params: object = {}): Promise<SessionState> {
   const state = await call<SessionState>(method, params);
+  // Before the app renders, so Today's answers are on their way meanwhile.
+  if (state.status === 'unlocked') prefetchUnlocked();
   queryClient.setQueryData(sessionKey, state);
   return state;
 }
