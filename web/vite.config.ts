@@ -3,6 +3,7 @@ import { dirname, resolve } from 'node:path';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { offlineWorker } from './worker/offlineWorkerPlugin.ts';
+import { preloadLaterEntry } from './plugins/preloadLaterEntry.ts';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(webDir, '..');
@@ -14,7 +15,11 @@ const moduleFolders = ['planning', 'money', 'household', 'exchange', 'shell'];
 export default defineConfig({
   root: webDir,
   base: '/',
-  plugins: [react(), offlineWorker(resolve(webDir, 'worker/offline-worker.js'))],
+  plugins: [
+    react(),
+    preloadLaterEntry('/src/main.tsx'),
+    offlineWorker(resolve(webDir, 'worker/offline-worker.js')),
+  ],
   resolve: {
     alias: {
       '@web': resolve(webDir, 'src'),
@@ -37,7 +42,9 @@ export default defineConfig({
         // Libraries in their own bundles: they change less often than the app.
         codeSplitting: {
           groups: [
-            { name: 'react', test: /node_modules[\\/](react|react-dom|react-router|scheduler|cookie)[\\/]/ },
+            { name: 'react', test: /node_modules[\\/](react|react-dom|scheduler)[\\/]/ },
+            // The lock screens need no routes: the router comes with the app.
+            { name: 'router', test: /node_modules[\\/](react-router|cookie|set-cookie-parser)[\\/]/ },
             { name: 'query', test: /node_modules[\\/]@tanstack[\\/]/ },
             { name: 'dnd', test: /node_modules[\\/]@dnd-kit[\\/]/ },
             { name: 'icons', test: /node_modules[\\/]lucide-react[\\/]/ },
