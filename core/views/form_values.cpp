@@ -4,6 +4,11 @@ namespace quorbit::views {
 
 std::string textOf(const nlohmann::json& form, const char* key) {
   const auto found = form.find(key);
+  return found != form.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string textOrNumberOf(const nlohmann::json& form, const char* key) {
+  const auto found = form.find(key);
   if (found == form.end()) return {};
   if (found->is_string()) return found->get<std::string>();
   if (found->is_number()) return found->dump();

@@ -8,8 +8,10 @@
 
 namespace quorbit::views {
 
-// A string as sent; a number as its JSON text; anything else empty.
+// A string as sent; anything else empty.
 std::string textOf(const nlohmann::json& form, const char* key);
+// Also a number, as its JSON text, for fields a screen may send as numbers.
+std::string textOrNumberOf(const nlohmann::json& form, const char* key);
 bool flagOf(const nlohmann::json& form, const char* key, bool fallback);
 // The strings of an array; other entries are skipped.
 std::vector<std::string> idsOf(const nlohmann::json& form, const char* key);

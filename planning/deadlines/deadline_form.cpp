@@ -15,7 +15,7 @@ namespace quorbit::deadlines {
 namespace {
 
 using views::idsOf;
-using views::textOf;
+using views::textOrNumberOf;
 
 using nlohmann::json;
 
@@ -87,21 +87,21 @@ json deadlineEditor(const DeadlinesContext& context, const Deadline* d, const st
 FormCheck checkForm(const json& form) {
   FormCheck check;
   DeadlineInput input;
-  input.title = texts::trim(textOf(form, "title"));
+  input.title = texts::trim(textOrNumberOf(form, "title"));
   if (input.title.empty())
     check.errors["title"] = "Give the deadline a name.";
   else if (texts::charCount(input.title) > kTitleMax)
     check.errors["title"] = "Keep the name under 120 characters.";
-  input.notes = texts::trim(textOf(form, "notes"));
+  input.notes = texts::trim(textOrNumberOf(form, "notes"));
   if (texts::charCount(input.notes) > kNotesMax) check.errors["notes"] = "Keep the notes under 2,000 characters.";
-  input.date = textOf(form, "date");
+  input.date = textOrNumberOf(form, "date");
   if (!texts::isIsoDate(input.date)) check.errors["date"] = "Choose a date.";
-  input.category = std::string(categoryOf(textOf(form, "category")).key);
-  input.repeatUnit = textOf(form, "repeatUnit");
+  input.category = std::string(categoryOf(textOrNumberOf(form, "category")).key);
+  input.repeatUnit = textOrNumberOf(form, "repeatUnit");
   if (!isUnit(input.repeatUnit)) input.repeatUnit = "none";
   if (input.repeatUnit != "none") {
     std::string error;
-    const auto n = interval(texts::trim(textOf(form, "repeatInterval")), error);
+    const auto n = interval(texts::trim(textOrNumberOf(form, "repeatInterval")), error);
     if (n) input.repeatInterval = *n;
     if (!error.empty()) check.errors["repeatInterval"] = error;
     check.everyUnit = input.repeatUnit + (input.repeatInterval == 1 ? "" : "s");
