@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <chrono>
 #include <system_error>
 
 #include "core/crypto/process_protection.hpp"

@@ -57,7 +57,7 @@ ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token
       // Loopback only: every connection has the same address, so no cap per
       // address; the header deadline frees what a slow client holds.
       listener_(std::make_unique<http::GuardedListener>(
-          *server_, http::ListenLimits{.maxConnections = kMaxConnections, .headerDeadline = std::chrono::seconds(5)})) {
+          *server_, http::ListenLimits{.maxConnections = kMaxConnections, .headerDeadline = 5s})) {
   // Calls are checked against their own limit below; an upload may be larger.
   server_->set_payload_max_length(kMaxUploadBytes);
   // A page keeps one connection for all its calls.
