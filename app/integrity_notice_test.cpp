@@ -17,13 +17,16 @@ std::string call(App& app, const std::string& method, const nlohmann::json& para
   return app.callAndWait(nlohmann::json{{"id", 1}, {"method", method}, {"params", params}}.dump());
 }
 
-TEST(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
+// A table no store reads yet, and one a store loads at unlock.
+class IntegrityNotice : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
   quorbit::testing::TempFolder folder;
   {
     App first({.dataDir = folder.folder});
     call(first, "session.setup", {{"password", "12345678"}});
   }
-  quorbit::testing::damageIdIndex(folder.folder / "quorapp.sqlite", "wishItems");
+  quorbit::testing::damageIdIndex(folder.folder / "quorapp.sqlite", GetParam());
 
   App app({.dataDir = folder.folder});
   auto notice = std::make_shared<std::promise<nlohmann::json>>();
@@ -46,6 +49,8 @@ TEST(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
   EXPECT_EQ(*told, 1);
   app.events().unsubscribe(subscription);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, IntegrityNotice, ::testing::Values("wishItems", "tasks"));
 
 }  // namespace
 }  // namespace quorbit

@@ -1,6 +1,7 @@
 #pragma once
 // Settings of the sync server, read from the environment with a `.env` file
 // filling in what the environment does not set.
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,11 @@ struct ServerLimits {
   std::size_t maxItemsPerPush = 1000;
   int maxPullLimit = 1000;
   std::size_t maxVaultBytes = 64u << 10;
+  // Open connections from one address; not applied behind a proxy, where
+  // every connection comes from the proxy.
+  std::size_t maxConnectionsPerAddress = 32;
+  // Time for a connection's TLS handshake and a request's headers.
+  std::chrono::milliseconds headerDeadline{10000};
 };
 
 struct ServerConfig {

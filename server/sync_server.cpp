@@ -1,13 +1,11 @@
 #include "server/sync_server.hpp"
 
 #include <httplib.h>
-#include <netinet/tcp.h>
 
-#include <chrono>
 #include <system_error>
 
 #include "core/crypto/process_protection.hpp"
-#include "exchange/http/connection_queue.hpp"
+#include "exchange/http/guarded_listener.hpp"
 #include "server/auth_guard.hpp"
 #include "server/mirror_store.hpp"
 #include "server/pg_item_store.hpp"
@@ -91,10 +89,17 @@ SyncServer::SyncServer(ServerConfig config, const Clock& clock) : config_(std::m
   config_.token.clear();  // only its digest is kept
   api_ = std::make_unique<SyncApi>(*items_, mirror_.get(), config_.limits);
   http_ = makeHttpServer(config_);
+  listener_ = std::make_unique<http::GuardedListener>(
+      *http_, http::ListenLimits{.maxConnections = kMaxConnections,
+                                 .maxPerAddress = config_.trustProxy ? 0 : config_.limits.maxConnectionsPerAddress,
+                                 .headerDeadline = config_.limits.headerDeadline});
   installRoutes();
 }
 
-SyncServer::~SyncServer() { stop(); }
+SyncServer::~SyncServer() {
+  stop();
+  listener_.reset();  // before the server it drives
+}
 
 void SyncServer::installRoutes() {
   httplib::Server& http = *http_;
@@ -104,14 +109,11 @@ void SyncServer::installRoutes() {
   http.set_keep_alive_max_count(1000);
   // Answers go out as header and body writes; without TCP_NODELAY (inherited
   // by accepted sockets) each answer waits for the client's delayed ACK.
-  quorbit::http::useConnectionQueue(http, kMaxConnections, listeningSocket_, [](socket_t sock) {
-    int on = 1;
-    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-  });
+  http.set_tcp_nodelay(true);
 
   // Runs before the body is read, so a caller without the token cannot make
   // the server read or parse anything.
-  http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+  listener_->onHeaders([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
     if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0)
       return httplib::Server::HandlerResponse::Unhandled;
@@ -153,20 +155,12 @@ void SyncServer::installRoutes() {
 }
 
 int SyncServer::start() {
-  int port = config_.port;
-  if (port == 0) {
-    port = http_->bind_to_any_port(config_.bindAddress);
-  } else if (!http_->bind_to_port(config_.bindAddress, port)) {
-    port = -1;
-  }
+  const int port = listener_->bind(config_.bindAddress, config_.port);
   if (port < 0) {
     throw ConfigError("Could not listen on " + config_.bindAddress + ":" + std::to_string(config_.port) +
                       ". Is another program using that port?");
   }
-  quorbit::http::lengthenBacklog(listeningSocket_);
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  // A stop() before the loop runs would be lost and leave it serving forever.
-  while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  thread_ = std::thread([this] { listener_->run(); });
   return port;
 }
 
@@ -175,7 +169,7 @@ void SyncServer::wait() {
 }
 
 void SyncServer::stop() {
-  if (http_) http_->stop();
+  if (listener_) listener_->stop();
   wait();
 }
 

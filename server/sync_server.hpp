@@ -11,6 +11,9 @@
 namespace httplib {
 class Server;
 }
+namespace quorbit::http {
+class GuardedListener;
+}
 
 namespace quorbit::server {
 
@@ -51,8 +54,8 @@ class SyncServer {
   std::unique_ptr<AuthGuard> auth_;
   std::unique_ptr<SyncApi> api_;
   std::unique_ptr<httplib::Server> http_;
+  std::unique_ptr<http::GuardedListener> listener_;
   std::thread thread_;
-  int listeningSocket_ = -1;
 };
 
 }  // namespace quorbit::server

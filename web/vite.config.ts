@@ -4,6 +4,7 @@ import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { offlineWorker } from './worker/offlineWorkerPlugin.ts';
 import { webBuild } from './worker/webBuildPlugin.ts';
+import { preloadLaterEntry } from './plugins/preloadLaterEntry.ts';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(webDir, '..');
@@ -20,6 +21,7 @@ export default defineConfig(({ mode }) => ({
   plugins: [
     react(),
     ...(mode === 'web' ? [webBuild(resolve(repoRoot, process.env.QUORBIT_CORE_DIR ?? 'build-wasm'))] : []),
+    preloadLaterEntry('/src/main.tsx'),
     offlineWorker(resolve(webDir, 'worker/offline-worker.js')),
   ],
   resolve: {
@@ -46,7 +48,9 @@ export default defineConfig(({ mode }) => ({
         // Libraries in their own bundles: they change less often than the app.
         codeSplitting: {
           groups: [
-            { name: 'react', test: /node_modules[\\/](react|react-dom|react-router|scheduler|cookie)[\\/]/ },
+            { name: 'react', test: /node_modules[\\/](react|react-dom|scheduler)[\\/]/ },
+            // The lock screens need no routes: the router comes with the app.
+            { name: 'router', test: /node_modules[\\/](react-router|cookie|set-cookie-parser)[\\/]/ },
             { name: 'query', test: /node_modules[\\/]@tanstack[\\/]/ },
             { name: 'dnd', test: /node_modules[\\/]@dnd-kit[\\/]/ },
             { name: 'icons', test: /node_modules[\\/]lucide-react[\\/]/ },

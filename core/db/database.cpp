@@ -258,8 +258,8 @@ ReadResult Database::readAll(const crypto::DataKey& key, std::string_view table)
 }
 
 std::vector<std::string> Database::visitAll(
-    const crypto::DataKey& key, std::string_view table,
-    const std::function<void(std::size_t, const std::string&, const std::string&)>& visit, std::size_t& rowCount) {
+    const crypto::DataKey& key, std::string_view table, const std::function<void(std::size_t)>& sized,
+    const std::function<void(std::size_t, const std::string&, const std::string&)>& visit) {
   // One arena for every row: a load reads 100000 rows, and three
   // allocations per row would cost more than opening them.
   struct Span {
@@ -282,7 +282,7 @@ std::vector<std::string> Database::visitAll(
       spans.push_back(span);
     }
   }
-  rowCount = spans.size();
+  sized(spans.size());
   auto bytes = [&](std::size_t at, std::size_t length) {
     return crypto::ByteView(reinterpret_cast<const std::uint8_t*>(arena.data()) + at, length);
   };

@@ -137,15 +137,15 @@ class Database {
 
   // Reads and opens every row of the table (in parallel).
   ReadResult readAll(const crypto::DataKey& key, std::string_view table);
-  // Opens every row on worker threads and hands each opened JSON text to
-  // visit(row, id, text) on the worker that opened it (text has spare
-  // capacity for in-place parsing; it is reused after the call). visit must
-  // be safe to call concurrently for different rows. Returns the ids of rows
-  // that did not open, and the row count in rowCount.
+  // Reads every row, tells sized(rowCount), then opens the rows on worker
+  // threads and hands each opened JSON text to visit(row, id, text) on the
+  // worker that opened it (text has spare capacity for in-place parsing; it
+  // is reused after the call). visit must be safe to call concurrently for
+  // different rows. Returns the ids of rows that did not open. Only the
+  // table itself is read, so a damaged index cannot stop a load.
   std::vector<std::string> visitAll(
-      const crypto::DataKey& key, std::string_view table,
-      const std::function<void(std::size_t row, const std::string& id, const std::string& text)>& visit,
-      std::size_t& rowCount);
+      const crypto::DataKey& key, std::string_view table, const std::function<void(std::size_t rowCount)>& sized,
+      const std::function<void(std::size_t row, const std::string& id, const std::string& text)>& visit);
   // Same, parsed with nlohmann; rows that are not JSON count as unreadable.
   std::pair<std::vector<nlohmann::json>, std::vector<std::string>> readAllJson(const crypto::DataKey& key,
                                                                                std::string_view table);

@@ -32,24 +32,21 @@ inline simdjson::ondemand::parser& threadRecordParser() {
 template <class T>
 TableRead<T> readTable(db::Database& database, std::string_view table, const Schema<T>& schema,
                        const crypto::DataKey& key) {
-  std::vector<std::unique_ptr<T>> parsed(static_cast<std::size_t>(database.countRows(table)));
-  std::size_t rowCount = 0;
+  std::vector<std::unique_ptr<T>> parsed;
   database.visitAll(
-      key, table,
+      key, table, [&](std::size_t rowCount) { parsed.resize(rowCount); },
       [&](std::size_t row, const std::string& id, const std::string& text) {
         Problem problem;
         auto record = std::make_unique<T>();
-        if (row < parsed.size() && schema.parse(threadRecordParser(), text, *record, problem) &&
-            schema.idOf(*record) == id)
+        if (schema.parse(threadRecordParser(), text, *record, problem) && schema.idOf(*record) == id)
           parsed[row] = std::move(record);
-      },
-      rowCount);
+      });
   threadRecordParser() = simdjson::ondemand::parser();
   TableRead<T> out;
   out.records.reserve(parsed.size());
   for (auto& record : parsed)
     if (record) out.records.push_back(std::move(record));
-  out.unreadable = static_cast<int>(rowCount - out.records.size());
+  out.unreadable = static_cast<int>(parsed.size() - out.records.size());
   return out;
 }
 

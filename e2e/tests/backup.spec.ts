@@ -1,4 +1,4 @@
-import { test, expect, advanceClock } from '../support/fixtures';
+import { test, expect, advanceClock, chooseFiles } from '../support/fixtures';
 import { createVault, openRoute } from '../support/session';
 import type { Page } from '@playwright/test';
 
@@ -21,9 +21,7 @@ async function saveEncryptedBackup(page: Page): Promise<string> {
 }
 
 async function chooseFile(page: Page, path: string) {
-  const chooser = page.waitForEvent('filechooser');
-  await page.getByRole('button', { name: 'Choose file…' }).click();
-  await (await chooser).setFiles(path);
+  await chooseFiles(page.getByRole('button', { name: 'Choose file…' }), path);
 }
 
 async function unlockBackup(page: Page) {

@@ -137,7 +137,7 @@ test.describe('bills', () => {
     await expect(upcoming.getByText('Today')).toBeVisible();
 
     // The chart's numbers as a table: this month still has the rent to pay.
-    const month = (await page.locator('.finance-subtitle').textContent()) ?? '';
+    const month = (await page.locator('.finance-page .page-subtitle').textContent()) ?? '';
     await page.getByRole('button', { name: 'Show as table' }).click();
     const table = page.getByRole('table', { name: 'Monthly bill totals' });
     await expect(table.getByRole('row', { name: month })).toContainText('€ 100,00');

@@ -1,5 +1,5 @@
 import { readFileSync } from 'node:fs';
-import { test, expect, advanceClock } from '../support/fixtures';
+import { test, expect, advanceClock, chooseFiles } from '../support/fixtures';
 import { createVault } from '../support/session';
 import type { Page } from '@playwright/test';
 
@@ -25,13 +25,14 @@ test.describe('business admin', () => {
     await page.getByLabel('BTW rates (%)').fill('21; 9 ,0 21%');
     await page.getByLabel('Default hourly rate').fill('90');
     // The logo is redrawn as a PNG by the core; a file it cannot read is refused.
-    await page.getByLabel('Add logo').setInputFiles({ name: 'logo.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('no picture') });
+    const addLogo = page.getByRole('button', { name: 'Add logo' });
+    await chooseFiles(addLogo, { name: 'logo.jpg', mimeType: 'image/jpeg', buffer: Buffer.from('no picture') });
     await expect(notice(page, 'That image could not be opened.')).toBeVisible();
     const logo = Buffer.from(
       'iVBORw0KGgoAAAANSUhEUgAAAAQAAAAEEAIAAAB2A9VqAAAAHElEQVR4nGNgYCg1YH7x/z+IRGFjEWKAkKTqAAD9LSjxL1FJJAAAAABJRU5ErkJggg==',
       'base64',
     );
-    await page.getByLabel('Add logo').setInputFiles({ name: 'studio.jpg', mimeType: 'image/png', buffer: logo });
+    await chooseFiles(addLogo, { name: 'studio.jpg', mimeType: 'image/png', buffer: logo });
     await expect(page.getByRole('img', { name: 'studio.png' })).toHaveAttribute('src', /^data:image\/png;base64,/);
     await page.getByRole('button', { name: 'Save profile' }).click();
     await expect(notice(page, 'Business profile saved')).toBeVisible();

@@ -143,8 +143,11 @@ test.describe('notes', () => {
     await next.goto(quorbit.url.replace('/#', '/notes#'));
     const list = next.getByRole('main').getByRole('list', { name: '101 notes' });
     await expect(list.getByRole('link')).toHaveCount(100);
-    await next.getByRole('main').getByRole('button', { name: 'Show more' }).click();
+    // The end of the list loads itself as it scrolls near, so a click could
+    // find the button already gone; scroll as a reader would.
+    await list.getByRole('link').last().scrollIntoViewIfNeeded();
     await expect(list.getByRole('link')).toHaveCount(101);
+    await expect(next.getByRole('main').getByRole('button', { name: 'Show more' })).toHaveCount(0);
   });
 
   test('a narrow window shows the list or the note, with a way back', async ({ page }) => {

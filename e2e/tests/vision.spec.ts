@@ -1,4 +1,4 @@
-import { test, expect, advanceClock } from '../support/fixtures';
+import { test, expect, advanceClock, chooseFiles } from '../support/fixtures';
 import { createVault, openRoute } from '../support/session';
 import type { Page } from '@playwright/test';
 
@@ -60,15 +60,15 @@ test.describe('vision', () => {
     await page.getByRole('button', { name: 'Add a dream' }).click();
     const dialog = page.getByRole('dialog', { name: 'New dream' });
     await dialog.getByLabel('Dream', { exact: true }).fill('Sail to Norway');
-    const cover = dialog.getByLabel('Add a cover image');
-    await cover.setInputFiles({ name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') });
+    const cover = dialog.getByRole('button', { name: 'Add a cover image' });
+    await chooseFiles(cover, { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture') });
     await expect(notice(page, 'Choose an image file (JPEG, PNG, HEIC or WebP).')).toBeVisible();
     // A 4 × 4 PNG with 16 bits a channel.
     const png = Buffer.from(
       'iVBORw0KGgoAAAANSUhEUgAAAAQAAAAEEAIAAAB2A9VqAAAAHElEQVR4nGNgYCg1YH7x/z+IRGFjEWKAkKTqAAD9LSjxL1FJJAAAAABJRU5ErkJggg==',
       'base64',
     );
-    await cover.setInputFiles({ name: 'fjord.png', mimeType: 'image/png', buffer: png });
+    await chooseFiles(cover, { name: 'fjord.png', mimeType: 'image/png', buffer: png });
     await expect(dialog.getByRole('button', { name: 'Remove cover image' })).toBeVisible();
     await dialog.getByRole('button', { name: 'Add dream' }).click();
     await expect(notice(page, 'Dream “Sail to Norway” added')).toBeVisible();
@@ -93,7 +93,7 @@ test.describe('vision', () => {
         'base64',
       ),
     };
-    await achieve.getByLabel('Add photos').setInputFiles([
+    await chooseFiles(achieve.getByRole('button', { name: 'Add photos' }), [
       { name: 'sky.png', ...photo },
       { name: 'camp.png', ...photo },
     ]);

@@ -2,11 +2,12 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <future>
 #include <stdexcept>
 
 #include "exchange/backup/backup_reader.hpp"
-#include "exchange/http/connection_queue.hpp"
+#include "exchange/http/guarded_listener.hpp"
 #include "host/content_policy.hpp"
 #include "host/serve/accept_encoding.hpp"
 #include "host/serve/event_stream.hpp"
@@ -49,8 +50,14 @@ void sendAsIs(httplib::Response& res, std::string_view bytes, const std::string&
 }  // namespace
 
 ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token)
-    : app_(app), files_(files), token_(std::move(token)), server_(std::make_unique<httplib::Server>()) {
-  http::useConnectionQueue(*server_, kMaxConnections, listeningSocket_);
+    : app_(app),
+      files_(files),
+      token_(std::move(token)),
+      server_(std::make_unique<httplib::Server>()),
+      // Loopback only: every connection has the same address, so no cap per
+      // address; the header deadline frees what a slow client holds.
+      listener_(std::make_unique<http::GuardedListener>(
+          *server_, http::ListenLimits{.maxConnections = kMaxConnections, .headerDeadline = 5s})) {
   // Calls are checked against their own limit below; an upload may be larger.
   server_->set_payload_max_length(kMaxUploadBytes);
   // A page keeps one connection for all its calls.
@@ -61,19 +68,17 @@ ServeServer::ServeServer(App& app, const PackagedFiles& files, std::string token
   routes();
 }
 
-ServeServer::~ServeServer() { stop(); }
+ServeServer::~ServeServer() {
+  stop();
+  listener_.reset();  // before the server it drives
+}
 
 std::string ServeServer::address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/#token=" + token_; }
 
 int ServeServer::start(int port) {
-  if (port == 0) {
-    port_ = server_->bind_to_any_port("127.0.0.1");
-  } else {
-    port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
-  }
+  port_ = listener_->bind("127.0.0.1", port);
   if (port_ < 0) throw std::runtime_error("cannot listen on the requested port");
-  http::lengthenBacklog(listeningSocket_);
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  thread_ = std::thread([this] { listener_->run(); });
   return port_;
 }
 
@@ -84,12 +89,12 @@ void ServeServer::stop() {
     std::lock_guard lock(streamsMutex_);
     for (const auto& stream : streams_) stream->close();
   }
-  server_->stop();
+  listener_->stop();
   if (thread_.joinable()) thread_.join();
 }
 
 void ServeServer::routes() {
-  server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+  listener_->onHeaders([this](const httplib::Request& req, httplib::Response& res) {
     std::string token = req.get_header_value("X-Quorbit-Token");
     if (token.empty()) token = req.get_param_value("token");
     const std::string host = req.get_header_value("Host");

@@ -18,6 +18,9 @@
 namespace httplib {
 class Server;
 }
+namespace quorbit::http {
+class GuardedListener;
+}
 
 namespace quorbit {
 
@@ -43,7 +46,6 @@ class ServeServer {
   std::string address() const;  // the URL to open, token in the fragment
 
  private:
-  int listeningSocket_ = -1;
   void routes();
 
   App& app_;
@@ -51,6 +53,7 @@ class ServeServer {
   std::string token_;
   int port_ = 0;
   std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<http::GuardedListener> listener_;
   std::thread thread_;
   std::atomic<bool> stopping_ = false;
   std::atomic<int> openStreams_ = 0;

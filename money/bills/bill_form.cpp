@@ -3,16 +3,14 @@
 #include "core/settings/amount.hpp"
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 
 namespace quorbit::bills {
 namespace {
 
-using nlohmann::json;
+using views::textOf;
 
-std::string text(const json& form, const char* name) {
-  auto found = form.find(name);
-  return found != form.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+using nlohmann::json;
 
 template <std::size_t N>
 json choices(const std::array<Label, N>& labels) {
@@ -84,13 +82,13 @@ FormCheck checkBillForm(const json& form, const FinanceStore& store) {
   FormCheck check;
   auto& errors = check.errors;
   const json& f = form.is_object() ? form : json::object();
-  const std::string name = texts::trim(text(f, "name"));
+  const std::string name = texts::trim(textOf(f, "name"));
   if (name.empty())
     errors["name"] = "Give the bill a name.";
   else if (texts::charCount(name) > kNameMax)
     errors["name"] = "Keep the name under 100 characters.";
 
-  const std::string typedAmount = texts::trim(text(f, "amount"));
+  const std::string typedAmount = texts::trim(textOf(f, "amount"));
   std::int64_t cents = 0;
   if (typedAmount.empty()) {
     errors["amount"] = "Enter an amount.";
@@ -101,16 +99,16 @@ FormCheck checkBillForm(const json& form, const FinanceStore& store) {
     errors["amount"] = "Use an amount like 12,50.";
   }
 
-  std::string frequency = text(f, "frequency");
+  std::string frequency = textOf(f, "frequency");
   if (!oneOf(kFrequencies, frequency)) frequency = "monthly";
-  const std::string due = text(f, "nextDueDate");
+  const std::string due = textOf(f, "nextDueDate");
   if (!texts::isIsoDate(due)) errors["nextDueDate"] = "Pick the next due date.";
 
   std::int64_t interval = 1;
-  std::string unit = text(f, "customUnit");
+  std::string unit = textOf(f, "customUnit");
   if (!oneOf(kCustomUnits, unit)) unit = "month";
   if (frequency == "custom") {
-    switch (texts::readWholeNumber(text(f, "customInterval"), interval)) {
+    switch (texts::readWholeNumber(textOf(f, "customInterval"), interval)) {
       case texts::TypedNumber::Empty:
       case texts::TypedNumber::NotANumber: errors["customInterval"] = "Enter a number."; break;
       case texts::TypedNumber::NotWhole: errors["customInterval"] = "Use a whole number."; break;
@@ -121,18 +119,18 @@ FormCheck checkBillForm(const json& form, const FinanceStore& store) {
     }
   }
 
-  const std::string method = texts::trim(text(f, "paymentMethod"));
+  const std::string method = texts::trim(textOf(f, "paymentMethod"));
   if (texts::charCount(method) > kPaymentMethodMax)
     errors["paymentMethod"] = "Keep the payment method under 40 characters.";
-  const std::string notes = texts::trim(text(f, "notes"));
+  const std::string notes = texts::trim(textOf(f, "notes"));
   if (texts::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 2000 characters.";
   if (!errors.empty()) return check;
 
   // A category deleted while the editor was open leaves the bill without one.
-  const std::string categoryId = text(f, "categoryId");
+  const std::string categoryId = textOf(f, "categoryId");
   const bool known = !categoryId.empty() && store.findCategory(categoryId);
   const auto active = f.find("active");
-  check.input = json{{"kind", text(f, "kind") == "subscription" ? "subscription" : "bill"},
+  check.input = json{{"kind", textOf(f, "kind") == "subscription" ? "subscription" : "bill"},
                      {"name", name},
                      {"amountCents", cents},
                      {"categoryId", known ? json(categoryId) : json(nullptr)},
@@ -161,9 +159,9 @@ json payDialog(const Bill& bill, const Formatter& formatter) {
 PayInput checkPayForm(const json& form) {
   const json& f = form.is_object() ? form : json::object();
   PayInput input;
-  input.paidDate = text(f, "paidDate");
+  input.paidDate = textOf(f, "paidDate");
   if (!texts::isIsoDate(input.paidDate)) throw UserError("Pick a date.", "paidDate");
-  const auto cents = parseAmount(texts::trim(text(f, "amount")));
+  const auto cents = parseAmount(texts::trim(textOf(f, "amount")));
   if (!cents) throw UserError("Use an amount like 12,50.", "amount");
   input.amountCents = *cents;
   return input;
@@ -187,12 +185,12 @@ json categoryEditor(const FinanceStore& store, const Formatter& formatter, const
 CategoryInput checkCategoryForm(const json& form, const FinanceStore& store, std::string_view exceptId) {
   const json& f = form.is_object() ? form : json::object();
   CategoryInput input;
-  input.name = texts::trim(text(f, "name"));
+  input.name = texts::trim(textOf(f, "name"));
   store.checkCategoryName(input.name, exceptId);
-  const OptionalAmount budget = parseOptionalAmount(texts::trim(text(f, "budget")));
+  const OptionalAmount budget = parseOptionalAmount(texts::trim(textOf(f, "budget")));
   if (budget.invalid()) throw UserError("Use an amount like 250 or 250,00, or leave it empty.", "budget");
   if (budget.valid()) input.budgetCents = budget.cents;
-  input.color = text(f, "color");
+  input.color = textOf(f, "color");
   if (!texts::isHexColor(input.color)) input.color.clear();
   return input;
 }

@@ -6,20 +6,16 @@
 #include "core/settings/amount.hpp"
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 #include "money/business/invoice_rules.hpp"
 #include "money/business/time_rules.hpp"
 
 namespace quorbit::business {
 namespace {
 
-std::string textOf(const nlohmann::json& form, const char* key) {
-  const auto it = form.find(key);
-  return it != form.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-bool flagOf(const nlohmann::json& form, const char* key, bool fallback) {
-  const auto it = form.find(key);
-  return it != form.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
+using views::flagOf;
+using views::textOf;
+
 nlohmann::json idOrNull(const std::string& id) { return id.empty() ? nlohmann::json(nullptr) : nlohmann::json(id); }
 
 // A whole number from min to max typed in a field, or nothing.

@@ -10,9 +10,12 @@
 #include "core/settings/amount.hpp"
 #include "core/stores/record_conventions.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 
 namespace quorbit::business {
 namespace {
+
+using views::textOf;
 
 // Group order: highest rate first; reverse charge counts as −1.
 double groupKey(const std::optional<double>& rate) { return rate ? *rate : -1.0; }
@@ -42,11 +45,6 @@ std::optional<double> readQuantity(std::string text) {
 
 UserError lineError(std::size_t n, std::string_view what) {
   return UserError("Line " + std::to_string(n) + ": " + std::string(what), "lines");
-}
-
-std::string textOf(const nlohmann::json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace

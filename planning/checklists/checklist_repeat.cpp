@@ -5,6 +5,7 @@
 
 #include "core/errors.hpp"
 #include "core/text/formats.hpp"
+#include "core/views/form_values.hpp"
 #include "planning/checklists/checklist_rules.hpp"
 #include "planning/checklists/checklists_views.hpp"
 
@@ -14,15 +15,12 @@ using nlohmann::json;
 
 namespace {
 
+using views::textOf;
+
 constexpr std::array<std::string_view, 4> kFreqs = {"daily", "weekly", "monthly", "yearly"};
 constexpr std::array<std::string_view, 4> kFreqLabels = {"Daily", "Weekly", "Monthly", "Yearly"};
 constexpr std::array<std::string_view, 4> kUnits = {"days", "weeks", "months", "years"};
 constexpr std::array<std::string_view, 8> kDays = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-std::string textOf(const json& form, const char* key) {
-  const auto found = form.find(key);
-  return found != form.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 // A whole number typed as text or sent as a number, within [min, max].
 std::optional<std::int64_t> numberOf(const json& form, const char* key, std::int64_t min, std::int64_t max) {

@@ -222,30 +222,31 @@ json templateEditor(const ChecklistsContext& context, std::string_view templateI
     if (run.templateId == source->id && recent.size() < kRecentRuns) recent.push_back(runCard(context, run));
   const auto& schedule = source->schedule;
   const bool ended = schedule && scheduleEnded(*schedule);
-  return json{{"id", source->id},
-              {"values",
-               {{"name", source->name},
-                {"description", source->description},
-                {"color", source->color},
-                {"sections", sections}}},
-              {"colors", std::move(colors)},
-              {"limits",
-               {{"name", kNameMax},
-                {"description", kDescriptionMax},
-                {"item", kItemTextMax},
-                {"section", kSectionTitleMax},
-                {"nameBlank", "Give the checklist a name. Changes are saved once it has a name."},
-                {"nameTooLong", "Keep the name under 120 characters. Changes are saved once it has a name."}}},
-              {"repeat",
-               {{"text", schedule ? context.scheduleText(*schedule)
-                                  : "Off. Turn it on to start a fresh copy automatically, e.g. every Sunday."},
-                {"setUpLabel", schedule ? "Change" : "Set up repeat"},
-                {"pause", schedule && !ended ? json(schedule->paused ? "Resume" : "Pause") : json(nullptr)},
-                {"canTurnOff", schedule.has_value()}}},
-              {"recent", std::move(recent)},
-              {"historyTo", "/checklists?tab=history&template=" + source->id},
-              {"footer", "Editing the template never changes checklists you already started. Created " +
-                             context.formatter().formatDate(source->createdAt.substr(0, 10)) + "."}};
+  return json{
+      {"id", source->id},
+      {"values",
+       {{"name", source->name},
+        {"description", source->description},
+        {"color", source->color},
+        {"sections", sections}}},
+      {"colors", std::move(colors)},
+      {"limits",
+       {{"name", kNameMax},
+        {"description", kDescriptionMax},
+        {"item", kItemTextMax},
+        {"section", kSectionTitleMax},
+        {"nameBlank", "Give the checklist a name. Changes are saved once it has a name."},
+        {"nameTooLong", "Keep the name under 120 characters. Changes are saved once it has a name."}}},
+      {"repeat",
+       {{"text", schedule ? context.scheduleText(*schedule)
+                          : "Off. Turn it on to start a fresh copy automatically, e.g. every Sunday."},
+        {"setUpLabel", schedule ? "Change" : "Set up repeat"},
+        {"pause", schedule && !ended ? json(schedule->paused ? "Resume" : "Pause") : json(nullptr)},
+        {"canTurnOff", schedule.has_value()}}},
+      {"recent", std::move(recent)},
+      {"historyTo", "/checklists?tab=history&template=" + source->id},
+      {"footer", "Editing the template never changes checklists you already started. Created " +
+                     context.formatter().formatDate(context.formatter().dateOfInstant(source->createdAt)) + "."}};
 }
 
 json runPage(const ChecklistsContext& context, std::string_view runId) {

@@ -5,6 +5,7 @@
 
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 #include "core/views/link_picker.hpp"
 #include "planning/deadlines/lead_days.hpp"
 #include "planning/notes/note_text.hpp"
@@ -13,25 +14,12 @@
 namespace quorbit::deadlines {
 namespace {
 
+using views::idsOf;
+using views::textOrNumberOf;
+
 using nlohmann::json;
 
 constexpr int kPresets[] = {0, 1, 3, 7, 14, 30, 60, 90};
-
-std::string textOf(const json& form, const char* key) {
-  auto found = form.find(key);
-  if (found == form.end()) return {};
-  if (found->is_string()) return found->get<std::string>();
-  if (found->is_number()) return found->dump();
-  return {};
-}
-
-std::vector<std::string> idsOf(const json& form, const char* key) {
-  std::vector<std::string> ids;
-  if (auto found = form.find(key); found != form.end() && found->is_array())
-    for (const auto& id : *found)
-      if (id.is_string()) ids.push_back(id.get<std::string>());
-  return ids;
-}
 
 bool isUnit(std::string_view unit) { return unit == "none" || unit == "week" || unit == "month" || unit == "year"; }
 
@@ -99,21 +87,21 @@ json deadlineEditor(const DeadlinesContext& context, const Deadline* d, const st
 FormCheck checkForm(const json& form) {
   FormCheck check;
   DeadlineInput input;
-  input.title = texts::trim(textOf(form, "title"));
+  input.title = texts::trim(textOrNumberOf(form, "title"));
   if (input.title.empty())
     check.errors["title"] = "Give the deadline a name.";
   else if (texts::charCount(input.title) > kTitleMax)
     check.errors["title"] = "Keep the name under 120 characters.";
-  input.notes = texts::trim(textOf(form, "notes"));
+  input.notes = texts::trim(textOrNumberOf(form, "notes"));
   if (texts::charCount(input.notes) > kNotesMax) check.errors["notes"] = "Keep the notes under 2,000 characters.";
-  input.date = textOf(form, "date");
+  input.date = textOrNumberOf(form, "date");
   if (!texts::isIsoDate(input.date)) check.errors["date"] = "Choose a date.";
-  input.category = std::string(categoryOf(textOf(form, "category")).key);
-  input.repeatUnit = textOf(form, "repeatUnit");
+  input.category = std::string(categoryOf(textOrNumberOf(form, "category")).key);
+  input.repeatUnit = textOrNumberOf(form, "repeatUnit");
   if (!isUnit(input.repeatUnit)) input.repeatUnit = "none";
   if (input.repeatUnit != "none") {
     std::string error;
-    const auto n = interval(texts::trim(textOf(form, "repeatInterval")), error);
+    const auto n = interval(texts::trim(textOrNumberOf(form, "repeatInterval")), error);
     if (n) input.repeatInterval = *n;
     if (!error.empty()) check.errors["repeatInterval"] = error;
     check.everyUnit = input.repeatUnit + (input.repeatInterval == 1 ? "" : "s");

@@ -14,7 +14,7 @@ GoalsContext::GoalsContext(const GoalsStore& goals, const tasks::TasksStore& tas
       habits_(habits),
       formatter_(formatter),
       today_(formatter.todayIso()),
-      links_(tasks, habits, reading, today_) {}
+      links_(tasks, habits, reading, today_, formatter.zone()) {}
 
 const Progress& GoalsContext::progressOf(const Goal& goal) const {
   if (auto found = progress_.find(goal.id); found != progress_.end()) return found->second;

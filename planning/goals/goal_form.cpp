@@ -8,29 +8,19 @@
 #include "core/errors.hpp"
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 
 namespace quorbit::goals {
 namespace {
 
+using views::idsOf;
+using views::textOrNumberOf;
+
 using nlohmann::json;
 
-std::string textOf(const json& form, const char* key) {
-  auto found = form.find(key);
-  if (found == form.end()) return {};
-  if (found->is_string()) return found->get<std::string>();
-  if (found->is_number()) return numberText(found->get<double>());
-  return {};
-}
 std::optional<std::string> optionalOf(const json& form, const char* key) {
-  std::string text = texts::trim(textOf(form, key));
+  std::string text = texts::trim(textOrNumberOf(form, key));
   return text.empty() ? std::nullopt : std::optional(std::move(text));
-}
-std::vector<std::string> idsOf(const json& form, const char* key) {
-  std::vector<std::string> out;
-  if (auto found = form.find(key); found != form.end() && found->is_array())
-    for (const auto& id : *found)
-      if (id.is_string()) out.push_back(id.get<std::string>());
-  return out;
 }
 json choice(std::string_view value, std::string_view label) { return {{"value", value}, {"label", label}}; }
 json orEmpty(const std::optional<std::string>& value) { return value.value_or(""); }
@@ -120,15 +110,15 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
 GoalFormCheck checkGoalForm(const json& form) {
   GoalFormCheck check;
   GoalInput input;
-  input.title = texts::trim(textOf(form, "title"));
+  input.title = texts::trim(textOrNumberOf(form, "title"));
   if (input.title.empty())
     check.errors["title"] = "Give the goal a name.";
   else if (texts::charCount(input.title) > kTitleMax)
     check.errors["title"] = "Keep the name under 120 characters.";
-  input.description = texts::trim(textOf(form, "description"));
+  input.description = texts::trim(textOrNumberOf(form, "description"));
   if (texts::charCount(input.description) > kDescriptionMax)
     check.errors["description"] = "Keep the description under 2,000 characters.";
-  input.timeframe = labelOf(kTimeframes, textOf(form, "timeframe")).value;
+  input.timeframe = labelOf(kTimeframes, textOrNumberOf(form, "timeframe")).value;
   input.startDate = input.timeframe == "none" ? std::nullopt : optionalOf(form, "startDate");
   input.deadline = optionalOf(form, "deadline");
   if ((input.startDate && !texts::isIsoDate(*input.startDate)) ||
@@ -141,7 +131,7 @@ GoalFormCheck checkGoalForm(const json& form) {
   input.dreamId = optionalOf(form, "dreamId");
   const auto day = form.contains("checkinDay") ? texts::wholeNumber(form["checkinDay"]) : std::nullopt;
   input.checkinDay = day && *day >= 0 && *day <= 6 ? *day : 0;
-  input.color = textOf(form, "color");
+  input.color = textOrNumberOf(form, "color");
   if (std::find(kColors.begin(), kColors.end(), input.color) == kColors.end()) input.color = std::string(kColors[0]);
   input.taskIds = idsOf(form, "taskIds");
   input.habitIds = idsOf(form, "habitIds");
@@ -158,8 +148,8 @@ json goalChanges(const GoalInput& input) {
 }
 
 json applyTimeframe(const json& form, const std::string& changed, const std::string& today) {
-  std::string timeframe = textOf(form, "timeframe");
-  std::string start = textOf(form, "startDate"), end = textOf(form, "deadline");
+  std::string timeframe = textOrNumberOf(form, "timeframe");
+  std::string start = textOrNumberOf(form, "startDate"), end = textOrNumberOf(form, "deadline");
   const bool period = timeframe == "year" || timeframe == "quarter" || timeframe == "month";
   if (changed == "timeframe" && period) {
     const Period p = periodOf(timeframe, texts::isIsoDate(start) ? start : today);
@@ -205,16 +195,16 @@ json keyResultEditor(const GoalsContext& context, const Goal& goal, const KeyRes
 
 KeyResult keyResultFromForm(const json& form, const KeyResult* editing) {
   KeyResult kr = editing ? *editing : KeyResult{};
-  kr.title = texts::cutToChars(texts::trim(textOf(form, "title")), kTitleMax);
+  kr.title = texts::cutToChars(texts::trim(textOrNumberOf(form, "title")), kTitleMax);
   if (kr.title.empty()) throw UserError("Give the key result a name.", "title");
-  const auto target = parseTypedNumber(textOf(form, "target"));
+  const auto target = parseTypedNumber(textOrNumberOf(form, "target"));
   if (!target) throw UserError("Enter a target number.", "target");
   kr.target = *target;
-  kr.source = labelOf(kSources, textOf(form, "source")).value;
+  kr.source = labelOf(kSources, textOrNumberOf(form, "source")).value;
   const bool manual = kr.source == "manual";
-  const auto start = manual ? parseTypedNumber(textOf(form, "start")) : std::optional<double>(0);
-  const auto current = manual ? parseTypedNumber(textOf(form, "current")) : std::optional<double>(kr.current);
-  const auto weight = parseTypedNumber(textOf(form, "weight"));
+  const auto start = manual ? parseTypedNumber(textOrNumberOf(form, "start")) : std::optional<double>(0);
+  const auto current = manual ? parseTypedNumber(textOrNumberOf(form, "current")) : std::optional<double>(kr.current);
+  const auto weight = parseTypedNumber(textOrNumberOf(form, "weight"));
   if (!start || !current || !weight) throw UserError("Use numbers only for start, current and weight.", "weight");
   kr.start = *start;
   kr.current = *current;
@@ -228,7 +218,7 @@ KeyResult keyResultFromForm(const json& form, const KeyResult* editing) {
   }
   if (*weight < 0 || *weight > 100) throw UserError("The weight is between 0 and 100.", "weight");
   kr.weight = *weight;
-  kr.unit = texts::cutToChars(texts::trim(textOf(form, "unit")), kUnitMax);
+  kr.unit = texts::cutToChars(texts::trim(textOrNumberOf(form, "unit")), kUnitMax);
   return kr;
 }
 
@@ -245,9 +235,9 @@ json milestoneEditor(const Milestone* m) {
 
 Milestone milestoneFromForm(const json& form, const Milestone* editing) {
   Milestone m = editing ? *editing : Milestone{};
-  m.title = texts::cutToChars(texts::trim(textOf(form, "title")), kTitleMax);
+  m.title = texts::cutToChars(texts::trim(textOrNumberOf(form, "title")), kTitleMax);
   if (m.title.empty()) throw UserError("Give the milestone a name.", "title");
-  const auto weight = parseTypedNumber(textOf(form, "weight"));
+  const auto weight = parseTypedNumber(textOrNumberOf(form, "weight"));
   if (!weight || *weight < 0 || *weight > 100) throw UserError("The weight is a number between 0 and 100.", "weight");
   m.weight = *weight;
   m.date = optionalOf(form, "date");
@@ -297,7 +287,7 @@ json planEditor(const Goal& goal) {
 json planChanges(const json& form) {
   json woop = json::object(), smart = json::object();
   for (const PlanField& f : kPlanFields) {
-    const std::string text = texts::trim(textOf(form, f.key));
+    const std::string text = texts::trim(textOrNumberOf(form, f.key));
     if (texts::charCount(text) > kPlanTextMax) throw UserError("Keep each answer under 500 characters.", f.key);
     (std::string(f.group) == "woop" ? woop : smart)[f.key] = text;
   }
@@ -333,14 +323,14 @@ CheckinInput checkinFromForm(const Goal& goal, const json& form, const std::stri
   const json typed = form.contains("krValues") && form["krValues"].is_object() ? form["krValues"] : json::object();
   for (const KeyResult& kr : goal.keyResults) {
     if (kr.source != "manual") continue;
-    const auto value = parseTypedNumber(textOf(typed, kr.id.c_str()));
+    const auto value = parseTypedNumber(textOrNumberOf(typed, kr.id.c_str()));
     if (!value) throw UserError("Enter a number for “" + kr.title + "”.", "kr:" + kr.id);
     input.krValues[kr.id] = *value;
   }
   const auto confidence = form.contains("confidence") ? texts::wholeNumber(form["confidence"]) : std::nullopt;
   input.confidence = confidence && *confidence >= 1 && *confidence <= 10 ? *confidence : 7;
   const auto limited = [&](const char* key, std::size_t max, const char* message) {
-    std::string text = texts::trim(textOf(form, key));
+    std::string text = texts::trim(textOrNumberOf(form, key));
     if (texts::charCount(text) > max) throw UserError(message, key);
     return text;
   };

@@ -5,8 +5,8 @@
 namespace quorbit::goals {
 
 StoreLinks::StoreLinks(const tasks::TasksStore& tasks, const habits::HabitsStore& habits, const ReadingSource& reading,
-                       std::string today)
-    : tasks_(tasks), habits_(habits), reading_(reading), today_(std::move(today)) {}
+                       std::string today, const Zone& zone)
+    : tasks_(tasks), habits_(habits), reading_(reading), today_(std::move(today)), zone_(zone) {}
 
 std::optional<bool> StoreLinks::taskCompleted(std::string_view taskId) const {
   const tasks::Task* task = tasks_.findTask(taskId);
@@ -17,7 +17,7 @@ std::optional<double> StoreLinks::habitRate(std::string_view habitId) const {
   if (auto cached = rates_.find(habitId); cached != rates_.end()) return cached->second;
   const habits::Habit* habit = habits_.find(habitId);
   if (!habit) return std::nullopt;
-  const double rate = habits::habitCompletionRate(*habit, today_);
+  const double rate = habits::habitCompletionRate(*habit, today_, zone_.dateOfInstant(habit->createdAt));
   rates_.emplace(std::string(habitId), rate);
   return rate;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings/zone.hpp"
 #include "planning/goals/goal_rules.hpp"
 #include "planning/habits/habits_store.hpp"
 #include "planning/tasks/tasks_store.hpp"
@@ -15,7 +16,7 @@ namespace quorbit::goals {
 class StoreLinks final : public LinkedItems {
  public:
   StoreLinks(const tasks::TasksStore& tasks, const habits::HabitsStore& habits, const ReadingSource& reading,
-             std::string today);
+             std::string today, const Zone& zone);
   std::optional<bool> taskCompleted(std::string_view taskId) const override;
   std::optional<double> habitRate(std::string_view habitId) const override;
   std::optional<int> habitCompletions(std::string_view habitId, std::string_view from,
@@ -28,6 +29,7 @@ class StoreLinks final : public LinkedItems {
   const habits::HabitsStore& habits_;
   const ReadingSource& reading_;
   std::string today_;
+  const Zone& zone_;
   mutable std::map<std::string, double, std::less<>> rates_;
   mutable std::optional<std::map<std::string, int>> doneByList_;  // "" for the inbox
 };

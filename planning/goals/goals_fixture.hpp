@@ -36,7 +36,7 @@ class GoalsStoreTest : public ::testing::Test, protected quorbit::testing::TempD
     input.title = title;
     return store->createGoal(std::move(input));
   }
-  StoreLinks links() const { return StoreLinks(*tasks, *habits, reading, today); }
+  StoreLinks links() const { return StoreLinks(*tasks, *habits, reading, today, zone); }
   std::unique_ptr<GoalsStore> reloaded() {
     auto other = std::make_unique<GoalsStore>(*db, clock);
     other->load(key);
@@ -44,6 +44,7 @@ class GoalsStoreTest : public ::testing::Test, protected quorbit::testing::TempD
   }
 
   const std::string today = "2026-03-10";
+  const Zone zone{"Europe/Amsterdam"};
   quorbit::testing::TempFolder tasksFolder;
   std::unique_ptr<db::Database> tasksDb;
   std::unique_ptr<GoalsStore> store;

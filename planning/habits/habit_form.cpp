@@ -4,10 +4,13 @@
 
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 #include "planning/habits/habit_rules.hpp"
 
 namespace quorbit::habits {
 namespace {
+
+using views::textOf;
 
 using nlohmann::json;
 
@@ -15,11 +18,6 @@ using nlohmann::json;
 // type; editing falls back to them for the types the habit does not use.
 const std::vector<int> kDefaultDays = {1, 2, 3, 4, 5};
 constexpr int kDefaultTimes = 3;
-
-std::string textOf(const json& form, const char* key) {
-  auto found = form.find(key);
-  return found != form.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 std::string timesText(std::int64_t n) { return std::to_string(n) + (n == 1 ? " time a week" : " times a week"); }
 

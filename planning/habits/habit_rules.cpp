@@ -170,9 +170,9 @@ int Rate::percent() const {
   return static_cast<int>((200 * doneSevenths + expectedSevenths) / (2 * expectedSevenths));
 }
 
-Rate completionRate(const Habit& habit, const CompletionDays& done, DayNumber today, int window) {
+Rate completionRate(const Habit& habit, const CompletionDays& done, DayNumber today, std::string_view createdOn,
+                    int window) {
   Rate rate;
-  const std::string_view createdOn = std::string_view(habit.createdAt).substr(0, 10);
   DayNumber created = 0;
   const bool knowsCreation = toDayNumber(createdOn, created);
   const bool perWeek = habit.schedule.type == "perWeek";
@@ -190,10 +190,10 @@ Rate completionRate(const Habit& habit, const CompletionDays& done, DayNumber to
   return rate;
 }
 
-double habitCompletionRate(const Habit& habit, std::string_view today, int window) {
+double habitCompletionRate(const Habit& habit, std::string_view today, std::string_view createdOn, int window) {
   DayNumber day = 0;
   if (!toDayNumber(today, day)) return 0;
-  return completionRate(habit, CompletionDays(habit.completions), day, window).fraction();
+  return completionRate(habit, CompletionDays(habit.completions), day, createdOn, window).fraction();
 }
 
 std::string_view shortDayName(int isoWeekday) {

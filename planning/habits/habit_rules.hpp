@@ -70,8 +70,12 @@ struct Rate {
   int percent() const;
 };
 inline constexpr int kRateWindow = 30;
-Rate completionRate(const Habit& habit, const CompletionDays& done, DayNumber today, int window = kRateWindow);
-double habitCompletionRate(const Habit& habit, std::string_view today, int window = kRateWindow);
+// `createdOn`: the habit's creation date in the user's zone; days before it
+// count only when done.
+Rate completionRate(const Habit& habit, const CompletionDays& done, DayNumber today, std::string_view createdOn,
+                    int window = kRateWindow);
+double habitCompletionRate(const Habit& habit, std::string_view today, std::string_view createdOn,
+                           int window = kRateWindow);
 
 // "Every day", "Weekdays", "Weekends", "Mon, Wed, Fri", "Once a week", "3 times a week".
 std::string scheduleLabel(const Schedule& schedule, int weekStartsOn);

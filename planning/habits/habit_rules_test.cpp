@@ -154,11 +154,12 @@ TEST(HabitCompletionRate, CountsExpectedAndDoneInTheWindow) {
   for (const auto& row : rows) {
     DayNumber today = 0;
     toDayNumber(kToday, today);
-    const Rate rate = completionRate(row.habit, CompletionDays(row.habit.completions), today, row.window);
+    const Rate rate = completionRate(row.habit, CompletionDays(row.habit.completions), today,
+                                     row.habit.createdAt.substr(0, 10), row.window);
     EXPECT_EQ(rate.percent(), row.percent) << row.what;
   }
-  EXPECT_DOUBLE_EQ(habitCompletionRate(habit(perWeek(1), run("2026-02-09", 10, 3)), kToday), 1.0);
-  EXPECT_DOUBLE_EQ(habitCompletionRate(habit(daily(), {}, createdToday), kToday), 0.0);
+  EXPECT_DOUBLE_EQ(habitCompletionRate(habit(perWeek(1), run("2026-02-09", 10, 3)), kToday, "2025-01-01"), 1.0);
+  EXPECT_DOUBLE_EQ(habitCompletionRate(habit(daily(), {}), kToday, kToday), 0.0);
 }
 
 TEST(ScheduleLabel, NamesTheScheduleInWeekOrder) {

@@ -111,7 +111,7 @@ CalendarFrame calendarFrame(const HabitsContext& context, int weeks) {
 // not); before the habit existed, earlyMissed or earlyOff (drawn empty).
 json calendarJson(const HabitsContext& context, const Habit& habit, const CalendarFrame& frame) {
   const CompletionDays& done = factsOf(context, habit).done;
-  const std::string createdOn = habit.createdAt.substr(0, 10);
+  const std::string createdOn = context.formatter().dateOfInstant(habit.createdAt);
   json states = json::array();
   for (std::size_t at = 0; at < frame.isoDates.size(); ++at) {
     const DayNumber day = frame.firstDay + static_cast<DayNumber>(at);
@@ -186,7 +186,7 @@ const HabitFacts& factsOf(const HabitsContext& context, const Habit& habit) {
       CompletionDays done(each.completions);
       HabitFacts facts{done,
                        habitStreak(each, done, today, weekStartsOn),
-                       completionRate(each, done, today).percent(),
+                       completionRate(each, done, today, context.formatter().dateOfInstant(each.createdAt)).percent(),
                        habitWeekCount(done, today, weekStartsOn),
                        isHabitDue(each, done, today, weekStartsOn),
                        done.has(today)};

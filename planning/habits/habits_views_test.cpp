@@ -58,3 +58,13 @@ TEST_F(HabitsStoreTest, TheCalendarFrameFollowsTheWeekStartAndLabelsNewMonths) {
   EXPECT_EQ(frame["days"][0]["date"], "2026-02-01");
   EXPECT_EQ(frame["months"], json({nullptr, nullptr, nullptr, nullptr, "Mar", nullptr}));
 }
+
+TEST_F(HabitsStoreTest, AHabitMadeJustAfterLocalMidnightStartsThatLocalDay) {
+  clock.set(1773099000000);  // 2026-03-09T23:30Z, half past midnight on the 10th in Amsterdam
+  const Habit read = create("Read");
+  store->toggleDay(read.id, "2026-03-10");
+  const HabitsContext context(*store, formatter);
+  const json page = habitsPage(context, std::nullopt);
+  EXPECT_EQ(cardNamed(page, "Read")["figures"][2]["value"], "100") << "the UTC date, the 9th, is not a missed day";
+  for (const auto& state : cardNamed(page, "Read")["calendar"]["states"]) EXPECT_NE(state, "missed");
+}

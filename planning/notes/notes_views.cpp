@@ -136,7 +136,7 @@ json notesPage(const NotesSources& sources, const PageRequest& request) {
                        {"to", "/notes/" + note.id},
                        {"title", hits[i].prepared->displayTitle},
                        {"pinned", note.pinned},
-                       {"day", sources.formatter.relativeDay(std::string_view(note.updatedAt).substr(0, 10))},
+                       {"day", sources.formatter.relativeDay(sources.formatter.dateOfInstant(note.updatedAt))},
                        {"snippet", snippet.empty() ? "No additional text" : snippet},
                        {"hasSnippet", !snippet.empty()},
                        {"tags", tagButtons(note)},
@@ -173,7 +173,7 @@ json noteEditor(const NotesSources& sources, const Note& note) {
   json folders = json::array({{{"value", ""}, {"label", "No folder"}}});
   for (const NoteFolder& folder : sources.store.folders())
     folders.push_back({{"value", folder.id}, {"label", folder.name}});
-  const std::string day = sources.formatter.relativeDay(std::string_view(note.updatedAt).substr(0, 10));
+  const std::string day = sources.formatter.relativeDay(sources.formatter.dateOfInstant(note.updatedAt));
   return {{"id", note.id},
           {"values",
            {{"title", note.title}, {"body", note.body}, {"folderId", note.folderId.value_or("")}, {"tags", note.tags}}},

@@ -9,15 +9,13 @@
 #include "core/text/formats.hpp"
 #include "core/text/tags.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 #include "planning/tasks/task_display.hpp"
 
 namespace quorbit::tasks {
 namespace {
 
-std::string text(const nlohmann::json& form, const char* name) {
-  auto found = form.find(name);
-  return found != form.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+using views::textOf;
 
 // A whole number typed into a field, or the editor's message for it.
 std::optional<std::int64_t> wholeNumber(const std::string& typed, std::int64_t max, const char* maxMessage,
@@ -155,18 +153,18 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
     errors["title"] = "Give the task a title.";
     return check;
   }
-  const std::string title = texts::trim(text(form, "title"));
+  const std::string title = texts::trim(textOf(form, "title"));
   if (title.empty())
     errors["title"] = "Give the task a title.";
   else if (texts::charCount(title) > kTitleMax)
     errors["title"] = "Keep the title under 200 characters.";
-  const std::string notes = texts::trim(text(form, "notes"));
+  const std::string notes = texts::trim(textOf(form, "notes"));
   if (texts::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 5000 characters.";
 
-  std::string dueDate = text(form, "dueDate");
+  std::string dueDate = textOf(form, "dueDate");
   if (!dueDate.empty() && !texts::isIsoDate(dueDate)) errors["dueDate"] = "Pick a valid date.";
   std::optional<std::string> time;
-  const std::string typedTime = texts::trim(text(form, "time"));
+  const std::string typedTime = texts::trim(textOf(form, "time"));
   if (!typedTime.empty()) {
     time = parseTimeOfDay(typedTime);
     if (!time)
@@ -190,24 +188,24 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
       if (s.is_object())
         subtasks.push_back(
             {{"id", s.value("id", "")}, {"title", s.value("title", "")}, {"done", s.value("done", false)}});
-  if (const std::string extra = texts::trim(text(form, "newSubtask")); !extra.empty())
+  if (const std::string extra = texts::trim(textOf(form, "newSubtask")); !extra.empty())
     subtasks.push_back({{"title", extra}, {"done", false}});
   for (const auto& s : subtasks)
     if (texts::charCount(texts::trim(s["title"].get<std::string>())) > kTitleMax)
       errors["subtasks"] = "Keep subtasks under 200 characters.";
 
   // The repeat rule.
-  const std::string repeat = text(form, "repeat");
+  const std::string repeat = textOf(form, "repeat");
   nlohmann::json recurrence = nullptr;
   if (!repeat.empty() && repeat != "never") {
     std::string freq = repeat;
     std::int64_t interval = 1;
     std::vector<int> weekdays;
     if (repeat == "custom") {
-      freq = text(form, "unit");
+      freq = textOf(form, "unit");
       if (!isFreq(freq)) freq = "weekly";
       std::string error;
-      if (auto n = wholeNumber(text(form, "interval"), 365, "Use 365 or less.", error))
+      if (auto n = wholeNumber(textOf(form, "interval"), 365, "Use 365 or less.", error))
         interval = *n;
       else
         errors["interval"] = error;
@@ -222,9 +220,9 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
     }
     if (dueDate.empty()) errors["dueDate"] = "Repeating tasks need a start date.";
     nlohmann::json end{{"type", "never"}};
-    const std::string endType = text(form, "endType");
+    const std::string endType = textOf(form, "endType");
     if (endType == "onDate") {
-      const std::string endDate = text(form, "endDate");
+      const std::string endDate = textOf(form, "endDate");
       if (!texts::isIsoDate(endDate))
         errors["endDate"] = "Pick an end date.";
       else if (!dueDate.empty() && endDate < dueDate)
@@ -232,7 +230,7 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
       end = {{"type", "onDate"}, {"date", endDate}};
     } else if (endType == "afterCount") {
       std::string error;
-      if (auto n = wholeNumber(text(form, "endCount"), 999, "Use 999 or less.", error))
+      if (auto n = wholeNumber(textOf(form, "endCount"), 999, "Use 999 or less.", error))
         end = {{"type", "afterCount"}, {"count", *n}};
       else
         errors["endCount"] = error;
@@ -249,9 +247,9 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
                                           [&](std::string_view d) { return formatter.formatDate(d); }) +
                            ". When you complete it, the next one is created automatically.";
   }
-  std::string priority = text(form, "priority");
+  std::string priority = textOf(form, "priority");
   if (priority.empty()) priority = "none";
-  const std::string listId = text(form, "listId");
+  const std::string listId = textOf(form, "listId");
   check.input = nlohmann::json{
       {"title", title},
       {"notes", notes},

@@ -3,12 +3,15 @@
 
 #include "core/errors.hpp"
 #include "core/text/unicode.hpp"
+#include "core/views/form_values.hpp"
 #include "planning/goals/goals_views.hpp"
 #include "planning/vision/vision_rules.hpp"
 #include "planning/vision/vision_views.hpp"
 
 namespace quorbit::vision {
 namespace {
+
+using views::textOf;
 
 using nlohmann::json;
 
@@ -38,11 +41,6 @@ json dreamCard(const VisionContext& context, const Dream& dream) {
 json group(json title, json cards) { return {{"title", std::move(title)}, {"dreams", std::move(cards)}}; }
 
 json choice(std::string_view value, std::string_view label) { return {{"value", value}, {"label", label}}; }
-
-std::string textOf(const json& form, const char* key) {
-  const auto found = form.find(key);
-  return found != form.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // the routes as they are built, e.g.
 //   import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 //   <Route path="/tasks/*" element={<TasksRoutes />} />
-import { Route } from 'react-router';
+import { BrowserRouter, Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { DeadlinesRoutes } from '@planning/deadlines/ui/DeadlinesRoutes';
 import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
@@ -23,7 +23,8 @@ export { prefetchToday } from './shell/prefetchToday';
 
 export function App() {
   return (
-    <>
+    // The router comes with this chunk: the lock screens have no routes.
+    <BrowserRouter>
       <SyncSignals />
       <ShellFrame
         routes={
@@ -43,6 +44,6 @@ export function App() {
           </>
         }
       />
-    </>
+    </BrowserRouter>
   );
 }

@@ -3,7 +3,7 @@
 import { Suspense, lazy, useEffect } from 'react';
 import { on } from './bridge';
 import { queryClient } from './queries';
-import { loadApp, loadedApp } from './appChunk';
+import { loadApp, loadedApp, prefetchUnlocked } from './appChunk';
 import { BusyIndicator } from './ui/Spinner';
 import { useNotices } from './ui/Notices';
 import { useTheme } from './ui/theme';
@@ -51,7 +51,7 @@ export function Root() {
 
   useEffect(() => {
     if (status === 'unlocked') {
-      void loadApp().then((chunk) => chunk.prefetchToday());
+      prefetchUnlocked();
       return reportActivity();
     }
     // Nothing decrypted stays in this page while the data is not open.

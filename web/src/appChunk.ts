@@ -15,3 +15,8 @@ export function loadApp(): Promise<AppChunk> {
 export function loadedApp(): AppChunk | null {
   return loaded;
 }
+
+/** Asks for the dashboard's data as soon as the data is open (see prefetchToday). */
+export function prefetchUnlocked(): void {
+  void loadApp().then((chunk) => chunk.prefetchToday());
+}

@@ -157,7 +157,12 @@ function serveTransport(): Transport {
       } catch {
         throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
       }
-      if (!response.ok) throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
+      if (!response.ok) {
+        // An unread refusal stays an open request: the page never goes quiet
+        // and the browser then never checks for a new offline worker.
+        void response.body?.cancel();
+        throw new BridgeError({ name: 'NetworkError', message: UNREACHABLE });
+      }
       return response.text();
     },
     saveFile: download,

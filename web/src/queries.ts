@@ -3,7 +3,8 @@
 // table, and a new day or a session change refetches everything.
 import { QueryClient, queryOptions, type QueryKey } from '@tanstack/react-query';
 import { call, on } from './bridge';
-import type { BridgeMethod } from './generated/views';
+import type { BridgeAnswer, BridgeMethod } from './generated/views';
+import { takeEarlyAnswer } from './earlyAnswers';
 
 export const queryClient = new QueryClient({
   defaultOptions: {
@@ -17,7 +18,7 @@ export const queryClient = new QueryClient({
 export function bridgeQuery<M extends BridgeMethod>(method: M, params: object = {}, tables: string[] = []) {
   return queryOptions({
     queryKey: ['bridge', method, params, tables] as const,
-    queryFn: () => call(method, params),
+    queryFn: () => takeEarlyAnswer<BridgeAnswer<M>>(method, params) ?? call(method, params),
   });
 }
 

@@ -1,23 +1,23 @@
 // The "Bills due soon" dashboard card: overdue bills and those due in the
 // next 7 days as compact rows, with their total.
-import { useQuery } from '@tanstack/react-query';
-import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import type { BridgeAnswer } from '@web/generated/views';
+import { CardFrame, type CardProps } from '@web/ui/CardFrame';
 import { EmptyState } from '@web/ui/EmptyState';
-import { billsCardQuery } from './billsApi';
 import { BillRow } from './BillRow';
 import { BillsProvider } from './BillsContext';
 import './bills.css';
 
-export function BillsDueCard(heading: CardHeading) {
+type Props = CardProps<BridgeAnswer<'bills.dashboard'>>;
+
+export function BillsDueCard(props: Props) {
   return (
     <BillsProvider>
-      <CardBody {...heading} />
+      <CardBody {...props} />
     </BillsProvider>
   );
 }
 
-function CardBody(heading: CardHeading) {
-  const card = useQuery(billsCardQuery());
+function CardBody({ card, ...heading }: Props) {
   return (
     <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={{ to: '/finance', label: 'See finance overview' }}>
       {(data) =>

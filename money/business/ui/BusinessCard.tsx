@@ -1,14 +1,12 @@
 // The "Business" dashboard card: the timer bar and the first open invoices.
 import { Link } from 'react-router';
-import { useQuery } from '@tanstack/react-query';
-import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import type { BridgeAnswer } from '@web/generated/views';
+import { CardFrame, type CardProps } from '@web/ui/CardFrame';
 import { EmptyState } from '@web/ui/EmptyState';
-import { dashboardQuery } from './businessApi';
 import { TimerBar } from './TimerBar';
 import './business.css';
 
-export function BusinessCard(heading: CardHeading) {
-  const card = useQuery(dashboardQuery());
+export function BusinessCard({ card, ...heading }: CardProps<BridgeAnswer<'business.dashboard'>>) {
   return (
     <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={{ to: '/business', label: 'See business overview' }}>
       {(data) => (

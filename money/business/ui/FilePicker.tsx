@@ -1,10 +1,9 @@
 // The business file picker (logo, receipts): a button while empty; then an
 // image preview or a download link, "Replace" and "Remove {label}". The
 // picked or removed file stays in the form until the form is saved.
-import { useRef } from 'react';
 import { call } from '@web/bridge';
 import type { BusinessFile } from '@web/generated/views';
-import { readAsDataUrl } from '@web/ui/browserFiles';
+import { pickFile, readAsDataUrl } from '@web/ui/browserFiles';
 import { useNotices } from '@web/ui/Notices';
 import type { FileChange } from './businessApi';
 
@@ -21,10 +20,10 @@ interface FilePickerProps {
 }
 
 export function FilePicker({ label, accept, convertTo, stored, change, onChange }: FilePickerProps) {
-  const input = useRef<HTMLInputElement>(null);
   const notices = useNotices();
   const shown = change.changed ? change.file : stored;
-  const pick = async (file: File | undefined) => {
+  const pick = async () => {
+    const file = await pickFile(accept);
     if (!file) return;
     if (file.size > MAX_BYTES) return notices.error('That file is larger than 5 MB.');
     let dataUrl: string;
@@ -45,17 +44,6 @@ export function FilePicker({ label, accept, convertTo, stored, change, onChange 
   };
   return (
     <div className="business-file">
-      <input
-        ref={input}
-        type="file"
-        accept={accept}
-        hidden
-        aria-label={label}
-        onChange={(event) => {
-          void pick(event.target.files?.[0]);
-          event.target.value = '';
-        }}
-      />
       {shown ? (
         <>
           {shown.type.startsWith('image/') ? (
@@ -65,7 +53,7 @@ export function FilePicker({ label, accept, convertTo, stored, change, onChange 
               {shown.name}
             </a>
           )}
-          <button type="button" className="button button-secondary" onClick={() => input.current?.click()}>
+          <button type="button" className="button button-secondary" onClick={() => void pick()}>
             Replace
           </button>
           <button type="button" className="button button-secondary" onClick={() => onChange({ changed: true, file: null })}>
@@ -73,7 +61,7 @@ export function FilePicker({ label, accept, convertTo, stored, change, onChange 
           </button>
         </>
       ) : (
-        <button type="button" className="button button-secondary" onClick={() => input.current?.click()}>
+        <button type="button" className="button button-secondary" onClick={() => void pick()}>
           {label}
         </button>
       )}

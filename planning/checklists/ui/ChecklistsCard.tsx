@@ -1,15 +1,13 @@
 // The dashboard's Checklists card: the open runs (four at most, then "and
 // {n} more"), or a line saying there are none, with "Create a template".
 import { useState } from 'react';
-import { useQuery } from '@tanstack/react-query';
-import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import type { BridgeAnswer } from '@web/generated/views';
+import { CardFrame, type CardProps } from '@web/ui/CardFrame';
 import { EmptyState } from '@web/ui/EmptyState';
-import { dashboardQuery } from './checklistsApi';
 import { NewTemplateDialog } from './NewTemplateDialog';
 import { RunCards } from './RunCard';
 
-export function ChecklistsCard(heading: CardHeading) {
-  const card = useQuery(dashboardQuery());
+export function ChecklistsCard({ card, ...heading }: CardProps<BridgeAnswer<'checklists.dashboard'>>) {
   const [creating, setCreating] = useState(false);
   return (
     <>

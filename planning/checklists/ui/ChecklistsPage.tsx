@@ -3,11 +3,12 @@
 // its filter (`template`), and the empty states.
 import { useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
-import { ListChecks, Plus } from 'lucide-react';
+import { ListChecks } from 'lucide-react';
 import type { ChecklistMessage } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { PageFrame } from '@web/ui/PageFrame';
+import { LoadedPage } from '@web/ui/PageState';
 import { ShowMore } from '@web/ui/ShowMore';
 import { useAddressParams } from '@web/ui/useAddressParams';
 import { useKeyedState } from '@web/ui/useKeyedState';
@@ -26,7 +27,6 @@ export function ChecklistsPage() {
   const { actions, dialog } = useChecklistActions();
   const [creating, setCreating] = useState(false);
 
-  const data = page.data;
   // Switching tabs keeps the history's filter only for the history.
   const showTab = (tab: string) => setParams(tab === 'history' ? { tab } : { tab, template: '' });
   const emptyAction = (message: ChecklistMessage) => {
@@ -36,77 +36,67 @@ export function ChecklistsPage() {
     return { label: action.label, onClick: () => setCreating(true) };
   };
 
-  let body;
-  if (page.isError)
-    body = <PageState kind="error" title="Couldn't load your checklists" text={page.error.message} onRetry={() => window.location.reload()} />;
-  else if (!data) body = <PageState kind="loading" label="Loading checklists" />;
-  else
-    body = (
-      <section className="page checklists-page" aria-labelledby="checklists-title">
-        <header className="checklists-header">
-          <div>
-            <h1 id="checklists-title" className="page-title">
-              {data.title}
-            </h1>
-            {data.subtitle && <p className="page-subtitle">{data.subtitle}</p>}
-          </div>
-          <button type="button" className="button button-primary" onClick={() => setCreating(true)}>
-            <Plus size={16} aria-hidden="true" /> {data.newLabel}
-          </button>
-        </header>
-        {data.empty ? (
-          <EmptyState
-            icon={<ListChecks size={28} aria-hidden="true" />}
-            title={data.empty.title}
-            text={data.empty.text}
-            action={emptyAction(data.empty)}
-            primary
-          />
-        ) : (
-          <>
-            <div className="checklists-tabs" role="tablist" aria-label={data.showLabel}>
-              {data.tabs.map((tab) => (
-                <button
-                  key={tab.value}
-                  type="button"
-                  role="tab"
-                  aria-selected={tab.value === data.tab}
-                  className={`checklists-tab${tab.value === data.tab ? ' checklists-tab-on' : ''}`}
-                  onClick={() => showTab(tab.value)}
-                >
-                  {tab.label}
-                </button>
-              ))}
-            </div>
-            <div role="tabpanel" aria-label={data.tabs.find((tab) => tab.value === data.tab)?.label}>
-              {data.filter && (
-                <ChoiceField
-                  label={data.filter.label}
-                  choices={data.filter.choices}
-                  value={data.filter.value}
-                  onChange={(template) => setParams({ template })}
-                />
-              )}
-              {data.tabEmpty && <EmptyState title={data.tabEmpty.title} text={data.tabEmpty.text} action={emptyAction(data.tabEmpty)} />}
-              <RunCards runs={data.runs} label={data.tab === 'history' ? 'Finished checklists' : 'Checklists in progress'} />
-              {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + HISTORY_PAGE)} />}
-              {data.templates.length > 0 && (
-                <ul className="checklist-cards" aria-label="Templates">
-                  {data.templates.map((card) => (
-                    <li key={card.id}>
-                      <TemplateCard card={card} actions={actions} />
-                    </li>
-                  ))}
-                </ul>
-              )}
-            </div>
-          </>
-        )}
-      </section>
-    );
   return (
     <>
-      {body}
+      <LoadedPage query={page} loading="Loading checklists" errorTitle="Couldn't load your checklists">
+        {(data) => (
+          <PageFrame
+            className="checklists-page"
+            title={data.title}
+            subtitle={data.subtitle}
+            action={{ label: data.newLabel, run: () => setCreating(true) }}
+          >
+            {data.empty ? (
+              <EmptyState
+                icon={<ListChecks size={28} aria-hidden="true" />}
+                title={data.empty.title}
+                text={data.empty.text}
+                action={emptyAction(data.empty)}
+                primary
+              />
+            ) : (
+              <>
+                <div className="checklists-tabs" role="tablist" aria-label={data.showLabel}>
+                  {data.tabs.map((tab) => (
+                    <button
+                      key={tab.value}
+                      type="button"
+                      role="tab"
+                      aria-selected={tab.value === data.tab}
+                      className={`checklists-tab${tab.value === data.tab ? ' checklists-tab-on' : ''}`}
+                      onClick={() => showTab(tab.value)}
+                    >
+                      {tab.label}
+                    </button>
+                  ))}
+                </div>
+                <div role="tabpanel" aria-label={data.tabs.find((tab) => tab.value === data.tab)?.label}>
+                  {data.filter && (
+                    <ChoiceField
+                      label={data.filter.label}
+                      choices={data.filter.choices}
+                      value={data.filter.value}
+                      onChange={(template) => setParams({ template })}
+                    />
+                  )}
+                  {data.tabEmpty && <EmptyState title={data.tabEmpty.title} text={data.tabEmpty.text} action={emptyAction(data.tabEmpty)} />}
+                  <RunCards runs={data.runs} label={data.tab === 'history' ? 'Finished checklists' : 'Checklists in progress'} />
+                  {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + HISTORY_PAGE)} />}
+                  {data.templates.length > 0 && (
+                    <ul className="checklist-cards" aria-label="Templates">
+                      {data.templates.map((card) => (
+                        <li key={card.id}>
+                          <TemplateCard card={card} actions={actions} />
+                        </li>
+                      ))}
+                    </ul>
+                  )}
+                </div>
+              </>
+            )}
+          </PageFrame>
+        )}
+      </LoadedPage>
       {creating && <NewTemplateDialog onClose={() => setCreating(false)} />}
       {dialog}
     </>

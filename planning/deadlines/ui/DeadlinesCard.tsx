@@ -1,14 +1,12 @@
 // The dashboard's Deadlines card: the deadlines needing attention as compact
 // rows, or a line naming the next one.
-import { useQuery } from '@tanstack/react-query';
-import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import type { BridgeAnswer } from '@web/generated/views';
+import { CardFrame, type CardProps } from '@web/ui/CardFrame';
 import { DeadlineDialogHost } from './DeadlineDialog';
 import { DeadlineRows } from './DeadlineRow';
-import { dashboardQuery } from './deadlinesApi';
 import { useDeadlineActions } from './useDeadlineActions';
 
-export function DeadlinesCard(heading: CardHeading) {
-  const card = useQuery(dashboardQuery());
+export function DeadlinesCard({ card, ...heading }: CardProps<BridgeAnswer<'deadlines.dashboard'>>) {
   const { actions, dialog } = useDeadlineActions();
   return (
     <>

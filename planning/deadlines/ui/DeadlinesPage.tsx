@@ -3,10 +3,11 @@
 // page is open), and the empty states.
 import { useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
-import { CalendarClock, Plus } from 'lucide-react';
+import { CalendarClock } from 'lucide-react';
 import type { DeadlinesPage as Page } from '@web/generated/views';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { PageFrame } from '@web/ui/PageFrame';
+import { LoadedPage } from '@web/ui/PageState';
 import { DeadlineDialogHost } from './DeadlineDialog';
 import { DeadlineRows } from './DeadlineRow';
 import { deadlineDialog } from './deadlineDialog';
@@ -20,59 +21,46 @@ export function DeadlinesPage() {
   const page = useQuery({ ...pageQuery(show, year), placeholderData: keepPreviousData });
   const { actions, dialog } = useDeadlineActions();
 
-  const data = page.data;
-  let body;
-  if (page.isError)
-    body = (
-      <PageState kind="error" title="Couldn't load your deadlines" text={page.error.message} onRetry={() => window.location.reload()} />
-    );
-  else if (!data) body = <PageState kind="loading" label="Loading deadlines" />;
-  else
-    body = (
-      <section className="page deadlines-page" aria-labelledby="deadlines-title">
-        <header className="deadlines-header">
-          <div>
-            <h1 id="deadlines-title" className="page-title">
-              {data.title}
-            </h1>
-            <p className="page-subtitle">{data.subtitle}</p>
-          </div>
-          <button type="button" className="button button-primary" onClick={() => deadlineDialog.open()}>
-            <Plus size={16} aria-hidden="true" /> {data.newLabel}
-          </button>
-        </header>
-        {data.empty ? (
-          <EmptyState
-            icon={<CalendarClock size={28} aria-hidden="true" />}
-            title={data.empty.title}
-            text={data.empty.text}
-            action={{ label: data.empty.action, onClick: () => deadlineDialog.open() }}
-            primary
-          />
-        ) : (
-          <>
-            <fieldset className="segmented deadlines-show" aria-label="Show">
-              {data.shows.map((choice) => (
-                <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
-                  <input
-                    type="radio"
-                    name="deadlines-show"
-                    value={choice.value}
-                    checked={show === choice.value}
-                    onChange={() => setShow(choice.value as DeadlinesShow)}
-                  />
-                  {choice.label}
-                </label>
-              ))}
-            </fieldset>
-            <Tab data={data} actions={actions} onYear={setYear} />
-          </>
-        )}
-      </section>
-    );
   return (
     <>
-      {body}
+      <LoadedPage query={page} loading="Loading deadlines" errorTitle="Couldn't load your deadlines">
+        {(data) => (
+          <PageFrame
+            className="deadlines-page"
+            title={data.title}
+            subtitle={data.subtitle}
+            action={{ label: data.newLabel, run: () => deadlineDialog.open() }}
+          >
+            {data.empty ? (
+              <EmptyState
+                icon={<CalendarClock size={28} aria-hidden="true" />}
+                title={data.empty.title}
+                text={data.empty.text}
+                action={{ label: data.empty.action, onClick: () => deadlineDialog.open() }}
+                primary
+              />
+            ) : (
+              <>
+                <fieldset className="segmented deadlines-show" aria-label="Show">
+                  {data.shows.map((choice) => (
+                    <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
+                      <input
+                        type="radio"
+                        name="deadlines-show"
+                        value={choice.value}
+                        checked={show === choice.value}
+                        onChange={() => setShow(choice.value as DeadlinesShow)}
+                      />
+                      {choice.label}
+                    </label>
+                  ))}
+                </fieldset>
+                <Tab data={data} actions={actions} onYear={setYear} />
+              </>
+            )}
+          </PageFrame>
+        )}
+      </LoadedPage>
       <DeadlineDialogHost />
       {dialog}
     </>

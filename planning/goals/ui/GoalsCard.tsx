@@ -1,13 +1,11 @@
 // The dashboard's "Dreams & Goals" card: the first active goals with their
 // progress bars, the weekly check-ins due and letters ready to open.
-import { useQuery } from '@tanstack/react-query';
 import { Link } from 'react-router';
-import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import type { BridgeAnswer } from '@web/generated/views';
+import { CardFrame, type CardProps } from '@web/ui/CardFrame';
 import { EmptyState } from '@web/ui/EmptyState';
-import { dashboardQuery } from './goalsApi';
 
-export function GoalsCard(heading: CardHeading) {
-  const card = useQuery(dashboardQuery());
+export function GoalsCard({ card, ...heading }: CardProps<BridgeAnswer<'goals.dashboard'>>) {
   return (
     <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={card.data?.link} className="goals-card">
       {(data) =>

@@ -3,11 +3,12 @@
 import { useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Link } from 'react-router';
-import { Plus, Target } from 'lucide-react';
+import { Target } from 'lucide-react';
 import type { GoalCard as GoalCardData } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { PageFrame } from '@web/ui/PageFrame';
+import { LoadedPage } from '@web/ui/PageState';
 import { AreaTabs } from './AreaTabs';
 import { CheckinDialog } from './CheckinDialog';
 import { GoalDialog } from './GoalDialog';
@@ -21,75 +22,66 @@ export function GoalsPage() {
   const [adding, setAdding] = useState(false);
   const [checkin, setCheckin] = useState<string | null>(null);
 
-  const data = list.data;
-  if (list.isError)
-    return <PageState kind="error" title="Couldn't load your goals" text={list.error.message} onRetry={() => window.location.reload()} />;
-  if (!data) return <PageState kind="loading" label="Loading goals" />;
   return (
-    <section className="page goals-page" aria-labelledby="goals-title">
-      <header className="goals-header">
-        <div>
-          <h1 id="goals-title" className="page-title">
-            {data.title}
-          </h1>
-          {data.subtitle && <p className="page-subtitle">{data.subtitle}</p>}
-        </div>
-        <button type="button" className="button button-primary" onClick={() => setAdding(true)}>
-          <Plus size={16} aria-hidden="true" /> {data.newLabel}
-        </button>
-      </header>
-      <AreaTabs tabs={data.tabs} />
-      {data.checkins && (
-        <section className="goal-checkins-due" aria-labelledby="goals-due">
-          <h2 id="goals-due" className="section-title">
-            {data.checkins.heading}
-          </h2>
-          <ul>
-            {data.checkins.goals.map((goal) => (
-              <li key={goal.id}>
-                <span className="color-dot" style={{ background: goal.color }} aria-hidden="true" />
-                <span>{goal.title}</span>
-                <button type="button" className="button button-secondary" aria-label={goal.buttonLabel} onClick={() => setCheckin(goal.id)}>
-                  Check in
-                </button>
-              </li>
-            ))}
-          </ul>
-        </section>
-      )}
-      {data.show && (
-        <ChoiceField label={data.show.label} choices={data.show.choices} value={data.show.value} onChange={(value) => setShow(value as GoalsShow)} />
-      )}
-      {data.areas.length > 0 && (
-        <div className="goal-area-chips" role="group" aria-label="Life area">
-          {data.areas.map((chip) => (
-            <button key={chip.value} type="button" className={`goal-tab${chip.on ? ' goal-tab-on' : ''}`} aria-pressed={chip.on} onClick={() => setArea(chip.value)}>
-              {chip.label}
-            </button>
-          ))}
-        </div>
-      )}
-      {data.empty && (
-        <EmptyState
-          icon={<Target size={28} aria-hidden="true" />}
-          title={data.empty.title}
-          text={data.empty.text}
-          action={data.empty.action ? { label: data.empty.action, onClick: () => setAdding(true) } : null}
-          primary
-        />
-      )}
-      {data.goals.length > 0 && (
-        <ul className="goal-cards" aria-label="Goals">
-          {data.goals.map((goal) => (
-            <li key={goal.id}>
-              <GoalCard goal={goal} />
-            </li>
-          ))}
-        </ul>
-      )}
+    <>
+      <LoadedPage query={list} loading="Loading goals" errorTitle="Couldn't load your goals">
+        {(data) => (
+          <PageFrame className="goals-page" title={data.title} subtitle={data.subtitle} action={{ label: data.newLabel, run: () => setAdding(true) }}>
+            <AreaTabs tabs={data.tabs} />
+            {data.checkins && (
+              <section className="goal-checkins-due" aria-labelledby="goals-due">
+                <h2 id="goals-due" className="section-title">
+                  {data.checkins.heading}
+                </h2>
+                <ul>
+                  {data.checkins.goals.map((goal) => (
+                    <li key={goal.id}>
+                      <span className="color-dot" style={{ background: goal.color }} aria-hidden="true" />
+                      <span>{goal.title}</span>
+                      <button type="button" className="button button-secondary" aria-label={goal.buttonLabel} onClick={() => setCheckin(goal.id)}>
+                        Check in
+                      </button>
+                    </li>
+                  ))}
+                </ul>
+              </section>
+            )}
+            {data.show && (
+              <ChoiceField label={data.show.label} choices={data.show.choices} value={data.show.value} onChange={(value) => setShow(value as GoalsShow)} />
+            )}
+            {data.areas.length > 0 && (
+              <div className="goal-area-chips" role="group" aria-label="Life area">
+                {data.areas.map((chip) => (
+                  <button key={chip.value} type="button" className={`goal-tab${chip.on ? ' goal-tab-on' : ''}`} aria-pressed={chip.on} onClick={() => setArea(chip.value)}>
+                    {chip.label}
+                  </button>
+                ))}
+              </div>
+            )}
+            {data.empty && (
+              <EmptyState
+                icon={<Target size={28} aria-hidden="true" />}
+                title={data.empty.title}
+                text={data.empty.text}
+                action={data.empty.action ? { label: data.empty.action, onClick: () => setAdding(true) } : null}
+                primary
+              />
+            )}
+            {data.goals.length > 0 && (
+              <ul className="goal-cards" aria-label="Goals">
+                {data.goals.map((goal) => (
+                  <li key={goal.id}>
+                    <GoalCard goal={goal} />
+                  </li>
+                ))}
+              </ul>
+            )}
+          </PageFrame>
+        )}
+      </LoadedPage>
       {adding && <GoalDialog onClose={() => setAdding(false)} />}
       {checkin && <CheckinDialog goalId={checkin} onClose={() => setCheckin(null)} />}
-    </section>
+    </>
   );
 }
 

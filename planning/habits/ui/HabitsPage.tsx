@@ -4,12 +4,13 @@
 // the core say how many weeks fit.
 import { useEffect, useRef, useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
-import { Plus, Repeat } from 'lucide-react';
+import { Repeat } from 'lucide-react';
 import { call } from '@web/bridge';
 import type { HabitCalendarFrame } from '@web/generated/views';
 import { EmptyState } from '@web/ui/EmptyState';
 import { useNotices } from '@web/ui/Notices';
-import { PageState } from '@web/ui/PageState';
+import { PageFrame } from '@web/ui/PageFrame';
+import { LoadedPage } from '@web/ui/PageState';
 import { SortableRows } from '@web/ui/SortableRows';
 import { HabitCard } from './HabitCard';
 import { HabitDialogHost } from './HabitDialog';
@@ -24,59 +25,48 @@ export function HabitsPage() {
   const [showArchived, setShowArchived] = useState(false);
   const cards = useCalendarWidth(setWidth);
 
-  const data = page.data;
-  let body;
-  if (page.isError)
-    body = <PageState kind="error" title="Couldn't load your habits" text={page.error.message} onRetry={() => window.location.reload()} />;
-  else if (!data) body = <PageState kind="loading" label="Loading habits" />;
-  else
-    body = (
-      <section className="page habits-page" aria-labelledby="habits-title">
-        <header className="habits-header">
-          <div>
-            <h1 id="habits-title" className="page-title">
-              {data.title}
-            </h1>
-            {data.subtitle && <p className="page-subtitle">{data.subtitle}</p>}
-          </div>
-          <button type="button" className="button button-primary" onClick={() => habitDialog.open()}>
-            <Plus size={16} aria-hidden="true" /> {data.newLabel}
-          </button>
-        </header>
-        {data.empty && (
-          <EmptyState
-            icon={<Repeat size={28} aria-hidden="true" />}
-            title={data.empty.title}
-            text={data.empty.text}
-            action={{ label: data.empty.action, onClick: () => habitDialog.open() }}
-            primary
-          />
-        )}
-        <div ref={cards}>
-          <ActiveCards cards={data.cards} frame={data.calendar} reorderable={data.reorderable} actions={actions} />
-        </div>
-        {data.tip && <p className="habits-tip muted">{data.tip}</p>}
-        {data.archived.length > 0 && (
-          <div className="habits-archived">
-            <button type="button" className="button button-plain" aria-expanded={showArchived} onClick={() => setShowArchived((s) => !s)}>
-              {showArchived ? data.hideArchivedLabel : data.showArchivedLabel}
-            </button>
-            {showArchived && (
-              <ul className="habit-cards" aria-label="Archived habits">
-                {data.archived.map((habit) => (
-                  <li key={habit.id} className="habit-row habit-row-dimmed">
-                    <HabitCard habit={habit} frame={data.calendar} actions={actions} />
-                  </li>
-                ))}
-              </ul>
-            )}
-          </div>
-        )}
-      </section>
-    );
   return (
     <>
-      {body}
+      <LoadedPage query={page} loading="Loading habits" errorTitle="Couldn't load your habits">
+        {(data) => (
+          <PageFrame
+            className="habits-page"
+            title={data.title}
+            subtitle={data.subtitle}
+            action={{ label: data.newLabel, run: () => habitDialog.open() }}
+          >
+            {data.empty && (
+              <EmptyState
+                icon={<Repeat size={28} aria-hidden="true" />}
+                title={data.empty.title}
+                text={data.empty.text}
+                action={{ label: data.empty.action, onClick: () => habitDialog.open() }}
+                primary
+              />
+            )}
+            <div ref={cards}>
+              <ActiveCards cards={data.cards} frame={data.calendar} reorderable={data.reorderable} actions={actions} />
+            </div>
+            {data.tip && <p className="habits-tip muted">{data.tip}</p>}
+            {data.archived.length > 0 && (
+              <div className="habits-archived">
+                <button type="button" className="button button-plain" aria-expanded={showArchived} onClick={() => setShowArchived((s) => !s)}>
+                  {showArchived ? data.hideArchivedLabel : data.showArchivedLabel}
+                </button>
+                {showArchived && (
+                  <ul className="habit-cards" aria-label="Archived habits">
+                    {data.archived.map((habit) => (
+                      <li key={habit.id} className="habit-row habit-row-dimmed">
+                        <HabitCard habit={habit} frame={data.calendar} actions={actions} />
+                      </li>
+                    ))}
+                  </ul>
+                )}
+              </div>
+            )}
+          </PageFrame>
+        )}
+      </LoadedPage>
       <HabitDialogHost onDelete={(id) => void actions.requestDelete(id)} />
       {dialog}
     </>

@@ -1,16 +1,14 @@
 // The dashboard's Habits card: today's due habits with a small check
 // button each, the progress of the day, and "Add a habit" when there are none.
-import { useQuery } from '@tanstack/react-query';
 import { Check } from 'lucide-react';
-import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import type { BridgeAnswer } from '@web/generated/views';
+import { CardFrame, type CardProps } from '@web/ui/CardFrame';
 import { EmptyState } from '@web/ui/EmptyState';
 import { HabitDialogHost } from './HabitDialog';
 import { habitDialog } from './habitDialog';
-import { dashboardQuery } from './habitsApi';
 import { useHabitActions } from './useHabitActions';
 
-export function HabitsTodayCard(heading: CardHeading) {
-  const card = useQuery(dashboardQuery());
+export function HabitsTodayCard({ card, ...heading }: CardProps<BridgeAnswer<'habits.dashboard'>>) {
   const { actions, dialog } = useHabitActions();
   const link = card.data?.link;
   return (

@@ -2,7 +2,7 @@
 // title, folder, tags and the Markdown text with its formatting toolbar and
 // preview. It saves as the user types (useAutosave); mounted once per note,
 // so leaving saves to the note left, and a note left blank is then removed.
-import { useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
+import { Suspense, lazy, useEffect, useLayoutEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { MoreHorizontal, Pin } from 'lucide-react';
 import { useNavigate } from 'react-router';
 import { call } from '@web/bridge';
@@ -18,9 +18,12 @@ import { useAutosave } from '@web/ui/useAutosave';
 import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { FormattingToolbar, shortcutTool } from './FormattingToolbar';
-import { MarkdownPreview } from './MarkdownPreview';
 import { leaveBlankNote, leaveNote, saveNote } from './notesApi';
 import { useNoteMode, type NoteMode } from './useNoteMode';
+
+// The Markdown renderer is the app's largest library: it arrives when a
+// preview first shows, not with the app at unlock.
+const MarkdownPreview = lazy(() => import('./MarkdownPreview').then((chunk) => ({ default: chunk.MarkdownPreview })));
 
 type Errors = Partial<Record<'title' | 'body', string>>;
 type Formatted = { text: string; start: number; end: number };
@@ -207,7 +210,11 @@ export function NoteForm({ editor, initial, wide }: Props) {
             </Field>
           </div>
         )}
-        {mode !== 'write' && <MarkdownPreview text={values.body} empty={editor.emptyPreview} label="Preview" />}
+        {mode !== 'write' && (
+          <Suspense fallback={null}>
+            <MarkdownPreview text={values.body} empty={editor.emptyPreview} label="Preview" />
+          </Suspense>
+        )}
       </div>
       {confirmation.dialog}
     </form>

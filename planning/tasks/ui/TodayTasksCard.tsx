@@ -1,26 +1,26 @@
 // The Today's tasks card for the dashboard: overdue and today's open tasks
 // (the first six), what is done today, and a quick add for today. Rows open
 // the task editor in place.
-import { useQuery } from '@tanstack/react-query';
 import { Link } from 'react-router';
 import { CircleCheck } from 'lucide-react';
-import { CardFrame, type CardHeading } from '@web/ui/CardFrame';
+import type { BridgeAnswer } from '@web/generated/views';
+import { CardFrame, type CardProps } from '@web/ui/CardFrame';
 import { EmptyState } from '@web/ui/EmptyState';
-import { todayCardQuery } from './tasksApi';
 import { QuickAdd } from './QuickAdd';
 import { TaskList } from './TaskList';
 import { TasksProvider } from './TasksContext';
 
-export function TodayTasksCard(heading: CardHeading) {
+type Props = CardProps<BridgeAnswer<'tasks.dashboard'>>;
+
+export function TodayTasksCard(props: Props) {
   return (
     <TasksProvider>
-      <CardBody {...heading} />
+      <CardBody {...props} />
     </TasksProvider>
   );
 }
 
-function CardBody(heading: CardHeading) {
-  const card = useQuery(todayCardQuery());
+function CardBody({ card, ...heading }: Props) {
   return (
     <CardFrame
       {...heading}

@@ -1,7 +1,7 @@
 // The dream sheet: everything about one dream, the goals made from it, and
 // what can be done with it (turn into goal, achieve, let go, back on the
 // list, edit, delete).
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { Link, useNavigate } from 'react-router';
 import { call } from '@web/bridge';
@@ -11,6 +11,7 @@ import { DateField } from '@web/ui/DateField';
 import { Dialog } from '@web/ui/Dialog';
 import { Field } from '@web/ui/Field';
 import { FormDialog } from '@web/ui/FormDialog';
+import { pickFiles } from '@web/ui/browserFiles';
 import { shrinkPicture } from '@web/ui/ImagePicker';
 import { inputContextQuery } from '@web/ui/formatting';
 import { useNotices } from '@web/ui/Notices';
@@ -165,9 +166,10 @@ const MAX_PHOTOS = 6;
 // "Photos (up to 6)": several at once, each made small; only as many as still fit.
 function AchievePhotos({ photos, onChange }: { photos: string[]; onChange: (photos: string[]) => void }) {
   const notices = useNotices();
-  const input = useRef<HTMLInputElement>(null);
   const [adding, setAdding] = useState(false);
-  const add = async (files: File[]) => {
+  const add = async () => {
+    const files = await pickFiles('image/*', true);
+    if (files.length === 0) return;
     setAdding(true);
     try {
       const added: string[] = [];
@@ -194,20 +196,8 @@ function AchievePhotos({ photos, onChange }: { photos: string[]; onChange: (phot
           ))}
         </ul>
       )}
-      <input
-        ref={input}
-        type="file"
-        accept="image/*"
-        multiple
-        hidden
-        aria-label="Add photos"
-        onChange={(event) => {
-          void add(Array.from(event.target.files ?? []));
-          event.target.value = '';
-        }}
-      />
       {photos.length < MAX_PHOTOS && (
-        <button type="button" className="button button-secondary" disabled={adding} onClick={() => input.current?.click()}>
+        <button type="button" className="button button-secondary" disabled={adding} onClick={() => void add()}>
           {adding ? 'Working…' : 'Add photos'}
         </button>
       )}

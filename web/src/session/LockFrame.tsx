@@ -19,8 +19,10 @@ export function LockFrame({ title, subtitle, children }: { title: string; subtit
   );
 }
 
+export const appInfoQuery = bridgeQuery('app.info');
+
 function AppVersion() {
-  const info = useQuery(bridgeQuery('app.info'));
+  const info = useQuery(appInfoQuery);
   if (!info.data) return null;
   return (
     <p className="app-version lock-version">

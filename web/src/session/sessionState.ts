@@ -1,8 +1,10 @@
 // The session status as the core reports it, shared by every screen through
 // the query cache; `session` events and call results keep it current.
-import { useQuery } from '@tanstack/react-query';
+import { queryOptions, useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { queryClient } from '../queries';
+import { takeEarlyAnswer } from '../earlyAnswers';
+import { prefetchUnlocked } from '../appChunk';
 import type { SessionState } from '../generated/views';
 
 export type { SessionState };
@@ -10,13 +12,20 @@ export type SessionStatus = SessionState['status'];
 
 export const sessionKey = ['session'] as const;
 
+export const sessionQuery = queryOptions({
+  queryKey: sessionKey,
+  queryFn: () => takeEarlyAnswer<SessionState>('session.status') ?? call<SessionState>('session.status'),
+});
+
 export function useSessionState() {
-  return useQuery({ queryKey: sessionKey, queryFn: () => call<SessionState>('session.status') });
+  return useQuery(sessionQuery);
 }
 
 /** Runs a session.* method and shows its resulting state at once. */
 export async function sessionCall(method: string, params: object = {}): Promise<SessionState> {
   const state = await call<SessionState>(method, params);
+  // Before the app renders, so Today's answers are on their way meanwhile.
+  if (state.status === 'unlocked') prefetchUnlocked();
   queryClient.setQueryData(sessionKey, state);
   return state;
 }

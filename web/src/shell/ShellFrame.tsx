@@ -39,7 +39,7 @@ export function ShellFrame({ routes }: { routes: ReactNode }) {
       </a>
       {wide && frame.data && <Sidebar frame={frame.data} />}
       <main id="page" className="shell-page" tabIndex={-1}>
-        <PageGuard>
+        <PageGuard pathname={pathname}>
           {off ? (
             <SwitchedOffPage title={off.title} text={off.text} />
           ) : (

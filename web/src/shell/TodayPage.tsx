@@ -54,7 +54,7 @@ export function TodayPage() {
           )}
           {data?.sections.map((section) => {
             if (section.id === 'greeting') return <GreetingCard key="greeting" today={data} />;
-            const Card = DASHBOARD_CARDS[section.id];
+            const Card = DASHBOARD_CARDS[section.id]?.Card;
             const icon = <IconTile id={section.id} color={section.color} size={32} />;
             return Card ? <Card key={section.id} title={section.title} icon={icon} /> : null;
           })}

@@ -1,9 +1,11 @@
-// The card of each dashboard section that this build has. A module adds its
-// card here when it is built; the core only lists sections whose module is
-// present, so every id it sends has a component. A card draws itself in the
-// kit's CardFrame with the heading it is given.
+// The card of each dashboard section that this build has, each with the one
+// query it reads. A module adds its card here when it is built; the core only
+// lists sections whose module is present, so every id it sends has a card. A
+// card draws itself in the kit's CardFrame with the heading and query answer
+// it is given; the same query is asked for ahead by prefetchToday.
 import type { ComponentType } from 'react';
-import type { CardHeading } from '../ui/CardFrame';
+import { useQuery, type QueryKey, type UseQueryOptions } from '@tanstack/react-query';
+import type { CardHeading, CardProps } from '../ui/CardFrame';
 import { queryClient } from '../queries';
 import { DeadlinesCard } from '@planning/deadlines/ui/DeadlinesCard';
 import { dashboardQuery as deadlinesCardQuery } from '@planning/deadlines/ui/deadlinesApi';
@@ -12,7 +14,7 @@ import { dashboardQuery as checklistsCardQuery } from '@planning/checklists/ui/c
 import { GoalsCard } from '@planning/goals/ui/GoalsCard';
 import { dashboardQuery as goalsCardQuery } from '@planning/goals/ui/goalsApi';
 import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
-import { dashboardQuery } from '@planning/habits/ui/habitsApi';
+import { dashboardQuery as habitsCardQuery } from '@planning/habits/ui/habitsApi';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
 import { todayCardQuery } from '@planning/tasks/ui/tasksApi';
 import '@planning/deadlines/ui/deadlines.css';
@@ -25,24 +27,27 @@ import { billsCardQuery } from '@money/bills/ui/billsApi';
 import { BusinessCard } from '@money/business/ui/BusinessCard';
 import { dashboardQuery as businessCardQuery } from '@money/business/ui/businessApi';
 
-export const DASHBOARD_CARDS: Record<string, ComponentType<CardHeading>> = {
-  tasks: TodayTasksCard,
-  habits: HabitsTodayCard,
-  bills: BillsDueCard,
-  goals: GoalsCard,
-  business: BusinessCard,
-  deadlines: DeadlinesCard,
-  checklists: ChecklistsCard,
-};
+export interface DashboardCard {
+  /** The card, reading its query. */
+  Card: ComponentType<CardHeading>;
+  /** Asks for the card's data ahead of its first render. */
+  prefetch: () => Promise<void>;
+}
 
-// What each card reads, asked for as soon as Today's sections are known, so the
-// answers arrive while the page first renders rather than after it.
-export const DASHBOARD_PREFETCH: Record<string, () => Promise<void>> = {
-  tasks: () => queryClient.prefetchQuery(todayCardQuery()),
-  habits: () => queryClient.prefetchQuery(dashboardQuery()),
-  bills: () => queryClient.prefetchQuery(billsCardQuery()),
-  goals: () => queryClient.prefetchQuery(goalsCardQuery()),
-  business: () => queryClient.prefetchQuery(businessCardQuery()),
-  deadlines: () => queryClient.prefetchQuery(deadlinesCardQuery()),
-  checklists: () => queryClient.prefetchQuery(checklistsCardQuery()),
+// Pairs a card with its query, typed so the card takes that query's answer.
+function dashboardCard<T, K extends QueryKey>(query: () => UseQueryOptions<T, Error, T, K>, Body: ComponentType<CardProps<T>>): DashboardCard {
+  function Card(heading: CardHeading) {
+    return <Body {...heading} card={useQuery(query())} />;
+  }
+  return { Card, prefetch: () => queryClient.prefetchQuery(query()) };
+}
+
+export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
+  tasks: dashboardCard(todayCardQuery, TodayTasksCard),
+  habits: dashboardCard(habitsCardQuery, HabitsTodayCard),
+  bills: dashboardCard(billsCardQuery, BillsDueCard),
+  goals: dashboardCard(goalsCardQuery, GoalsCard),
+  business: dashboardCard(businessCardQuery, BusinessCard),
+  deadlines: dashboardCard(deadlinesCardQuery, DeadlinesCard),
+  checklists: dashboardCard(checklistsCardQuery, ChecklistsCard),
 };

@@ -1,12 +1,13 @@
 // Right after unlocking: the dashboard's cards are asked for the moment the
-// core says which sections Today shows, not after that answer has rendered.
+// core says which sections Today shows, not after that answer has rendered:
+// each card's own registered query, so what is fetched is what it reads.
 import { queryClient } from '../queries';
-import { DASHBOARD_PREFETCH } from './dashboardCards';
+import { DASHBOARD_CARDS } from './dashboardCards';
 import { todayQuery } from './shellApi';
 
 export function prefetchToday(): void {
   queryClient.fetchQuery(todayQuery()).then(
-    (today) => today.sections.forEach((section) => void DASHBOARD_PREFETCH[section.id]?.()),
+    (today) => today.sections.forEach((section) => void DASHBOARD_CARDS[section.id]?.prefetch()),
     // The page shows its own error when it asks again.
     () => undefined,
   );

@@ -18,6 +18,12 @@ export interface CardHeading {
   icon: ReactNode;
 }
 
+/** A dashboard card's props: its heading and the answer of the query the
+ *  card is registered with (web/src/shell/dashboardCards.tsx). */
+export interface CardProps<T> extends CardHeading {
+  card: UseQueryResult<T>;
+}
+
 interface CardFrameProps<T> extends CardHeading {
   query: UseQueryResult<T>;
   subtitle?: string | null;

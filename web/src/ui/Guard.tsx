@@ -3,7 +3,6 @@
 // area and clears itself on navigation; the application guard around
 // everything offers only "Reload Quorbit".
 import { Component, type ErrorInfo, type ReactNode } from 'react';
-import { useLocation } from 'react-router';
 
 interface GuardProps {
   children: ReactNode;
@@ -65,8 +64,9 @@ class Guard extends Component<GuardProps, GuardState> {
   }
 }
 
-export function PageGuard({ children }: { children: ReactNode }) {
-  const { pathname } = useLocation();
+// Takes the path from its caller: this file stays free of the router, which
+// the lock screens do not load.
+export function PageGuard({ pathname, children }: { pathname: string; children: ReactNode }) {
   return (
     <Guard canRetry resetKey={pathname}>
       {children}

@@ -3,9 +3,9 @@
 // holds it, so a 12-megapixel photo never reaches the store.
 //   <ImagePicker label="Cover image (optional)" add="Add a cover image" remove="Remove cover image"
 //                longestSide={1000} failure="Could not use that image." value={cover} onChange={setCover} />
-import { useRef, useState } from 'react';
+import { useState } from 'react';
 import { call } from '../bridge';
-import { readAsDataUrl } from './browserFiles';
+import { pickFile, readAsDataUrl } from './browserFiles';
 import { useNotices } from './Notices';
 
 /** A chosen picture made small by the core: a JPEG data URL at most `longestSide` pixels long. */
@@ -25,10 +25,10 @@ interface ImagePickerProps {
 }
 
 export function ImagePicker({ label, add, remove, longestSide, failure, value, onChange }: ImagePickerProps) {
-  const input = useRef<HTMLInputElement>(null);
   const notices = useNotices();
   const [busy, setBusy] = useState(false);
-  const pick = async (file: File | undefined) => {
+  const pick = async () => {
+    const file = await pickFile('image/*');
     if (!file) return;
     setBusy(true);
     try {
@@ -42,17 +42,6 @@ export function ImagePicker({ label, add, remove, longestSide, failure, value, o
   return (
     <div className="field image-picker" role="group" aria-label={label}>
       <span className="field-label">{label}</span>
-      <input
-        ref={input}
-        type="file"
-        accept="image/*"
-        hidden
-        aria-label={add}
-        onChange={(event) => {
-          void pick(event.target.files?.[0]);
-          event.target.value = '';
-        }}
-      />
       {value ? (
         <>
           <img className="image-picker-preview" src={value} alt="" />
@@ -61,7 +50,7 @@ export function ImagePicker({ label, add, remove, longestSide, failure, value, o
           </button>
         </>
       ) : (
-        <button type="button" className="button button-secondary" disabled={busy} onClick={() => input.current?.click()}>
+        <button type="button" className="button button-secondary" disabled={busy} onClick={() => void pick()}>
           {busy ? 'Working…' : add}
         </button>
       )}

@@ -4,8 +4,13 @@
 //   if (query.isError) return <PageState kind="error" title="Couldn't load your tasks" text={query.error.message}
 //                                        onRetry={() => void query.refetch()} />;
 //   <PageState kind="notFound" title="List not found" text="It may have been deleted." action={{ label: 'Go to Today', to: '/tasks/today' }} />
+// A page drawn from one query gets the first two from LoadedPage:
+//   <LoadedPage query={page} loading="Loading habits" errorTitle="Couldn't load your habits">
+//     {(data) => <PageFrame …>…</PageFrame>}
+//   </LoadedPage>
 import { useId, type ReactNode } from 'react';
 import { Link } from 'react-router';
+import type { UseQueryResult } from '@tanstack/react-query';
 import { BusyIndicator } from './Spinner';
 
 type PageStateProps =
@@ -40,4 +45,22 @@ export function PageState(props: PageStateProps) {
       )}
     </section>
   );
+}
+
+interface LoadedPageProps<T> {
+  query: UseQueryResult<T>;
+  /** The busy label: "Loading habits". */
+  loading: string;
+  /** The failure's title: "Couldn't load your habits". */
+  errorTitle: string;
+  children: (data: T) => ReactNode;
+}
+
+/** Loading until the query's first answer, the failure with "Reload" (which
+ *  asks again, busy meanwhile), then the page drawn from the answer. */
+export function LoadedPage<T>({ query, loading, errorTitle, children }: LoadedPageProps<T>) {
+  if (query.isError && !query.isFetching)
+    return <PageState kind="error" title={errorTitle} text={query.error.message} onRetry={() => void query.refetch()} />;
+  if (query.data === undefined) return <PageState kind="loading" label={loading} />;
+  return children(query.data);
 }

@@ -5,7 +5,7 @@
 // rejects or answers false) the rows go back until the core's order arrives.
 //   <SortableRows label="Shown widgets" rows={[{ id, name, handleLabel, content }]}
 //                 onMove={({ id, onto, order }) => call('shell.moveSection', { id, onto })} />
-import type { ReactNode } from 'react';
+import { useEffect, useState, type ReactNode } from 'react';
 import {
   DndContext, KeyboardSensor, PointerSensor, TouchSensor, closestCenter, useSensor, useSensors,
   type Announcements, type DragEndEvent, type UniqueIdentifier,
@@ -105,7 +105,8 @@ function Row({ row, className }: { row: SortableRow; className: string }) {
     id: row.id,
   });
   const style = { transform: CSS.Transform.toString(transform), transition };
-  const classes = [className, row.dimmed && `${className}-dimmed`, isDragging && `${className}-dragging`];
+  const lifted = useLiftedOnceListening(isDragging);
+  const classes = [className, row.dimmed && `${className}-dimmed`, lifted && `${className}-dragging`];
   const handle = (
     <button
       ref={setActivatorNodeRef}
@@ -131,4 +132,21 @@ function Row({ row, className }: { row: SortableRow; className: string }) {
       )}
     </li>
   );
+}
+
+// dnd-kit's keyboard sensor starts listening for the arrow keys one timer
+// tick after the pick-up, and a busy browser runs a queued key press before
+// timers, so an arrow pressed at once could go nowhere. The row looks lifted
+// from the tick after the sensor's: once it does, the arrow keys move it.
+function useLiftedOnceListening(dragging: boolean): boolean {
+  const [listening, setListening] = useState(false);
+  useEffect(() => {
+    if (!dragging) return undefined;
+    const timer = setTimeout(() => setListening(true));
+    return () => {
+      clearTimeout(timer);
+      setListening(false);
+    };
+  }, [dragging]);
+  return dragging && listening;
 }

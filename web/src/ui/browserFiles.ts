@@ -25,21 +25,26 @@ export function readAsDataUrl(file: Blob): Promise<string> {
   });
 }
 
-// Shows the browser's file chooser; answers the picked file, or null when
-// the person closed it.
-export function pickFile(accept: string): Promise<File | null> {
+// Shows the browser's file chooser; answers the picked files, none when the
+// person closed it.
+export function pickFiles(accept: string, multiple = false): Promise<File[]> {
   return new Promise((resolve) => {
     const input = document.createElement('input');
     input.type = 'file';
     input.accept = accept;
+    input.multiple = multiple;
     input.hidden = true;
-    const done = (file: File | null) => {
+    const done = (files: File[]) => {
       input.remove();
-      resolve(file);
+      resolve(files);
     };
-    input.addEventListener('change', () => done(input.files?.[0] ?? null), { once: true });
-    input.addEventListener('cancel', () => done(null), { once: true });
+    input.addEventListener('change', () => done(Array.from(input.files ?? [])), { once: true });
+    input.addEventListener('cancel', () => done([]), { once: true });
     document.body.append(input);
     input.click();
   });
+}
+
+export async function pickFile(accept: string): Promise<File | null> {
+  return (await pickFiles(accept))[0] ?? null;
 }

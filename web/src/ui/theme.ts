@@ -32,8 +32,10 @@ const VARIABLES: Record<keyof Palette, string> = {
   accentText: '--accent-text',
 };
 
+export const appearanceQuery = bridgeQuery('settings.appearance', {}, ['settings']);
+
 export function useTheme(): void {
-  const appearance = useQuery(bridgeQuery('settings.appearance', {}, ['settings']));
+  const appearance = useQuery(appearanceQuery);
   const prefersDark = useDevicePrefersDark();
   const data = appearance.data;
 
