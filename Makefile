@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup lint format bench e2e clean web test-web
+.PHONY: run test build setup lint format bench e2e clean web test-wasm test-web
 
 setup:
 	@scripts/setup
@@ -16,18 +16,23 @@ run: build
 
 # The static web build ($(BUILD)/web): the core compiled to WebAssembly with
 # Emscripten in $(BUILD_WASM), and the front end in its web mode (its view
-# types come from the native build).
+# types come from the native build). A unity build: Emscripten's clang spends
+# most of each file in the same library headers, so files are compiled in batches.
 BUILD_WASM ?= $(BUILD)-wasm
 web: build
-	@emcmake cmake -S . -B $(BUILD_WASM) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	@emcmake cmake -S . -B $(BUILD_WASM) -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_UNITY_BUILD=ON \
+	  -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DQUORBIT_NATIVE_BIN=$(abspath $(BUILD))/quorbit >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_core_wasm -j $(JOBS)
 	@QUORBIT_CORE_DIR=$(BUILD_WASM) QUORBIT_WEB_OUT=$(BUILD)/web npm run --silent build:web
 
-# The browser build's core under Node, then the web build's browser journey,
-# served by a plain static server.
-test-web: web
+# The browser build's core under Node: its bridge, the table tests shared with
+# the native build, and one database passed between the two builds.
+test-wasm: web
 	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_web_tests -j $(JOBS)
 	cd $(BUILD_WASM) && ctest --output-on-failure
+
+# Those, then the web build's browser journey, served by a plain static server.
+test-web: test-wasm
 	BUILD=$(BUILD) e2e/run tests/web-build.spec.ts
 
 # ESLint over the front end, module screens and browser tests (a warning
@@ -40,7 +45,8 @@ lint: setup
 format:
 	scripts/check-format --fix
 
-test: build lint
+# The browser suite includes the web build's journey (web-build.spec.ts).
+test: build lint test-wasm
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@if [ -f e2e/run ]; then e2e/run; fi
 
@@ -51,4 +57,4 @@ bench: build
 	scripts/bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD_WASM)

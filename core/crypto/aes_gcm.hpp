@@ -10,6 +10,8 @@ namespace quorbit::crypto::detail {
 constexpr std::size_t kKeyLength = 32;
 constexpr std::size_t kIvLength = 12;
 constexpr std::size_t kTagLength = 16;
+// A password's PBKDF2 salt.
+constexpr std::size_t kSaltLength = 16;
 
 // Writes plaintext.size() + 16 bytes to out.
 void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out);

@@ -10,9 +10,9 @@ namespace quorbit::crypto {
 
 using detail::kKeyLength;
 
-namespace {
+using detail::kSaltLength;
 
-constexpr std::size_t kSaltLength = 16;
+namespace {
 
 // Opens the wrap into a wiped-on-exit buffer of 32 bytes.
 SecureBytes unwrapKeyBytes(const WrappedKey& record, std::string_view password) {

@@ -6,9 +6,9 @@
 #include "core/errors.hpp"
 
 namespace quorbit::crypto {
-namespace {
+using detail::kSaltLength;
 
-constexpr std::size_t kSaltLength = 16;
+namespace {
 
 template <class Json>
 std::string open(const Json& envelope, std::string_view password, std::string_view label) {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/text/ascii.hpp"
+
 namespace quorbit {
 namespace {
 
 bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int twoDigits(char a, char b) { return (a - '0') * 10 + (b - '0'); }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ int daysInMonth(int year, int month) {
 std::optional<CalendarDate> parseIsoDate(std::string_view t) {
   if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
   for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!isDigit(t[i])) return std::nullopt;
+    if (!texts::isAsciiDigit(t[i])) return std::nullopt;
   }
   CalendarDate d;
   d.year = twoDigits(t[0], t[1]) * 100 + twoDigits(t[2], t[3]);

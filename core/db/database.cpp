@@ -106,6 +106,13 @@ std::unique_ptr<Database> Database::open(const std::filesystem::path& file, cons
     throw std::runtime_error("Could not open the local database: " + message);
   }
   std::unique_ptr<Database> db(new Database(handle, clock));
+#ifdef __EMSCRIPTEN__
+  // The browser's files have no shared memory for the WAL index. The worker
+  // is the origin's only connection (a Web Lock), so SQLite may keep that
+  // index in its own memory: without this, a database the desktop build wrote
+  // (in WAL mode) would not open, and this build could not use WAL itself.
+  db->exec("PRAGMA locking_mode=EXCLUSIVE");
+#endif
   db->exec("PRAGMA journal_mode=WAL");
   db->exec("PRAGMA synchronous=FULL");
   sqlite3_busy_timeout(handle, 5000);

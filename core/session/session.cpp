@@ -143,6 +143,13 @@ std::optional<crypto::WrappedKey> Session::readWrapped(std::string_view metaKey)
   return crypto::fromTextForm(*value);
 }
 
+std::vector<crypto::WrappedKey> Session::storedWraps() {
+  std::vector<crypto::WrappedKey> wraps;
+  for (const char* metaKey : {kVaultKeyMetaKey, kPendingVaultKeyMetaKey})
+    if (auto wrap = readWrapped(metaKey)) wraps.push_back(std::move(*wrap));
+  return wraps;
+}
+
 void Session::storeWrapped(std::string_view metaKey, const crypto::WrappedKey& record) {
   database().metaPut(metaKey, nlohmann::json(crypto::toTextForm(record)));
 }

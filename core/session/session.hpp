@@ -83,6 +83,10 @@ class Session {
   void adoptKey(crypto::DataKeyPtr key);
   void setupWith(crypto::DataKeyPtr key, const crypto::WrappedKey& record, const JoinAction& action);
   void eraseEverything();
+  // The wrapped keys a password is tried against at unlock: this device's own,
+  // then one pending from another device. Their salts and rounds are not
+  // secret; the browser build derives with them ahead of an unlock.
+  std::vector<crypto::WrappedKey> storedWraps();
 
   // ---- whole-system operations ----
   // The data-version check, then every store with the key.

@@ -4,14 +4,13 @@
 #include <array>
 
 #include "core/settings/number_locale.hpp"
+#include "core/text/ascii.hpp"
 #include "core/text/unicode.hpp"
 
 namespace quorbit {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool allDigits(std::string_view t) { return !t.empty() && std::all_of(t.begin(), t.end(), isDigit); }
+bool allDigits(std::string_view t) { return !t.empty() && std::all_of(t.begin(), t.end(), texts::isAsciiDigit); }
 
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

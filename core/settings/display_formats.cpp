@@ -1,5 +1,7 @@
 #include "core/settings/display_formats.hpp"
 
+#include "core/text/ascii.hpp"
+
 namespace quorbit {
 namespace {
 
@@ -12,8 +14,6 @@ void appendYear(std::string& out, int year) {
   appendTwoDigits(out, year / 100);
   appendTwoDigits(out, year % 100);
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ std::string formatTimeOfDay(std::string_view t, TimeFormat format) {
     return std::string(t);
   }
   for (std::size_t i = 0; i < t.size(); ++i) {
-    if (i != colon && !isDigit(t[i])) return std::string(t);
+    if (i != colon && !texts::isAsciiDigit(t[i])) return std::string(t);
   }
   const int hour = colon == 1 ? t[0] - '0' : (t[0] - '0') * 10 + (t[1] - '0');
   const int minute = (t[colon + 1] - '0') * 10 + (t[colon + 2] - '0');

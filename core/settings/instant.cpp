@@ -1,18 +1,17 @@
 #include "core/settings/instant.hpp"
 
 #include "core/dates/calendar_date.hpp"
+#include "core/text/ascii.hpp"
 
 namespace quorbit {
 namespace {
 
 constexpr std::int64_t kMsPerDay = 86400000;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool digitsAt(std::string_view t, std::size_t pos, std::size_t count) {
   if (pos + count > t.size()) return false;
   for (std::size_t i = pos; i < pos + count; ++i) {
-    if (!isDigit(t[i])) return false;
+    if (!texts::isAsciiDigit(t[i])) return false;
   }
   return true;
 }
@@ -45,7 +44,7 @@ std::optional<DateTimeParts> parseParts(std::string_view t) {
     if (pos < t.size() && t[pos] == '.') {
       const std::size_t start = ++pos;
       int scale = 100;
-      while (pos < t.size() && isDigit(t[pos])) {
+      while (pos < t.size() && texts::isAsciiDigit(t[pos])) {
         p.millisecond += (t[pos] - '0') * scale;  // digits beyond milliseconds are dropped
         scale /= 10;
         ++pos;

@@ -1,11 +1,10 @@
 #include "core/settings/time_of_day.hpp"
 
+#include "core/text/ascii.hpp"
 #include "core/text/unicode.hpp"
 
 namespace quorbit {
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int digitsValue(std::string_view digits) {
   int n = 0;
@@ -36,14 +35,15 @@ std::optional<TimeParts> matchShape(std::string_view t) {
     t.remove_suffix(2);
   }
   for (std::size_t hourDigits : {2u, 1u}) {
-    if (t.size() < hourDigits || !isDigit(t[0]) || (hourDigits == 2 && !isDigit(t[1]))) continue;
+    if (t.size() < hourDigits || !texts::isAsciiDigit(t[0]) || (hourDigits == 2 && !texts::isAsciiDigit(t[1])))
+      continue;
     std::string_view rest = t.substr(hourDigits);
     if (rest.empty()) {
       parts.hour = digitsValue(t.substr(0, hourDigits));
       return parts;
     }
     if (rest[0] == ':' || rest[0] == '.') rest.remove_prefix(1);
-    if (rest.size() == 2 && isDigit(rest[0]) && isDigit(rest[1])) {
+    if (rest.size() == 2 && texts::isAsciiDigit(rest[0]) && texts::isAsciiDigit(rest[1])) {
       parts.hour = digitsValue(t.substr(0, hourDigits));
       parts.minute = digitsValue(rest);
       return parts;

@@ -11,6 +11,8 @@ export const quorbitBinary = process.env.QUORBIT_BIN ?? join(repoRoot, 'build', 
 export const webDist = join(repoRoot, 'web', 'dist');
 
 export interface ServeOptions {
+  /** Another build's quorbit than QUORBIT_BIN's. */
+  binary?: string;
   port?: number;
   dataDir?: string;
   testHooks?: boolean;
@@ -53,7 +55,7 @@ export async function startServe(options: ServeOptions = {}): Promise<ServeInsta
   const args = ['serve', '--port', String(options.port ?? 0), '--data-dir', dataDir];
   if (options.testHooks) args.push('--test-hooks');
   if (options.webDir) args.push('--web-dir', options.webDir);
-  const child = spawn(quorbitBinary, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  const child = spawn(options.binary ?? quorbitBinary, args, { stdio: ['ignore', 'pipe', 'pipe'] });
 
   const url = await new Promise<string>((done, fail) => {
     let out = '';

@@ -26,9 +26,10 @@ async function expectTask(page: Page, list: string, title: string): Promise<void
 }
 
 test.describe('the web build', () => {
-  // Each unlock derives the key with @noble's PBKDF2 in the worker, seconds on a busy machine.
+  // A new vault's key is derived by @noble's PBKDF2 in the worker (an unlock
+  // uses WebCrypto), seconds on a busy machine.
   test.slow();
-  // `make test-web` builds it; the plain `make test` has no Emscripten build.
+  // `make web` builds it (make test does); a bare e2e run may not have it.
   test.skip(!existsSync(join(webBuild, 'index.html')), 'the web build is made by make web');
   let server: StaticServer;
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "core/crypto/base64.hpp"
 #include "core/db/browser_storage.hpp"
 
 // JavaScript bodies: clang-format would read them as C++.
@@ -34,6 +35,25 @@ EMSCRIPTEN_KEEPALIVE void quorbit_start(const char* dataDir, int testHooks) {
   quorbit::db::useBrowserStorage();
   app() = std::make_unique<quorbit::App>(quorbit::AppOptions{dataDir, testHooks != 0});
   app()->events().subscribe([](const nlohmann::json& event) { quorbit_deliver_event(event.dump().c_str()); });
+}
+
+// The salts and rounds of the stored wrapped keys, as
+// [{"salt": Base64, "iterations": n}], so the worker can derive a password's
+// key with WebCrypto before an unlock; "[]" when there is none or no database.
+// The text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorbit_key_wraps() {
+  static std::string text;
+  nlohmann::json wraps = nlohmann::json::array();
+  try {
+    if (app() && app()->session().databaseOpen())
+      for (const auto& wrap : app()->session().storedWraps())
+        wraps.push_back({{"salt", quorbit::crypto::toBase64(wrap.salt)}, {"iterations", wrap.iterations}});
+  } catch (const std::exception&) {
+    // The core's own unlock then reports what is wrong with the stored key.
+    wraps = nlohmann::json::array();
+  }
+  text = wraps.dump();
+  return text.c_str();
 }
 
 // The answer comes back through deliverAnswer with the same ticket.

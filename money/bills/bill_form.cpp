@@ -20,7 +20,7 @@ json choices(const std::array<Label, N>& labels) {
 }
 
 template <std::size_t N>
-bool oneOf(const std::array<Label, N>& labels, const std::string& value) {
+bool isOneOf(const std::array<Label, N>& labels, const std::string& value) {
   for (const auto& l : labels)
     if (l.id == value) return true;
   return false;
@@ -100,13 +100,13 @@ FormCheck checkBillForm(const json& form, const FinanceStore& store) {
   }
 
   std::string frequency = textOf(f, "frequency");
-  if (!oneOf(kFrequencies, frequency)) frequency = "monthly";
+  if (!isOneOf(kFrequencies, frequency)) frequency = "monthly";
   const std::string due = textOf(f, "nextDueDate");
   if (!texts::isIsoDate(due)) errors["nextDueDate"] = "Pick the next due date.";
 
   std::int64_t interval = 1;
   std::string unit = textOf(f, "customUnit");
-  if (!oneOf(kCustomUnits, unit)) unit = "month";
+  if (!isOneOf(kCustomUnits, unit)) unit = "month";
   if (frequency == "custom") {
     switch (texts::readWholeNumber(textOf(f, "customInterval"), interval)) {
       case texts::TypedNumber::Empty:

@@ -21,7 +21,7 @@ using namespace business;
 
 constexpr const char* kNoInvoice = "That invoice no longer exists.";
 constexpr const char* kNoClient = "That client no longer exists.";
-constexpr const char* kNoEntry = "That time entry no longer exists.";
+constexpr const char* kNoTimeEntry = "That time entry no longer exists.";
 constexpr const char* kNoExpense = "That expense no longer exists.";
 
 std::optional<std::string> optionalId(const Params& p, const char* name) {
@@ -79,7 +79,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
   // ---- views ----
   router.add("business.counts", [=](const json&) { return counts(view()); });
   router.add("business.timer", [=](const json&) { return timerBar(view()); });
-  router.add("business.overview", [=](const json&) { return overview(view()); });
+  router.add("business.overview", [=](const json&) { return business::overview(view()); });
   router.add("business.dashboard", [=](const json&) { return dashboardCard(view()); });
   // params: weekOf (a day of the timesheet's week).
   router.add("business.time",
@@ -207,7 +207,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     return json{{"notice", id.empty() ? formatDuration(entry.minutes) + " h added" : "Time entry saved"}};
   });
   router.add("business.deleteTimeEntry", [=](const json& params) {
-    const TimeEntry removed = store->deleteTimeEntry(Params(params).id("id", kNoEntry));
+    const TimeEntry removed = store->deleteTimeEntry(Params(params).id("id", kNoTimeEntry));
     return json{{"undo", timeEntrySchema().toJson(removed)}, {"notice", "Time entry deleted"}};
   });
   router.add("business.restoreTimeEntry", [=](const json& params) {
@@ -226,7 +226,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     return json{{"notice", "Timer started"}};
   });
   router.add("business.stopTimer", [=](const json& params) {
-    const auto entry = store->stopTimer(Params(params).id("id", kNoEntry));
+    const auto entry = store->stopTimer(Params(params).id("id", kNoTimeEntry));
     if (!entry) return json{{"notice", nullptr}};
     return json{{"notice", "Stopped: " + formatDuration(entry->minutes) + " h saved"}};
   });

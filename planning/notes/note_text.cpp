@@ -1,5 +1,6 @@
 #include "planning/notes/note_text.hpp"
 
+#include "core/text/ascii.hpp"
 #include "core/text/unicode.hpp"
 
 namespace quorbit::notes {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr std::size_t kTitleFromBodyMax = 80;
 
-bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
 // Each line of the text, without its line break.
@@ -32,7 +32,7 @@ std::size_t titleMarks(std::string_view line) {
     if (c == '[' && i + 2 < line.size() && (line[i + 1] == 'x' || line[i + 1] == 'X') && line[i + 2] == ']') {
       i += 3;
     } else if (c == '#' || c == '>' || c == '*' || c == '-' || c == '+' || c == '.' || c == '[' || c == ']' ||
-               isBlank(c) || isAsciiDigit(c)) {
+               isBlank(c) || texts::isAsciiDigit(c)) {
       ++i;
     } else {
       break;
@@ -96,7 +96,7 @@ std::size_t lineMark(std::string_view line) {
   } else if (i < line.size() && (line[i] == '>' || line[i] == '-' || line[i] == '*' || line[i] == '+')) {
     ++i;
   } else {
-    while (i < line.size() && isAsciiDigit(line[i])) ++i;
+    while (i < line.size() && texts::isAsciiDigit(line[i])) ++i;
     if (i == markStart || i >= line.size() || line[i] != '.') return 0;
     ++i;
   }

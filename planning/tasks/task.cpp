@@ -77,6 +77,8 @@ TaskInput inputOf(const Task& task) {
           task.dueDate, task.dueTime, task.recurrence, task.subtasks};
 }
 
+std::span<const PriorityInfo> priorities() { return kPriorities; }
+
 const PriorityInfo& priorityInfo(std::string_view priority) {
   for (const auto& info : kPriorities)
     if (info.id == priority) return info;

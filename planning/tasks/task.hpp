@@ -3,6 +3,7 @@
 // validation, JSON and export columns.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,5 +75,7 @@ struct PriorityInfo {
   std::string_view id, label, color;  // color empty for none
 };
 const PriorityInfo& priorityInfo(std::string_view priority);
+// Every priority, lowest first.
+std::span<const PriorityInfo> priorities();
 
 }  // namespace quorbit::tasks

@@ -49,7 +49,6 @@ constexpr Choice kRepeats[] = {{"never", "Never"},         {"daily", "Every day"
 constexpr Choice kUnits[] = {
     {"daily", "day(s)"}, {"weekly", "week(s)"}, {"monthly", "month(s)"}, {"yearly", "year(s)"}};
 constexpr Choice kEnds[] = {{"never", "Never"}, {"onDate", "On a date"}, {"afterCount", "After a number of times"}};
-constexpr std::string_view kPriorities[] = {"none", "low", "medium", "high"};
 
 bool isFreq(const std::string& value) {
   return std::any_of(std::begin(kUnits), std::end(kUnits), [&](const Choice& c) { return c.value == value; });
@@ -64,9 +63,9 @@ nlohmann::json choiceList(const Choice (&choices)[N]) {
 
 // Every select of the form by its field name: [{value, label}].
 nlohmann::json formChoices() {
-  nlohmann::json priorities = nlohmann::json::array();
-  for (const auto id : kPriorities) priorities.push_back({{"value", id}, {"label", priorityInfo(id).label}});
-  return {{"priority", std::move(priorities)},
+  nlohmann::json priorityChoices = nlohmann::json::array();
+  for (const auto& p : priorities()) priorityChoices.push_back({{"value", p.id}, {"label", p.label}});
+  return {{"priority", std::move(priorityChoices)},
           {"repeat", choiceList(kRepeats)},
           {"unit", choiceList(kUnits)},
           {"endType", choiceList(kEnds)}};

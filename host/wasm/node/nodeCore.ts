@@ -1,11 +1,13 @@
 // The WebAssembly core under Node, with the browser build's own platform
 // (Intl, @noble ciphers, files in memory): scripts and tests call its bridge
 // as the core worker does.
+import { KeysAhead, passToCore, type CoreCalls } from '../../../web/src/core/keysAhead';
 import { makePlatform } from '../../../web/src/core/platform';
 import { FileStore } from '../../../web/src/core/storage';
+import { filesIn } from './nodeFiles';
 
-interface CoreModule {
-  ccall(name: string, returns: null, types: string[], args: unknown[]): void;
+interface CoreModule extends CoreCalls {
+  ccall(name: 'quorbit_start', returns: null, types: ['string', 'number'], args: [string, number]): void;
 }
 type CoreFactory = (options: object) => Promise<CoreModule>;
 
@@ -14,15 +16,24 @@ export interface NodeCore {
   events: unknown[];
 }
 
-export async function startNodeCore(moduleFile: string): Promise<NodeCore> {
+// `dataDir`: a folder for the database; without one it stays in memory.
+export async function startNodeCore(moduleFile: string, dataDir?: string): Promise<NodeCore> {
   const { default: createCore } = (await import(moduleFile)) as { default: CoreFactory };
-  const files = await FileStore.create();
+  const files = dataDir ? FileStore.over(filesIn(dataDir)) : await FileStore.create();
   const waiting = new Map<number, (answer: string) => void>();
   const events: unknown[] = [];
-  const platform = makePlatform(files, {
-    deliverAnswer: (ticket, answer) => waiting.get(ticket)?.(answer),
-    deliverEvent: (event) => events.push(JSON.parse(event)),
-  });
+  const keysAhead = new KeysAhead();
+  const platform = makePlatform(
+    files,
+    {
+      deliverAnswer: (ticket, answer) => {
+        keysAhead.release(ticket);
+        waiting.get(ticket)?.(answer);
+      },
+      deliverEvent: (event) => events.push(JSON.parse(event)),
+    },
+    keysAhead,
+  );
   const core = await createCore({ platform });
   core.ccall('quorbit_start', null, ['string', 'number'], ['/quorbit', 0]);
   let nextTicket = 1;
@@ -35,7 +46,7 @@ export async function startNodeCore(moduleFile: string): Promise<NodeCore> {
           waiting.delete(ticket);
           resolve(JSON.parse(answer));
         });
-        core.ccall('quorbit_call', null, ['number', 'string'], [ticket, JSON.stringify(request)]);
+        void passToCore(core, keysAhead, ticket, JSON.stringify(request));
       });
     },
   };

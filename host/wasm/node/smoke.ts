@@ -1,6 +1,7 @@
 // The WebAssembly core answers its bridge under Node: the session's status,
 // a password set (PBKDF2 and the sealed data key), a task added and read back
-// (SQLite, AES-GCM, the search fold and collation through Intl).
+// (SQLite, AES-GCM, the search fold and collation through Intl), locked and
+// unlocked again.
 import assert from 'node:assert/strict';
 import { startNodeCore } from './nodeCore';
 
@@ -19,4 +20,12 @@ const added = await result('tasks.quickAdd', { title: 'Café order' });
 const found = await result('tasks.view', { view: 'all', q: 'CAFE' });
 assert.match(JSON.stringify(found), new RegExp(String(added.id)));
 assert.doesNotMatch(JSON.stringify(await result('tasks.view', { view: 'all', q: 'tea' })), new RegExp(String(added.id)));
+// Unlocking takes the key WebCrypto derived ahead; a wrong password still fails.
+await result('session.lock');
+const wrong = (await core.call({ id: ++id, method: 'session.unlock', params: { password: 'wrong horse' } })) as {
+  error?: { name?: string };
+};
+assert.equal(wrong.error?.name, 'WrongPasswordError');
+assert.equal((await result('session.unlock', { password: 'correct horse' })).status, 'unlocked');
+assert.match(JSON.stringify(await result('tasks.view', { view: 'all' })), new RegExp(String(added.id)));
 process.exit(0);

@@ -2,14 +2,13 @@
 // database and every record, like the native process. The page sends it
 // bridge requests and gets answers and events back; only one tab of the
 // origin may run it (a Web Lock), so two never write the same database.
+import { KeysAhead, passToCore, type CoreCalls } from './keysAhead';
 import { makePlatform } from './platform';
 import { FileStore } from './storage';
 import type { FromCore, ToCore } from './messages';
 
-interface CoreModule {
-  _quorbit_start(dataDir: number, testHooks: number): void;
-  _quorbit_call(ticket: number, request: number): void;
-  ccall(name: string, returns: null, types: string[], args: unknown[]): void;
+interface CoreModule extends CoreCalls {
+  ccall(name: 'quorbit_start', returns: null, types: ['string', 'number'], args: [string, number]): void;
 }
 type CoreFactory = (options: object) => Promise<CoreModule>;
 
@@ -40,6 +39,8 @@ function holdTheOnlyCore(): Promise<boolean> {
   });
 }
 
+const keysAhead = new KeysAhead();
+
 async function start(): Promise<CoreModule> {
   if (!(await holdTheOnlyCore())) throw new Error(OPEN_ELSEWHERE);
   const files = await FileStore.create();
@@ -49,10 +50,17 @@ async function start(): Promise<CoreModule> {
   // Emscripten 3.1.6 recognises only classic workers and finds no way to
   // load the .wasm in a module worker: it gets the compiled module instead.
   const compiled = await WebAssembly.compileStreaming(fetch(new URL('core/quorbit-core.wasm', coreDir)));
-  const platform = makePlatform(files, {
-    deliverAnswer: (ticket, answer) => post({ type: 'answer', ticket, answer }),
-    deliverEvent: (event) => post({ type: 'event', event }),
-  });
+  const platform = makePlatform(
+    files,
+    {
+      deliverAnswer: (ticket, answer) => {
+        keysAhead.release(ticket);
+        post({ type: 'answer', ticket, answer });
+      },
+      deliverEvent: (event) => post({ type: 'event', event }),
+    },
+    keysAhead,
+  );
   const core = await createCore({
     platform,
     instantiateWasm(imports: WebAssembly.Imports, done: (instance: WebAssembly.Instance) => void) {
@@ -70,9 +78,12 @@ ready.catch((error: unknown) => {
   post({ type: 'failed', message: error instanceof Error && error.message === OPEN_ELSEWHERE ? OPEN_ELSEWHERE : '' });
 });
 
+// One call after another, in the order sent, though an unlock first waits
+// for WebCrypto.
+let queue: Promise<unknown> = ready;
 scope.onmessage = ({ data }) => {
-  void ready.then(
-    (core) => core.ccall('quorbit_call', null, ['number', 'string'], [data.ticket, data.request]),
-    () => {},
-  );
+  queue = queue
+    .then(() => ready)
+    .then((core) => passToCore(core, keysAhead, data.ticket, data.request))
+    .catch(() => undefined);
 };

@@ -5,6 +5,7 @@ import { gcm } from '@noble/ciphers/aes.js';
 import { pbkdf2 } from '@noble/hashes/pbkdf2.js';
 import { sha256 } from '@noble/hashes/sha2.js';
 import { answer } from './intl';
+import type { KeysAhead } from './keysAhead';
 import type { FileStore } from './storage';
 
 export interface CoreOutput {
@@ -49,10 +50,12 @@ export const ciphers = {
   },
 };
 
-export function makePlatform(files: FileStore, output: CoreOutput) {
+export function makePlatform(files: FileStore, output: CoreOutput, keysAhead: KeysAhead) {
   return {
     ...output,
     ...ciphers,
+    pbkdf2Sha256: (password: Uint8Array, salt: Uint8Array, iterations: number, out: Uint8Array): number =>
+      keysAhead.take(password, salt, iterations, out) ? 1 : ciphers.pbkdf2Sha256(password, salt, iterations, out),
     answer,
     httpSend,
     files: {

@@ -13,7 +13,7 @@ interface SyncAccessHandle {
   close(): void;
 }
 
-interface StoredFile {
+export interface StoredFile {
   read(into: Uint8Array, at: number): number;
   write(data: Uint8Array, at: number): number;
   truncate(size: number): void;
@@ -66,7 +66,7 @@ function handleFile(handle: SyncAccessHandle): StoredFile {
 }
 
 // The database and the companions SQLite may make beside it.
-const KEPT_NAMES = ['quorapp.sqlite', 'quorapp.sqlite-journal', 'quorapp.sqlite-wal'];
+export const KEPT_NAMES = ['quorapp.sqlite', 'quorapp.sqlite-journal', 'quorapp.sqlite-wal'];
 
 function baseName(path: string): string {
   return path.slice(path.lastIndexOf('/') + 1);
@@ -99,6 +99,11 @@ export class FileStore {
     } catch {
       return new FileStore(new Map(), false);
     }
+  }
+
+  /** Kept files the host provides itself (Node's own files, in tests). */
+  static over(kept: Map<string, StoredFile>): FileStore {
+    return new FileStore(kept, true);
   }
 
   private find(path: string): StoredFile | undefined {
