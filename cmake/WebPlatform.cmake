@@ -95,14 +95,19 @@ add_custom_command(OUTPUT ${QUORBIT_TEST_PLATFORM}
   DEPENDS ${CMAKE_SOURCE_DIR}/host/wasm/node/testPlatform.ts ${CMAKE_SOURCE_DIR}/web/src/core/intl.ts
           ${CMAKE_SOURCE_DIR}/web/src/core/platform.ts)
 add_custom_target(quorbit_web_test_platform DEPENDS ${QUORBIT_TEST_PLATFORM})
+# Node's fetch refuses the .wasm's file path, so each test is handed its bytes.
 file(WRITE ${CMAKE_BINARY_DIR}/test-platform-pre.js
-  "Module['platform'] = require('${QUORBIT_TEST_PLATFORM}').platform;\n")
+  "Module['platform'] = require('${QUORBIT_TEST_PLATFORM}').platform;\n"
+  "Module['wasmBinary'] = require('fs').readFileSync(__filename.replace(/\\.js$/, '.wasm'));\n")
 add_custom_target(quorbit_web_tests)
+# The tests are CommonJS scripts; the repository's package.json says its .js are modules.
+file(WRITE ${CMAKE_BINARY_DIR}/package.json "{ \"type\": \"commonjs\" }\n")
 
 function(quorbit_web_test name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_link_options(${name} PRIVATE -O0 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
     --pre-js ${CMAKE_BINARY_DIR}/test-platform-pre.js)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/test-platform-pre.js)
   add_dependencies(${name} quorbit_web_test_platform)
   add_dependencies(quorbit_web_tests ${name})
   add_test(NAME ${name} COMMAND node $<TARGET_FILE:${name}>)

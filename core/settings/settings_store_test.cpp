@@ -21,8 +21,11 @@ class SettingsStoreTest : public ::testing::Test, protected testing::TempDatabas
     SettingsStore fresh(*db);
     return fresh.load();
   }
-  // Writes a raw meta text, as a damaged or foreign file might hold.
+  // Writes a raw meta text, as a damaged or foreign file might hold, while
+  // the application has the file closed (the browser build's connection
+  // holds it exclusively).
   void writeRawMeta(const char* value) {
+    db.reset();
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open((folder / db::kDatabaseFileName).c_str(), &raw), SQLITE_OK);
     sqlite3_stmt* st = nullptr;

@@ -1,9 +1,11 @@
 #include "core/stores/json_writer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-
-#include <nlohmann/json.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
@@ -85,13 +87,33 @@ void JsonWriter::integer(std::int64_t value) {
   out_.append(buf, end);
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// What std::to_chars(double) writes, for the browser build's C++ library,
+// which lacks it: the fewest significant digits that read back as the same
+// value, in fixed or scientific form, whichever is shorter (fixed on a tie).
+std::string shortestText(double value) {
+  char scientific[40];
+  int precision = 0;
+  for (; precision < 17; ++precision) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", precision, value);
+    if (std::strtod(scientific, nullptr) == value) break;
+  }
+  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  char fixed[400];
+  std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, precision - exponent), value);
+  return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
+}
+
+}  // namespace
+#endif
+
 void JsonWriter::number(double value) {
   if (!std::isfinite(value)) return null();
   separate();
 #ifdef __EMSCRIPTEN__
-  // The browser build's C++ library lacks floating-point to_chars; this is
-  // the same shortest round-trip text, JSON's way.
-  out_ += nlohmann::json(value).dump();
+  out_ += shortestText(value);
 #else
   char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);

@@ -6,9 +6,9 @@ import { makePlatform } from '../../../web/src/core/platform';
 import { FileStore } from '../../../web/src/core/storage';
 import { filesIn } from './nodeFiles';
 
-interface CoreModule extends CoreCalls {
+type CoreModule = CoreCalls & {
   ccall(name: 'quorbit_start', returns: null, types: ['string', 'number'], args: [string, number]): void;
-}
+};
 type CoreFactory = (options: object) => Promise<CoreModule>;
 
 export interface NodeCore {

@@ -7,9 +7,9 @@ import { makePlatform } from './platform';
 import { FileStore } from './storage';
 import type { FromCore, ToCore } from './messages';
 
-interface CoreModule extends CoreCalls {
+type CoreModule = CoreCalls & {
   ccall(name: 'quorbit_start', returns: null, types: ['string', 'number'], args: [string, number]): void;
-}
+};
 type CoreFactory = (options: object) => Promise<CoreModule>;
 
 const scope = self as unknown as {
