@@ -141,6 +141,24 @@ void Router::handleTextAsync(std::string_view request, std::function<void(std::s
   }
 }
 
+json Router::handleTogether(json requests) const {
+  if (requests.size() > kMaxCallsTogether) {
+    return {{"id", nullptr}, {"error", {{"name", "BadRequest"}, {"message", "The request carries too many calls."}}}};
+  }
+  json answers = json::array();
+  for (auto& request : requests) {
+    // One that answers later would hold up the others.
+    const auto method = request.is_object() ? request.find("method") : request.end();
+    if (method != request.end() && method->is_string() && asyncHandlers_.count(method->get<std::string>())) {
+      answers.push_back({{"id", idOf(request)},
+                         {"error", {{"name", "BadRequest"}, {"message", "That operation is sent on its own."}}}});
+      continue;
+    }
+    answers.push_back(handle(std::move(request)));
+  }
+  return answers;
+}
+
 std::string Router::handleText(std::string_view request) const {
   json parsed;
   try {
@@ -151,7 +169,9 @@ std::string Router::handleText(std::string_view request) const {
     return answer.dump();
   }
   // Replace invalid UTF-8 rather than throw: a handler may echo user text.
-  return handle(std::move(parsed)).dump(-1, ' ', false, json::error_handler_t::replace);
+  const bool together = parsed.is_array() && !parsed.empty();
+  return (together ? handleTogether(std::move(parsed)) : handle(std::move(parsed)))
+      .dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace quorbit

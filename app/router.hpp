@@ -17,6 +17,9 @@ namespace quorbit {
 
 using json = nlohmann::json;
 
+// The most calls one request may carry together.
+inline constexpr std::size_t kMaxCallsTogether = 32;
+
 class Router {
  public:
   using Handler = std::function<json(const json& params)>;
@@ -43,13 +46,16 @@ class Router {
   // {"id", "method", "params"?} -> {"id", "result"} or {"id", "error"}.
   json handle(json request) const;
   // The same for raw text from a transport; bad or too deeply nested JSON is
-  // answered, never thrown.
+  // answered, never thrown. An array of calls (methods that answer at once)
+  // is answered with an array, each call run in turn: what a page asks
+  // together with an unlock then reads the data it opened.
   std::string handleText(std::string_view request) const;
   // Either kind of method; `reply` gets the answer text when it is ready.
   void handleTextAsync(std::string_view request, std::function<void(std::string)> reply) const;
 
  private:
   void checkAnswer(const std::string& method, const json& result) const;
+  json handleTogether(json requests) const;
 
   std::map<std::string, Handler> handlers_;
   std::map<std::string, AsyncHandler> asyncHandlers_;

@@ -68,6 +68,35 @@ TEST(Router, RefusesMalformedRequestsWithoutThrowing) {
   EXPECT_EQ(fromText["error"]["name"], "BadRequest");
 }
 
+TEST(Router, AnswersCallsSentTogetherInTheirOrder) {
+  Router router = routerWithFailures();
+  std::vector<std::string> ran;
+  router.add("note.first", [&](const json&) {
+    ran.push_back("first");
+    return json(1);
+  });
+  router.add("note.second", [&](const json&) {
+    ran.push_back("second");
+    return json(2);
+  });
+  router.addAsync("later.answer", [](const json&, Router::Answer answer) { answer([] { return json(3); }); });
+  const json answers = json::parse(router.handleText(
+      R"([{"id":1,"method":"note.first"},{"id":2,"method":"fail.user"},{"id":3,"method":"later.answer"},)"
+      R"({"id":4,"method":"note.second"}])"));
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0], (json{{"id", 1}, {"result", 1}}));
+  EXPECT_EQ(answers[1]["error"]["message"], "That task no longer exists.");
+  EXPECT_EQ(answers[2]["error"]["name"], "BadRequest") << "an operation that answers later is sent on its own";
+  EXPECT_EQ(answers[3], (json{{"id", 4}, {"result", 2}}));
+
+  json tooMany = json::array();
+  for (std::size_t i = 0; i <= kMaxCallsTogether; ++i) tooMany.push_back({{"id", i}, {"method", "note.first"}});
+  EXPECT_EQ(json::parse(router.handleText(tooMany.dump()))["error"]["name"], "BadRequest");
+  EXPECT_EQ(json::parse(router.handleText("[]"))["error"]["name"], "BadRequest");
+  EXPECT_EQ(ran.size(), 2u) << "a refused request runs none of its calls";
+}
+
 TEST(Router, RefusesDeeplyNestedCallsWithASentence) {
   const Router router = routerWithFailures();
   const std::string deep(200000, '[');

@@ -264,31 +264,42 @@ ReadResult Database::readAll(const crypto::DataKey& key, std::string_view table)
   return result;
 }
 
+Database::StoredRows Database::readStored(std::string_view table) {
+  StoredRows rows;
+  Bound q(db_, statement("SELECT id, iv, data FROM " + quotedTable(table)));
+  while (q.step()) {
+    StoredRows::Span span{};
+    auto append = [&](const void* p, int n, std::size_t& at, std::size_t& length) {
+      at = rows.arena.size();
+      length = n > 0 ? static_cast<std::size_t>(n) : 0;
+      if (p && length) rows.arena.append(static_cast<const char*>(p), length);
+    };
+    append(sqlite3_column_text(q.stmt(), 0), sqlite3_column_bytes(q.stmt(), 0), span.id, span.idLength);
+    append(sqlite3_column_blob(q.stmt(), 1), sqlite3_column_bytes(q.stmt(), 1), span.iv, span.ivLength);
+    append(sqlite3_column_blob(q.stmt(), 2), sqlite3_column_bytes(q.stmt(), 2), span.data, span.dataLength);
+    rows.spans.push_back(span);
+  }
+  return rows;
+}
+
+void Database::readAhead(std::span<const std::string_view> tables) {
+  for (std::string_view table : tables) readAhead_.insert_or_assign(std::string(table), readStored(table));
+}
+
+void Database::forgetReadAhead() { readAhead_.clear(); }
+
 std::vector<std::string> Database::visitAll(
     const crypto::DataKey& key, std::string_view table, const std::function<void(std::size_t)>& sized,
     const std::function<void(std::size_t, const std::string&, const std::string&)>& visit) {
-  // One arena for every row: a load reads 100000 rows, and three
-  // allocations per row would cost more than opening them.
-  struct Span {
-    std::size_t id, idLength, iv, ivLength, data, dataLength;
-  };
-  std::string arena;
-  std::vector<Span> spans;
-  {
-    Bound q(db_, statement("SELECT id, iv, data FROM " + quotedTable(table)));
-    while (q.step()) {
-      Span span{};
-      auto append = [&](const void* p, int n, std::size_t& at, std::size_t& length) {
-        at = arena.size();
-        length = n > 0 ? static_cast<std::size_t>(n) : 0;
-        if (p && length) arena.append(static_cast<const char*>(p), length);
-      };
-      append(sqlite3_column_text(q.stmt(), 0), sqlite3_column_bytes(q.stmt(), 0), span.id, span.idLength);
-      append(sqlite3_column_blob(q.stmt(), 1), sqlite3_column_bytes(q.stmt(), 1), span.iv, span.ivLength);
-      append(sqlite3_column_blob(q.stmt(), 2), sqlite3_column_bytes(q.stmt(), 2), span.data, span.dataLength);
-      spans.push_back(span);
-    }
+  StoredRows rows;
+  if (auto ahead = readAhead_.find(table); ahead != readAhead_.end()) {
+    rows = std::move(ahead->second);
+    readAhead_.erase(ahead);
+  } else {
+    rows = readStored(table);
   }
+  const std::string& arena = rows.arena;
+  const auto& spans = rows.spans;
   sized(spans.size());
   auto bytes = [&](std::size_t at, std::size_t length) {
     return crypto::ByteView(reinterpret_cast<const std::uint8_t*>(arena.data()) + at, length);
@@ -297,7 +308,7 @@ std::vector<std::string> Database::visitAll(
   parallelFor(spans.size(), [&](std::size_t begin, std::size_t end) {
     std::string id, label, text;
     for (std::size_t i = begin; i < end; ++i) {
-      const Span& s = spans[i];
+      const auto& s = spans[i];
       id.assign(arena, s.id, s.idLength);
       label = recordAddress(table, id);
       if (!crypto::tryOpenText(key, bytes(s.iv, s.ivLength), bytes(s.data, s.dataLength), label, text)) continue;
@@ -344,6 +355,7 @@ void Database::limitPages(int pages) { exec(("PRAGMA max_page_count=" + std::to_
 
 void Database::transaction(const std::function<void(Transaction&)>& body) {
   if (inTransaction_) throw std::logic_error("Transactions do not nest.");
+  readAhead_.clear();  // what it writes would not be in them
   exec("BEGIN IMMEDIATE");
   inTransaction_ = true;
   try {

@@ -146,6 +146,12 @@ class Database {
   std::vector<std::string> visitAll(
       const crypto::DataKey& key, std::string_view table, const std::function<void(std::size_t rowCount)>& sized,
       const std::function<void(std::size_t row, const std::string& id, const std::string& text)>& visit);
+  // Reads the stored rows of the tables now, before the key is at hand; the
+  // next visitAll of each opens them without reading again (an unlock reads
+  // while the password's key is derived). Any write transaction drops them,
+  // and so does forgetReadAhead.
+  void readAhead(std::span<const std::string_view> tables);
+  void forgetReadAhead();
   // Same, parsed with nlohmann; rows that are not JSON count as unreadable.
   std::pair<std::vector<nlohmann::json>, std::vector<std::string>> readAllJson(const crypto::DataKey& key,
                                                                                std::string_view table);
@@ -210,6 +216,17 @@ class Database {
   friend class Transaction;
   Database(sqlite3* handle, const Clock& clock);
   void migrate();
+  // A table's rows as stored, not yet opened: one arena for every row, since
+  // a load reads 100000 rows and three allocations per row would cost more
+  // than opening them.
+  struct StoredRows {
+    struct Span {
+      std::size_t id, idLength, iv, ivLength, data, dataLength;
+    };
+    std::string arena;
+    std::vector<Span> spans;
+  };
+  StoredRows readStored(std::string_view table);
   sqlite3_stmt* statement(const std::string& sql);
   void exec(const char* sql);
   void notify(const std::vector<std::string>& tables);
@@ -217,6 +234,7 @@ class Database {
   sqlite3* db_;
   const Clock& clock_;
   std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+  std::map<std::string, StoredRows, std::less<>> readAhead_;
   // Shared so an unregister function outliving the database stays harmless.
   std::shared_ptr<std::map<std::uint64_t, ChangeListener>> listeners_;
   std::uint64_t nextListenerId_ = 1;

@@ -1,8 +1,11 @@
 #pragma once
-// Splits [0, count) into one contiguous chunk per core and runs body(begin,
-// end) on each, the first chunk on the calling thread. Small inputs stay on
-// the calling thread. The first exception thrown by a chunk is rethrown.
+// Runs body(begin, end) over [0, count) on one thread per core (the calling
+// thread among them), in blocks taken from a shared counter: the cores are
+// shared with other programs, and a thread paused by the machine leaves its
+// remaining blocks to the others instead of holding up the end. Small inputs
+// stay on the calling thread. The first exception thrown is rethrown.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <thread>
@@ -24,10 +27,12 @@ void parallelFor(std::size_t count, Body&& body, std::size_t minPerThread = 256)
   }
   std::vector<std::exception_ptr> errors(threads);
   std::vector<std::thread> workers;
-  const std::size_t chunk = (count + threads - 1) / threads;
+  const std::size_t block = std::max<std::size_t>(64, count / (threads * 8));
+  std::atomic<std::size_t> next{0};
   auto run = [&](std::size_t t) {
     try {
-      body(t * chunk, std::min(count, (t + 1) * chunk));
+      for (std::size_t begin = next.fetch_add(block); begin < count; begin = next.fetch_add(block))
+        body(begin, std::min(count, begin + block));
     } catch (...) {
       errors[t] = std::current_exception();
     }

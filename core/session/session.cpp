@@ -1,6 +1,7 @@
 #include "core/session/session.hpp"
 
 #include <exception>
+#include <future>
 
 #include "core/crypto/base64.hpp"
 #include "core/crypto/envelope.hpp"
@@ -23,6 +24,24 @@ bool opensFirstRow(db::Database& db, const crypto::DataKey& key) {
   }
   return true;
 }
+
+// Deriving the key from the password is most of an unlock's wait on one
+// core; meanwhile this thread reads the rows the load will open.
+crypto::DataKeyPtr openReadingAhead(db::Database& db, const crypto::WrappedKey& vault, std::string_view password) {
+  auto opening = std::async(std::launch::async, [&vault, password] { return crypto::openWrappedKey(vault, password); });
+  try {
+    db.readAhead(db::kSyncedTables);
+  } catch (...) {
+    db.forgetReadAhead();  // the load reads again and reports what failed
+  }
+  return opening.get();
+}
+
+// Rows read ahead live only as long as the unlock that read them.
+struct ReadAheadScope {
+  db::Database& db;
+  ~ReadAheadScope() { db.forgetReadAhead(); }
+};
 
 std::string startupErrorMessage(const std::string& failure) {
   std::string message =
@@ -192,9 +211,10 @@ void Session::unlock(std::string_view password) {
     enter(Status::setup);
     return;
   }
+  const ReadAheadScope readAhead{database()};
   crypto::DataKeyPtr key;
   try {
-    key = crypto::openWrappedKey(*vault, password);
+    key = openReadingAhead(database(), *vault, password);
   } catch (const WrongPasswordError&) {
     auto pending = readWrapped(kPendingVaultKeyMetaKey);
     if (!pending) throw;

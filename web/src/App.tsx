@@ -19,7 +19,7 @@ import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
-export { prefetchToday } from './shell/prefetchToday';
+export { firstFrameQueries, prefetchToday } from './shell/prefetchToday';
 
 export function App() {
   return (

@@ -208,6 +208,12 @@ function workerTransport(): Transport {
 // The web build (vite --mode web) carries its own core; the others reach a native one.
 const WEB_BUILD = import.meta.env.MODE === 'web';
 
+interface BridgeAnswerText<T = unknown> {
+  id: number | null;
+  result?: T;
+  error?: BridgeErrorInfo;
+}
+
 type Listener = (event: BridgeEvent) => void;
 const listeners = new Map<string, Set<Listener>>();
 let transport: Transport | null = null;
@@ -234,9 +240,37 @@ export async function call<T = unknown>(method: string, params?: object, options
 export async function call<T>(method: string, params: object = {}, options: CallOptions = {}): Promise<T> {
   const id = nextId++;
   const text = await current().send(JSON.stringify({ id, method, params }), options);
-  const answer = JSON.parse(text) as { id: number; result?: T; error?: BridgeErrorInfo };
+  const answer = JSON.parse(text) as BridgeAnswerText<T>;
   if (answer.error) throw new BridgeError(answer.error);
   return answer.result as T;
+}
+
+export interface CallRequest {
+  method: string;
+  params?: object;
+}
+
+// Several calls in one message, which the core runs in this order, one after
+// the other: what a page asks together with an unlock reads the data the
+// unlock opened. Each call answers or fails on its own. Only methods that
+// answer at once may be sent together.
+export function callTogether(requests: CallRequest[]): Promise<unknown>[] {
+  const ids = requests.map(() => nextId++);
+  const message = JSON.stringify(requests.map(({ method, params = {} }, i) => ({ id: ids[i], method, params })));
+  const answers = current()
+    .send(message, {})
+    .then((text) => {
+      const parsed = JSON.parse(text) as BridgeAnswerText | BridgeAnswerText[];
+      // A refused message answers once, for all.
+      return Array.isArray(parsed) ? parsed : ids.map(() => parsed);
+    });
+  return ids.map((_id, i) =>
+    answers.then((all) => {
+      const answer = all[i];
+      if (!answer || answer.error) throw new BridgeError(answer?.error ?? { name: 'Error', message: 'Something went wrong.' });
+      return answer.result;
+    }),
+  );
 }
 
 // Offers a file the core made for saving: the desktop window's save dialog,

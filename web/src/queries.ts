@@ -2,7 +2,7 @@
 // reads; a "changed" event refetches exactly the queries that read a changed
 // table, and a new day or a session change refetches everything.
 import { QueryClient, queryOptions, type QueryKey } from '@tanstack/react-query';
-import { call, on } from './bridge';
+import { call, on, type CallRequest } from './bridge';
 import type { BridgeAnswer, BridgeMethod } from './generated/views';
 import { takeEarlyAnswer } from './earlyAnswers';
 
@@ -22,6 +22,11 @@ export function bridgeQuery<M extends BridgeMethod>(method: M, params: object = 
   });
 }
 
+/** The bridge call a bridge query makes. */
+export function requestOf(key: QueryKey): CallRequest {
+  return { method: String(key[1]), params: key[2] as object };
+}
+
 // A query reading ANY_TABLE (counts over all data) is refetched on every change.
 export const ANY_TABLE = '*';
 
@@ -35,5 +40,9 @@ export function connectQueryCacheToCore(): void {
     queryClient.invalidateQueries({ predicate: (q) => readsAnyOf(q.queryKey, e.tables) }),
   );
   on('today', () => queryClient.invalidateQueries());
-  on('session', () => queryClient.invalidateQueries());
+  // Unlocking changes no answer a page keeps: record answers went at the
+  // lock, and settings, formats and app facts do not depend on it.
+  on('session', (e) => {
+    if (e.status !== 'unlocked') void queryClient.invalidateQueries();
+  });
 }

@@ -24,12 +24,23 @@ const OPENS_STORED_KEY: Record<string, string> = {
   'session.changePassword': 'currentPassword',
 };
 
+interface Call {
+  method?: string;
+  params?: Record<string, unknown>;
+}
+
+function passwordOf({ method, params }: Call): string | undefined {
+  const field = method ? OPENS_STORED_KEY[method] : undefined;
+  const password = field ? params?.[field] : undefined;
+  return typeof password === 'string' && password !== '' ? password : undefined;
+}
+
+/** The password of a call, or of the first call sent together, that opens the stored key. */
 export function passwordOpeningStoredKey(request: string): string | undefined {
   try {
-    const { method, params } = JSON.parse(request) as { method?: string; params?: Record<string, unknown> };
-    const field = method ? OPENS_STORED_KEY[method] : undefined;
-    const password = field ? params?.[field] : undefined;
-    return typeof password === 'string' && password !== '' ? password : undefined;
+    const parsed = JSON.parse(request) as Call | Call[];
+    const calls = Array.isArray(parsed) ? parsed : [parsed];
+    return calls.map(passwordOf).find((password) => password !== undefined);
   } catch {
     return undefined;
   }

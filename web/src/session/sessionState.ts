@@ -4,7 +4,7 @@ import { queryOptions, useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { queryClient } from '../queries';
 import { takeEarlyAnswer } from '../earlyAnswers';
-import { prefetchUnlocked } from '../appChunk';
+import { openingCall, prefetchUnlocked } from '../appChunk';
 import type { SessionState } from '../generated/views';
 
 export type { SessionState };
@@ -21,9 +21,23 @@ export function useSessionState() {
   return useQuery(sessionQuery);
 }
 
+// Calls that open the data bring the first frame's answers along.
+const OPENING = ['session.unlock', 'session.setup'];
+let opening = 0;
+
 /** Runs a session.* method and shows its resulting state at once. */
 export async function sessionCall(method: string, params: object = {}): Promise<SessionState> {
-  const state = await call<SessionState>(method, params);
+  let state: SessionState;
+  if (OPENING.includes(method)) {
+    opening++;
+    try {
+      state = await openingCall<SessionState>(method, params);
+    } finally {
+      opening--;
+    }
+  } else {
+    state = await call<SessionState>(method, params);
+  }
   // Before the app renders, so Today's answers are on their way meanwhile.
   if (state.status === 'unlocked') prefetchUnlocked();
   queryClient.setQueryData(sessionKey, state);
@@ -31,6 +45,9 @@ export async function sessionCall(method: string, params: object = {}): Promise<
 }
 
 export function showSessionStatus(status: string): void {
+  // This page's own unlock answers in a moment, with the first frame's data:
+  // the app then draws once, complete, instead of empty first.
+  if (status === 'unlocked' && opening > 0) return;
   if (['loading', 'error', 'setup', 'locked', 'unlocked'].includes(status)) {
     queryClient.setQueryData(sessionKey, { status: status as SessionStatus });
   }

@@ -30,6 +30,8 @@ import { dashboardQuery as businessCardQuery } from '@money/business/ui/business
 export interface DashboardCard {
   /** The card, reading its query. */
   Card: ComponentType<CardHeading>;
+  /** The query it reads. */
+  query: () => { queryKey: QueryKey };
   /** Asks for the card's data ahead of its first render. */
   prefetch: () => Promise<void>;
 }
@@ -39,7 +41,7 @@ function dashboardCard<T, K extends QueryKey>(query: () => UseQueryOptions<T, Er
   function Card(heading: CardHeading) {
     return <Body {...heading} card={useQuery(query())} />;
   }
-  return { Card, prefetch: () => queryClient.prefetchQuery(query()) };
+  return { Card, query, prefetch: () => queryClient.prefetchQuery(query()) };
 }
 
 export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
