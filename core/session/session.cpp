@@ -28,6 +28,11 @@ bool opensFirstRow(db::Database& db, const crypto::DataKey& key) {
 // Deriving the key from the password is most of an unlock's wait on one
 // core; meanwhile this thread reads the rows the load will open.
 crypto::DataKeyPtr openReadingAhead(db::Database& db, const crypto::WrappedKey& vault, std::string_view password) {
+#ifdef __EMSCRIPTEN__
+  // No second thread in the browser build; its worker derived the key ahead.
+  (void)db;
+  return crypto::openWrappedKey(vault, password);
+#else
   auto opening = std::async(std::launch::async, [&vault, password] { return crypto::openWrappedKey(vault, password); });
   try {
     db.readAhead(db::kSyncedTables);
@@ -35,6 +40,7 @@ crypto::DataKeyPtr openReadingAhead(db::Database& db, const crypto::WrappedKey& 
     db.forgetReadAhead();  // the load reads again and reports what failed
   }
   return opening.get();
+#endif
 }
 
 // Rows read ahead live only as long as the unlock that read them.
