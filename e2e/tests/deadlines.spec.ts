@@ -12,9 +12,14 @@ function notice(page: Page, text: string | RegExp) {
 // Picks the day `days` after the core's today in the date field's calendar,
 // reading today from the day the calendar marks as current.
 async function pickDaysAhead(dialog: Locator, days: number) {
-  await dialog.getByRole('button', { name: /^Date: .*Change date$/ }).click();
   const calendar = dialog.getByRole('dialog', { name: 'Choose a date' });
-  const todayLabel = (await calendar.locator('[aria-current="date"]').getAttribute('aria-label')) ?? '';
+  const today = calendar.locator('[aria-current="date"]');
+  // On a busy machine the first click can land while the form still settles.
+  await expect(async () => {
+    if (!(await calendar.isVisible())) await dialog.getByRole('button', { name: /^Date: .*Change date$/ }).click();
+    await expect(today).toBeVisible({ timeout: 2_000 });
+  }).toPass();
+  const todayLabel = (await today.getAttribute('aria-label')) ?? '';
   const [, day, month, year] = /^\w+ (\d+) (\w+) (\d+)$/.exec(todayLabel) ?? [];
   const target = new Date(Date.UTC(Number(year), MONTHS.indexOf(month), Number(day) + days));
   const label = `${WEEKDAYS[target.getUTCDay()]} ${target.getUTCDate()} ${MONTHS[target.getUTCMonth()]} ${target.getUTCFullYear()}`;
