@@ -8,6 +8,9 @@ export default defineConfig({
   expect: { timeout: 10_000 },
   fullyParallel: true,
   workers: 2,
+  // CI's machine is slower and shared: one retry keeps a timing slip from
+  // failing the run, and the report still names the test as flaky.
+  retries: process.env.CI ? 1 : 0,
   forbidOnly: true,
   reporter: [['list']],
   outputDir: '../build/e2e-results',

@@ -1,7 +1,7 @@
 // The web build's figures (make web): the same 20 000 tasks in the core that
 // runs in the page's worker, from a plain static server, and the size of the
 // WebAssembly core the offline worker caches. Each figure is the median of
-// five reloads (a reload starts the core again from the device's files).
+// five loads (each starts the core again from the device's files).
 import { readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync } from 'node:zlib';
@@ -57,7 +57,9 @@ test('web build figures with 20 000 tasks', async ({ page }) => {
     const load: number[] = [];
     const search: number[] = [];
     for (let run = 0; run < RUNS; run++) {
-      await page.reload();
+      // A load of the start address: a reload of the searched view at times
+      // left the unlocked page in place, and the run waited for ever.
+      await page.goto(server.url);
       await page.waitForFunction(() => window.benchLockShownAt !== undefined);
       load.push(await timeUnlock(page));
       await page.getByRole('complementary').getByRole('link', { name: /^All tasks/ }).click();

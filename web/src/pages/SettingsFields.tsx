@@ -17,13 +17,26 @@ function refreshSettings() {
 
 export function NameField({ saved }: { saved: string }) {
   const [name, setName] = useState(saved);
+  // What the core holds as far as this field knows, updated as soon as its own
+  // save answers: a change typed before the settings are read back is then
+  // neither skipped as unchanged nor overwritten by the older value.
+  const [stored, setStored] = useState(saved);
+  const [seen, setSeen] = useState(saved);
   const [error, setError] = useState<string>();
   const notices = useNotices();
 
+  if (saved !== seen) {
+    // Changed elsewhere (a reset, an undo, sync): show it unless the user is mid-edit.
+    setSeen(saved);
+    setStored(saved);
+    if (name === stored) setName(saved);
+  }
+
   const commit = async () => {
-    if (name === saved) return;
+    if (name === stored) return;
     try {
       const { notice } = await call<{ notice: string }>('settings.setName', { name });
+      setStored(name);
       setError(undefined);
       notices.success(notice);
       refreshSettings();

@@ -90,7 +90,7 @@ export function SettingsPage() {
       </header>
 
       <SettingsCard title="Personal">
-        <NameField key={record.displayName} saved={record.displayName} />
+        <NameField saved={record.displayName} />
       </SettingsCard>
 
       <SettingsCard title="Appearance">
