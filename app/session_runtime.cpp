@@ -50,15 +50,18 @@ void SessionRuntime::checkIntegrityOnce() {
   integrityChecked_ = true;
   const auto file = session_.database().file();
   if (file.empty()) return;
-  // Reading the whole file takes a while; the first page must not wait for it.
-  auto check = [this, file] {
-    if (db::Database::quickCheck(file)) return;
-    loop_->post([this] { events_.publish(noticeEvent("error", db::kDamagedFileMessage)); });
-  };
+  auto damaged = [this] { events_.publish(noticeEvent("error", db::kDamagedFileMessage)); };
 #ifdef __EMSCRIPTEN__
-  loop_->post(check);  // no threads in the browser build: after the pending calls
+  // No threads and no second connection: on the core's own, after the calls
+  // already waiting, so the first page still comes first.
+  loop_->post([this, damaged] {
+    if (session_.databaseOpen() && !session_.database().quickCheck()) damaged();
+  });
 #else
-  integrityCheck_ = std::thread(check);
+  // Reading the whole file takes a while; the first page must not wait for it.
+  integrityCheck_ = std::thread([this, file, damaged] {
+    if (!db::Database::quickCheck(file)) loop_->post(damaged);
+  });
 #endif
 }
 

@@ -66,12 +66,6 @@ void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std
   if (!ok) throw std::runtime_error("Encryption failed.");
 }
 
-Bytes gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext) {
-  Bytes out(plaintext.size() + kTagLength);
-  gcmEncrypt(key, iv, aad, plaintext, out.data());
-  return out;
-}
-
 bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) {
   if (input.size() < kTagLength || !fitsInt(input.size())) return false;
   const std::size_t ctLength = input.size() - kTagLength;

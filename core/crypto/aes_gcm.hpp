@@ -15,7 +15,12 @@ constexpr std::size_t kSaltLength = 16;
 
 // Writes plaintext.size() + 16 bytes to out.
 void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out);
-Bytes gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext);
+
+inline Bytes gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext) {
+  Bytes out(plaintext.size() + kTagLength);
+  gcmEncrypt(key, iv, aad, plaintext, out.data());
+  return out;
+}
 
 // False when the tag does not verify or the input is malformed; out is then
 // wiped. out must hold ciphertext.size() - 16 bytes.

@@ -54,12 +54,6 @@ void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std
   if (!ok) throw std::runtime_error("Encryption failed.");
 }
 
-Bytes gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext) {
-  Bytes out(plaintext.size() + kTagLength);
-  gcmEncrypt(key, iv, aad, plaintext, out.data());
-  return out;
-}
-
 bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) {
   if (input.size() < kTagLength || !fitsInt(input.size()) || !fitsInt(aad.size())) return false;
   if (key.size() != kKeyLength || iv.size() != kIvLength) return false;

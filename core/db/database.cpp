@@ -152,12 +152,9 @@ std::filesystem::path Database::file() const {
   return name ? std::filesystem::path(name) : std::filesystem::path();
 }
 
-bool Database::quickCheck(const std::filesystem::path& file) {
-  sqlite3* handle = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(handle);
-    return true;
-  }
+namespace {
+
+bool reportsWhole(sqlite3* handle) {
   sqlite3_stmt* stmt = nullptr;
   bool whole = true;
   if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK) {
@@ -167,9 +164,23 @@ bool Database::quickCheck(const std::filesystem::path& file) {
     whole = rc == SQLITE_BUSY || (rc == SQLITE_ROW && first && std::string_view(first) == "ok");
   }
   sqlite3_finalize(stmt);
+  return whole;
+}
+
+}  // namespace
+
+bool Database::quickCheck(const std::filesystem::path& file) {
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(handle);
+    return true;
+  }
+  const bool whole = reportsWhole(handle);
   sqlite3_close(handle);
   return whole;
 }
+
+bool Database::quickCheck() { return reportsWhole(db_); }
 
 int Database::schemaVersion() {
   Bound q(db_, statement("PRAGMA user_version"));

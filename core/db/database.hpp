@@ -129,6 +129,9 @@ class Database {
   // another thread while this one works. False when it reports damage; a
   // file that cannot be opened counts as whole (opening it fails elsewhere).
   static bool quickCheck(const std::filesystem::path& file);
+  // The same check on this connection, for the browser build: it has no
+  // threads, and its exclusive lock refuses a second connection.
+  bool quickCheck();
 
   // Meta values, stored in clear as JSON.
   std::optional<nlohmann::json> metaGet(std::string_view key);

@@ -358,9 +358,14 @@ TEST_F(DatabaseTest, OnceWritesComeToRestTheMainFileHoldsThemAll) {
 TEST(DatabaseCheck, ADamagedIndexPassesOpeningButNotTheQuickCheck) {
   quorbit::testing::TempFolder temp;
   ManualClock clock(0);
-  EXPECT_TRUE(Database::quickCheck(Database::openInFolder(temp.folder, clock)->file()));
+  {
+    auto db = Database::openInFolder(temp.folder, clock);
+    EXPECT_TRUE(Database::quickCheck(db->file()));
+    EXPECT_TRUE(db->quickCheck());
+  }
   quorbit::testing::damageIdIndex(temp.folder / "quorapp.sqlite", "journal");  // an empty table
   auto db = Database::openInFolder(temp.folder, clock);                        // opens as if nothing were wrong
   EXPECT_EQ(db->countRows("tasks"), 0);
   EXPECT_FALSE(Database::quickCheck(db->file()));
+  EXPECT_FALSE(db->quickCheck());  // the same finding on its own connection
 }
