@@ -60,6 +60,28 @@ test.describe('the web build', () => {
     await expectTask(page, 'Groceries', 'Buy milk');
   });
 
+  test('restores a backup from a file the user chooses', async ({ page }) => {
+    await createVault(page, server);
+    await addTask(page, 'Groceries', 'Buy milk');
+    await sidebar(page).getByRole('link', { name: 'Backup & export' }).click();
+    await page.getByRole('switch', { name: 'Encrypt the backup' }).click();
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Download backup (not encrypted)' }).click();
+    const saved = await (await download).path();
+
+    await addTask(page, 'Errands', 'Only on this device');
+    await sidebar(page).getByRole('link', { name: 'Backup & export' }).click();
+    const chooser = page.waitForEvent('filechooser');
+    await page.getByRole('button', { name: 'Choose file…' }).click();
+    await (await chooser).setFiles(saved);
+    const preview = page.getByRole('dialog', { name: 'Import preview' });
+    await preview.getByRole('radio', { name: 'Replace' }).check();
+    await preview.getByRole('button', { name: 'Replace my data' }).click();
+    await expect(preview).toBeHidden();
+    await expectTask(page, 'Groceries', 'Buy milk');
+    await expect(sidebar(page).getByRole('link', { name: 'Errands' })).toHaveCount(0);
+  });
+
   test('a second tab is told the app is open elsewhere', async ({ page, context }) => {
     await createVault(page, server);
     const second = await context.newPage();

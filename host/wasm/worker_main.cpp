@@ -56,6 +56,15 @@ EMSCRIPTEN_KEEPALIVE const char* quorbit_key_wraps() {
   return text.c_str();
 }
 
+// The bytes of a file the page chose, kept where a bridge method takes them
+// by the id this answers (a backup to restore, a document to add). The text
+// stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorbit_put_file(const char* bytes, int length) {
+  static std::string id;
+  id = app()->inbox().put(std::string(bytes, static_cast<std::size_t>(length)));
+  return id.c_str();
+}
+
 // The answer comes back through deliverAnswer with the same ticket.
 EMSCRIPTEN_KEEPALIVE void quorbit_call(int ticket, const char* request) {
   app()->call(request, [ticket](const std::string& answer) { quorbit_deliver_answer(ticket, answer.c_str()); });

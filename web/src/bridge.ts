@@ -197,8 +197,14 @@ function workerTransport(): Transport {
   return {
     send: (request) => worker.then((w) => w.send(request)),
     saveFile: download,
-    // The worker's core cannot read a chosen file yet (restoring a backup).
-    openFile: () => Promise.reject(new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE })),
+    async openFile(accept) {
+      const file = await pickFile(accept);
+      if (!file) return null;
+      const bytes = await file.arrayBuffer().catch(() => null);
+      const id = bytes ? await (await worker).putFile(bytes) : '';
+      if (!id) throw new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE });
+      return { id, name: file.name };
+    },
     listen(deliver) {
       void worker.then((w) => w.listen((event) => deliver(JSON.parse(event) as BridgeEvent)));
     },

@@ -9,6 +9,10 @@ import type { FromCore, ToCore } from './messages';
 
 type CoreModule = CoreCalls & {
   ccall(name: 'quorbit_start', returns: null, types: ['string', 'number'], args: [string, number]): void;
+  ccall(name: 'quorbit_put_file', returns: 'string', types: ['number', 'number'], args: [number, number]): string;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
+  HEAPU8: Uint8Array;
 };
 type CoreFactory = (options: object) => Promise<CoreModule>;
 
@@ -78,12 +82,29 @@ ready.catch((error: unknown) => {
   post({ type: 'failed', message: error instanceof Error && error.message === OPEN_ELSEWHERE ? OPEN_ELSEWHERE : '' });
 });
 
-// One call after another, in the order sent, though an unlock first waits
-// for WebCrypto.
+// A chosen file's bytes into the core's memory, for the core to keep; an
+// empty id when it has no room for them.
+function putFile(core: CoreModule, bytes: ArrayBuffer): string {
+  const pointer = core._malloc(Math.max(bytes.byteLength, 1));
+  if (!pointer) return '';
+  try {
+    core.HEAPU8.set(new Uint8Array(bytes), pointer);
+    return core.ccall('quorbit_put_file', 'string', ['number', 'number'], [pointer, bytes.byteLength]);
+  } finally {
+    core._free(pointer);
+  }
+}
+
+// One message after another, in the order sent (a file before the call that
+// takes it), though an unlock first waits for WebCrypto.
 let queue: Promise<unknown> = ready;
 scope.onmessage = ({ data }) => {
   queue = queue
     .then(() => ready)
-    .then((core) => passToCore(core, keysAhead, data.ticket, data.request))
+    .then((core) =>
+      data.type === 'file'
+        ? post({ type: 'answer', ticket: data.ticket, answer: putFile(core, data.bytes) })
+        : passToCore(core, keysAhead, data.ticket, data.request),
+    )
     .catch(() => undefined);
 };

@@ -5,19 +5,23 @@ const CANNOT_START = 'Quorbit could not start in this browser.';
 
 export interface WorkerTransport {
   send(request: string): Promise<string>;
+  /** Hands a chosen file to the core; answers its id, empty when the core could not take it. */
+  putFile(bytes: ArrayBuffer): Promise<string>;
   listen(deliver: (event: string) => void): void;
 }
 
 export function connectCoreWorker(): WorkerTransport {
   const worker = new Worker(new URL('./coreWorker.ts', import.meta.url), { type: 'module' });
-  const pending = new Map<number, { request: string; resolve: (answer: string) => void }>();
+  // What each message answers, and what it answers when the core failed.
+  const pending = new Map<number, { resolve: (answer: string) => void; failed: () => string }>();
   let failure: string | null = null;
   let deliverEvent: (event: string) => void = () => {};
   let nextTicket = 1;
 
   // The request's own id goes back with the error, as the core would answer.
-  const failed = (request: string) =>
+  const failedCall = (request: string) => () =>
     JSON.stringify({ id: (JSON.parse(request) as { id: number }).id, error: { name: 'UserError', message: failure } });
+  const noFile = () => '';
 
   worker.onmessage = ({ data }: MessageEvent<FromCore>) => {
     if (data.type === 'answer') {
@@ -27,20 +31,22 @@ export function connectCoreWorker(): WorkerTransport {
       deliverEvent(data.event);
     } else {
       failure = data.message || CANNOT_START;
-      for (const { request, resolve } of pending.values()) resolve(failed(request));
+      for (const { resolve, failed } of pending.values()) resolve(failed());
       pending.clear();
     }
   };
 
+  const ask = (message: (ticket: number) => ToCore, failed: () => string, transfer: Transferable[] = []) =>
+    new Promise<string>((resolve) => {
+      if (failure) return resolve(failed());
+      const ticket = nextTicket++;
+      pending.set(ticket, { resolve, failed });
+      worker.postMessage(message(ticket), transfer);
+    });
+
   return {
-    send(request) {
-      if (failure) return Promise.resolve(failed(request));
-      return new Promise((resolve) => {
-        const ticket = nextTicket++;
-        pending.set(ticket, { request, resolve });
-        worker.postMessage({ type: 'call', ticket, request } satisfies ToCore);
-      });
-    },
+    send: (request) => ask((ticket) => ({ type: 'call', ticket, request }), failedCall(request)),
+    putFile: (bytes) => ask((ticket) => ({ type: 'file', ticket, bytes }), noFile, [bytes]),
     listen(deliver) {
       deliverEvent = deliver;
     },
