@@ -1,7 +1,7 @@
 // One task as a row: check box, title and notes line, the detail line
 // (priority, due, repeat, list, subtasks, notes mark, tags) and a menu with
 // Edit, Duplicate and Delete. Everything shown comes ready from the core.
-import { useState, type ReactNode } from 'react';
+import { memo, useState, type ReactNode } from 'react';
 import { Flag, MoreHorizontal, NotebookText, Repeat } from 'lucide-react';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import type { TaskRowData } from './tasksApi';
@@ -14,7 +14,16 @@ interface Props {
   handle?: ReactNode;
 }
 
-export function TaskRow({ task, onTag, handle }: Props) {
+// A search or a new page answers rows the core made again: a row whose text
+// is the same as before is not drawn again (a keystroke otherwise redraws
+// every row of the page).
+export const TaskRow = memo(
+  TaskRowView,
+  (before, after) =>
+    before.onTag === after.onTag && before.handle === after.handle && JSON.stringify(before.task) === JSON.stringify(after.task),
+);
+
+function TaskRowView({ task, onTag, handle }: Props) {
   const tasks = useTasks();
   const [expanded, setExpanded] = useState(false);
   const edit = () => tasks.openEditor({ taskId: task.id });

@@ -10,6 +10,8 @@ import { PopupMenu } from '@web/ui/PopupMenu';
 import { SearchBox } from '@web/ui/SearchBox';
 import { useAddressParams } from '@web/ui/useAddressParams';
 import { useKeyedState } from '@web/ui/useKeyedState';
+import { useSearchText } from '@web/ui/useSearchText';
+import { useStableCallback } from '@web/ui/useStableCallback';
 import { viewQuery, type ViewPageData } from './tasksApi';
 import { TaskList } from './TaskList';
 import { QuickAdd } from './QuickAdd';
@@ -27,23 +29,19 @@ export function TaskViewPage() {
   const tag = search.get('tag') ?? '';
   const target = listId ? { listId } : { view };
   const place = listId ?? `view:${view}`;
+  const setParam = (name: string, value: string) => setParams({ [name]: value });
+  const filterByTag = useStableCallback((name: string) => setParam('tag', name));
+  // The box keeps what is typed in this view and the page searches for it;
+  // the address follows (a controlled input bound straight to the address
+  // would drop fast keystrokes).
+  const [text, typeSearch] = useSearchText(place, q, (value) => setParam('q', value));
   // "Show more" counts for one view, search and tag.
-  const scope = [place, q, tag].join('\n');
+  const scope = [place, text, tag].join('\n');
   const [limit, setLimit] = useKeyedState(scope, PAGE);
-  const page = useQuery({ ...viewQuery({ ...target, q, tag, limit }), placeholderData: (previous) => previous });
+  const page = useQuery({ ...viewQuery({ ...target, q: text, tag, limit }), placeholderData: (previous) => previous });
   const tasks = useTasks();
   const searchBox = useRef<HTMLInputElement>(null);
   const [showCompleted, setShowCompleted] = useState(false);
-
-  const setParam = (name: string, value: string) => setParams({ [name]: value });
-
-  // The box keeps what is typed in this view; the address follows it (a
-  // controlled input bound straight to the address would drop fast keystrokes).
-  const [text, setText] = useKeyedState(place, q);
-  const typeSearch = (value: string) => {
-    setText(value);
-    setParam('q', value);
-  };
 
   const newTask = () => tasks.openEditor(target);
   useTaskKeys({ onNew: newTask, onSearch: () => searchBox.current?.focus() });
@@ -114,7 +112,7 @@ export function TaskViewPage() {
       {data.empty ? (
         <EmptyView data={data} onClearSearch={() => typeSearch('')} onRemoveTag={() => setParam('tag', '')} onAdd={newTask} />
       ) : (
-        <ViewGroups data={data} onTag={(t) => setParam('tag', t)} />
+        <ViewGroups data={data} onTag={filterByTag} />
       )}
       {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + PAGE)} />}
       {data.tip && <p className="tasks-tip">{data.tip}</p>}
@@ -123,7 +121,7 @@ export function TaskViewPage() {
           <button type="button" className="button button-plain" aria-expanded={showCompleted} onClick={() => setShowCompleted((s) => !s)}>
             {showCompleted ? data.completedSection.hideLabel : data.completedSection.showLabel}
           </button>
-          {showCompleted && <TaskList tasks={data.completedSection.tasks} onTag={(t) => setParam('tag', t)} />}
+          {showCompleted && <TaskList tasks={data.completedSection.tasks} onTag={filterByTag} />}
         </div>
       )}
     </section>
