@@ -1,7 +1,7 @@
 // The sidebar of wide windows: the mark, the navigation in the user's order
 // (ordinary items in blocks, Tasks and Finance as sections) and the bottom
 // links. Collapsed (76 px) it shows icons only; the choice is kept per device.
-import { useState } from 'react';
+import { memo, useState } from 'react';
 import { Lock, Orbit, PanelLeftClose, PanelLeftOpen } from 'lucide-react';
 import type { FrameData, NavEntry } from './shellApi';
 import { FinanceSection, ItemEntry, NavEntryLink, TasksSection } from './NavEntries';
@@ -35,7 +35,11 @@ function blocksOf(nav: NavEntry[]): Block[] {
   return blocks;
 }
 
-export function Sidebar({ frame }: { frame: FrameData }) {
+// Drawn again only when the frame changes: an address change (each page,
+// each filter) redraws just the links, whose active mark follows it.
+export const Sidebar = memo(SidebarView);
+
+function SidebarView({ frame }: { frame: FrameData }) {
   const [collapsed, toggle] = useCollapsed();
   const { locking, lock } = useLock();
   return (
