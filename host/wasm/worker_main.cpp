@@ -3,8 +3,11 @@
 // worker's platform object. The worker's event loop is the core thread.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "app/app.hpp"
 #include "core/crypto/base64.hpp"
@@ -23,6 +26,12 @@ namespace {
 std::unique_ptr<quorbit::App>& app() {
   static std::unique_ptr<quorbit::App> instance;
   return instance;
+}
+
+// A chosen file on its way from the page to the file inbox.
+std::string& chosenFile() {
+  static std::string bytes;
+  return bytes;
 }
 
 }  // namespace
@@ -56,12 +65,25 @@ EMSCRIPTEN_KEEPALIVE const char* quorbit_key_wraps() {
   return text.c_str();
 }
 
-// The bytes of a file the page chose, kept where a bridge method takes them
-// by the id this answers (a backup to restore, a document to add). The text
-// stays valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* quorbit_put_file(const char* bytes, int length) {
+// Room for the `length` bytes of a file the page chose, which the page writes
+// straight in (a backup can be 200 MB: no second copy); null when there is
+// not that much memory.
+EMSCRIPTEN_KEEPALIVE char* quorbit_file_room(int length) {
+  try {
+    chosenFile().assign(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  } catch (const std::bad_alloc&) {
+    std::string().swap(chosenFile());
+    return nullptr;
+  }
+  return chosenFile().data();
+}
+
+// Hands the bytes written into that room to the file inbox, where a bridge
+// method takes them by the id this answers (a backup to restore, a document
+// to add). The text stays valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* quorbit_put_file() {
   static std::string id;
-  id = app()->inbox().put(std::string(bytes, static_cast<std::size_t>(length)));
+  id = app()->inbox().put(std::exchange(chosenFile(), std::string()));
   return id.c_str();
 }
 

@@ -9,9 +9,8 @@ import type { FromCore, ToCore } from './messages';
 
 type CoreModule = CoreCalls & {
   ccall(name: 'quorbit_start', returns: null, types: ['string', 'number'], args: [string, number]): void;
-  ccall(name: 'quorbit_put_file', returns: 'string', types: ['number', 'number'], args: [number, number]): string;
-  _malloc(size: number): number;
-  _free(pointer: number): void;
+  ccall(name: 'quorbit_file_room', returns: 'number', types: ['number'], args: [number]): number;
+  ccall(name: 'quorbit_put_file', returns: 'string', types: [], args: []): string;
   HEAPU8: Uint8Array;
 };
 type CoreFactory = (options: object) => Promise<CoreModule>;
@@ -82,17 +81,13 @@ ready.catch((error: unknown) => {
   post({ type: 'failed', message: error instanceof Error && error.message === OPEN_ELSEWHERE ? OPEN_ELSEWHERE : '' });
 });
 
-// A chosen file's bytes into the core's memory, for the core to keep; an
-// empty id when it has no room for them.
+// A chosen file's bytes written straight into room the core made for them;
+// an empty id when it has no room.
 function putFile(core: CoreModule, bytes: ArrayBuffer): string {
-  const pointer = core._malloc(Math.max(bytes.byteLength, 1));
-  if (!pointer) return '';
-  try {
-    core.HEAPU8.set(new Uint8Array(bytes), pointer);
-    return core.ccall('quorbit_put_file', 'string', ['number', 'number'], [pointer, bytes.byteLength]);
-  } finally {
-    core._free(pointer);
-  }
+  const room = core.ccall('quorbit_file_room', 'number', ['number'], [bytes.byteLength]);
+  if (!room) return '';
+  core.HEAPU8.set(new Uint8Array(bytes), room);
+  return core.ccall('quorbit_put_file', 'string', [], []);
 }
 
 // One message after another, in the order sent (a file before the call that
