@@ -5,6 +5,7 @@ import react from '@vitejs/plugin-react';
 import { offlineWorker } from './worker/offlineWorkerPlugin.ts';
 import { webBuild } from './worker/webBuildPlugin.ts';
 import { preloadLaterEntry } from './plugins/preloadLaterEntry.ts';
+import { compileFirstScreen } from './plugins/compileFirstScreen.ts';
 
 const webDir = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(webDir, '..');
@@ -22,6 +23,7 @@ export default defineConfig(({ mode }) => ({
     react(),
     ...(mode === 'web' ? [webBuild(resolve(repoRoot, process.env.QUORBIT_CORE_DIR ?? 'build-wasm'))] : []),
     preloadLaterEntry('/src/main.tsx'),
+    compileFirstScreen('/src/main.tsx'),
     offlineWorker(resolve(webDir, 'worker/offline-worker.js')),
   ],
   resolve: {

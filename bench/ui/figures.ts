@@ -29,7 +29,21 @@ export function benchHelpers() {
   window.addEventListener('keydown', () => (window.benchLastKeyAt = performance.now()), true);
   const lockShown = () =>
     Array.from(document.querySelectorAll('h1')).some((h) => h.textContent === 'Quorbit is locked');
-  void window.benchUntil(lockShown).then((at) => (window.benchLockShownAt = at));
+  void window.benchUntil(lockShown).then((at) => {
+    window.benchLockShownAt = at;
+    console.debug('bench: lock shown');
+  });
+}
+
+// From opening the start address (a fresh context: nothing cached) to the lock
+// screen drawn. It waits for the page's own console line instead of polling
+// the page: Playwright's polling script would start up on the page's thread
+// while the page itself starts, and its 40-60 ms would count as the page's.
+export async function timeFirstPaint(page: Page, url: string): Promise<number> {
+  const shown = page.waitForEvent('console', (message) => message.text() === 'bench: lock shown');
+  await page.goto(url);
+  await shown;
+  return page.evaluate(() => window.benchLockShownAt!);
 }
 
 function localDate(offsetDays: number): string {

@@ -5,7 +5,7 @@
 import { test } from '@playwright/test';
 import { startServe } from '../../e2e/support/quorbit';
 import { createVault } from '../../e2e/support/session';
-import { benchHelpers, report, RUNS, seed, timeOpenAllTasks, timeSearch, timeUnlock } from './figures';
+import { benchHelpers, report, RUNS, seed, timeFirstPaint, timeOpenAllTasks, timeSearch, timeUnlock } from './figures';
 
 test('ui figures with 20 000 tasks', async ({ browser }) => {
   const quorbit = await startServe();
@@ -25,9 +25,7 @@ test('ui figures with 20 000 tasks', async ({ browser }) => {
       const context = await browser.newContext();
       await context.addInitScript(benchHelpers);
       const page = await context.newPage();
-      await page.goto(quorbit.url);
-      await page.waitForFunction(() => window.benchLockShownAt !== undefined);
-      firstPaint.push(await page.evaluate(() => window.benchLockShownAt!));
+      firstPaint.push(await timeFirstPaint(page, quorbit.url));
 
       unlock.push(await timeUnlock(page));
 
