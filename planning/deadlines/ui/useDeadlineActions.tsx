@@ -2,12 +2,12 @@
 // a new linked note (then opened) or task, and delete after asking, with
 // Undo. The returned `dialog` (the delete question) must be rendered.
 import { useMemo } from 'react';
-import { useNavigate } from 'react-router';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
 import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { deadlineDialog } from './deadlineDialog';
+import { useStableNavigate } from '@web/ui/useStableNavigate';
 
 interface Notice {
   notice: string;
@@ -28,7 +28,7 @@ export interface DeadlineActions {
 
 export function useDeadlineActions() {
   const notices = useNotices();
-  const navigate = useNavigate();
+  const navigate = useStableNavigate();
   const deleteWithUndo = useUndoableDelete();
   const { ask, dialog } = useDeleteConfirmation();
 
@@ -47,7 +47,7 @@ export function useDeadlineActions() {
       newNote: (id) =>
         attempt(async () => {
           const made = await call<{ to: string }>('deadlines.newLinkedNote', { id });
-          void navigate(made.to);
+          navigate(made.to);
         }, 'Could not create the note.'),
       newTask: (id) =>
         attempt(async () => notices.success((await call<Notice>('deadlines.newLinkedTask', { id })).notice), 'Could not create the task.'),

@@ -2,13 +2,14 @@
 // with Undo) and the dialogs they open (task editor, list editor, delete
 // confirmations). Wrap a screen in <TasksProvider> and call useTasks().
 import { createContext, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { matchPath, useLocation, useNavigate } from 'react-router';
+import { matchPath, useLocation } from 'react-router';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
 import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { TaskEditor } from './TaskEditor';
 import { ListEditor } from './ListEditor';
+import { useStableNavigate } from '@web/ui/useStableNavigate';
 
 export interface EditorTarget {
   taskId?: string;
@@ -49,7 +50,7 @@ interface RemovedList {
 export function TasksProvider({ children }: { children: ReactNode }) {
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();
-  const navigate = useNavigate();
+  const navigate = useStableNavigate();
   const { pathname } = useLocation();
   const pathnameRef = useRef(pathname);
   useEffect(() => {
@@ -108,7 +109,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
               (result) => call('tasks.restoreList', { list: result.list, tasks: result.tasks }),
               'List restored',
             );
-            if (matchPath('/tasks/list/:listId', pathnameRef.current)?.params.listId === listId) void navigate('/tasks/today');
+            if (matchPath('/tasks/list/:listId', pathnameRef.current)?.params.listId === listId) navigate('/tasks/today');
           },
           'Could not delete the list.',
         ),

@@ -1,12 +1,12 @@
 // Entries of the sidebar: ordinary items, the Tasks and Finance sections.
 import { useQuery } from '@tanstack/react-query';
-import { NavLink } from 'react-router';
 import { MoreHorizontal, Plus } from 'lucide-react';
 import { overviewQuery } from '@planning/tasks/ui/tasksApi';
 import { TasksProvider, useTasks } from '@planning/tasks/ui/TasksContext';
 import type { FrameData, NavEntry } from './shellApi';
 import { IconTile, SmartViewIcon } from './navIcons';
 import { PopupMenu } from '../ui/PopupMenu';
+import { NavAnchor } from './navAddress';
 
 interface EntryProps {
   to: string;
@@ -24,7 +24,7 @@ interface EntryProps {
 // One link; collapsed it shows only the icon with the title as tooltip.
 export function NavEntryLink({ to, label, title, icon, count, countTooltip, danger, end, status }: EntryProps) {
   return (
-    <NavLink to={to} end={end} className="nav-entry" title={title ?? label}>
+    <NavAnchor to={to} end={end} className="nav-entry" title={title ?? label}>
       {icon}
       <span className="nav-label">{label}</span>
       {status}
@@ -33,7 +33,7 @@ export function NavEntryLink({ to, label, title, icon, count, countTooltip, dang
           {count}
         </span>
       )}
-    </NavLink>
+    </NavAnchor>
   );
 }
 

@@ -13,6 +13,7 @@ import { MorePage } from './MorePage';
 import { PageGuard } from '../ui/Guard';
 import { FailingPage, NotFoundPage, SwitchedOffPage } from './SimplePages';
 import { TodayPage } from './TodayPage';
+import { NavAddressProvider } from './navAddress';
 import { useMediaQuery, WIDE } from './useMediaQuery';
 import './shell.css';
 
@@ -29,7 +30,7 @@ export function ShellFrame({ routes }: { routes: ReactNode }) {
   useShellFreshness();
   const frame = useQuery(frameQuery());
   const wide = useMediaQuery(WIDE);
-  const { pathname } = useLocation();
+  const { pathname, search, hash } = useLocation();
   const off = switchedOffAt(frame.data, pathname);
 
   return (
@@ -37,7 +38,11 @@ export function ShellFrame({ routes }: { routes: ReactNode }) {
       <a href="#page" className="skip-link" onClick={skipToContent}>
         Skip to content
       </a>
-      {wide && frame.data && <Sidebar frame={frame.data} />}
+      {wide && frame.data && (
+        <NavAddressProvider pathname={pathname} search={search} hash={hash}>
+          <Sidebar frame={frame.data} />
+        </NavAddressProvider>
+      )}
       <main id="page" className="shell-page" tabIndex={-1}>
         <PageGuard pathname={pathname}>
           {off ? (

@@ -3,21 +3,23 @@
 // history entry is replaced, so Back leaves the page.
 //   const [search, setParams] = useAddressParams();
 //   setParams({ kind: 'bill', category: '' });
-import { useSearchParams } from 'react-router';
+import { useNavigate, useSearchParams } from 'react-router';
 
 export function useAddressParams() {
-  const [search, setSearch] = useSearchParams();
-  const setParams = (change: Record<string, string>) =>
-    setSearch(
-      (current) => {
-        const next = new URLSearchParams(current);
-        for (const [name, value] of Object.entries(change)) {
-          if (value) next.set(name, value);
-          else next.delete(name);
-        }
-        return next;
-      },
-      { replace: true },
-    );
+  const [search] = useSearchParams();
+  const navigate = useNavigate();
+  const setParams = (change: Record<string, string>) => {
+    // From the address as it is now, not as the page last drew it: a change
+    // that lands later (a search box's, once typing pauses) must not undo one
+    // made meanwhile (a tag clicked), as React Router's own setter would.
+    const { pathname, search: now, hash } = window.location;
+    const next = new URLSearchParams(now);
+    for (const [name, value] of Object.entries(change)) {
+      if (value) next.set(name, value);
+      else next.delete(name);
+    }
+    const query = next.toString();
+    void navigate({ pathname, search: query ? `?${query}` : '', hash }, { replace: true });
+  };
   return [search, setParams] as const;
 }
