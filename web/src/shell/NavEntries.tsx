@@ -1,9 +1,11 @@
 // Entries of the sidebar: ordinary items, the Tasks and Finance sections.
+import { useDeferredValue } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { MoreHorizontal, Plus } from 'lucide-react';
 import { overviewQuery } from '@planning/tasks/ui/tasksApi';
 import { TasksProvider, useTasks } from '@planning/tasks/ui/TasksContext';
 import type { FrameData, NavEntry } from './shellApi';
+import type { BridgeAnswer } from '../generated/views';
 import { IconTile, SmartViewIcon } from './navIcons';
 import { PopupMenu } from '../ui/PopupMenu';
 import { NavAnchor } from './navAddress';
@@ -59,10 +61,18 @@ export function TasksSection() {
   );
 }
 
+type ListRow = BridgeAnswer<'tasks.overview'>['lists'][number];
+
+// The user's lists draw in the frame after the rest of the sidebar: with
+// many lists they are most of its elements, mostly below the fold, and the
+// page the user opened should not wait for them.
+const NO_LISTS: ListRow[] = [];
+
 function TasksSectionBody() {
   const overview = useQuery(overviewQuery());
   const tasks = useTasks();
   const data = overview.data;
+  const lists = useDeferredValue(data?.lists ?? NO_LISTS, NO_LISTS);
   return (
     <section className="nav-section" aria-labelledby="nav-tasks-heading">
       <h2 id="nav-tasks-heading" className="nav-heading">
@@ -99,7 +109,7 @@ function TasksSectionBody() {
       </div>
       {data && data.lists.length === 0 && <p className="nav-empty muted">No lists yet. Use + to create one.</p>}
       <ul className="nav-list">
-        {data?.lists.map((list) => (
+        {lists.map((list) => (
           <li key={list.id} className="nav-list-row">
             <NavEntryLink
               to={`/tasks/list/${list.id}`}
