@@ -2,7 +2,7 @@
 // chunk that chunk imports statically, transitively.
 import type { OutputBundle, OutputChunk } from 'rolldown';
 
-export function chunkOf(bundle: OutputBundle, source: string): OutputChunk | undefined {
+function chunkOf(bundle: OutputBundle, source: string): OutputChunk | undefined {
   return Object.values(bundle).find(
     (file): file is OutputChunk => file.type === 'chunk' && (file.facadeModuleId ?? '').endsWith(source),
   );

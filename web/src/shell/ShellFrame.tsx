@@ -30,7 +30,7 @@ export function ShellFrame({ routes }: { routes: ReactNode }) {
   useShellFreshness();
   const frame = useQuery(frameQuery());
   const wide = useMediaQuery(WIDE);
-  const { pathname, search, hash } = useLocation();
+  const { pathname } = useLocation();
   const off = switchedOffAt(frame.data, pathname);
 
   return (
@@ -39,7 +39,7 @@ export function ShellFrame({ routes }: { routes: ReactNode }) {
         Skip to content
       </a>
       {wide && frame.data && (
-        <NavAddressProvider pathname={pathname} search={search} hash={hash}>
+        <NavAddressProvider>
           <Sidebar frame={frame.data} />
         </NavAddressProvider>
       )}

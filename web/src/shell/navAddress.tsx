@@ -3,11 +3,12 @@
 // links (one per task list among them) drew again and built a URL on every
 // address change. Here the frame follows the address once and each link
 // subscribes to its own yes or no.
-//   <NavAddressProvider pathname={pathname} search={search} hash={hash}> … <NavAnchor to="/tasks/all" /> …
+//   <NavAddressProvider> … <NavAnchor to="/tasks/all" className="nav-entry">All tasks</NavAnchor> …
 import {
   createContext, useContext, useLayoutEffect, useState, useSyncExternalStore,
   type MouseEvent, type ReactNode,
 } from 'react';
+import { useLocation } from 'react-router';
 import { useStableNavigate } from '../ui/useStableNavigate';
 
 interface Address {
@@ -38,7 +39,8 @@ interface NavAddress {
 const NavAddressContext = createContext<NavAddress | null>(null);
 
 /** Placed once in the frame, which draws on every address change anyway. */
-export function NavAddressProvider({ pathname, search, hash, children }: { pathname: string; search: string; hash: string; children: ReactNode }) {
+export function NavAddressProvider({ children }: { children: ReactNode }) {
+  const { pathname, search, hash } = useLocation();
   const address = { pathname, full: pathname + search + hash };
   const [feed] = useState(() => new AddressFeed(address));
   // Before paint, so the active mark moves in the same frame as the page.
@@ -52,7 +54,7 @@ export function NavAddressProvider({ pathname, search, hash, children }: { pathn
 function isActive(pathname: string, to: string, end: boolean): boolean {
   const here = pathname.toLowerCase();
   const target = to.toLowerCase();
-  return here === target || (!end && target !== '/' && here.startsWith(target) && here.charAt(target.length) === '/');
+  return here === target || (!end && here.startsWith(target) && here.charAt(target.length) === '/');
 }
 
 // A plain left click navigates in the page; others (new tab, new window) stay the browser's.
