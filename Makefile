@@ -49,8 +49,12 @@ format:
 	scripts/check-format --fix
 
 # The browser suite includes the web build's journey (web-build.spec.ts).
+# The C++ suite runs at the fixtures' fixed instant, then again with every
+# fixture's clock at one of scripts/test-dates' awkward instants (a different
+# one each day), so a date fault shows in CI.
 test: build lint test-wasm
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/test-dates --one
 	@if [ -f e2e/run ]; then e2e/run; fi
 
 e2e: build

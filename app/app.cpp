@@ -6,7 +6,8 @@
 namespace quorbit {
 
 App::App(AppOptions options)
-    : session_(options.dataDir, clock_),
+    : clock_(options.startAtMs),
+      session_(options.dataDir, clock_),
       runtime_(session_, events_, clock_),
       context_{loop_,    events_,      clock_, std::move(options.dataDir), options.testHooks, session_,
                runtime_, collections_, inbox_} {

@@ -1,8 +1,10 @@
 #pragma once
 // The running core of one process: wires the modules, owns the core thread, and
 // takes bridge requests from any transport (desktop IPC, serve mode).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/app_context.hpp"
@@ -18,6 +20,8 @@ namespace quorbit {
 struct AppOptions {
   std::filesystem::path dataDir;
   bool testHooks = false;
+  // Where the clock starts (tests and --test-now); the system's time without.
+  std::optional<std::int64_t> startAtMs = std::nullopt;
 };
 
 inline constexpr const char* kProductName = "Quorbit";
@@ -41,6 +45,7 @@ class App {
   const Router& router() const { return router_; }
   session::Session& session() { return session_; }
   FileInbox& inbox() { return inbox_; }
+  const Clock& clock() const { return clock_; }
 
  private:
   OffsetClock clock_;

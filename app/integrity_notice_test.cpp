@@ -9,6 +9,7 @@
 #include "app/app.hpp"
 #include "core/testing/damaged_file.hpp"
 #include "core/testing/temp_database.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit {
 namespace {
@@ -28,7 +29,7 @@ TEST_P(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
   }
   quorbit::testing::damageIdIndex(folder.folder / "quorapp.sqlite", GetParam());
 
-  App app({.dataDir = folder.folder});
+  App app({.dataDir = folder.folder, .startAtMs = quorbit::testing::testNowMs()});
   auto notice = std::make_shared<std::promise<nlohmann::json>>();
   auto told = std::make_shared<int>(0);
   const auto subscription = app.events().subscribe([notice, told](const nlohmann::json& event) {

@@ -16,6 +16,7 @@
 
 #include "app/app.hpp"
 #include "core/testing/temp_database.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit {
 namespace {
@@ -87,7 +88,7 @@ TEST(LockMemory, NeitherThePasswordNorARecordOutlivesLock) {
   const Masked password = masked("correct horse battery staple, 42 times");
   const Masked title = masked("Renew the passport of Marie-Claire before June");
   quorbit::testing::TempFolder folder;
-  App app({.dataDir = folder.folder, .testHooks = false});
+  App app({.dataDir = folder.folder, .testHooks = false, .startAtMs = quorbit::testing::testNowMs()});
   call(app, "session.setup", {{"password", password.plain()}});
   call(app, "tasks.create", {{"task", {{"title", title.plain()}}}});
   call(app, "session.lock", {});

@@ -1,11 +1,14 @@
 // The shell's bridge methods through the real router and core thread: the
 // modules of this build are found by their methods, badges come from their
-// counts, and layout and order changes answer what they replaced.
+// counts, and layout and order changes answer what they replaced. No test
+// names the modules of the build: a new module must not touch them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/testing/bridge_test.hpp"
+#include "core/settings/settings.hpp"
+#include "shell/shell_items.hpp"
 
 namespace quorbit {
 namespace {
@@ -21,50 +24,84 @@ std::vector<std::string> ids(const json& rows) {
   return out;
 }
 
-// The ids among `known` in the order shown; modules added later may sit between
-// them without changing what these tests check.
-std::vector<std::string> among(const json& rows, const std::vector<std::string>& known) {
-  std::vector<std::string> out;
-  for (const auto& id : ids(rows))
-    if (std::find(known.begin(), known.end(), id) != known.end()) out.push_back(id);
-  return out;
+// Whether this build has the module behind a bridge prefix ("" is the shell's own).
+bool hasModule(const Router& router, std::string_view module) {
+  if (module.empty() || module == "shell") return true;
+  const std::string prefix = std::string(module) + ".";
+  const auto methods = router.methods();
+  return std::any_of(methods.begin(), methods.end(), [&](const std::string& m) { return m.starts_with(prefix); });
 }
 
-const std::vector<std::string> kNav{"today", "habits", "tasks", "finance"};
-const std::vector<std::string> kSections{"greeting", "tasks", "habits", "bills"};
+// `rows` keep the relative order of `order`.
+bool inOrderOf(const std::vector<std::string>& rows, const std::vector<std::string>& order) {
+  auto at = order.begin();
+  for (const auto& id : rows) {
+    at = std::find(at, order.end(), id);
+    if (at == order.end()) return false;
+  }
+  return true;
+}
 
-TEST_F(ShellBridge, FrameShowsTheModulesOfThisBuildWithTheirBadges) {
+// The rules the frame and the dashboard follow, checked against the tables
+// themselves so that a module joining the build changes nothing here: entries
+// come in the default order, only for modules in this build and switched on,
+// and every entry that depends on nothing else is there.
+TEST_F(ShellBridge, FrameAndDashboardShowTheModulesOfThisBuildInTheirOrder) {
   result("tasks.quickAdd", {{"title", "Water the plants"}, {"forToday", true}});
+  const Settings defaults;
   const json frame = result("shell.frame");
-  EXPECT_EQ(among(frame["nav"], kNav), kNav);
-  EXPECT_EQ(ids(frame["nav"]).front(), "today");
-  EXPECT_EQ(among(frame["links"], {"data", "sync", "settings"}),
-            (std::vector<std::string>{"data", "sync", "settings"}));
+  const std::vector<std::string> nav = ids(frame["nav"]);
+  std::vector<std::string> navOrder, navExpected;
+  for (const auto& item : shell::navItems()) {
+    navOrder.emplace_back(item.id);
+    if (hasModule(app_.router(), item.module) && shell::isSwitchedOn(item, defaults)) navExpected.emplace_back(item.id);
+  }
+  EXPECT_EQ(nav, navExpected);
+  EXPECT_EQ(nav.front(), "today");
+  std::vector<std::string> links;
+  for (const auto& link : shell::frameLinks()) links.emplace_back(link.id);
+  EXPECT_TRUE(inOrderOf(ids(frame["links"]), links));
+  // The bar's second entry counts today's tasks.
   EXPECT_EQ(frame["bottomBar"][1]["badge"], 1);
   EXPECT_TRUE(frame["testPages"].get<bool>());
 
   const json today = result("shell.today");
   EXPECT_EQ(today["links"][0]["label"], "1 task today");
-  EXPECT_EQ(among(today["sections"], kSections), kSections);
+  const std::vector<std::string> sections = ids(today["sections"]);
+  std::vector<std::string> sectionOrder;
+  for (const auto& section : shell::dashboardSections()) {
+    sectionOrder.emplace_back(section.id);
+    const bool shown = std::find(sections.begin(), sections.end(), section.id) != sections.end();
+    const bool present = hasModule(app_.router(), section.module);
+    const bool switchedOn = section.enabled == nullptr || defaults.*section.enabled;
+    if (!present || !switchedOn) {
+      EXPECT_FALSE(shown) << section.id;
+    } else if (section.needsAnyOf.empty()) {
+      EXPECT_TRUE(shown) << section.id;
+    }
+  }
+  EXPECT_TRUE(inOrderOf(sections, sectionOrder));
 }
 
 TEST_F(ShellBridge, LayoutChangesAnswerThePreviousLayoutForUndo) {
+  const std::vector<std::string> before = ids(result("shell.today")["sections"]);
+  ASSERT_NE(std::find(before.begin(), before.end(), "tasks"), before.end());
   const json hidden = result("shell.hideSection", {{"id", "tasks"}});
   EXPECT_EQ(hidden["notice"], "Today's tasks hidden");
-  EXPECT_EQ(among(result("shell.today")["sections"], kSections),
-            (std::vector<std::string>{"greeting", "habits", "bills"}));
+  std::vector<std::string> without = before;
+  std::erase(without, "tasks");
+  EXPECT_EQ(ids(result("shell.today")["sections"]), without);
   result("shell.setLayout", {{"layout", hidden["previous"]}});
-  EXPECT_EQ(among(result("shell.today")["sections"], kSections), kSections);
+  EXPECT_EQ(ids(result("shell.today")["sections"]), before);
   EXPECT_EQ(call("shell.hideSection", {{"id", "nonsense"}})["error"]["message"], "That widget does not exist.");
 }
 
 TEST_F(ShellBridge, MoveStepsOverTheEntriesThisBuildShows) {
   const std::vector<std::string> before = ids(result("shell.frame")["nav"]);
-  const auto at = std::find(before.begin(), before.end(), "habits") - before.begin();
-  ASSERT_LT(at + 1, static_cast<std::ptrdiff_t>(before.size()));
+  ASSERT_GE(before.size(), 3u);
   std::vector<std::string> moved = before;
-  std::swap(moved[at], moved[at + 1]);
-  result("shell.moveNavItem", {{"id", "habits"}, {"step", 1}});
+  std::swap(moved[1], moved[2]);
+  result("shell.moveNavItem", {{"id", before[1]}, {"step", 1}});
   EXPECT_EQ(ids(result("shell.frame")["nav"]), moved);
   // Already last among the shown entries: nothing moves.
   result("shell.moveNavItem", {{"id", moved.back()}, {"step", 1}});

@@ -17,7 +17,10 @@ TEST_F(ShellContract, EveryViewAnswersItsDeclaredShape) {
   for (const char* method : {"shell.frame", "shell.today", "shell.layout", "shell.navOrder"}) view(method);
 
   // Every section hidden: the dashboard's empty state and a layout with none shown.
-  for (const auto& section : view("shell.layout")["shown"]) call("shell.hideSection", {{"id", section["id"]}});
+  const json layout = view("shell.layout");
+  ASSERT_FALSE(layout["shown"].empty());
+  for (const auto& section : layout["shown"]) call("shell.hideSection", {{"id", section["id"]}});
+  EXPECT_TRUE(view("shell.layout")["shown"].empty());
   view("shell.today");
   view("shell.layout");
   expectEveryViewCalled("shell.");

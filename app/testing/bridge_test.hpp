@@ -1,22 +1,40 @@
 #pragma once
 // Bridge tests: the real router and core thread over a database kept in
 // memory, with the test hooks on. call() gives the whole answer, result()
-// and error() the part a test expects (and fail the test otherwise).
+// and error() the part a test expects (and fail the test otherwise). The
+// clock starts at the fixture instant (core/testing/test_now.hpp) unless the
+// test pins its own.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/app.hpp"
+#include "core/settings/settings.hpp"
+#include "core/settings/zone.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit::testing {
 
 class BridgeTest : public ::testing::Test {
  protected:
   BridgeTest() : BridgeTest({.dataDir = {}, .testHooks = true}) {}
-  explicit BridgeTest(AppOptions options) : app_(std::move(options)) {}
+  explicit BridgeTest(AppOptions options) : app_(withFixtureClock(std::move(options))) {}
+
+  static AppOptions withFixtureClock(AppOptions options) {
+    if (!options.startAtMs) options.startAtMs = testNowMs();
+    return options;
+  }
+  // For a test whose expectations name days: `BridgeTest(pinnedAt("2026-12-14T10:00:00Z"))`.
+  static AppOptions pinnedAt(const std::string& iso) {
+    return {.dataDir = {}, .testHooks = true, .startAtMs = instantOf(iso)};
+  }
 
   // Sets up a new password, so the stores are loaded and writable.
   void setUpUnlocked() { result("session.setup", {{"password", "12345678"}}); }
+
+  // Today in the default time zone by the core's clock, for expectations
+  // that follow the day the test runs on.
+  std::string today() const { return todayInZone(Settings{}.timeZone, app_.clock()); }
 
   json call(const std::string& method, json params = json::object()) {
     return json::parse(app_.callAndWait(json{{"id", 1}, {"method", method}, {"params", std::move(params)}}.dump()));

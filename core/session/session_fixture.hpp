@@ -10,6 +10,7 @@
 #include "core/stores/collection_store.hpp"
 #include "core/stores/test_chore.hpp"
 #include "core/testing/temp_database.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit::session::testing {
 
@@ -17,7 +18,7 @@ using ChoreStore = stores::CollectionStore<stores::testing::Chore>;
 
 class SessionTest : public ::testing::Test, private quorbit::testing::TempFolder {
  protected:
-  SessionTest() : TempFolder("quorbit-session"), dir_(folder), clock_(1'765'800'000'000) { startSession(); }
+  SessionTest() : TempFolder("quorbit-session"), dir_(folder), clock_(quorbit::testing::testNowMs()) { startSession(); }
   ~SessionTest() override {
     chores_ = {};
     session_.reset();

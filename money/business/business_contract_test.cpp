@@ -83,15 +83,22 @@ TEST_F(BusinessContract, AQuarterFromHoursToBtw) {
   form["lines"][0]["quantity"] = "1";
   form["lines"][0]["price"] = "1000";
   call("business.saveDraft", {{"id", invoice}, {"form", form}});
+  // Numbered in the series of the year it is issued in, today.
   EXPECT_EQ(call("business.issue", {{"id", invoice}})["notice"],
-            "Invoice 2026-001 is ready. Download the PDF to send it.");
+            "Invoice " + today().substr(0, 4) + "-001 is ready. Download the PDF to send it.");
   call("business.saveExpenseForm",
-       {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
-  for (const json& quarter : call("business.reports")["quarters"]) {
+       {{"form", {{"date", today()}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
+  // Held in a local: a range-for over a member of the temporary answer would
+  // walk a destroyed object (and once checked nothing at all).
+  const json reports = call("business.reports");
+  int current = 0;
+  for (const json& quarter : reports["quarters"]) {
     if (!quarter["current"]) continue;
-    EXPECT_EQ(quarter["balance"], "To pay € 189,00");
-    EXPECT_EQ(quarter["rows"][0]["label"], "Turnover 21% (€ 1.000,00)");
+    ++current;
+    EXPECT_EQ(quarter["balance"], "To pay €\u00a0189,00");
+    EXPECT_EQ(quarter["rows"][0]["label"], "Turnover 21% (€\u00a01.000,00)");
   }
+  EXPECT_EQ(current, 1);
   form["lines"][0]["quantity"] = "x";
   const json refused = error("business.saveDraft", {{"id", invoice}, {"form", form}});
   EXPECT_EQ(refused["message"], "Issued invoices cannot be changed. Make a credit invoice instead.");

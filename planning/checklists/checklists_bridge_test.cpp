@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "app/testing/bridge_test.hpp"
+#include "core/dates/calendar_date.hpp"
 
 namespace quorbit {
 namespace {
@@ -61,15 +62,22 @@ TEST_F(ChecklistsBridge, ADailyRepeatStartsTodaysRunOnceAndSaysSo) {
 
 TEST_F(ChecklistsBridge, RepeatChecksAndPreviewComeFromTheCore) {
   const std::string id = create("Weekly");
-  json form = repeat("weekly", "2026-12-15");
+  // The first Tuesday after today, on Mondays: the first one comes six days later.
+  std::string tuesday = addDays(today, 1);
+  while (isoWeekday(*parseIsoDate(tuesday)) != 2) tuesday = addDays(tuesday, 1);
+  json form = repeat("weekly", tuesday);
   form["weekdays"] = {1};
-  // Tuesday 15 December, Mondays: the first one is the 21st.
   const std::string preview = result("checklists.checkRepeat", {{"form", form}})["preview"];
   EXPECT_EQ(preview.rfind("Every week on Mon. The first one appears on ", 0), 0u) << preview;
-  EXPECT_NE(preview.find("21"), std::string::npos) << preview;
+  EXPECT_NE(preview.find(std::to_string(parseIsoDate(addDays(tuesday, 6))->day)), std::string::npos) << preview;
+  // A start that has passed: the scheduler starts the latest missed one at once.
+  form["start"] = addDays(today, -8);
+  EXPECT_EQ(result("checklists.checkRepeat", {{"form", form}})["preview"],
+            "Every week on Mon. The first one appears today.");
+  form["start"] = tuesday;
   form["interval"] = "366";
   form["endType"] = "onDate";
-  form["endDate"] = "2026-12-01";
+  form["endDate"] = addDays(tuesday, -1);
   const json checked = result("checklists.checkRepeat", {{"form", form}});
   EXPECT_EQ(checked["errors"]["interval"], "Use a whole number from 1 to 365.");
   EXPECT_EQ(checked["errors"]["endDate"], "The end date must be on or after the start date.");

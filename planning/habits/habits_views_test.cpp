@@ -66,5 +66,7 @@ TEST_F(HabitsStoreTest, AHabitMadeJustAfterLocalMidnightStartsThatLocalDay) {
   const HabitsContext context(*store, formatter);
   const json page = habitsPage(context, std::nullopt);
   EXPECT_EQ(cardNamed(page, "Read")["figures"][2]["value"], "100") << "the UTC date, the 9th, is not a missed day";
-  for (const auto& state : cardNamed(page, "Read")["calendar"]["states"]) EXPECT_NE(state, "missed");
+  const json readCard = cardNamed(page, "Read");
+  ASSERT_FALSE(readCard["calendar"]["states"].empty());
+  for (const auto& state : readCard["calendar"]["states"]) EXPECT_NE(state, "missed");
 }

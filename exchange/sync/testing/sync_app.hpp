@@ -11,6 +11,7 @@
 #include "core/testing/temp_database.hpp"
 #include "exchange/sync/sync_service.hpp"
 #include "exchange/sync/testing/sync_device.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit::sync::testing {
 
@@ -54,7 +55,7 @@ using ChoreStore = stores::CollectionStore<stores::testing::Chore>;
 class AppDevice : private quorbit::testing::TempFolder {
  public:
   // `transport` sees every request (null: plain libcurl).
-  explicit AppDevice(std::shared_ptr<HttpTransport> transport = nullptr, std::int64_t startMs = 1'780'000'000'000)
+  explicit AppDevice(std::shared_ptr<HttpTransport> transport = nullptr, std::int64_t startMs = quorbit::testing::testNowMs())
       : TempFolder("quorbit-sync-app"), clock(startMs), timers(clock) {
     session = std::make_unique<session::Session>(folder, clock);
     chores = session->stores().add<ChoreStore>([](const session::StoreContext& c) {

@@ -12,6 +12,7 @@
 #include "exchange/sync/sync_round.hpp"
 #include "server/testing/running_server.hpp"
 #include "server/testing/temp_dir.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit::sync::testing {
 
@@ -39,7 +40,7 @@ class HookedTransport final : public HttpTransport {
 
 class Device {
  public:
-  Device(const SharedKey& key, std::int64_t startMs = 1'780'000'000'000)
+  Device(const SharedKey& key, std::int64_t startMs = quorbit::testing::testNowMs())
       : clock(startMs), db(db::Database::openInFolder(dir.path(), clock)), key(key.created.key) {
     db->metaPut(session::kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(key.created.wrapped)));
   }
