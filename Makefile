@@ -12,7 +12,7 @@ setup:
 
 build: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORBIT_WERROR=$${QUORBIT_WERROR:-OFF} >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@scripts/timed "native build" cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/quorbit
@@ -25,14 +25,14 @@ BUILD_WASM ?= $(BUILD)-wasm
 web: build
 	@emcmake cmake -S . -B $(BUILD_WASM) -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_UNITY_BUILD=ON \
 	  -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DQUORBIT_NATIVE_BIN=$(abspath $(BUILD))/quorbit >/dev/null
-	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_core_wasm -j $(JOBS)
-	@QUORBIT_CORE_DIR=$(BUILD_WASM) QUORBIT_WEB_OUT=$(BUILD)/web npm run --silent build:web
+	@NODE_PATH=/usr/share/nodejs scripts/timed "web build: core" cmake --build $(BUILD_WASM) --target quorbit_core_wasm -j $(JOBS)
+	@QUORBIT_CORE_DIR=$(BUILD_WASM) QUORBIT_WEB_OUT=$(BUILD)/web scripts/timed "web build: front end" npm run --silent build:web
 
 # The browser build's core under Node: its bridge, the table tests shared with
 # the native build, and one database passed between the two builds.
 test-wasm: web
-	@NODE_PATH=/usr/share/nodejs cmake --build $(BUILD_WASM) --target quorbit_web_tests -j $(JOBS)
-	cd $(BUILD_WASM) && ctest --output-on-failure
+	@NODE_PATH=/usr/share/nodejs scripts/timed "web build: tests" cmake --build $(BUILD_WASM) --target quorbit_web_tests -j $(JOBS)
+	@cd $(BUILD_WASM) && $(CURDIR)/scripts/timed "web build: tests run" ctest --output-on-failure -j $(JOBS)
 
 # Those, then the web build's browser journey, served by a plain static server.
 test-web: test-wasm
@@ -41,8 +41,8 @@ test-web: test-wasm
 # ESLint over the front end, module screens and browser tests (a warning
 # fails), and the C++ layout of .clang-format.
 lint: setup
-	npm run --silent lint
-	scripts/check-format
+	@scripts/timed "lint: ESLint" npm run --silent lint
+	@scripts/timed "lint: C++ layout" scripts/check-format
 
 # Rewrites the C++ files in the layout of .clang-format.
 format:
@@ -53,9 +53,9 @@ format:
 # fixture's clock at one of scripts/test-dates' awkward instants (a different
 # one each day), so a date fault shows in CI.
 test: build lint test-wasm
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	BUILD=$(BUILD) JOBS=$(JOBS) scripts/test-dates --one
-	@if [ -f e2e/run ]; then e2e/run; fi
+	@cd $(BUILD) && $(CURDIR)/scripts/timed "C++ tests" ctest --output-on-failure -j $(JOBS)
+	@BUILD=$(BUILD) JOBS=$(JOBS) scripts/timed "C++ tests at another instant" scripts/test-dates --one
+	@scripts/timed "browser tests" e2e/run
 
 e2e: build
 	e2e/run

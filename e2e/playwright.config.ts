@@ -1,4 +1,5 @@
 import { defineConfig } from '@playwright/test';
+import { availableParallelism } from 'node:os';
 
 // Debian's Chromium, never a downloaded browser. The networking flags keep it
 // from reaching for the internet, which this machine does not have.
@@ -7,7 +8,9 @@ export default defineConfig({
   timeout: 60_000,
   expect: { timeout: 10_000 },
   fullyParallel: true,
-  workers: 2,
+  // Each worker drives a browser and a core of its own: about half the cores,
+  // and never fewer than two.
+  workers: Math.max(2, Math.floor(availableParallelism() / 2)),
   // CI's machine is slower and shared: one retry keeps a timing slip from
   // failing the run, and the report still names the test as flaky.
   retries: process.env.CI ? 1 : 0,

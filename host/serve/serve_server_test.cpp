@@ -10,9 +10,9 @@
 #include <future>
 #include <thread>
 
+#include "core/testing/test_now.hpp"
 #include "exchange/http/testing/trickling_clients.hpp"
 #include "host/serve/request_guard.hpp"
-#include "core/testing/test_now.hpp"
 
 namespace quorbit {
 namespace {
@@ -28,7 +28,8 @@ class ServeServerTest : public ::testing::Test {
     fs::create_directories(web_ / "assets");
     std::ofstream(web_ / "index.html") << "<!doctype html><title>Quorbit</title><div id=\"root\"></div>";
     std::ofstream(web_ / "assets" / "app-1234.js") << "console.log(1)";
-    app_ = std::make_unique<App>(AppOptions{.dataDir = web_, .testHooks = true, .startAtMs = quorbit::testing::testNowMs()});
+    app_ = std::make_unique<App>(
+        AppOptions{.dataDir = web_, .testHooks = true, .startAtMs = quorbit::testing::testNowMs()});
     serve(PackagedFiles::fromDirectory(web_));
   }
   // (Re)starts the server over `files`.

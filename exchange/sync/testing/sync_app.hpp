@@ -9,9 +9,9 @@
 #include "core/stores/collection_store.hpp"
 #include "core/stores/test_chore.hpp"
 #include "core/testing/temp_database.hpp"
+#include "core/testing/test_now.hpp"
 #include "exchange/sync/sync_service.hpp"
 #include "exchange/sync/testing/sync_device.hpp"
-#include "core/testing/test_now.hpp"
 
 namespace quorbit::sync::testing {
 
@@ -55,7 +55,8 @@ using ChoreStore = stores::CollectionStore<stores::testing::Chore>;
 class AppDevice : private quorbit::testing::TempFolder {
  public:
   // `transport` sees every request (null: plain libcurl).
-  explicit AppDevice(std::shared_ptr<HttpTransport> transport = nullptr, std::int64_t startMs = quorbit::testing::testNowMs())
+  explicit AppDevice(std::shared_ptr<HttpTransport> transport = nullptr,
+                     std::int64_t startMs = quorbit::testing::testNowMs())
       : TempFolder("quorbit-sync-app"), clock(startMs), timers(clock) {
     session = std::make_unique<session::Session>(folder, clock);
     chores = session->stores().add<ChoreStore>([](const session::StoreContext& c) {

@@ -9,10 +9,10 @@
 #include "core/crypto/key_vault.hpp"
 #include "core/db/database.hpp"
 #include "core/session/session.hpp"
+#include "core/testing/test_now.hpp"
 #include "exchange/sync/sync_round.hpp"
 #include "server/testing/running_server.hpp"
 #include "server/testing/temp_dir.hpp"
-#include "core/testing/test_now.hpp"
 
 namespace quorbit::sync::testing {
 
