@@ -14,7 +14,7 @@
 namespace quorbit {
 namespace {
 
-std::string call(App& app, const std::string& method, const nlohmann::json& params) {
+std::string callApp(App& app, const std::string& method, const nlohmann::json& params) {
   return app.callAndWait(nlohmann::json{{"id", 1}, {"method", method}, {"params", params}}.dump());
 }
 
@@ -25,7 +25,7 @@ TEST_P(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
   quorbit::testing::TempFolder folder;
   {
     App first({.dataDir = folder.folder});
-    call(first, "session.setup", {{"password", "12345678"}});
+    callApp(first, "session.setup", {{"password", "12345678"}});
   }
   quorbit::testing::damageIdIndex(folder.folder / "quorapp.sqlite", GetParam());
 
@@ -35,7 +35,7 @@ TEST_P(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
   const auto subscription = app.events().subscribe([notice, told](const nlohmann::json& event) {
     if (event.value("event", "") == "notice" && (*told)++ == 0) notice->set_value(event);
   });
-  EXPECT_EQ(nlohmann::json::parse(call(app, "session.unlock", {{"password", "12345678"}}))["result"]["status"],
+  EXPECT_EQ(nlohmann::json::parse(callApp(app, "session.unlock", {{"password", "12345678"}}))["result"]["status"],
             "unlocked");
   auto future = notice->get_future();
   ASSERT_EQ(future.wait_for(std::chrono::seconds(60)), std::future_status::ready);
@@ -44,8 +44,8 @@ TEST_P(IntegrityNotice, ADamagedFileIsReportedOnceAfterUnlock) {
                                           {"message",
                                            "Quorbit found damage in its data file. Export what you can still read "
                                            "and restore a backup soon."}}));
-  call(app, "session.lock", {});
-  call(app, "session.unlock", {{"password", "12345678"}});
+  callApp(app, "session.lock", {});
+  callApp(app, "session.unlock", {{"password", "12345678"}});
   app.callAndWait(R"({"id":1,"method":"app.info"})");  // the core thread has run everything posted before
   EXPECT_EQ(*told, 1);
   app.events().unsubscribe(subscription);

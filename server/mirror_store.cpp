@@ -9,7 +9,7 @@
 namespace quorbit::server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kMirrorSchema = R"sql(
   CREATE TABLE IF NOT EXISTS quorbit_mirror (
     tbl TEXT NOT NULL,
     id TEXT NOT NULL,
@@ -57,7 +57,7 @@ std::string deletesJson(const MirrorBatch& batch) {
 MirrorStore::MirrorStore(std::string connectionUrl) : url_(std::move(connectionUrl)) {
   std::lock_guard lock(mutex_);
   connect();
-  exec(kSchema);
+  exec(kMirrorSchema);
 }
 
 MirrorStore::~MirrorStore() { PQfinish(pg(conn_)); }

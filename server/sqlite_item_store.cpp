@@ -18,7 +18,7 @@ constexpr const char* kSettings = R"sql(
   PRAGMA mmap_size = 268435456;
 )sql";
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kItemSchema = R"sql(
   BEGIN IMMEDIATE;
   CREATE TABLE IF NOT EXISTS items (
     seq INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -64,7 +64,7 @@ Database& prepared(Database& db) {
   const std::int64_t found = schemaVersion(db);
   if (found > kSchemaVersion) refuseNewerSchema("sync.sqlite", found, kSchemaVersion);
   db.exec(kSettings);
-  db.exec(kSchema);
+  db.exec(kItemSchema);
   return db;
 }
 

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/instant.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit {
 namespace {
 
-std::int64_t at(const char* isoInstant) { return parseIsoInstant(isoInstant).value(); }
+using testing::at;
 
 Settings withMoney(const char* locale, const char* currency) {
   Settings s;

@@ -6,11 +6,12 @@
 #include <algorithm>
 
 #include "core/settings/instant.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit {
 namespace {
 
-std::int64_t at(const char* isoInstant) { return parseIsoInstant(isoInstant).value(); }
+using testing::at;
 
 // Makes the device zone known for the duration of a test.
 class DeviceZone {

@@ -81,7 +81,7 @@ const Schema<Plant>& plantSchema() {
   return schema;
 }
 
-std::string normalised(const std::string& input) { return plantSchema().toJsonText(plantSchema().parse(input)); }
+std::string normalisedPlant(const std::string& input) { return plantSchema().toJsonText(plantSchema().parse(input)); }
 
 const std::string kTail = R"("startDate":null,"startTime":null})";
 
@@ -125,8 +125,8 @@ TEST(RecordFields, NestedTaggedAndListFieldsNormalise) {
        R"({"id":"p","name":"Fern","minutes":5,"wateredOn":[],"tags":[],"rest":null,"schedule":{"type":"daily"},"startDate":"2026-03-10","startTime":"09:30"})"},
   };
   for (const auto& [input, expected] : cases) {
-    EXPECT_EQ(normalised(input), expected) << input;
-    EXPECT_EQ(normalised(expected), expected) << "reads back: " << expected;
+    EXPECT_EQ(normalisedPlant(input), expected) << input;
+    EXPECT_EQ(normalisedPlant(expected), expected) << "reads back: " << expected;
   }
 }
 

@@ -8,7 +8,7 @@ using namespace quorbit::stores::testing;
 
 namespace {
 
-std::string normalised(const std::string& input) { return choreSchema().toJsonText(choreSchema().parse(input)); }
+std::string normalisedChore(const std::string& input) { return choreSchema().toJsonText(choreSchema().parse(input)); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ TEST(RecordSchema, ReadingNormalisesEveryFieldKind) {
        R"({"id":"a","title":"Mow","kind":"home","done":false,"order":0,"dueDate":null,"tags":[],"steps":[],"effort":1,"createdAt":"2026-12-14T13:04:36.123Z","updatedAt":""})"},
       {R"({"id":"a","title":"\"Q\"\n\\ 🧀"})", R"({"id":"a","title":"\"Q\"\n\\ 🧀",)" + defaults},
   };
-  for (const auto& [input, expected] : cases) EXPECT_EQ(normalised(input), expected) << input;
+  for (const auto& [input, expected] : cases) EXPECT_EQ(normalisedChore(input), expected) << input;
 }
 
 TEST(RecordSchema, RecordsThatCannotBeMadeValidNameTheirFieldAndSentence) {

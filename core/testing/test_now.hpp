@@ -22,6 +22,9 @@ inline std::int64_t instantOf(const std::string& iso) {
   return *ms;
 }
 
+// `at("2026-12-14T22:59:59.000Z")`: a literal instant, for tests that pin one.
+inline std::int64_t at(const char* iso) { return instantOf(iso); }
+
 inline std::int64_t testNowMs() {
   const char* moved = std::getenv("QUORBIT_TEST_NOW");
   return instantOf(moved && *moved ? moved : kFixtureNow);
