@@ -6,6 +6,7 @@
 //   Params p(params);
 //   const std::string id = p.id("id", "That task no longer exists.");
 //   const auto limit = p.integer("limit", 1, 10000).value_or(200);
+//   const auto clientId = p.maybeId("clientId");  // nothing: no client chosen
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,19 @@ class Params {
   std::string optionalText(const char* name) const {
     auto found = params_.find(name);
     return found != params_.end() && found->is_string() ? found->get<std::string>() : std::string();
+  }
+  // A text when the call gives one (it may be empty); nothing when missing
+  // or not a text: "leave it as it is" told apart from "clear it".
+  std::optional<std::string> maybeText(const char* name) const {
+    auto found = params_.find(name);
+    if (found == params_.end() || !found->is_string()) return std::nullopt;
+    return found->get<std::string>();
+  }
+  // An id when the call names one; nothing when missing or empty ("new").
+  std::optional<std::string> maybeId(const char* name) const {
+    auto value = maybeText(name);
+    if (value && value->empty()) value.reset();
+    return value;
   }
   // The texts of a list (other entries skipped); empty when missing.
   std::vector<std::string> ids(const char* name = "ids") const {

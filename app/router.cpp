@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/errors.hpp"
@@ -107,13 +108,17 @@ json Router::handle(json request) const {
 }
 
 void Router::handleTextAsync(std::string_view request, std::function<void(std::string)> reply) const {
-  json parsed = json::parse(request, nullptr, /*allow_exceptions=*/false);
+  json parsed;
+  if (auto refused = parseCall(request, parsed)) {
+    reply(*refused);
+    return;
+  }
   const auto method = parsed.is_object() && parsed.contains("method") && parsed["method"].is_string()
                           ? parsed["method"].get<std::string>()
                           : std::string();
   auto it = asyncHandlers_.find(method);
   if (it == asyncHandlers_.end()) {
-    reply(handleText(request));
+    reply(answerParsed(std::move(parsed)));
     return;
   }
   json id = idOf(parsed);
@@ -159,19 +164,28 @@ json Router::handleTogether(json requests) const {
   return answers;
 }
 
-std::string Router::handleText(std::string_view request) const {
-  json parsed;
+std::optional<std::string> Router::parseCall(std::string_view request, json& parsed) {
   try {
     parsed = parseJsonWithin<json>(request);
+    return std::nullopt;
   } catch (const std::exception& e) {
     const char* message = dynamic_cast<const JsonTooDeep*>(&e) ? "The request is nested too deeply." : kNotABridgeCall;
     json answer = {{"id", nullptr}, {"error", {{"name", "BadRequest"}, {"message", message}}}};
     return answer.dump();
   }
+}
+
+std::string Router::answerParsed(json parsed) const {
   // Replace invalid UTF-8 rather than throw: a handler may echo user text.
   const bool together = parsed.is_array() && !parsed.empty();
   return (together ? handleTogether(std::move(parsed)) : handle(std::move(parsed)))
       .dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string Router::handleText(std::string_view request) const {
+  json parsed;
+  if (auto refused = parseCall(request, parsed)) return *refused;
+  return answerParsed(std::move(parsed));
 }
 
 }  // namespace quorbit

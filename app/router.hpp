@@ -5,6 +5,7 @@
 // Modules also declare the shapes of their view answers here (core/views).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,10 @@ class Router {
 
  private:
   void checkAnswer(const std::string& method, const json& result) const;
+  // Parses a transport's text once, behind the depth check; the refusal's
+  // answer text when it is not a call we read.
+  static std::optional<std::string> parseCall(std::string_view request, json& parsed);
+  std::string answerParsed(json parsed) const;
   json handleTogether(json requests) const;
 
   std::map<std::string, Handler> handlers_;

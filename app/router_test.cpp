@@ -98,17 +98,29 @@ TEST(Router, AnswersCallsSentTogetherInTheirOrder) {
 }
 
 TEST(Router, RefusesDeeplyNestedCallsWithASentence) {
-  const Router router = routerWithFailures();
+  Router router = routerWithFailures();
+  bool startedLater = false;
+  router.addAsync("later.params", [&](const json& params, Router::Answer answer) {
+    startedLater = true;
+    answer([params] { return params; });
+  });
   const std::string deep(200000, '[');
+  const std::string closed = deep + std::string(200000, ']');
   const std::string bodies[] = {
       R"({"id":1,"method":"echo.params","params":)" + deep,
-      R"({"id":1,"method":"echo.params","params":{"a":)" + deep + std::string(200000, ']') + "}}",
+      R"({"id":1,"method":"echo.params","params":{"a":)" + closed + "}}",
+      R"({"id":1,"method":"later.params","params":{"a":)" + closed + "}}",
       deep,
   };
+  const json refused = {{"name", "BadRequest"}, {"message", "The request is nested too deeply."}};
   for (const auto& body : bodies) {
-    EXPECT_EQ(json::parse(router.handleText(body))["error"],
-              (json{{"name", "BadRequest"}, {"message", "The request is nested too deeply."}}));
+    EXPECT_EQ(json::parse(router.handleText(body))["error"], refused);
+    std::string replied;
+    router.handleTextAsync(body, [&](std::string text) { replied = std::move(text); });
+    ASSERT_FALSE(replied.empty());
+    EXPECT_EQ(json::parse(replied)["error"], refused);
   }
+  EXPECT_FALSE(startedLater) << "a refused call never reaches its handler";
   const std::string shallow = std::string(10, '[') + std::string(10, ']');
   EXPECT_EQ(
       json::parse(router.handleText(R"({"id":1,"method":"echo.params","params":{"a":)" + shallow + "}}"))["result"]["a"]

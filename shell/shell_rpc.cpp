@@ -60,25 +60,9 @@ const shell::DashboardSection& sectionParam(const json& params) {
   return *section;
 }
 
-}  // namespace
-
-void registerShell(Router& router, AppContext& context) {
+void registerFrame(Router& router, AppContext& context) {
   auto& session = context.session;
   const Router& routes = router;
-  router.declare(shell::viewShapes());
-
-  // Writes a new layout; answers the one it replaced, for "Undo".
-  auto saveLayout = [&session](const DashboardLayout& layout, std::string notice) {
-    const DashboardLayout previous = session.settings().dashboard;
-    settingsStoreOf(session).update({{"dashboard", toJson(layout)}});
-    return json{{"previous", toJson(previous)}, {"notice", std::move(notice)}};
-  };
-  auto saveNavOrder = [&session](const std::vector<std::string>& order, std::string notice) {
-    const std::vector<std::string> previous = session.settings().navOrder;
-    settingsStoreOf(session).update({{"navOrder", order}});
-    return json{{"previous", previous}, {"notice", std::move(notice)}};
-  };
-
   router.add("shell.frame", [&session, &routes](const json&) {
     session.requireUnlocked();
     json frame = shell::framePage(session.settings(), RouterFacts(routes));
@@ -95,7 +79,10 @@ void registerShell(Router& router, AppContext& context) {
     context.runtime.checkToday();
     return json{{"today", context.session.formatter().todayIso()}};
   });
+}
 
+void registerLayout(Router& router, session::Session& session, const auto& saveLayout) {
+  const Router& routes = router;
   // ---- dashboard layout ----
   router.add("shell.layout", [&session, &routes](const json&) {
     session.requireUnlocked();
@@ -129,7 +116,10 @@ void registerShell(Router& router, AppContext& context) {
     session.requireUnlocked();
     return saveLayout(normaliseDashboard(params.value("layout", json::object())), "");
   });
+}
 
+void registerNavOrder(Router& router, session::Session& session, const auto& saveNavOrder) {
+  const Router& routes = router;
   // ---- sidebar order ----
   router.add("shell.navOrder", [&session, &routes](const json&) {
     session.requireUnlocked();
@@ -164,6 +154,28 @@ void registerShell(Router& router, AppContext& context) {
     session.requireUnlocked();
     return saveNavOrder(normaliseNavOrder(params.value("order", json::array())), "");
   });
+}
+
+}  // namespace
+
+void registerShell(Router& router, AppContext& context) {
+  auto& session = context.session;
+  router.declare(shell::viewShapes());
+
+  // Writes a new layout; answers the one it replaced, for "Undo".
+  auto saveLayout = [&session](const DashboardLayout& layout, std::string notice) {
+    const DashboardLayout previous = session.settings().dashboard;
+    settingsStoreOf(session).update({{"dashboard", toJson(layout)}});
+    return json{{"previous", toJson(previous)}, {"notice", std::move(notice)}};
+  };
+  auto saveNavOrder = [&session](const std::vector<std::string>& order, std::string notice) {
+    const std::vector<std::string> previous = session.settings().navOrder;
+    settingsStoreOf(session).update({{"navOrder", order}});
+    return json{{"previous", previous}, {"notice", std::move(notice)}};
+  };
+  registerFrame(router, context);
+  registerLayout(router, session, saveLayout);
+  registerNavOrder(router, session, saveNavOrder);
 }
 
 }  // namespace quorbit

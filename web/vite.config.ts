@@ -10,7 +10,7 @@ import { compileFirstScreen } from './plugins/compileFirstScreen.ts';
 const webDir = dirname(fileURLToPath(import.meta.url));
 const repoRoot = resolve(webDir, '..');
 
-// Module screens live beside their C++ (planning/tasks/ui/TasksPage.tsx) and are
+// Module screens live beside their C++ (planning/tasks/ui/TasksRoutes.tsx) and are
 // imported through these aliases; shared components come from @web/ui.
 const moduleFolders = ['planning', 'money', 'household', 'exchange', 'shell'];
 

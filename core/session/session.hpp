@@ -8,6 +8,7 @@
 //   session.stores().add<MyStore>(factory)   join load all / reset all / reload
 //   session.key()                            the data key while unlocked, else null
 //   session.requireUnlocked()                "Quorbit is locked. Unlock it to make changes."
+//   session.readable(store, sentence)        a store for a view, or its failed load's sentence
 //   session.database()                       the open local database
 //   session.formatter(), session.clock()     dates, times and money in the user's formats
 //   session.settings()                       the settings store
@@ -24,6 +25,7 @@
 #include "core/crypto/data_key.hpp"
 #include "core/crypto/key_vault.hpp"
 #include "core/db/database.hpp"
+#include "core/errors.hpp"
 #include "core/session/data_version.hpp"
 #include "core/session/status.hpp"
 #include "core/session/store_registry.hpp"
@@ -60,6 +62,17 @@ class Session {
   const crypto::DataKeyPtr& key() const { return key_; }
   bool unlocked() const { return status_ == Status::unlocked; }
   void requireUnlocked() const;
+
+  // The store a bridge read goes through: locked, it throws the lock's
+  // sentence (an empty locked store would say "nothing yet"); when the store
+  // failed to load, it throws `notLoaded` ("Couldn't load your habits."),
+  // which the page shows with Reload. One policy for every module.
+  template <class S>
+  const S& readable(const StoreRef<S>& store, const char* notLoaded) const {
+    requireUnlocked();
+    if (store->status() == stores::StoreStatus::Error) throw UserError(notLoaded);
+    return *store;
+  }
 
   bool databaseOpen() const { return db_ != nullptr; }
   // The open database; throws "Quorbit is locked. Unlock it to make changes."

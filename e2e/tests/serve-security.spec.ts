@@ -37,6 +37,10 @@ test.describe('serve mode refuses', () => {
       expect(reply.body, c.what).not.toContain('0.1.0');
     }
     expect((await send(quorbit.port, 'GET', '/ipc/events', {})).status).toBe(401);
+    // Only the event stream may carry the token in its address.
+    const inAddress = await send(quorbit.port, 'POST', `/ipc/rpc?token=${quorbit.token}`, json, infoCall);
+    expect(inAddress.status).toBe(401);
+    expect(inAddress.body).not.toContain('0.1.0');
     const good = await send(quorbit.port, 'POST', '/ipc/rpc', { ...json, 'X-Quorbit-Token': quorbit.token }, infoCall);
     expect(good.status).toBe(200);
   });

@@ -84,21 +84,7 @@ bool anyRecords(const Collections& collections) {
   return false;
 }
 
-}  // namespace
-
-void registerBackup(Router& router, AppContext& context) {
-  auto& session = context.session;
-  const Collections& collections = context.collections;
-  FileInbox& inbox = context.inbox;
-  auto state = std::make_shared<ImportState>();
-  router.declare(backup::viewShapes());
-
-  const auto preview = [&session, &collections, state](ImportMode mode) {
-    if (!state->parsed) throw UserError("Choose the file to import again.");
-    const ImportPlan plan = planImport(currentData(collections), state->parsed->data, mode);
-    return previewJson(*state, plan, collections, session.formatter());
-  };
-
+void registerMaking(Router& router, session::Session& session, const Collections& collections) {
   router.add("backup.page", [&session, &collections](const json&) {
     session.requireUnlocked();
     const Settings& settings = session.settings();
@@ -129,7 +115,10 @@ void registerBackup(Router& router, AppContext& context) {
     settingsStore(session).update({{"lastBackupAt", stores::nowIso(session.clock())}, {"backupSnoozedUntil", nullptr}});
     return json::object();
   });
+}
 
+void registerReading(Router& router, session::Session& session, const Collections& collections, FileInbox& inbox,
+                     const std::shared_ptr<ImportState>& state, const auto& preview) {
   // params: upload (the id the upload answered), name.
   router.add("backup.read", [&session, &collections, &inbox, state, preview](const json& params) {
     session.requireUnlocked();
@@ -164,6 +153,10 @@ void registerBackup(Router& router, AppContext& context) {
     state->sealed = nullptr;
     return preview(ImportMode::merge);
   });
+}
+
+void registerImporting(Router& router, session::Session& session, const Collections& collections,
+                       const std::shared_ptr<ImportState>& state, const auto& preview) {
   // params: mode (merge or replace).
   router.add("backup.preview", [&session, preview](const json& params) {
     session.requireUnlocked();
@@ -196,7 +189,9 @@ void registerBackup(Router& router, AppContext& context) {
     state->undo.reset();
     return json{{"notice", "Import undone, your data is back as it was"}};
   });
+}
 
+void registerReminder(Router& router, session::Session& session, const Collections& collections) {
   // ---- reminder ----
   router.add("backup.reminder", [&session, &collections](const json&) {
     session.requireUnlocked();
@@ -216,6 +211,26 @@ void registerBackup(Router& router, AppContext& context) {
     }
     return json{{"notice", "OK, we'll remind you again in a week"}};
   });
+}
+
+}  // namespace
+
+void registerBackup(Router& router, AppContext& context) {
+  auto& session = context.session;
+  const Collections& collections = context.collections;
+  FileInbox& inbox = context.inbox;
+  auto state = std::make_shared<ImportState>();
+  router.declare(backup::viewShapes());
+
+  const auto preview = [&session, &collections, state](ImportMode mode) {
+    if (!state->parsed) throw UserError("Choose the file to import again.");
+    const ImportPlan plan = planImport(currentData(collections), state->parsed->data, mode);
+    return previewJson(*state, plan, collections, session.formatter());
+  };
+  registerMaking(router, session, collections);
+  registerReading(router, session, collections, inbox, state, preview);
+  registerImporting(router, session, collections, state, preview);
+  registerReminder(router, session, collections);
 }
 
 }  // namespace quorbit

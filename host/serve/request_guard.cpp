@@ -80,7 +80,11 @@ Verdict checkRequest(const RequestFacts& request, std::string_view expectedToken
   if (!isLoopbackHost(request.host)) return Verdict::WrongHost;
   if (!request.origin.empty() && !isSameOrigin(request.origin, request.host)) return Verdict::CrossOrigin;
   if (request.fetchSite == "cross-site") return Verdict::CrossOrigin;
-  if (request.path.substr(0, 5) == "/ipc/" && !tokensMatch(request.token, expectedToken)) return Verdict::NoToken;
+  if (request.path.substr(0, 5) == "/ipc/") {
+    const std::string_view given =
+        request.path == "/ipc/events" && request.token.empty() ? request.queryToken : request.token;
+    if (!tokensMatch(given, expectedToken)) return Verdict::NoToken;
+  }
   return Verdict::Allow;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The checks every serve-mode request passes before it reaches the bridge:
 // a loopback Host (no DNS rebinding), no other site's Origin, and for /ipc/
-// the per-launch token.
+// the per-launch token. The token comes in the X-Quorbit-Token header; only
+// the event stream may carry it in the query string (EventSource cannot send
+// headers), since an address ends up in logs and history.
 #include <string>
 #include <string_view>
 
@@ -19,9 +21,10 @@ std::string newToken();
 struct RequestFacts {
   std::string_view path;
   std::string_view host;
-  std::string_view origin;     // empty when absent
-  std::string_view fetchSite;  // Sec-Fetch-Site, empty when absent
-  std::string_view token;      // header or query, empty when absent
+  std::string_view origin;      // empty when absent
+  std::string_view fetchSite;   // Sec-Fetch-Site, empty when absent
+  std::string_view token;       // the X-Quorbit-Token header, empty when absent
+  std::string_view queryToken;  // the `token` query parameter, empty when absent
 };
 
 enum class Verdict { Allow, WrongHost, CrossOrigin, NoToken };

@@ -34,16 +34,22 @@ TEST(RequestGuard, DecidesEachRequest) {
     Verdict expected;
   };
   const Case cases[] = {
-      {{"/ipc/rpc", "127.0.0.1:1", "", "", token}, Verdict::Allow},
-      {{"/ipc/rpc", "127.0.0.1:1", "http://127.0.0.1:1", "same-origin", token}, Verdict::Allow},
-      {{"/ipc/rpc", "127.0.0.1:1", "", "", ""}, Verdict::NoToken},
-      {{"/ipc/events", "127.0.0.1:1", "", "", token.substr(1)}, Verdict::NoToken},
-      {{"/ipc/rpc", "evil.example:1", "", "", token}, Verdict::WrongHost},
-      {{"/index.html", "evil.example", "", "", ""}, Verdict::WrongHost},
-      {{"/ipc/rpc", "127.0.0.1:1", "http://evil.example", "", token}, Verdict::CrossOrigin},
-      {{"/ipc/rpc", "127.0.0.1:1", "", "cross-site", token}, Verdict::CrossOrigin},
-      {{"/", "127.0.0.1:1", "", "", ""}, Verdict::Allow},
-      {{"/settings", "localhost:1", "", "none", ""}, Verdict::Allow},
+      {{"/ipc/rpc", "127.0.0.1:1", "", "", token, ""}, Verdict::Allow},
+      {{"/ipc/rpc", "127.0.0.1:1", "http://127.0.0.1:1", "same-origin", token, ""}, Verdict::Allow},
+      {{"/ipc/rpc", "127.0.0.1:1", "", "", "", ""}, Verdict::NoToken},
+      {{"/ipc/events", "127.0.0.1:1", "", "", token.substr(1), ""}, Verdict::NoToken},
+      {{"/ipc/events", "127.0.0.1:1", "", "", "", token}, Verdict::Allow},
+      {{"/ipc/events", "127.0.0.1:1", "", "", "", token.substr(1)}, Verdict::NoToken},
+      // Only the event stream takes the token from its address.
+      {{"/ipc/rpc", "127.0.0.1:1", "", "", "", token}, Verdict::NoToken},
+      {{"/ipc/upload", "127.0.0.1:1", "", "", "", token}, Verdict::NoToken},
+      {{"/ipc/events/x", "127.0.0.1:1", "", "", "", token}, Verdict::NoToken},
+      {{"/ipc/rpc", "evil.example:1", "", "", token, ""}, Verdict::WrongHost},
+      {{"/index.html", "evil.example", "", "", "", ""}, Verdict::WrongHost},
+      {{"/ipc/rpc", "127.0.0.1:1", "http://evil.example", "", token, ""}, Verdict::CrossOrigin},
+      {{"/ipc/rpc", "127.0.0.1:1", "", "cross-site", token, ""}, Verdict::CrossOrigin},
+      {{"/", "127.0.0.1:1", "", "", "", ""}, Verdict::Allow},
+      {{"/settings", "localhost:1", "", "none", "", ""}, Verdict::Allow},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(checkRequest(c.facts, token), c.expected) << c.facts.path << " " << c.facts.host;

@@ -95,12 +95,12 @@ void ServeServer::stop() {
 
 void ServeServer::routes() {
   listener_->onHeaders([this](const httplib::Request& req, httplib::Response& res) {
-    std::string token = req.get_header_value("X-Quorbit-Token");
-    if (token.empty()) token = req.get_param_value("token");
+    const std::string token = req.get_header_value("X-Quorbit-Token");
+    const std::string queryToken = req.get_param_value("token");
     const std::string host = req.get_header_value("Host");
     const std::string origin = req.get_header_value("Origin");
     const std::string site = req.get_header_value("Sec-Fetch-Site");
-    switch (checkRequest({req.path, host, origin, site, token}, token_)) {
+    switch (checkRequest({req.path, host, origin, site, token, queryToken}, token_)) {
       case Verdict::Allow: return httplib::Server::HandlerResponse::Unhandled;
       case Verdict::WrongHost: refuse(res, 421, "This address is not served here."); break;
       case Verdict::CrossOrigin: refuse(res, 403, "Requests from other sites are refused."); break;

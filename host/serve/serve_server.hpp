@@ -3,8 +3,8 @@
 //   POST /ipc/rpc      one bridge call (JSON in, JSON out)
 //   GET  /ipc/events   Server-Sent Events, one "data:" line per core event
 // Every request passes request_guard; /ipc/ needs the per-launch token, in the
-// X-Quorbit-Token header or (for EventSource, which cannot set headers) the
-// `token` query parameter.
+// X-Quorbit-Token header or, for /ipc/events only (EventSource cannot set
+// headers), the `token` query parameter.
 #include <atomic>
 #include <memory>
 #include <mutex>

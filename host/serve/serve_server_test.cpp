@@ -108,6 +108,11 @@ TEST_F(ServeServerTest, RefusesCallsWithoutTheRightToken) {
   auto events = client_->Get("/ipc/events");
   ASSERT_TRUE(events);
   EXPECT_EQ(events->status, 401);
+  // The address carries the token only for the event stream, never for a call.
+  auto inAddress = client_->Post("/ipc/rpc?token=" + server_->token(), body, "application/json");
+  ASSERT_TRUE(inAddress);
+  EXPECT_EQ(inAddress->status, 401);
+  EXPECT_EQ(inAddress->body.find("0.1.0"), std::string::npos);
 }
 
 TEST_F(ServeServerTest, RefusesAForeignHostEvenWithTheToken) {

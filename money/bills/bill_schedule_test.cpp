@@ -52,7 +52,9 @@ TEST(BillSchedule, StepsEveryFrequencyAndUnit) {
   }
 }
 
-TEST(BillSchedule, PreviousDueDateRunsTheStepBackwards) {
+// From the date one step before, the next due date lands back on the anchor
+// day (the 31st after a short February, the 29th of a leap year).
+TEST(BillSchedule, NextDueDateLandsBackOnTheAnchorDay) {
   struct Case {
     const char* frequency;
     const char* unit;
@@ -66,9 +68,10 @@ TEST(BillSchedule, PreviousDueDateRunsTheStepBackwards) {
   };
   for (const auto& c : cases) {
     const Bill bill = billOf(c.frequency, c.due, 1, *c.unit ? c.unit : "month");
-    EXPECT_EQ(previousDueDate(c.due, bill).value_or("none"), c.before) << c.frequency << " " << c.due;
-    if (std::string(c.before) != "none") {
-      EXPECT_EQ(nextDueDate(c.before, bill).value_or("none"), c.due) << "the anchor brings it back";
+    if (std::string(c.before) == "none") {
+      EXPECT_EQ(nextDueDate(c.due, bill), std::nullopt) << "a one-off bill has no next date";
+    } else {
+      EXPECT_EQ(nextDueDate(c.before, bill).value_or("none"), c.due) << c.frequency << " " << c.due;
     }
   }
 }

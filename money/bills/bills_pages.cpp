@@ -56,10 +56,6 @@ std::vector<const Bill*> shownBills(const FinanceStore& store, const BillsQuery&
 }
 
 json billsPage(const FinanceStore& store, const BillRows& rows, const BillsQuery& query) {
-  if (store.status() == stores::StoreStatus::Error)
-    return {{"loadError",
-             {{"title", "Couldn't load your bills"},
-              {"text", store.error().empty() ? "Something went wrong." : store.error()}}}};
   const auto shown = shownBills(store, query);
   std::int64_t perMonth = 0;
   json list = json::array();

@@ -22,24 +22,9 @@ json billsJson(const std::vector<Bill>& list) {
   return out;
 }
 
-}  // namespace
+constexpr const char* kNotLoaded = "Couldn't load your bills.";
 
-session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& context) {
-  auto& session = context.session;
-  auto store = session.stores().add<FinanceStore>(
-      [](const session::StoreContext& c) { return std::make_unique<FinanceStore>(c.database, c.clock, &c.notifier); });
-  session.stores().afterLoad([store] { store->seedDefaultCategories(); });
-  context.collections.join("bills", bills::billSchema(), store);
-  context.collections.join("payments", bills::paymentSchema(), store);
-  context.collections.join("categories", bills::categorySchema(), store);
-  // Reads are refused while locked: an empty locked store would say "No bills yet".
-  const auto readable = [&session, store]() -> const FinanceStore& {
-    session.requireUnlocked();
-    return *store;
-  };
-  const auto rows = [&session, readable] { return bills::BillRows(readable(), session.formatter()); };
-  router.declare(bills::viewShapes());
-
+void registerViews(Router& router, session::Session& session, const auto& readable, const auto& rows) {
   // ---- views ----
   // params: q, kind, category, showAll.
   router.add("bills.page", [=](const json& params) {
@@ -57,7 +42,10 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
     const FinanceStore& current = readable();
     return bills::paymentHistory(current, session.formatter(), current.getBill(Params(params).id("id", kNoBill)));
   });
+}
 
+void registerBillEditor(Router& router, session::Session& session, session::StoreRef<FinanceStore> store,
+                        const auto& readable) {
   // ---- the bill editor ----
   // params: billId (editing) or preset (form fields of a new bill).
   router.add("bills.editor", [=, &session](const json& params) {
@@ -97,7 +85,10 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
     store->restoreBill(bills::billSchema().fromJson(Params(params).object("bill")));
     return json{{"notice", "Bill restored"}};
   });
+}
 
+void registerPayments(Router& router, session::Session& session, session::StoreRef<FinanceStore> store,
+                      const auto& readable) {
   // ---- payments ----
   router.add("bills.payDialog", [=, &session](const json& params) {
     return bills::payDialog(readable().getBill(Params(params).id("id", kNoBill)), session.formatter());
@@ -106,8 +97,7 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
   router.add("bills.markPaid", [=, &session](const json& params) {
     const Params p(params);
     const std::string id = p.id("id", kNoBill);
-    std::optional<std::string> dueDate;
-    if (p.has("dueDate")) dueDate = p.optionalText("dueDate");
+    const auto dueDate = p.maybeText("dueDate");
     std::optional<std::int64_t> amount;
     std::optional<std::string> paidDate;
     if (p.has("form")) {
@@ -133,7 +123,10 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
     store->restorePayment(bills::paymentSchema().fromJson(p.object("payment")), before);
     return json{{"notice", "Payment restored"}};
   });
+}
 
+void registerCategories(Router& router, session::Session& session, session::StoreRef<FinanceStore> store,
+                        const auto& readable) {
   // ---- categories ----
   router.add("bills.categoryEditor", [=, &session](const json& params) {
     const FinanceStore& current = readable();
@@ -175,6 +168,25 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
     store->importData({}, {}, added);
     return json{{"notice", "Added " + std::to_string(added.size()) + " categories"}};
   });
+}
+
+}  // namespace
+
+session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& context) {
+  auto& session = context.session;
+  auto store = session.stores().add<FinanceStore>(
+      [](const session::StoreContext& c) { return std::make_unique<FinanceStore>(c.database, c.clock, &c.notifier); });
+  session.stores().afterLoad([store] { store->seedDefaultCategories(); });
+  context.collections.join("bills", bills::billSchema(), store);
+  context.collections.join("payments", bills::paymentSchema(), store);
+  context.collections.join("categories", bills::categorySchema(), store);
+  const auto readable = [&session, store]() -> const FinanceStore& { return session.readable(store, kNotLoaded); };
+  const auto rows = [&session, readable] { return bills::BillRows(readable(), session.formatter()); };
+  router.declare(bills::viewShapes());
+  registerViews(router, session, readable, rows);
+  registerBillEditor(router, session, store, readable);
+  registerPayments(router, session, store, readable);
+  registerCategories(router, session, store, readable);
   return store;
 }
 

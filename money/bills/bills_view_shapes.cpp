@@ -20,7 +20,7 @@ Shape billsPage(const Shape& row) {
                                                {"actionLabel", text()}})
                                            .orNull()}})
                          .named("BillsPageData");
-  return anyOf({page, object({{"loadError", pageMessage()}})});
+  return page;
 }
 
 Shape editor() {

@@ -81,9 +81,6 @@ void FinanceStore::restoreBill(Bill bill) {
   bills_.commit(bills_.prepared({std::move(bill)}), {});
 }
 
-void FinanceStore::deleteBills(std::span<const std::string> ids) { bills_.remove(ids); }
-void FinanceStore::deletePayments(std::span<const std::string> ids) { payments_.remove(ids); }
-
 // ---- payments ----
 
 PaidResult FinanceStore::markPaid(const std::string& billId, std::string_view today,
@@ -122,6 +119,15 @@ std::vector<const Payment*> FinanceStore::paymentsOf(std::string_view billId) co
   for (const auto& payment : payments())
     if (payment.billId == billId) out.push_back(&payment);
   std::stable_sort(out.begin(), out.end(), laterPayment);
+  return out;
+}
+
+std::vector<const Payment*> FinanceStore::latestPayments(std::size_t limit) const {
+  std::vector<const Payment*> out = paymentList();
+  std::stable_sort(out.begin(), out.end(), [](const Payment* a, const Payment* b) {
+    return a->paidDate != b->paidDate ? a->paidDate > b->paidDate : a->createdAt > b->createdAt;
+  });
+  if (out.size() > limit) out.resize(limit);
   return out;
 }
 

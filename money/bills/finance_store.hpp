@@ -70,8 +70,6 @@ class FinanceStore : public stores::StoreGroup {
   Bill updateBill(const std::string& id, const nlohmann::json& changes);
   Bill deleteBill(const std::string& id);
   void restoreBill(Bill bill);
-  void deleteBills(std::span<const std::string> ids);
-  void deletePayments(std::span<const std::string> ids);
 
   // ---- payments ----
   // `expectedDueDate`: the due date the user saw; when the bill has moved on
@@ -84,6 +82,8 @@ class FinanceStore : public stores::StoreGroup {
   void restorePayment(Payment payment, const std::optional<Bill>& before);
   // The bill's payments, latest due date first (then latest made).
   std::vector<const Payment*> paymentsOf(std::string_view billId) const;
+  // The latest payments made, at most `limit`: latest paid date first (then latest made).
+  std::vector<const Payment*> latestPayments(std::size_t limit) const;
 
   // ---- categories ----
   Category createCategory(const std::string& name, const std::string& color, std::optional<std::int64_t> budgetCents);

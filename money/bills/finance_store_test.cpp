@@ -60,6 +60,21 @@ TEST_F(FinanceStoreTest, RecurringPaymentsMoveOnAndOnlyTheLatestMovesBack) {
   EXPECT_EQ(now.notes, "Landlord B.V.");
 }
 
+TEST_F(FinanceStoreTest, LatestPaymentsComeByPaidDateThenByWhenMade) {
+  const Bill rent = bill("Rent"), water = bill("Water"), gym = bill("Gym");
+  const auto early = store->markPaid(rent.id, today, {}, "2026-03-01").payment;
+  const auto first = store->markPaid(water.id, today, {}, "2026-03-05").payment;
+  clock.advance(1000);
+  const auto second = store->markPaid(gym.id, today, {}, "2026-03-05").payment;
+  const auto ids = [](const std::vector<const Payment*>& payments) {
+    std::vector<std::string> out;
+    for (const Payment* payment : payments) out.push_back(payment->id);
+    return out;
+  };
+  EXPECT_EQ(ids(store->latestPayments(10)), (std::vector<std::string>{second.id, first.id, early.id}));
+  EXPECT_EQ(ids(store->latestPayments(2)), (std::vector<std::string>{second.id, first.id}));
+}
+
 TEST_F(FinanceStoreTest, RestoringAPaymentNeverBringsBackADeletedBill) {
   const Bill gym = bill("Gym");
   const PaidResult paid = store->markPaid(gym.id, today);

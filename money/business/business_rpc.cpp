@@ -24,11 +24,6 @@ constexpr const char* kNoClient = "That client no longer exists.";
 constexpr const char* kNoTimeEntry = "That time entry no longer exists.";
 constexpr const char* kNoExpense = "That expense no longer exists.";
 
-std::optional<std::string> optionalId(const Params& p, const char* name) {
-  const std::string id = p.optionalText(name);
-  return id.empty() ? std::nullopt : std::optional(id);
-}
-
 // {changed, file: {name, type, size, dataUrl} | null}: a file field as the form left it.
 FileChange fileChangeOf(const nlohmann::json& field) {
   FileChange change;
@@ -45,37 +40,17 @@ FileChange fileChangeOf(const nlohmann::json& field) {
   return change;
 }
 
+// The payments an expense can be linked to: the latest 60 made.
 std::vector<PaymentChoice> latestPayments(const bills::FinanceStore& finance) {
-  auto payments = finance.paymentList();
-  std::stable_sort(payments.begin(), payments.end(), [](const bills::Payment* a, const bills::Payment* b) {
-    return a->paidDate != b->paidDate ? a->paidDate > b->paidDate : a->createdAt > b->createdAt;
-  });
   std::vector<PaymentChoice> out;
-  for (std::size_t i = 0; i < payments.size() && i < 60; ++i)
-    out.push_back({payments[i]->id, payments[i]->paidDate, payments[i]->billName, payments[i]->amountCents});
+  for (const bills::Payment* payment : finance.latestPayments(60))
+    out.push_back({payment->id, payment->paidDate, payment->billName, payment->amountCents});
   return out;
 }
 
-}  // namespace
+constexpr const char* kNotLoaded = "Couldn't load your business admin.";
 
-void registerBusiness(Router& router, AppContext& context, session::StoreRef<bills::FinanceStore> finance) {
-  auto& session = context.session;
-  auto store = session.stores().add<BusinessStore>(
-      [](const session::StoreContext& c) { return std::make_unique<BusinessStore>(c.database, c.clock, &c.notifier); });
-  context.collections.join("bizProfile", profileSchema(), store);
-  context.collections.join("bizFiles", fileSchema(), store);
-  context.collections.join("bizClients", clientSchema(), store);
-  context.collections.join("bizTimeEntries", timeEntrySchema(), store);
-  context.collections.join("bizInvoices", invoiceSchema(), store);
-  context.collections.join("bizExpenses", expenseSchema(), store);
-  // Reads are refused while locked: an empty locked store would say "No clients yet".
-  const auto readable = [&session, store]() -> const BusinessStore& {
-    session.requireUnlocked();
-    return *store;
-  };
-  const auto view = [&session, readable] { return BusinessView(readable(), session.formatter()); };
-  router.declare(business::viewShapes());
-
+void registerTimeAndClientViews(Router& router, const auto& view) {
   // ---- views ----
   router.add("business.counts", [=](const json&) { return counts(view()); });
   router.add("business.timer", [=](const json&) { return timerBar(view()); });
@@ -108,6 +83,10 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     answer["numberHint"] = numberHint(view(), form.value("invoiceNumberFormat", ""));
     return answer;
   });
+}
+
+void registerInvoiceAndExpenseViews(Router& router, session::Session& session, const auto& readable, const auto& view,
+                                    session::StoreRef<bills::FinanceStore> finance) {
   // params: filter (all, open, drafts, paid).
   router.add("business.invoices",
              [=](const json& params) { return invoicesPage(view(), Params(params).optionalText("filter")); });
@@ -128,7 +107,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
   // params: clientId ("" for no client), chosen (false: the first active client).
   router.add("business.newInvoiceDialog", [=](const json& params) {
     const Params p(params);
-    return newInvoiceDialog(view(), optionalId(p, "clientId"), p.flag("chosen"));
+    return newInvoiceDialog(view(), p.maybeId("clientId"), p.flag("chosen"));
   });
   router.add("business.reports", [=, &session](const json& params) {
     const auto year = Params(params).integer("year", 1, 9999);
@@ -157,8 +136,9 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     if (found == file.end()) throw UserError("That file no longer exists.");
     return json{{"id", found->id}, {"name", found->name}, {"type", found->type}, {"dataUrl", found->dataUrl}};
   });
+}
 
-  // ---- profile and clients ----
+void registerProfileAndClients(Router& router, session::StoreRef<BusinessStore> store) {
   // params: form, logo {changed, file}.
   router.add("business.saveProfileForm", [=](const json& params) {
     const Params p(params);
@@ -195,8 +175,9 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
                          timeEntrySchema().fromJsonList(undo.value("entries", json::array())));
     return json{{"notice", "Client restored"}};
   });
+}
 
-  // ---- time ----
+void registerTime(Router& router, session::Session& session, session::StoreRef<BusinessStore> store) {
   // params: entryId (editing), form.
   router.add("business.saveTimeForm", [=](const json& params) {
     const Params p(params);
@@ -221,7 +202,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     fields.date = session.formatter().todayIso();
     fields.description = texts::trim(p.optionalText("description"));
     fields.project = texts::trim(p.optionalText("project"));
-    fields.clientId = optionalId(p, "clientId");
+    fields.clientId = p.maybeId("clientId");
     store->startTimer(std::move(fields));
     return json{{"notice", "Timer started"}};
   });
@@ -230,12 +211,13 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     if (!entry) return json{{"notice", nullptr}};
     return json{{"notice", "Stopped: " + formatDuration(entry->minutes) + " h saved"}};
   });
+}
 
-  // ---- invoices ----
+void registerDrafts(Router& router, session::Session& session, session::StoreRef<BusinessStore> store) {
   // params: clientId ("" for none), billTime.
   router.add("business.createInvoice", [=, &session](const json& params) {
     const Params p(params);
-    const auto clientId = optionalId(p, "clientId");
+    const auto clientId = p.maybeId("clientId");
     const Profile profile = store->profile();
     const Client* client = clientId ? &store->getClient(*clientId) : nullptr;
     const std::int64_t rate = effectiveRate(client, profile);
@@ -268,7 +250,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
   // params: id, clientId. Fills the client copies from the chosen client at once.
   router.add("business.chooseDraftClient", [=](const json& params) {
     const Params p(params);
-    const auto clientId = optionalId(p, "clientId");
+    const auto clientId = p.maybeId("clientId");
     const Client* client = clientId ? &store->getClient(*clientId) : nullptr;
     store->updateDraft(p.id("id", kNoInvoice), {{"clientId", clientId ? json(*clientId) : json(nullptr)},
                                                 {"clientName", client ? client->name : ""},
@@ -276,6 +258,10 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
                                                 {"clientBtwNumber", client ? client->btwNumber : ""}});
     return json{{"ok", true}};
   });
+}
+
+void registerIssuedInvoices(Router& router, session::Session& session, session::StoreRef<BusinessStore> store,
+                            const auto& view) {
   router.add("business.issue", [=](const json& params) {
     const Invoice invoice = store->issue(Params(params).id("id", kNoInvoice));
     return json{{"notice", std::string(invoice.isCredit() ? "Credit invoice " : "Invoice ") +
@@ -284,7 +270,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
   // params: id, date (nothing: not paid).
   router.add("business.setPaid", [=](const json& params) {
     const Params p(params);
-    const auto date = optionalId(p, "date");
+    const auto date = p.maybeId("date");
     store->setPaid(p.id("id", kNoInvoice), date);
     return json{{"notice", date ? "Invoice marked as paid" : "Marked as not paid"}};
   });
@@ -316,8 +302,9 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     store->restoreDraft(invoiceSchema().fromJson(Params(params).object("undo")));
     return json{{"notice", "Draft restored"}};
   });
+}
 
-  // ---- expenses ----
+void registerExpenses(Router& router, session::StoreRef<BusinessStore> store) {
   // params: expenseId (editing), form, receipt {changed, file}.
   router.add("business.saveExpenseForm", [=](const json& params) {
     const Params p(params);
@@ -341,6 +328,31 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
     store->restoreExpense(expenseSchema().fromJson(undo.value("expense", json::object())), std::move(receipt));
     return json{{"notice", "Expense restored"}};
   });
+}
+
+}  // namespace
+
+void registerBusiness(Router& router, AppContext& context, session::StoreRef<bills::FinanceStore> finance) {
+  auto& session = context.session;
+  auto store = session.stores().add<BusinessStore>(
+      [](const session::StoreContext& c) { return std::make_unique<BusinessStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("bizProfile", profileSchema(), store);
+  context.collections.join("bizFiles", fileSchema(), store);
+  context.collections.join("bizClients", clientSchema(), store);
+  context.collections.join("bizTimeEntries", timeEntrySchema(), store);
+  context.collections.join("bizInvoices", invoiceSchema(), store);
+  context.collections.join("bizExpenses", expenseSchema(), store);
+  const auto readable = [&session, store]() -> const BusinessStore& { return session.readable(store, kNotLoaded); };
+  const auto view = [&session, readable] { return BusinessView(readable(), session.formatter()); };
+  router.declare(business::viewShapes());
+
+  registerTimeAndClientViews(router, view);
+  registerInvoiceAndExpenseViews(router, session, readable, view, finance);
+  registerProfileAndClients(router, store);
+  registerTime(router, session, store);
+  registerDrafts(router, session, store);
+  registerIssuedInvoices(router, session, store, view);
+  registerExpenses(router, store);
 }
 
 }  // namespace quorbit

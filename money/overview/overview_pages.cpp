@@ -109,10 +109,6 @@ json card(const std::string& title, const std::string& value, const std::string&
   return {{"title", title}, {"value", value}, {"line", line}, {"danger", danger}};
 }
 
-json loadError(const bills::FinanceStore& store, const char* title) {
-  return {{"loadError", {{"title", title}, {"text", store.error().empty() ? "Something went wrong." : store.error()}}}};
-}
-
 }  // namespace
 
 FinanceData financeData(const bills::FinanceStore& store) {
@@ -135,7 +131,6 @@ std::string wholeUnits(const Formatter& formatter, std::int64_t cents) {
 }
 
 json financePage(const bills::FinanceStore& store, const Formatter& f, int days) {
-  if (store.status() == stores::StoreStatus::Error) return loadError(store, "Couldn't load your finances");
   const std::string today = f.todayIso();
   FinanceData data = financeData(store);
   // The chart reaches furthest: six months ahead, past the 30-day list.
@@ -167,7 +162,6 @@ json financePage(const bills::FinanceStore& store, const Formatter& f, int days)
 }
 
 json budgetsPage(const bills::FinanceStore& store, const Formatter& f, const std::string& requested) {
-  if (store.status() == stores::StoreStatus::Error) return loadError(store, "Couldn't load your budgets");
   const std::string current = monthOf(f.todayIso());
   const std::string month = parseIsoDate(requested + "-01") ? requested : current;
   const FinanceData data = financeData(store);

@@ -9,8 +9,7 @@ namespace quorbit {
 void registerFinanceOverview(Router& router, AppContext& context, session::StoreRef<bills::FinanceStore> store) {
   auto& session = context.session;
   const auto readable = [&session, store]() -> const bills::FinanceStore& {
-    session.requireUnlocked();
-    return *store;
+    return session.readable(store, "Couldn't load your finances.");
   };
   router.declare(overview::viewShapes());
   // params: days (7 or 30) for the upcoming list.

@@ -5,7 +5,6 @@ namespace {
 
 using namespace views;
 
-Shape message() { return object({{"title", text()}, {"text", text()}}); }
 Shape emptyState() { return object({{"title", text()}, {"text", text()}, {"actionLabel", text()}}); }
 
 Shape figureCard() {
@@ -68,8 +67,7 @@ Shape financePage() {
                              {"budgets", object({{"rows", listOf(budgetBar())}, {"emptyText", text()}})},
                              {"chart", chart()}})
                          .named("FinancePageData");
-  return anyOf({full, object({{"title", text()}, {"subtitle", text()}, {"empty", emptyState()}}),
-                object({{"loadError", message()}})});
+  return anyOf({full, object({{"title", text()}, {"subtitle", text()}, {"empty", emptyState()}})});
 }
 
 Shape budgetsPage() {
@@ -88,8 +86,7 @@ Shape budgetsPage() {
             listOf(object(
                 {{"id", text()}, {"name", text()}, {"color", text()}, {"budget", text()}, {"optionsLabel", text()}}))}})
           .named("BudgetsPageData");
-  return anyOf({full, object({{"title", text()}, {"subtitle", text()}, {"empty", emptyState()}}),
-                object({{"loadError", message()}})});
+  return anyOf({full, object({{"title", text()}, {"subtitle", text()}, {"empty", emptyState()}})});
 }
 
 }  // namespace

@@ -22,29 +22,9 @@ json templateTo(const ChecklistTemplate& source) {
   return json{{"id", source.id}, {"to", "/checklists/template/" + source.id}};
 }
 
-}  // namespace
+constexpr const char* kNotLoaded = "Couldn't load your checklists.";
 
-void registerChecklists(Router& router, AppContext& context) {
-  auto& session = context.session;
-  auto store = session.stores().add<ChecklistsStore>([](const session::StoreContext& c) {
-    return std::make_unique<ChecklistsStore>(c.database, c.clock, &c.notifier);
-  });
-  context.collections.join("checklistTemplates", checklists::templateSchema(), store);
-  context.collections.join("checklistRuns", checklists::runSchema(), store);
-  checklists::runSchedulerInCore(context, store);
-  // Reads are refused while locked: an empty locked store would say "no checklists".
-  const auto readable = [&session, store]() -> const ChecklistsStore& {
-    session.requireUnlocked();
-    if (store->status() == stores::StoreStatus::Error)
-      throw UserError(store->error().empty() ? "Something went wrong." : store->error());
-    return *store;
-  };
-  const auto viewContext = [&session, readable] {
-    return checklists::ChecklistsContext(readable(), session.formatter());
-  };
-  const auto templateJson = [](const ChecklistTemplate& t) { return checklists::templateSchema().toJson(t); };
-  router.declare(checklists::viewShapes());
-
+void registerViews(Router& router, const auto& readable, const auto& viewContext) {
   // ---- views ----
   // params: tab (active | templates | history), template (history filter), limit (history runs sent).
   router.add("checklists.page", [=](const json& params) {
@@ -72,7 +52,10 @@ void registerChecklists(Router& router, AppContext& context) {
     if (p.has("runId")) return checklists::deleteRunConfirmation(current.getRun(p.id("runId", kNoRun)));
     return checklists::deleteTemplateConfirmation(current.getTemplate(p.id("templateId", kNoTemplate)));
   });
+}
 
+void registerTemplates(Router& router, session::StoreRef<ChecklistsStore> store, const auto& readable,
+                       const auto& templateJson) {
   // ---- templates ----
   router.add("checklists.createTemplate", [=](const json& params) {
     checklists::TemplateInput input;
@@ -103,7 +86,9 @@ void registerChecklists(Router& router, AppContext& context) {
     store->restoreTemplate(checklists::templateSchema().fromJson(Params(params).object("template")));
     return json{{"notice", "Template restored"}};
   });
+}
 
+void registerSchedule(Router& router, session::StoreRef<ChecklistsStore> store) {
   // ---- the schedule ----
   // params: id, form (the repeat dialog's).
   router.add("checklists.saveRepeat", [=](const json& params) {
@@ -128,7 +113,9 @@ void registerChecklists(Router& router, AppContext& context) {
     store->setSchedule(p.id("id", kNoTemplate), checklists::scheduleSchema().fromJson(p.object("schedule")));
     return json{{"notice", "Schedule restored"}};
   });
+}
 
+void registerRuns(Router& router, session::StoreRef<ChecklistsStore> store) {
   // ---- runs ----
   router.add("checklists.start",
              [=](const json& params) { return runTo(store->startRun(Params(params).id("templateId", kNoTemplate))); });
@@ -168,6 +155,28 @@ void registerChecklists(Router& router, AppContext& context) {
     store->restoreRun(checklists::runSchema().fromJson(Params(params).object("run")));
     return json{{"ok", true}};
   });
+}
+
+}  // namespace
+
+void registerChecklists(Router& router, AppContext& context) {
+  auto& session = context.session;
+  auto store = session.stores().add<ChecklistsStore>([](const session::StoreContext& c) {
+    return std::make_unique<ChecklistsStore>(c.database, c.clock, &c.notifier);
+  });
+  context.collections.join("checklistTemplates", checklists::templateSchema(), store);
+  context.collections.join("checklistRuns", checklists::runSchema(), store);
+  checklists::runSchedulerInCore(context, store);
+  const auto readable = [&session, store]() -> const ChecklistsStore& { return session.readable(store, kNotLoaded); };
+  const auto viewContext = [&session, readable] {
+    return checklists::ChecklistsContext(readable(), session.formatter());
+  };
+  const auto templateJson = [](const ChecklistTemplate& t) { return checklists::templateSchema().toJson(t); };
+  router.declare(checklists::viewShapes());
+  registerViews(router, readable, viewContext);
+  registerTemplates(router, store, readable, templateJson);
+  registerSchedule(router, store);
+  registerRuns(router, store);
 }
 
 }  // namespace quorbit

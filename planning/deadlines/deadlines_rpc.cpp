@@ -30,28 +30,9 @@ std::vector<int> valuesOf(const json& list) {
   return out;
 }
 
-}  // namespace
+constexpr const char* kNotLoaded = "Couldn't load your deadlines.";
 
-void registerDeadlines(Router& router, AppContext& context, session::StoreRef<notes::NotesStore> notes,
-                       session::StoreRef<tasks::TasksStore> tasks) {
-  auto& session = context.session;
-  auto store = session.stores().add<DeadlinesStore>([](const session::StoreContext& c) {
-    return std::make_unique<DeadlinesStore>(c.database, c.clock, &c.notifier);
-  });
-  context.collections.join("deadlines", deadlines::deadlineSchema(), store);
-  // Reads are refused while locked: an empty locked store would say "no deadlines".
-  const auto readable = [&session, store]() -> const DeadlinesStore& {
-    session.requireUnlocked();
-    if (store->status() == stores::StoreStatus::Error)
-      throw UserError(store->error().empty() ? "Could not load your deadlines." : store->error());
-    return *store;
-  };
-  const auto viewContext = [&session, readable, notes, tasks] {
-    return deadlines::DeadlinesContext(readable(), *notes, *tasks, session.formatter());
-  };
-  const auto idOf = [](const json& params) { return Params(params).id("id", kNoDeadline); };
-  router.declare(deadlines::viewShapes());
-
+void registerViews(Router& router, const auto& readable, const auto& viewContext, const auto& idOf) {
   // ---- views ----
   // params: show (upcoming, year, done), year.
   router.add("deadlines.page", [=](const json& params) {
@@ -64,7 +45,11 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
   router.add("deadlines.counts", [=](const json&) { return deadlines::countsJson(viewContext()); });
   router.add("deadlines.deleteConfirmation",
              [=](const json& params) { return deadlines::deleteConfirmation(readable().get(idOf(params))); });
+}
 
+void registerOperations(Router& router, session::Session& session, session::StoreRef<DeadlinesStore> store,
+                        session::StoreRef<notes::NotesStore> notes, session::StoreRef<tasks::TasksStore> tasks,
+                        const auto& viewContext, const auto& idOf) {
   // ---- operations ----
   router.add("deadlines.create", [=](const json& params) {
     const auto check = deadlines::checkForm(Params(params).object("deadline"));
@@ -117,7 +102,9 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
     store->restoreDeadline(deadlines::deadlineSchema().fromJson(Params(params).object("deadline")));
     return json{{"notice", "Deadline restored"}};
   });
+}
 
+void registerDialog(Router& router, session::StoreRef<DeadlinesStore> store, const auto& viewContext) {
   // ---- the dialog ----
   // params: deadlineId (editing), title (a preset for a new one).
   router.add("deadlines.editor", [=](const json& params) {
@@ -134,9 +121,9 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
   router.add("deadlines.remindMe", [=](const json& params) {
     const Params p(params);
     const auto toggle = p.integer("toggle", 0, deadlines::kLeadDayMax);
-    const std::optional<std::string> add = p.has("add") ? std::optional(p.optionalText("add")) : std::nullopt;
     return deadlines::remindMe(valuesOf(p.list("values")),
-                               toggle ? std::optional<int>(static_cast<int>(*toggle)) : std::nullopt, add);
+                               toggle ? std::optional<int>(static_cast<int>(*toggle)) : std::nullopt,
+                               p.maybeText("add"));
   });
   router.add("deadlines.linkOptions", [=](const json& params) {
     const auto context = viewContext();
@@ -155,6 +142,26 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
     const Deadline d = store->createDeadline(*check.input);
     return json{{"id", d.id}, {"notice", "Deadline “" + d.title + "” added"}};
   });
+}
+
+}  // namespace
+
+void registerDeadlines(Router& router, AppContext& context, session::StoreRef<notes::NotesStore> notes,
+                       session::StoreRef<tasks::TasksStore> tasks) {
+  auto& session = context.session;
+  auto store = session.stores().add<DeadlinesStore>([](const session::StoreContext& c) {
+    return std::make_unique<DeadlinesStore>(c.database, c.clock, &c.notifier);
+  });
+  context.collections.join("deadlines", deadlines::deadlineSchema(), store);
+  const auto readable = [&session, store]() -> const DeadlinesStore& { return session.readable(store, kNotLoaded); };
+  const auto viewContext = [&session, readable, notes, tasks] {
+    return deadlines::DeadlinesContext(readable(), *notes, *tasks, session.formatter());
+  };
+  const auto idOf = [](const json& params) { return Params(params).id("id", kNoDeadline); };
+  router.declare(deadlines::viewShapes());
+  registerViews(router, readable, viewContext, idOf);
+  registerOperations(router, session, store, notes, tasks, viewContext, idOf);
+  registerDialog(router, store, viewContext);
 }
 
 }  // namespace quorbit

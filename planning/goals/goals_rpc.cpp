@@ -71,35 +71,10 @@ goals::GoalsContext::VisionSummary visionSummary(const vision::VisionStore& visi
   return out;
 }
 
-}  // namespace
+constexpr const char* kNotLoaded = "Couldn't load your goals.";
 
-session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
-                                            session::StoreRef<tasks::TasksStore> tasks,
-                                            session::StoreRef<habits::HabitsStore> habits,
-                                            session::StoreRef<vision::VisionStore> vision) {
-  auto& session = context.session;
-  auto store = session.stores().add<GoalsStore>(
-      [](const session::StoreContext& c) { return std::make_unique<GoalsStore>(c.database, c.clock, &c.notifier); });
-  context.collections.join("goals", goals::goalSchema(), store);
-  context.collections.join("goalCheckins", goals::checkinSchema(), store);
-  const auto readable = [&session, store]() -> const GoalsStore& {
-    session.requireUnlocked();
-    if (store->status() == stores::StoreStatus::Error)
-      throw UserError(store->error().empty() ? "Could not load your goals." : store->error());
-    return *store;
-  };
-  const auto viewContext = [&session, readable, tasks, habits, vision] {
-    goals::GoalsContext context(readable(), *tasks, *habits, kNoReading, session.formatter());
-    context.setAreas(areasOf(*vision));
-    context.setDreams(dreamsOf(*vision));
-    context.setVision(visionSummary(*vision, context.today()));
-    return context;
-  };
-  const auto goalOf = [readable](const Params& p, const char* name = "id") -> const Goal& {
-    return readable().getGoal(p.id(name, kNoGoal));
-  };
-  router.declare(goals::viewShapes());
-
+void registerViewsAndEditor(Router& router, session::Session& session, session::StoreRef<GoalsStore> store,
+                            const auto& viewContext, const auto& goalOf) {
   // ---- views ----
   // params: show (active | achieved | archived), area (a life area id).
   router.add("goals.list", [=](const json& params) {
@@ -151,7 +126,9 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
     const Goal goal = store->createGoal(std::move(*check.input));
     return json{{"id", goal.id}, {"created", true}, {"notice", "Goal “" + goal.title + "” added"}};
   });
+}
 
+void registerStatus(Router& router, session::StoreRef<GoalsStore> store) {
   // ---- status, health, delete ----
   // params: id, status. Answers the status it replaced, for Undo.
   router.add("goals.setStatus", [=](const json& params) {
@@ -197,7 +174,10 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
     store->updateGoal(p.id("id", kNoGoal), parts);
     return json{{"notice", parts.contains("taskIds") || parts.contains("habitIds") ? "Link restored" : "Restored"}};
   });
+}
 
+void registerLinks(Router& router, session::StoreRef<GoalsStore> store, session::StoreRef<tasks::TasksStore> tasks,
+                   session::StoreRef<habits::HabitsStore> habits, const auto& goalOf) {
   // ---- links ----
   // params: id, title.
   router.add("goals.addStep", [=](const json& params) {
@@ -223,7 +203,10 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
     store->updateGoal(goal.id, {{task ? "taskIds" : "habitIds", ids}});
     return json{{"before", before}, {"notice", "“" + title + "” unlinked from this goal"}};
   });
+}
 
+void registerKeyResults(Router& router, session::StoreRef<GoalsStore> store, const auto& viewContext,
+                        const auto& goalOf) {
   // ---- key results ----
   // params: goalId, keyResultId (editing).
   router.add("goals.keyResultEditor", [=](const json& params) {
@@ -257,7 +240,9 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
     store->updateGoal(goal.id, {{"keyResults", listJson(without(goal.keyResults, krId), goals::keyResultSchema())}});
     return json{{"before", before}, {"notice", notice}};
   });
+}
 
+void registerMilestonesAndPlan(Router& router, session::StoreRef<GoalsStore> store, const auto& goalOf) {
   // ---- milestones ----
   router.add("goals.milestoneEditor", [=](const json& params) {
     const Params p(params);
@@ -303,7 +288,10 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
     store->updateGoal(p.id("goalId", kNoGoal), goals::planChanges(p.object("form")));
     return json{{"notice", "Plan saved"}};
   });
+}
 
+void registerCheckins(Router& router, session::StoreRef<GoalsStore> store, session::StoreRef<tasks::TasksStore> tasks,
+                      const auto& viewContext, const auto& goalOf) {
   // ---- check-ins ----
   router.add("goals.checkinEditor",
              [=](const json& params) { return goals::checkinEditor(goalOf(Params(params), "goalId")); });
@@ -324,6 +312,37 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
     store->restoreCheckin(goals::checkinSchema().fromJson(Params(params).object("checkin")));
     return json{{"notice", "Check-in restored"}};
   });
+}
+
+}  // namespace
+
+session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
+                                            session::StoreRef<tasks::TasksStore> tasks,
+                                            session::StoreRef<habits::HabitsStore> habits,
+                                            session::StoreRef<vision::VisionStore> vision) {
+  auto& session = context.session;
+  auto store = session.stores().add<GoalsStore>(
+      [](const session::StoreContext& c) { return std::make_unique<GoalsStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("goals", goals::goalSchema(), store);
+  context.collections.join("goalCheckins", goals::checkinSchema(), store);
+  const auto readable = [&session, store]() -> const GoalsStore& { return session.readable(store, kNotLoaded); };
+  const auto viewContext = [&session, readable, tasks, habits, vision] {
+    goals::GoalsContext context(readable(), *tasks, *habits, kNoReading, session.formatter());
+    context.setAreas(areasOf(*vision));
+    context.setDreams(dreamsOf(*vision));
+    context.setVision(visionSummary(*vision, context.today()));
+    return context;
+  };
+  const auto goalOf = [readable](const Params& p, const char* name = "id") -> const Goal& {
+    return readable().getGoal(p.id(name, kNoGoal));
+  };
+  router.declare(goals::viewShapes());
+  registerViewsAndEditor(router, session, store, viewContext, goalOf);
+  registerStatus(router, store);
+  registerLinks(router, store, tasks, habits, goalOf);
+  registerKeyResults(router, store, viewContext, goalOf);
+  registerMilestonesAndPlan(router, store, goalOf);
+  registerCheckins(router, store, tasks, viewContext, goalOf);
   return store;
 }
 

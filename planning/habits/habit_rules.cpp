@@ -224,16 +224,4 @@ std::string scheduleLabel(const Schedule& schedule, int weekStartsOn) {
   return label;
 }
 
-int habitsLeftToday(std::span<const Habit* const> habits, std::string_view today, int weekStartsOn) {
-  DayNumber day = 0;
-  if (!toDayNumber(today, day)) return 0;
-  int left = 0;
-  for (const Habit* habit : habits) {
-    if (habit->archived) continue;
-    const CompletionDays done(habit->completions);
-    if (isHabitDue(*habit, done, day, weekStartsOn) && !done.has(day)) ++left;
-  }
-  return left;
-}
-
 }  // namespace quorbit::habits

@@ -84,7 +84,4 @@ std::string_view shortDayName(int isoWeekday);
 // ISO weekdays 1 .. 7 in week order.
 std::vector<int> weekOrder(int weekStartsOn);
 
-// Active habits due today and not done today (the sidebar badge, the greeting).
-int habitsLeftToday(std::span<const Habit* const> habits, std::string_view today, int weekStartsOn);
-
 }  // namespace quorbit::habits

@@ -182,14 +182,3 @@ TEST(ScheduleLabel, NamesTheScheduleInWeekOrder) {
   };
   for (const auto& row : rows) EXPECT_EQ(scheduleLabel(row.schedule, row.weekStartsOn), row.expected);
 }
-
-TEST(HabitsLeftToday, CountsActiveDueAndNotDone) {
-  Habit done = habit(daily(), {kToday});
-  Habit open = habit(daily(), {});
-  Habit archived = habit(daily(), {});
-  archived.archived = true;
-  Habit notToday = habit(weekdays({1}), {});
-  Habit metThisWeek = habit(perWeek(1), {"2026-03-09"});
-  const Habit* all[] = {&done, &open, &archived, &notToday, &metThisWeek};
-  EXPECT_EQ(habitsLeftToday(all, kToday, 1), 1);
-}

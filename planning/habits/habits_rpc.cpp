@@ -12,6 +12,7 @@ using habits::Habit;
 using habits::HabitsStore;
 
 constexpr const char* kNoHabit = "That habit no longer exists.";
+constexpr const char* kNotLoaded = "Couldn't load your habits.";
 
 json savedInput(const habits::FormCheck& check) {
   if (!check.input) {
@@ -21,24 +22,7 @@ json savedInput(const habits::FormCheck& check) {
   return habits::inputChanges(*check.input);
 }
 
-}  // namespace
-
-session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext& context) {
-  auto& session = context.session;
-  auto store = session.stores().add<HabitsStore>(
-      [](const session::StoreContext& c) { return std::make_unique<HabitsStore>(c.database, c.clock, &c.notifier); });
-  context.collections.join("habits", habits::habitSchema(), store);
-  // Reads are refused while locked: an empty locked store would say "no habits".
-  const auto readable = [&session, store]() -> const HabitsStore& {
-    session.requireUnlocked();
-    if (store->status() == stores::StoreStatus::Error)
-      throw UserError(store->error().empty() ? "Could not load habits." : store->error());
-    return *store;
-  };
-  const auto viewContext = [&session, readable] { return habits::HabitsContext(readable(), session.formatter()); };
-  const auto weekStartsOn = [&session] { return habits::weekStartsOnOf(session.formatter()); };
-  router.declare(habits::viewShapes());
-
+void registerViews(Router& router, const auto& viewContext) {
   // ---- views ----
   // params: width (the card's, once measured).
   router.add("habits.page", [=](const json& params) {
@@ -47,8 +31,10 @@ session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext
   });
   router.add("habits.dashboard", [=](const json&) { return habits::dashboardCard(viewContext()); });
   router.add("habits.counts", [=](const json&) { return habits::countsJson(viewContext()); });
+}
 
-  // ---- operations ----
+void registerOperations(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
+                        const auto& viewContext) {
   // params: id, date (today when left out).
   router.add("habits.toggleDay", [=](const json& params) {
     const Params p(params);
@@ -59,11 +45,6 @@ session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext
     // The streak in the notice is the one after the change.
     const auto after = viewContext();
     return json{{"done", done}, {"notice", habits::toggleNotice(after, store->get(id), date, done)}};
-  });
-  router.add("habits.create", [=](const json& params) {
-    const auto check = habits::checkForm(Params(params).object("habit"), weekStartsOn());
-    savedInput(check);
-    return habits::habitSchema().toJson(store->createHabit(*check.input));
   });
   // params: id, changes {name, icon, color, schedule, archived}.
   router.add("habits.update", [=](const json& params) {
@@ -89,8 +70,10 @@ session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext
     store->reorderHabits(Params(params).ids());
     return json{{"ok", true}};
   });
+}
 
-  // ---- the dialog ----
+void registerEditor(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
+                    const auto& weekStartsOn) {
   // params: habitId (editing).
   router.add("habits.editor", [=](const json& params) {
     const HabitsStore& current = readable();
@@ -114,6 +97,22 @@ session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext
     const Habit habit = store->createHabit(*check.input);
     return json{{"id", habit.id}, {"notice", "Habit “" + habit.name + "” added"}};
   });
+}
+
+}  // namespace
+
+session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext& context) {
+  auto& session = context.session;
+  auto store = session.stores().add<HabitsStore>(
+      [](const session::StoreContext& c) { return std::make_unique<HabitsStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("habits", habits::habitSchema(), store);
+  const auto readable = [&session, store]() -> const HabitsStore& { return session.readable(store, kNotLoaded); };
+  const auto viewContext = [&session, readable] { return habits::HabitsContext(readable(), session.formatter()); };
+  const auto weekStartsOn = [&session] { return habits::weekStartsOnOf(session.formatter()); };
+  router.declare(habits::viewShapes());
+  registerViews(router, viewContext);
+  registerOperations(router, store, readable, viewContext);
+  registerEditor(router, store, readable, weekStartsOn);
   return store;
 }
 

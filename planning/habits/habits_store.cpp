@@ -68,11 +68,4 @@ void HabitsStore::reorderHabits(std::span<const std::string> ids) {
   reorderByIds(ids, &Habit::order, stores::nowIso(clock_));
 }
 
-std::vector<Habit> HabitsStore::deleteHabits(std::span<const std::string> ids) { return remove(ids); }
-
-void HabitsStore::clearAll() {
-  if (locked()) throw UserError("Quorbit is locked.");
-  CollectionStore::clearAll();
-}
-
 }  // namespace quorbit::habits

@@ -41,9 +41,6 @@ class HabitsStore : public stores::CollectionStore<Habit> {
   // The listed habits take the order values they hold between them, in the
   // listed sequence; habits not listed (the archived ones) keep theirs.
   void reorderHabits(std::span<const std::string> ids);
-  std::vector<Habit> deleteHabits(std::span<const std::string> ids);
-  // "Quorbit is locked." while there is no key.
-  void clearAll() override;
 
  private:
   const Clock& clock_;

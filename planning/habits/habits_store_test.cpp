@@ -82,9 +82,6 @@ TEST_F(HabitsStoreTest, DeleteAndRestoreBringBackTheSameHabit) {
   store->restoreHabit(removed);
   EXPECT_EQ(reloaded()->get(habit.id).completions, std::vector<std::string>{today});
   EXPECT_EQ(store->get(habit.id).createdAt, habit.createdAt);
-  const Habit other = create("Run");
-  EXPECT_EQ(store->deleteHabits(std::vector<std::string>{habit.id, other.id, "gone"}).size(), 2u);
-  EXPECT_TRUE(store->items().empty());
 }
 
 TEST_F(HabitsStoreTest, AFailedWriteLeavesTheListAsItWas) {
@@ -118,7 +115,7 @@ TEST_F(HabitsStoreTest, UpdateMergesGivenFieldsAndClearAllNeedsTheKey) {
   store->clearAll();
   EXPECT_TRUE(store->items().empty());
   store->reset();
-  EXPECT_EQ(userErrorOf([&] { store->clearAll(); }), "Quorbit is locked.");
+  EXPECT_EQ(userErrorOf([&] { store->clearAll(); }), "Quorbit is locked. Unlock it to make changes.");
 }
 
 TEST_F(HabitsStoreTest, ADayThatDoesNotExistLoadsAndIsSteppedOver) {

@@ -46,6 +46,16 @@ TEST_F(HabitsStoreTest, CardLinesSayWhenAHabitIsNotDueToday) {
   EXPECT_EQ(countsJson(context)["toDo"], 1);
 }
 
+// The badge: active habits due today and not done today.
+TEST_F(HabitsStoreTest, TheBadgeCountsActiveHabitsDueAndNotDoneToday) {
+  store->toggleDay(create("Done").id, today);
+  create("Open");
+  store->updateHabit(create("Archived").id, {{"archived", true}});
+  create("Mondays", {"weekdays", {1}, 1});
+  store->toggleDay(create("Met this week", {"perWeek", {}, 1}).id, "2026-03-09");
+  EXPECT_EQ(countsJson(HabitsContext(*store, formatter))["toDo"], 1);
+}
+
 TEST_F(HabitsStoreTest, TheCalendarFrameFollowsTheWeekStartAndLabelsNewMonths) {
   create("Read");
   settings.weekStartsOn = 0;

@@ -42,10 +42,7 @@ void registerJournal(Router& router, AppContext& context) {
   context.collections.join("journal", journal::journalSchema(), store);
   // Reads are refused while locked: an empty locked store would say "no entries".
   const auto readable = [&session, store]() -> const JournalStore& {
-    session.requireUnlocked();
-    if (store->status() == stores::StoreStatus::Error)
-      throw UserError(store->error().empty() ? "Could not load your journal." : store->error());
-    return *store;
+    return session.readable(store, "Couldn't load your journal.");
   };
   router.declare(journal::viewShapes());
 

@@ -42,9 +42,4 @@ JournalEntry JournalStore::deleteEntry(std::string_view date) {
 
 void JournalStore::restoreEntry(JournalEntry entry) { put(std::move(entry)); }
 
-void JournalStore::clearAll() {
-  if (locked()) throw UserError("Quorbit is locked.");
-  CollectionStore::clearAll();
-}
-
 }  // namespace quorbit::journal

@@ -31,7 +31,6 @@ class JournalStore : public stores::CollectionStore<JournalEntry> {
   // The removed entry, for Undo.
   JournalEntry deleteEntry(std::string_view date);
   void restoreEntry(JournalEntry entry);
-  void clearAll() override;
 
  private:
   const Clock& clock_;

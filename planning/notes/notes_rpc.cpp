@@ -38,27 +38,9 @@ bool isBlank(const Note& note) {
   return texts::trim(note.title).empty() && texts::trim(note.body).empty() && note.tags.empty();
 }
 
-}  // namespace
+constexpr const char* kNotLoaded = "Couldn't load your notes.";
 
-session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& context) {
-  auto& session = context.session;
-  auto store = session.stores().add<NotesStore>(
-      [](const session::StoreContext& c) { return std::make_unique<NotesStore>(c.database, c.clock, &c.notifier); });
-  context.collections.join("noteFolders", notes::folderSchema(), store);
-  context.collections.join("notes", notes::noteSchema(), store);
-  // Reads are refused while locked: an empty locked store would say "no notes".
-  const auto readable = [&session, store]() -> const NotesStore& {
-    session.requireUnlocked();
-    if (store->status() == stores::StoreStatus::Error)
-      throw UserError(store->error().empty() ? "Could not load your notes." : store->error());
-    return *store;
-  };
-  const auto sources = [&session, readable] {
-    const NotesStore& store = readable();
-    return notes::NotesSources{store, session.formatter(), store.searchCache()};
-  };
-  router.declare(notes::viewShapes());
-
+void registerViews(Router& router, const auto& readable, const auto& sources) {
   // ---- views ----
   // params: query, folder ("all", "none" or a folder id), tag, noteId (the open note), limit.
   router.add("notes.page", [=](const json& params) {
@@ -85,7 +67,9 @@ session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& c
   router.add("notes.deleteFolderConfirmation", [=](const json& params) {
     return notes::deleteFolderConfirmation(readable().getFolder(Params(params).id("id", kNoFolder)));
   });
+}
 
+void registerNoteEditing(Router& router, session::StoreRef<NotesStore> store, const auto& readable) {
   // ---- notes ----
   // params: title (cut to 200 characters, as the palette's quick-create types
   // it), body, folderId (an unknown folder is none), tags, pinned.
@@ -125,6 +109,9 @@ session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& c
     if (removed) store->deleteNote(id);
     return json{{"removed", removed}};
   });
+}
+
+void registerRemovalAndFormatting(Router& router, session::StoreRef<NotesStore> store) {
   router.add("notes.delete", [=](const json& params) {
     const Note removed = store->deleteNote(Params(params).id("id", kNoNote));
     return json{{"removed", notes::noteSchema().toJson(removed)}, {"notice", "Note deleted"}};
@@ -146,7 +133,9 @@ session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& c
     const notes::Formatted out = notes::applyFormatting(text, {std::min(start, end), std::max(start, end)}, tool);
     return json{{"text", out.text}, {"start", out.selection.start}, {"end", out.selection.end}};
   });
+}
 
+void registerFolders(Router& router, session::StoreRef<NotesStore> store) {
   // ---- folders ----
   router.add("notes.createFolder", [=](const json& params) {
     const NoteFolder folder = store->createFolder(Params(params).optionalText("name"));
@@ -168,6 +157,26 @@ session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& c
     store->restoreFolder(notes::folderSchema().fromJson(p.object("folder")), p.ids("noteIds"));
     return json{{"notice", "Folder restored"}};
   });
+}
+
+}  // namespace
+
+session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& context) {
+  auto& session = context.session;
+  auto store = session.stores().add<NotesStore>(
+      [](const session::StoreContext& c) { return std::make_unique<NotesStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("noteFolders", notes::folderSchema(), store);
+  context.collections.join("notes", notes::noteSchema(), store);
+  const auto readable = [&session, store]() -> const NotesStore& { return session.readable(store, kNotLoaded); };
+  const auto sources = [&session, readable] {
+    const NotesStore& store = readable();
+    return notes::NotesSources{store, session.formatter(), store.searchCache()};
+  };
+  router.declare(notes::viewShapes());
+  registerViews(router, readable, sources);
+  registerNoteEditing(router, store, readable);
+  registerRemovalAndFormatting(router, store);
+  registerFolders(router, store);
   return store;
 }
 

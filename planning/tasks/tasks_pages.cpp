@@ -79,18 +79,10 @@ nlohmann::json overviewPage(const TasksStore& store, const RowContext& rows) {
   return {{"title", "Tasks"},
           {"tiles", std::move(tiles)},
           {"lists", std::move(lists)},
-          {"noLists", "You have no lists yet. Lists help you group tasks, like Work or Groceries."},
-          {"status", toString(store.status())},
-          {"error", store.error()}};
+          {"noLists", "You have no lists yet. Lists help you group tasks, like Work or Groceries."}};
 }
 
 nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const ViewQuery& query) {
-  if (store.status() == stores::StoreStatus::Error)
-    return {{"found", true},
-            {"loadError",
-             {{"title", "Couldn't load your tasks"},
-              {"text", store.error().empty() ? "Something went wrong while reading your data." : store.error()},
-              {"action", "Reload"}}}};
   const ViewRef& ref = query.ref;
   const TaskList* list = ref.isList() ? store.findList(ref.listId) : nullptr;
   const SmartView* view = ref.isList() ? nullptr : findSmartView(ref.view);

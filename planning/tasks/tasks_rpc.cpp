@@ -27,23 +27,9 @@ tasks::ViewRef viewRef(const Params& p) {
 constexpr const char* kNoTask = "That task no longer exists.";
 constexpr const char* kNoList = "That list no longer exists.";
 
-}  // namespace
+constexpr const char* kNotLoaded = "Couldn't load your tasks.";
 
-session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& context) {
-  auto& session = context.session;
-  auto store = session.stores().add<TasksStore>(
-      [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
-  context.collections.join("lists", tasks::listSchema(), store);
-  context.collections.join("tasks", tasks::taskSchema(), store);
-  // Reads are refused while locked, like writes: the locked store is empty,
-  // and an empty page would tell the user they have no tasks.
-  const auto readable = [&session, store]() -> const TasksStore& {
-    session.requireUnlocked();
-    return *store;
-  };
-  const auto rows = [&session, readable] { return tasks::RowContext(readable(), session.formatter()); };
-  router.declare(tasks::viewShapes());
-
+void registerViews(Router& router, session::Session& session, const auto& readable, const auto& rows) {
   // ---- views ----
   router.add("tasks.overview", [=](const json&) { return tasks::overviewPage(readable(), rows()); });
   // params: view or listId, q, tag, limit.
@@ -59,7 +45,9 @@ session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& c
   router.add("tasks.dashboard", [=](const json&) { return tasks::todayCard(readable(), rows()); });
   router.add("tasks.get",
              [=](const json& params) { return rows().row(readable().getTask(Params(params).id("id", kNoTask))); });
+}
 
+void registerTaskOperations(Router& router, session::StoreRef<TasksStore> store, const auto& rows) {
   // ---- task operations ----
   router.add("tasks.create", [=](const json& params) {
     return tasks::taskSchema().toJson(store->createTask(tasks::taskInputFromJson(Params(params).object("task"))));
@@ -83,6 +71,10 @@ session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& c
     const Task task = store->createTask(std::move(input));
     return json{{"id", task.id}, {"notice", forToday ? "Task added for today" : "Task added"}};
   });
+}
+
+void registerCompletionAndDelete(Router& router, session::StoreRef<TasksStore> store, const auto& readable,
+                                 const auto& rows) {
   const auto toggleAnswer = [](const tasks::ToggleResult& result, const tasks::RowContext& context) {
     return json{{"completed", result.completed},
                 {"next", result.next ? tasks::taskSchema().toJson(*result.next) : json(nullptr)},
@@ -124,7 +116,10 @@ session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& c
     store->reorderTasks(Params(params).ids());
     return json{{"ok", true}};
   });
+}
 
+void registerEditor(Router& router, session::Session& session, session::StoreRef<TasksStore> store,
+                    const auto& readable, const auto& rows) {
   // ---- the editor ----
   // params: taskId (editing) or the view it opens from (view / listId).
   router.add("tasks.editor", [=, &session](const json& params) {
@@ -153,7 +148,9 @@ session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& c
                                      : store->updateTask(taskId, *check.input);
     return json{{"id", task.id}, {"notice", taskId.empty() ? "Task added" : "Task saved"}};
   });
+}
 
+void registerLists(Router& router, session::StoreRef<TasksStore> store, const auto& readable) {
   // ---- lists ----
   router.add("tasks.listEditor", [=](const json& params) {
     const TasksStore& current = readable();
@@ -201,6 +198,24 @@ session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& c
     store->reorderLists(Params(params).ids());
     return json{{"ok", true}};
   });
+}
+
+}  // namespace
+
+session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& context) {
+  auto& session = context.session;
+  auto store = session.stores().add<TasksStore>(
+      [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
+  context.collections.join("lists", tasks::listSchema(), store);
+  context.collections.join("tasks", tasks::taskSchema(), store);
+  const auto readable = [&session, store]() -> const TasksStore& { return session.readable(store, kNotLoaded); };
+  const auto rows = [&session, readable] { return tasks::RowContext(readable(), session.formatter()); };
+  router.declare(tasks::viewShapes());
+  registerViews(router, session, readable, rows);
+  registerTaskOperations(router, store, rows);
+  registerCompletionAndDelete(router, store, readable, rows);
+  registerEditor(router, session, store, readable, rows);
+  registerLists(router, store, readable);
   return store;
 }
 

@@ -36,9 +36,7 @@ Shape overview() {
        {"tiles", listOf(object({{"id", text()}, {"title", text()}, {"color", text()}, {"count", integer().orNull()}}))},
        {"lists", listOf(object(
                      {{"id", text()}, {"name", text()}, {"color", text()}, {"letter", text()}, {"count", integer()}}))},
-       {"noLists", text()},
-       {"status", oneOf({"idle", "loading", "ready", "error"})},
-       {"error", text()}});
+       {"noLists", text()}});
 }
 
 Shape viewPage(const Shape& row) {
@@ -74,8 +72,7 @@ Shape viewPage(const Shape& row) {
               {"completedSection",
                object({{"showLabel", text()}, {"hideLabel", text()}, {"tasks", listOf(row)}}).orNull()}})
           .named("TasksViewPage");
-  return anyOf({page, object({{"found", literal(false)}, {"notFound", pageMessage()}}),
-                object({{"found", literal(true)}, {"loadError", pageMessage()}})});
+  return anyOf({page, object({{"found", literal(false)}, {"notFound", pageMessage()}})});
 }
 
 Shape todayCard(const Shape& row) {

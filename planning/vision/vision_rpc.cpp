@@ -27,18 +27,12 @@ session::StoreRef<vision::VisionStore> registerVision(Router&, AppContext& conte
   return store;
 }
 
-void registerVisionPages(Router& router, AppContext& context, session::StoreRef<vision::VisionStore> store,
-                         session::StoreRef<goals::GoalsStore> goalsStore) {
-  auto& session = context.session;
-  const auto viewContext = [&session, store, goalsStore] {
-    session.requireUnlocked();
-    if (store->status() == stores::StoreStatus::Error)
-      throw UserError(store->error().empty() ? "Could not load your dreams." : store->error());
-    return vision::VisionContext{*store, *goalsStore, session.formatter()};
-  };
-  const auto today = [&session] { return session.formatter().todayIso(); };
-  router.declare(vision::viewShapes());
+namespace {
 
+constexpr const char* kNotLoaded = "Couldn't load your dreams and life areas.";
+
+void registerDreams(Router& router, session::StoreRef<vision::VisionStore> store,
+                    session::StoreRef<goals::GoalsStore> goalsStore, const auto& viewContext, const auto& today) {
   // ---- dreams ----
   // params: group (none | area | status).
   router.add("vision.dreams", [=](const json& params) {
@@ -57,10 +51,9 @@ void registerVisionPages(Router& router, AppContext& context, session::StoreRef<
   // params: id (editing), form.
   router.add("vision.saveDream", [=](const json& params) {
     const Params p(params);
-    const std::string id = p.optionalText("id");
-    const vision::Dream dream =
-        store->saveDream(id.empty() ? std::nullopt : std::optional(id), vision::dreamChanges(p.object("form")));
-    return json{{"id", dream.id}, {"notice", id.empty() ? "Dream “" + dream.title + "” added" : "Dream saved"}};
+    const auto id = p.maybeId("id");
+    const vision::Dream dream = store->saveDream(id, vision::dreamChanges(p.object("form")));
+    return json{{"id", dream.id}, {"notice", id ? "Dream saved" : "Dream “" + dream.title + "” added"}};
   });
   // params: id, date, reflection, photos (data URLs, at most six kept).
   router.add("vision.achieveDream", [=](const json& params) {
@@ -92,7 +85,9 @@ void registerVisionPages(Router& router, AppContext& context, session::StoreRef<
     store->restoreDream(vision::dreamSchema().fromJson(Params(params).object("dream")));
     return json{{"notice", "Dream restored"}};
   });
+}
 
+void registerWheelAndAreas(Router& router, session::StoreRef<vision::VisionStore> store, const auto& viewContext) {
   // ---- vision: theme and wheel ----
   // params: month (yyyy-MM).
   router.add("vision.page", [=](const json& params) {
@@ -123,21 +118,23 @@ void registerVisionPages(Router& router, AppContext& context, session::StoreRef<
   // params: id (editing), form {icon, name, color, vision, why, archived}.
   router.add("vision.saveArea", [=](const json& params) {
     const Params p(params);
-    const std::string id = p.optionalText("id");
-    const vision::LifeArea area = store->saveArea(id.empty() ? std::nullopt : std::optional(id), p.object("form"));
-    return json{{"notice", id.empty() ? "Life area “" + area.name + "” added" : "Life area saved"}};
+    const auto id = p.maybeId("id");
+    const vision::LifeArea area = store->saveArea(id, p.object("form"));
+    return json{{"notice", id ? "Life area saved" : "Life area “" + area.name + "” added"}};
   });
+}
 
+void registerLettersAndAchievements(Router& router, session::StoreRef<vision::VisionStore> store,
+                                    const auto& viewContext, const auto& today) {
   // ---- letters ----
   router.add("vision.letters", [=](const json&) { return vision::lettersPage(viewContext()); });
   router.add("vision.letterEditor", [=](const json&) { return vision::letterEditor(viewContext()); });
   // params: form {title, body, openOn, goalId}.
   router.add("vision.createLetter", [=](const json& params) {
     const Params form(Params(params).object("form"));
-    const std::string goalId = form.optionalText("goalId");
-    store->createLetter({form.optionalText("title"), form.optionalText("body"), form.optionalText("openOn"),
-                         goalId.empty() ? std::nullopt : std::optional(goalId)},
-                        today());
+    store->createLetter(
+        {form.optionalText("title"), form.optionalText("body"), form.optionalText("openOn"), form.maybeId("goalId")},
+        today());
     return json{{"notice", "Letter sealed"}};
   });
   // Opens (marks opened) and answers the letter; a sealed one is refused.
@@ -153,6 +150,21 @@ void registerVisionPages(Router& router, AppContext& context, session::StoreRef<
 
   // ---- achievements ----
   router.add("vision.achievements", [=](const json&) { return vision::achievementsPage(viewContext()); });
+}
+
+}  // namespace
+
+void registerVisionPages(Router& router, AppContext& context, session::StoreRef<vision::VisionStore> store,
+                         session::StoreRef<goals::GoalsStore> goalsStore) {
+  auto& session = context.session;
+  const auto viewContext = [&session, store, goalsStore] {
+    return vision::VisionContext{session.readable(store, kNotLoaded), *goalsStore, session.formatter()};
+  };
+  const auto today = [&session] { return session.formatter().todayIso(); };
+  router.declare(vision::viewShapes());
+  registerDreams(router, store, goalsStore, viewContext, today);
+  registerWheelAndAreas(router, store, viewContext);
+  registerLettersAndAchievements(router, store, viewContext, today);
 }
 
 }  // namespace quorbit

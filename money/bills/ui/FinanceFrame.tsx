@@ -4,38 +4,30 @@
 import type { ReactNode } from 'react';
 import type { UseQueryResult } from '@tanstack/react-query';
 import { PageFrame } from '@web/ui/PageFrame';
-import { LoadedPage, PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { FinanceSwitch } from './FinanceSwitch';
 
 interface Answer {
-  loadError?: { title: string; text: string };
   title?: string;
   subtitle?: string;
 }
-
-type Loaded<T> = Exclude<T, { loadError: unknown }>;
 
 interface FinanceFrameProps<T extends Answer> {
   query: UseQueryResult<T>;
   loadingLabel: string;
   errorTitle: string;
   action: { label: string; run: () => void };
-  /** Gets the answer past its load-error form. */
-  children: (data: Loaded<T>) => ReactNode;
+  children: (data: T) => ReactNode;
 }
 
 export function FinanceFrame<T extends Answer>({ query, loadingLabel, errorTitle, action, children }: FinanceFrameProps<T>) {
   return (
     <LoadedPage query={query} loading={loadingLabel} errorTitle={errorTitle}>
-      {(data) =>
-        data.loadError ? (
-          <PageState kind="error" title={data.loadError.title} text={data.loadError.text} onRetry={() => void query.refetch()} />
-        ) : (
-          <PageFrame className="finance-page" title={data.title} subtitle={data.subtitle} action={action} above={<FinanceSwitch />}>
-            {children(data as Loaded<T>)}
-          </PageFrame>
-        )
-      }
+      {(data) => (
+        <PageFrame className="finance-page" title={data.title} subtitle={data.subtitle} action={action} above={<FinanceSwitch />}>
+          {children(data)}
+        </PageFrame>
+      )}
     </LoadedPage>
   );
 }

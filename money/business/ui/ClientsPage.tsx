@@ -6,7 +6,7 @@ import { MoreHorizontal } from 'lucide-react';
 import { call } from '@web/bridge';
 import { ConfirmDialog } from '@web/ui/ConfirmDialog';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { useNotices } from '@web/ui/Notices';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
@@ -22,10 +22,6 @@ export function ClientsPage() {
   const query = useQuery(clientsQuery(archived));
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();
-  const data = query.data;
-  if (query.isError)
-    return <PageState kind="error" title="Could not load your clients" text={query.error.message} onRetry={() => void query.refetch()} />;
-  if (!data) return <PageState kind="loading" label="Loading clients" />;
 
   const setArchivedFlag = (id: string, flag: boolean) =>
     call<{ notice: string }>('business.setClientArchived', { id, archived: flag })
@@ -49,62 +45,66 @@ export function ClientsPage() {
   };
 
   return (
-    <BusinessFrame title="Clients" subtitle="Business admin" action={{ label: 'New client', run: () => setEditing({}) }}>
-      {(data.hasArchived || archived) && (
-        <div className="business-switch" role="radiogroup" aria-label="Show clients">
-          {[false, true].map((value) => (
-            <label key={String(value)}>
-              <input type="radio" name="client-view" checked={archived === value} onChange={() => setArchived(value)} />
-              {value ? 'Archived' : 'Active'}
-            </label>
-          ))}
-        </div>
+    <LoadedPage query={query} loading="Loading clients" errorTitle="Could not load your clients">
+      {(data) => (
+        <BusinessFrame title="Clients" subtitle="Business admin" action={{ label: 'New client', run: () => setEditing({}) }}>
+          {(data.hasArchived || archived) && (
+            <div className="business-switch" role="radiogroup" aria-label="Show clients">
+              {[false, true].map((value) => (
+                <label key={String(value)}>
+                  <input type="radio" name="client-view" checked={archived === value} onChange={() => setArchived(value)} />
+                  {value ? 'Archived' : 'Active'}
+                </label>
+              ))}
+            </div>
+          )}
+          {data.empty ? (
+            <EmptyState
+              title={data.empty.title}
+              text={data.empty.text}
+              action={data.empty.action ? { label: 'Add a client', onClick: () => setEditing({}) } : null}
+            />
+          ) : (
+            <ul className="business-cards">
+              {data.rows.map((client) => (
+                <li key={client.id} className="card business-client">
+                  <span className="business-initial" aria-hidden="true">
+                    {client.initial}
+                  </span>
+                  <button type="button" className="button-plain business-row-main" onClick={() => setEditing({ clientId: client.id })}>
+                    <strong>{client.name}</strong>
+                    <span className="muted">{client.contact}</span>
+                    <span className="muted">{client.line}</span>
+                  </button>
+                  <PopupMenu
+                    label={`More for ${client.name}`}
+                    icon={<MoreHorizontal size={18} aria-hidden="true" />}
+                    items={[
+                      { label: 'Edit', run: () => setEditing({ clientId: client.id }) },
+                      client.archived
+                        ? { label: 'Restore', run: () => void setArchivedFlag(client.id, false) }
+                        : { label: 'Archive', run: () => void setArchivedFlag(client.id, true) },
+                      { label: 'Delete', danger: true, run: () => void askDelete(client.id) },
+                    ]}
+                  />
+                </li>
+              ))}
+            </ul>
+          )}
+          {editing && <ClientDialog clientId={editing.clientId} onClose={() => setEditing(null)} />}
+          {deleting && (
+            <ConfirmDialog
+              open
+              title={deleting.confirm.title}
+              text={deleting.confirm.text}
+              confirmLabel={deleting.confirm.confirmLabel}
+              onConfirm={confirmDelete}
+              onClose={() => setDeleting(null)}
+              failureText="Could not delete the client."
+            />
+          )}
+        </BusinessFrame>
       )}
-      {data.empty ? (
-        <EmptyState
-          title={data.empty.title}
-          text={data.empty.text}
-          action={data.empty.action ? { label: 'Add a client', onClick: () => setEditing({}) } : null}
-        />
-      ) : (
-        <ul className="business-cards">
-          {data.rows.map((client) => (
-            <li key={client.id} className="card business-client">
-              <span className="business-initial" aria-hidden="true">
-                {client.initial}
-              </span>
-              <button type="button" className="button-plain business-row-main" onClick={() => setEditing({ clientId: client.id })}>
-                <strong>{client.name}</strong>
-                <span className="muted">{client.contact}</span>
-                <span className="muted">{client.line}</span>
-              </button>
-              <PopupMenu
-                label={`More for ${client.name}`}
-                icon={<MoreHorizontal size={18} aria-hidden="true" />}
-                items={[
-                  { label: 'Edit', run: () => setEditing({ clientId: client.id }) },
-                  client.archived
-                    ? { label: 'Restore', run: () => void setArchivedFlag(client.id, false) }
-                    : { label: 'Archive', run: () => void setArchivedFlag(client.id, true) },
-                  { label: 'Delete', danger: true, run: () => void askDelete(client.id) },
-                ]}
-              />
-            </li>
-          ))}
-        </ul>
-      )}
-      {editing && <ClientDialog clientId={editing.clientId} onClose={() => setEditing(null)} />}
-      {deleting && (
-        <ConfirmDialog
-          open
-          title={deleting.confirm.title}
-          text={deleting.confirm.text}
-          confirmLabel={deleting.confirm.confirmLabel}
-          onConfirm={confirmDelete}
-          onClose={() => setDeleting(null)}
-          failureText="Could not delete the client."
-        />
-      )}
-    </BusinessFrame>
+    </LoadedPage>
   );
 }

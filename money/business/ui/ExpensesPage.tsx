@@ -5,7 +5,7 @@ import { useQuery } from '@tanstack/react-query';
 import { Paperclip, Trash2 } from 'lucide-react';
 import { call } from '@web/bridge';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { useNotices } from '@web/ui/Notices';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { expensesQuery } from './businessApi';
@@ -17,10 +17,6 @@ export function ExpensesPage() {
   const query = useQuery(expensesQuery());
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();
-  const data = query.data;
-  if (query.isError)
-    return <PageState kind="error" title="Could not load your expenses" text={query.error.message} onRetry={() => void query.refetch()} />;
-  if (!data) return <PageState kind="loading" label="Loading expenses" />;
   const remove = (id: string) =>
     deleteWithUndo(
       () => call<{ notice: string; undo: object }>('business.deleteExpense', { id }),
@@ -28,31 +24,35 @@ export function ExpensesPage() {
       'Expense restored',
     ).catch((error: unknown) => notices.failure(error, 'Could not delete the expense.'));
   return (
-    <BusinessFrame title="Expenses" subtitle="Business admin" action={{ label: 'New expense', run: () => setEditing({}) }}>
-      {data.empty ? (
-        <EmptyState title={data.empty.title} text={data.empty.text} action={{ label: 'Add an expense', onClick: () => setEditing({}) }} />
-      ) : (
-        <ul className="business-rows">
-          {data.rows.map((row) => (
-            <li key={row.id} className="business-row">
-              <button type="button" className="button-plain business-row-main" onClick={() => setEditing({ expenseId: row.id })}>
-                <strong>
-                  {row.title} {row.hasReceipt && <Paperclip size={14} aria-label="Has receipt" />}
-                </strong>
-                <span className="muted">{row.subtitle}</span>
-              </button>
-              <span className="business-amounts">
-                <span>{row.amount}</span>
-                <span className="muted">{row.btw}</span>
-              </span>
-              <button type="button" className="button-icon" aria-label="Delete expense" onClick={() => void remove(row.id)}>
-                <Trash2 size={16} aria-hidden="true" />
-              </button>
-            </li>
-          ))}
-        </ul>
+    <LoadedPage query={query} loading="Loading expenses" errorTitle="Could not load your expenses">
+      {(data) => (
+        <BusinessFrame title="Expenses" subtitle="Business admin" action={{ label: 'New expense', run: () => setEditing({}) }}>
+          {data.empty ? (
+            <EmptyState title={data.empty.title} text={data.empty.text} action={{ label: 'Add an expense', onClick: () => setEditing({}) }} />
+          ) : (
+            <ul className="business-rows">
+              {data.rows.map((row) => (
+                <li key={row.id} className="business-row">
+                  <button type="button" className="button-plain business-row-main" onClick={() => setEditing({ expenseId: row.id })}>
+                    <strong>
+                      {row.title} {row.hasReceipt && <Paperclip size={14} aria-label="Has receipt" />}
+                    </strong>
+                    <span className="muted">{row.subtitle}</span>
+                  </button>
+                  <span className="business-amounts">
+                    <span>{row.amount}</span>
+                    <span className="muted">{row.btw}</span>
+                  </span>
+                  <button type="button" className="button-icon" aria-label="Delete expense" onClick={() => void remove(row.id)}>
+                    <Trash2 size={16} aria-hidden="true" />
+                  </button>
+                </li>
+              ))}
+            </ul>
+          )}
+          {editing && <ExpenseDialog expenseId={editing.expenseId} onClose={() => setEditing(null)} />}
+        </BusinessFrame>
       )}
-      {editing && <ExpenseDialog expenseId={editing.expenseId} onClose={() => setEditing(null)} />}
-    </BusinessFrame>
+    </LoadedPage>
   );
 }

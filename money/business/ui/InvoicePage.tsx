@@ -5,7 +5,7 @@ import { Link, useParams } from 'react-router';
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import { ConfirmDialog } from '@web/ui/ConfirmDialog';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage, PageState } from '@web/ui/PageState';
 import { useNotices } from '@web/ui/Notices';
 import { inputContextQuery } from '@web/ui/formatting';
 import { invoiceQuery } from './businessApi';
@@ -20,45 +20,45 @@ export function InvoicePage() {
   const context = useQuery(inputContextQuery());
   const [issuing, setIssuing] = useState(false);
   const notices = useNotices();
-  const data = query.data;
-  if (query.isError)
-    return <PageState kind="error" title="Could not load the invoice" text={query.error.message} onRetry={() => void query.refetch()} />;
-  if (!data) return null;
-  if (data.notFound)
-    return (
-      <PageState
-        kind="notFound"
-        title={data.notFound.title}
-        text={data.notFound.text}
-        action={{ label: 'All invoices', to: '/business/invoices' }}
-      />
-    );
   return (
-    <BusinessFrame
-      title={
-        <>
-          {data.title} <InvoiceBadge badge={data.badge} />
-        </>
+    <LoadedPage query={query} loading="Loading the invoice" errorTitle="Could not load the invoice">
+      {(data) =>
+        data.notFound ? (
+          <PageState
+            kind="notFound"
+            title={data.notFound.title}
+            text={data.notFound.text}
+            action={{ label: 'All invoices', to: '/business/invoices' }}
+          />
+        ) : (
+          <BusinessFrame
+            title={
+              <>
+                {data.title} <InvoiceBadge badge={data.badge} />
+              </>
+            }
+          >
+            <Link to="/business/invoices">Invoices</Link>
+            {data.editor ? (
+              <DraftEditor key={data.updatedAt} invoice={data} editor={data.editor} onIssue={() => setIssuing(true)} />
+            ) : (
+              <IssuedView invoice={data} today={context.data?.today ?? ''} />
+            )}
+            <ConfirmDialog
+              open={issuing}
+              title={data.issueTitle}
+              text="It gets the next invoice number and can't be changed or deleted afterwards (Dutch rules want an unbroken numbering). Mistakes are fixed with a credit invoice."
+              confirmLabel="Give it a number"
+              onConfirm={async () => {
+                const answer = await call<{ notice: string }>('business.issue', { id: data.id });
+                notices.success(answer.notice);
+              }}
+              onClose={() => setIssuing(false)}
+              failureText="Could not issue the invoice."
+            />
+          </BusinessFrame>
+        )
       }
-    >
-      <Link to="/business/invoices">Invoices</Link>
-      {data.editor ? (
-        <DraftEditor key={data.updatedAt} invoice={data} editor={data.editor} onIssue={() => setIssuing(true)} />
-      ) : (
-        <IssuedView invoice={data} today={context.data?.today ?? ''} />
-      )}
-      <ConfirmDialog
-        open={issuing}
-        title={data.issueTitle}
-        text="It gets the next invoice number and can't be changed or deleted afterwards (Dutch rules want an unbroken numbering). Mistakes are fixed with a credit invoice."
-        confirmLabel="Give it a number"
-        onConfirm={async () => {
-          const answer = await call<{ notice: string }>('business.issue', { id: data.id });
-          notices.success(answer.notice);
-        }}
-        onClose={() => setIssuing(false)}
-        failureText="Could not issue the invoice."
-      />
-    </BusinessFrame>
+    </LoadedPage>
   );
 }

@@ -4,7 +4,7 @@ import { useState } from 'react';
 import { Link } from 'react-router';
 import { useQuery } from '@tanstack/react-query';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { invoicesQuery } from './businessApi';
 import { BusinessFrame } from './BusinessFrame';
 import { InvoiceBadge } from './InvoiceBadge';
@@ -14,45 +14,45 @@ export function InvoicesPage() {
   const [filter, setFilter] = useState('all');
   const [creating, setCreating] = useState(false);
   const query = useQuery(invoicesQuery(filter));
-  const data = query.data;
-  if (query.isError)
-    return <PageState kind="error" title="Could not load your invoices" text={query.error.message} onRetry={() => void query.refetch()} />;
-  if (!data) return <PageState kind="loading" label="Loading invoices" />;
   return (
-    <BusinessFrame title="Invoices" subtitle={data.subtitle} action={{ label: 'New invoice', run: () => setCreating(true) }}>
-      {data.filters.length > 0 && (
-        <div className="business-switch" role="radiogroup" aria-label="Show invoices">
-          {data.filters.map((choice) => (
-            <label key={choice.value}>
-              <input type="radio" name="invoice-filter" checked={filter === choice.value} onChange={() => setFilter(choice.value)} />
-              {choice.label}
-            </label>
-          ))}
-        </div>
+    <LoadedPage query={query} loading="Loading invoices" errorTitle="Could not load your invoices">
+      {(data) => (
+        <BusinessFrame title="Invoices" subtitle={data.subtitle} action={{ label: 'New invoice', run: () => setCreating(true) }}>
+          {data.filters.length > 0 && (
+            <div className="business-switch" role="radiogroup" aria-label="Show invoices">
+              {data.filters.map((choice) => (
+                <label key={choice.value}>
+                  <input type="radio" name="invoice-filter" checked={filter === choice.value} onChange={() => setFilter(choice.value)} />
+                  {choice.label}
+                </label>
+              ))}
+            </div>
+          )}
+          {data.empty ? (
+            <EmptyState
+              title={data.empty.title}
+              text={data.empty.text}
+              action={data.empty.action ? { label: 'New invoice', onClick: () => setCreating(true) } : null}
+            />
+          ) : (
+            <ul className="business-rows">
+              {data.rows.map((row) => (
+                <li key={row.id}>
+                  <Link className="business-row" to={`/business/invoices/${row.id}`}>
+                    <span className="business-row-main">
+                      <strong>{row.title}</strong>
+                      <span className="muted">{row.subtitle}</span>
+                    </span>
+                    <span>{row.amount}</span>
+                    <InvoiceBadge badge={row.badge} />
+                  </Link>
+                </li>
+              ))}
+            </ul>
+          )}
+          {creating && <NewInvoiceDialog onClose={() => setCreating(false)} />}
+        </BusinessFrame>
       )}
-      {data.empty ? (
-        <EmptyState
-          title={data.empty.title}
-          text={data.empty.text}
-          action={data.empty.action ? { label: 'New invoice', onClick: () => setCreating(true) } : null}
-        />
-      ) : (
-        <ul className="business-rows">
-          {data.rows.map((row) => (
-            <li key={row.id}>
-              <Link className="business-row" to={`/business/invoices/${row.id}`}>
-                <span className="business-row-main">
-                  <strong>{row.title}</strong>
-                  <span className="muted">{row.subtitle}</span>
-                </span>
-                <span>{row.amount}</span>
-                <InvoiceBadge badge={row.badge} />
-              </Link>
-            </li>
-          ))}
-        </ul>
-      )}
-      {creating && <NewInvoiceDialog onClose={() => setCreating(false)} />}
-    </BusinessFrame>
+    </LoadedPage>
   );
 }

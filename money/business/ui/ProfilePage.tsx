@@ -6,7 +6,7 @@ import { call } from '@web/bridge';
 import type { BusinessProfileEditor, BusinessProfileForm } from '@web/generated/views';
 import { BusyButton } from '@web/ui/BusyButton';
 import { ChoiceField } from '@web/ui/ChoiceField';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
@@ -17,13 +17,14 @@ import { FilePicker } from './FilePicker';
 
 export function ProfilePage() {
   const query = useQuery(profileEditorQuery());
-  if (query.isError)
-    return <PageState kind="error" title="Could not load your profile" text={query.error.message} onRetry={() => void query.refetch()} />;
-  if (!query.data) return <PageState kind="loading" label="Loading business profile" />;
   return (
-    <BusinessFrame title="Business profile" subtitle="Printed on your invoices">
-      <ProfileForm key={query.data.updatedAt} editor={query.data} />
-    </BusinessFrame>
+    <LoadedPage query={query} loading="Loading business profile" errorTitle="Could not load your profile">
+      {(data) => (
+        <BusinessFrame title="Business profile" subtitle="Printed on your invoices">
+          <ProfileForm key={data.updatedAt} editor={data} />
+        </BusinessFrame>
+      )}
+    </LoadedPage>
   );
 }
 

@@ -6,7 +6,7 @@ import { useQuery } from '@tanstack/react-query';
 import { Trash2 } from 'lucide-react';
 import { call } from '@web/bridge';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { useNotices } from '@web/ui/Notices';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import type { BusinessTime } from '@web/generated/views';
@@ -22,42 +22,42 @@ export function TimePage() {
   const [mode, setMode] = useState<'list' | 'timesheet'>('list');
   const [editing, setEditing] = useState<Editing>(null);
   const query = useQuery({ ...timePageQuery(weekOf), refetchInterval: (q) => (q.state.data?.timer.running ? 30000 : false) });
-  const data = query.data;
-  if (query.isError)
-    return <PageState kind="error" title="Could not load your hours" text={query.error.message} onRetry={() => void query.refetch()} />;
-  if (!data) return <PageState kind="loading" label="Loading hours" />;
   return (
-    <BusinessFrame
-      title="Time"
-      subtitle="Business admin"
-      action={{ label: 'Add time', name: 'Add time manually', run: () => setEditing({}) }}
-    >
-      <TimerBar timer={data.timer} fetchedAt={query.dataUpdatedAt} />
-      {data.empty ? (
-        <EmptyState
-          title="No hours yet"
-          text="Start the timer above, or add hours you already worked."
-          action={{ label: 'Add time', onClick: () => setEditing({}) }}
-        />
-      ) : (
-        <>
-          <div className="business-switch" role="radiogroup" aria-label="View">
-            {(['list', 'timesheet'] as const).map((value) => (
-              <label key={value}>
-                <input type="radio" name="time-view" checked={mode === value} onChange={() => setMode(value)} />
-                {value === 'list' ? 'List' : 'Timesheet'}
-              </label>
-            ))}
-          </div>
-          {mode === 'list' ? (
-            <TimeList data={data} onEdit={(entryId) => setEditing({ entryId })} />
+    <LoadedPage query={query} loading="Loading hours" errorTitle="Could not load your hours">
+      {(data) => (
+        <BusinessFrame
+          title="Time"
+          subtitle="Business admin"
+          action={{ label: 'Add time', name: 'Add time manually', run: () => setEditing({}) }}
+        >
+          <TimerBar timer={data.timer} fetchedAt={query.dataUpdatedAt} />
+          {data.empty ? (
+            <EmptyState
+              title="No hours yet"
+              text="Start the timer above, or add hours you already worked."
+              action={{ label: 'Add time', onClick: () => setEditing({}) }}
+            />
           ) : (
-            <Timesheet data={data} onWeek={setWeekOf} />
+            <>
+              <div className="business-switch" role="radiogroup" aria-label="View">
+                {(['list', 'timesheet'] as const).map((value) => (
+                  <label key={value}>
+                    <input type="radio" name="time-view" checked={mode === value} onChange={() => setMode(value)} />
+                    {value === 'list' ? 'List' : 'Timesheet'}
+                  </label>
+                ))}
+              </div>
+              {mode === 'list' ? (
+                <TimeList data={data} onEdit={(entryId) => setEditing({ entryId })} />
+              ) : (
+                <Timesheet data={data} onWeek={setWeekOf} />
+              )}
+            </>
           )}
-        </>
+          {editing && <TimeDialog entryId={editing.entryId} onClose={() => setEditing(null)} />}
+        </BusinessFrame>
       )}
-      {editing && <TimeDialog entryId={editing.entryId} onClose={() => setEditing(null)} />}
-    </BusinessFrame>
+    </LoadedPage>
   );
 }
 

@@ -50,7 +50,6 @@ export function TaskViewPage() {
   const reload = () => void page.refetch();
   if (page.isError) return <PageState kind="error" title="Couldn't load your tasks" text={page.error.message} onRetry={reload} />;
   if (!data) return <PageState kind="loading" label="Loading tasks" />;
-  if (data.loadError) return <PageState kind="error" title={data.loadError.title} text={data.loadError.text} onRetry={reload} />;
   if (!data.found && data.notFound)
     return (
       <PageState

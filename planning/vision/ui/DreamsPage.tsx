@@ -6,7 +6,7 @@ import { Sparkles } from 'lucide-react';
 import type { DreamCard } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { DreamDialog } from './DreamDialog';
 import { DreamSheet } from './DreamSheet';
 import { dreamsQuery, type DreamGrouping } from './visionApi';
@@ -25,59 +25,59 @@ export function DreamsPage() {
   const [adding, setAdding] = useState(false);
   const [open, setOpen] = useState<string | null>(null);
   const dreams = useQuery({ ...dreamsQuery(grouping), placeholderData: keepPreviousData });
-  const data = dreams.data;
-  if (dreams.isError)
-    return <PageState kind="error" title="Couldn't load your dreams" text="Reload the page to try again." onRetry={() => window.location.reload()} />;
-  if (!data) return <PageState kind="loading" label="Loading dreams" />;
   const chooseLayout = (value: Layout) => {
     localStorage.setItem(VIEW_KEY, value);
     setLayout(value);
   };
   return (
-    <section className="page goals-page" aria-labelledby="dreams-title">
-      <AreaPageHeader
-        titleId="dreams-title"
-        title={data.title}
-        subtitle={data.subtitle}
-        tabs={data.tabs}
-        add={{ label: 'New dream', onClick: () => setAdding(true) }}
-      />
-      {data.empty ? (
-        <EmptyState
-          icon={<Sparkles size={28} aria-hidden="true" />}
-          title={data.empty.title}
-          text={data.empty.text}
-          action={data.empty.action ? { label: data.empty.action, onClick: () => setAdding(true) } : null}
-          primary
-        />
-      ) : (
-        <>
-          <div className="dream-controls">
-            <ChoiceField label="View" choices={LAYOUTS} value={layout} onChange={chooseLayout} />
-            <ChoiceField
-              label={data.grouping.label}
-              choices={data.grouping.choices}
-              value={data.grouping.value}
-              onChange={(value) => setGrouping(value as DreamGrouping)}
+    <LoadedPage query={dreams} loading="Loading dreams" errorTitle="Couldn't load your dreams">
+      {(data) => (
+        <section className="page goals-page" aria-labelledby="dreams-title">
+          <AreaPageHeader
+            titleId="dreams-title"
+            title={data.title}
+            subtitle={data.subtitle}
+            tabs={data.tabs}
+            add={{ label: 'New dream', onClick: () => setAdding(true) }}
+          />
+          {data.empty ? (
+            <EmptyState
+              icon={<Sparkles size={28} aria-hidden="true" />}
+              title={data.empty.title}
+              text={data.empty.text}
+              action={data.empty.action ? { label: data.empty.action, onClick: () => setAdding(true) } : null}
+              primary
             />
-          </div>
-          {data.groups.map((group) => (
-            <section key={group.title ?? 'all'} aria-label={group.title ?? 'Dreams'}>
-              {group.title && <h2 className="section-title">{group.title}</h2>}
-              <ul className={layout === 'list' ? 'dream-list' : 'dream-gallery'} aria-label={group.title ?? 'Dreams'}>
-                {group.dreams.map((dream) => (
-                  <li key={dream.id}>
-                    <DreamTile dream={dream} layout={layout} onOpen={() => setOpen(dream.id)} />
-                  </li>
-                ))}
-              </ul>
-            </section>
-          ))}
-        </>
+          ) : (
+            <>
+              <div className="dream-controls">
+                <ChoiceField label="View" choices={LAYOUTS} value={layout} onChange={chooseLayout} />
+                <ChoiceField
+                  label={data.grouping.label}
+                  choices={data.grouping.choices}
+                  value={data.grouping.value}
+                  onChange={(value) => setGrouping(value as DreamGrouping)}
+                />
+              </div>
+              {data.groups.map((group) => (
+                <section key={group.title ?? 'all'} aria-label={group.title ?? 'Dreams'}>
+                  {group.title && <h2 className="section-title">{group.title}</h2>}
+                  <ul className={layout === 'list' ? 'dream-list' : 'dream-gallery'} aria-label={group.title ?? 'Dreams'}>
+                    {group.dreams.map((dream) => (
+                      <li key={dream.id}>
+                        <DreamTile dream={dream} layout={layout} onOpen={() => setOpen(dream.id)} />
+                      </li>
+                    ))}
+                  </ul>
+                </section>
+              ))}
+            </>
+          )}
+          {adding && <DreamDialog onClose={() => setAdding(false)} />}
+          {open && <DreamSheet dreamId={open} onClose={() => setOpen(null)} />}
+        </section>
       )}
-      {adding && <DreamDialog onClose={() => setAdding(false)} />}
-      {open && <DreamSheet dreamId={open} onClose={() => setOpen(null)} />}
-    </section>
+    </LoadedPage>
   );
 }
 

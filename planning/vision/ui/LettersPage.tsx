@@ -15,7 +15,7 @@ import { EmptyState } from '@web/ui/EmptyState';
 import { Field } from '@web/ui/Field';
 import { FormDialog } from '@web/ui/FormDialog';
 import { useNotices } from '@web/ui/Notices';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { letterEditorQuery, lettersQuery } from './visionApi';
@@ -27,10 +27,6 @@ export function LettersPage() {
   const [writing, setWriting] = useState(false);
   const [reading, setReading] = useState<VisionLetter | null>(null);
   const [deleting, setDeleting] = useState<LetterRow | null>(null);
-  const data = letters.data;
-  if (letters.isError)
-    return <PageState kind="error" title="Couldn't load your letters" text="Reload the page to try again." onRetry={() => window.location.reload()} />;
-  if (!data) return <PageState kind="loading" label="Loading letters" />;
   const open = async (id: string) => {
     try {
       setReading(await call<VisionLetter>('vision.letter', { id }));
@@ -39,74 +35,78 @@ export function LettersPage() {
     }
   };
   return (
-    <section className="page goals-page" aria-labelledby="letters-title">
-      <AreaPageHeader
-        titleId="letters-title"
-        title={data.title}
-        subtitle={data.subtitle}
-        tabs={data.tabs}
-        add={{ label: data.newLabel, onClick: () => setWriting(true) }}
-      />
-      {data.empty && (
-        <EmptyState
-          icon={<Mail size={28} aria-hidden="true" />}
-          title={data.empty.title}
-          text={data.empty.text}
-          action={data.empty.action ? { label: data.empty.action, onClick: () => setWriting(true) } : null}
-          primary
-        />
-      )}
-      {data.sections.map((section) => (
-        <section key={section.title} aria-label={section.title}>
-          <h2 className="section-title">{section.title}</h2>
-          <ul className="letter-rows" aria-label={section.title}>
-            {section.letters.map((letter) => (
-              <li key={letter.id} className="letter-row">
-                <span className="letter-text">
-                  <span className="letter-title">{letter.title}</span>
-                  <span className="muted">{letter.line}</span>
-                </span>
-                {letter.action && (
-                  <button
-                    type="button"
-                    className={`button ${letter.action === 'Open' ? 'button-primary' : 'button-secondary'}`}
-                    aria-label={`${letter.action} “${letter.title}”`}
-                    onClick={() => void open(letter.id)}
-                  >
-                    {letter.action}
-                  </button>
-                )}
-                <button type="button" className="icon-button" aria-label={letter.deleteLabel} onClick={() => setDeleting(letter)}>
-                  <Trash2 size={16} aria-hidden="true" />
+    <LoadedPage query={letters} loading="Loading letters" errorTitle="Couldn't load your letters">
+      {(data) => (
+        <section className="page goals-page" aria-labelledby="letters-title">
+          <AreaPageHeader
+            titleId="letters-title"
+            title={data.title}
+            subtitle={data.subtitle}
+            tabs={data.tabs}
+            add={{ label: data.newLabel, onClick: () => setWriting(true) }}
+          />
+          {data.empty && (
+            <EmptyState
+              icon={<Mail size={28} aria-hidden="true" />}
+              title={data.empty.title}
+              text={data.empty.text}
+              action={data.empty.action ? { label: data.empty.action, onClick: () => setWriting(true) } : null}
+              primary
+            />
+          )}
+          {data.sections.map((section) => (
+            <section key={section.title} aria-label={section.title}>
+              <h2 className="section-title">{section.title}</h2>
+              <ul className="letter-rows" aria-label={section.title}>
+                {section.letters.map((letter) => (
+                  <li key={letter.id} className="letter-row">
+                    <span className="letter-text">
+                      <span className="letter-title">{letter.title}</span>
+                      <span className="muted">{letter.line}</span>
+                    </span>
+                    {letter.action && (
+                      <button
+                        type="button"
+                        className={`button ${letter.action === 'Open' ? 'button-primary' : 'button-secondary'}`}
+                        aria-label={`${letter.action} “${letter.title}”`}
+                        onClick={() => void open(letter.id)}
+                      >
+                        {letter.action}
+                      </button>
+                    )}
+                    <button type="button" className="icon-button" aria-label={letter.deleteLabel} onClick={() => setDeleting(letter)}>
+                      <Trash2 size={16} aria-hidden="true" />
+                    </button>
+                  </li>
+                ))}
+              </ul>
+            </section>
+          ))}
+          {writing && <LetterDialog onClose={() => setWriting(false)} />}
+          {reading && (
+            <Dialog open title={reading.title} description={reading.written} onClose={() => setReading(null)}>
+              <p className="letter-body">{reading.body}</p>
+              {reading.goal && <Link to={reading.goal.to}>{reading.goal.label}</Link>}
+              <div className="dialog-actions">
+                <button type="button" className="button button-primary" onClick={() => setReading(null)}>
+                  Close
                 </button>
-              </li>
-            ))}
-          </ul>
+              </div>
+            </Dialog>
+          )}
+          {deleting && (
+            <ConfirmDialog
+              open
+              title="Delete this letter?"
+              text={deleting.deleteText}
+              failureText="Could not delete the letter."
+              onConfirm={async () => notices.success((await call<{ notice: string }>('vision.deleteLetter', { id: deleting.id })).notice)}
+              onClose={() => setDeleting(null)}
+            />
+          )}
         </section>
-      ))}
-      {writing && <LetterDialog onClose={() => setWriting(false)} />}
-      {reading && (
-        <Dialog open title={reading.title} description={reading.written} onClose={() => setReading(null)}>
-          <p className="letter-body">{reading.body}</p>
-          {reading.goal && <Link to={reading.goal.to}>{reading.goal.label}</Link>}
-          <div className="dialog-actions">
-            <button type="button" className="button button-primary" onClick={() => setReading(null)}>
-              Close
-            </button>
-          </div>
-        </Dialog>
       )}
-      {deleting && (
-        <ConfirmDialog
-          open
-          title="Delete this letter?"
-          text={deleting.deleteText}
-          failureText="Could not delete the letter."
-          onConfirm={async () => notices.success((await call<{ notice: string }>('vision.deleteLetter', { id: deleting.id })).notice)}
-          onClose={() => setDeleting(null)}
-        />
-      )}
-    </section>
+    </LoadedPage>
   );
 }
 
