@@ -14,6 +14,7 @@
 #include "core/clock.hpp"
 #include "core/crypto/key_vault.hpp"
 #include "core/db/database.hpp"
+#include "core/testing/test_now.hpp"
 
 namespace quorbit::testing {
 
@@ -43,7 +44,7 @@ class TempFolder {
 
 class TempDatabase : public TempFolder {
  public:
-  explicit TempDatabase(std::int64_t nowMs = 1773144000000, const std::string& prefix = "quorbit-test")
+  explicit TempDatabase(std::int64_t nowMs = testNowMs(), const std::string& prefix = "quorbit-test")
       : TempFolder(prefix), clock(nowMs) {
     db = db::Database::openInFolder(folder, clock);
   }

@@ -12,7 +12,8 @@ namespace quorbit::checklists::testing {
 
 class ChecklistsStoreTest : public ::testing::Test, protected quorbit::testing::TempDatabase {
  protected:
-  ChecklistsStoreTest() {
+  // Its rows name the days around Tuesday 10 March 2026.
+  ChecklistsStoreTest() : TempDatabase(quorbit::testing::at("2026-03-10T12:00:00.000Z")) {
     store = std::make_unique<ChecklistsStore>(*db, clock);
     store->load(key);
   }

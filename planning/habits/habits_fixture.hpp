@@ -13,7 +13,8 @@ namespace quorbit::habits::testing {
 
 class HabitsStoreTest : public ::testing::Test, protected quorbit::testing::TempDatabase {
  protected:
-  HabitsStoreTest() {
+  // Its rows name the days around Tuesday 10 March 2026.
+  HabitsStoreTest() : TempDatabase(quorbit::testing::at("2026-03-10T12:00:00.000Z")) {
     store = std::make_unique<HabitsStore>(*db, clock);
     store->load(key);
   }

@@ -16,7 +16,8 @@ using nlohmann::json;
 // A tasks store over a real quorapp.sqlite in a fresh folder, frozen clock.
 class TasksStoreTest : public ::testing::Test, protected quorbit::testing::TempDatabase {
  protected:
-  TasksStoreTest() {
+  // Its rows name the days around Tuesday 10 March 2026.
+  TasksStoreTest() : TempDatabase(quorbit::testing::at("2026-03-10T12:00:00.000Z")) {
     store = std::make_unique<TasksStore>(*db, clock, &notifier);
     notifier.addListener([this](const std::vector<std::string>& tables) {
       for (const auto& t : tables) notices.push_back(t);
