@@ -10,8 +10,12 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 setup:
 	@scripts/setup
 
+# A unity build (QUORBIT_UNITY=OFF for one object per file): batches of files
+# share the parse of the same heavy headers (nlohmann/json, gtest, httplib),
+# which halves the compile time of a clean build.
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORBIT_WERROR=$${QUORBIT_WERROR:-OFF} >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORBIT_WERROR=$${QUORBIT_WERROR:-OFF} \
+	  -DCMAKE_UNITY_BUILD=$${QUORBIT_UNITY:-ON} -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 	@scripts/timed "native build" cmake --build $(BUILD) -j $(JOBS)
 
 run: build

@@ -22,9 +22,9 @@ json billsJson(const std::vector<Bill>& list) {
   return out;
 }
 
-constexpr const char* kNotLoaded = "Couldn't load your bills.";
+constexpr const char* kBillsNotLoaded = "Couldn't load your bills.";
 
-void registerViews(Router& router, session::Session& session, const auto& readable, const auto& rows) {
+void registerBillsViews(Router& router, session::Session& session, const auto& readable, const auto& rows) {
   // ---- views ----
   // params: q, kind, category, showAll.
   router.add("bills.page", [=](const json& params) {
@@ -180,10 +180,10 @@ session::StoreRef<FinanceStore> registerBills(Router& router, AppContext& contex
   context.collections.join("bills", bills::billSchema(), store);
   context.collections.join("payments", bills::paymentSchema(), store);
   context.collections.join("categories", bills::categorySchema(), store);
-  const auto readable = [&session, store]() -> const FinanceStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const FinanceStore& { return session.readable(store, kBillsNotLoaded); };
   const auto rows = [&session, readable] { return bills::BillRows(readable(), session.formatter()); };
   router.declare(bills::viewShapes());
-  registerViews(router, session, readable, rows);
+  registerBillsViews(router, session, readable, rows);
   registerBillEditor(router, session, store, readable);
   registerPayments(router, session, store, readable);
   registerCategories(router, session, store, readable);

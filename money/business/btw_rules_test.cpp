@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "money/business/testing/rule_rows.hpp"
+
 using namespace quorbit;
 using namespace quorbit::business;
 
 namespace {
+
+using quorbit::business::testing::line;
+using quorbit::business::testing::pointers;
 
 Invoice invoiceOn(std::string issueDate, std::vector<InvoiceLine> lines, std::string status = "sent") {
   Invoice invoice;
@@ -16,26 +21,12 @@ Invoice invoiceOn(std::string issueDate, std::vector<InvoiceLine> lines, std::st
   invoice.status = std::move(status);
   return invoice;
 }
-InvoiceLine line(double quantity, std::int64_t cents, double rate = 21, bool reverse = false) {
-  InvoiceLine l;
-  l.quantity = quantity;
-  l.unitPriceCents = cents;
-  l.btwRate = rate;
-  l.reverseCharge = reverse;
-  return l;
-}
 Expense expenseOn(std::string date, std::int64_t amount, std::int64_t btw) {
   Expense e;
   e.date = std::move(date);
   e.amountCents = amount;
   e.btwCents = btw;
   return e;
-}
-template <class T>
-std::vector<const T*> pointers(const std::vector<T>& items) {
-  std::vector<const T*> out;
-  for (const auto& item : items) out.push_back(&item);
-  return out;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ std::vector<PaymentChoice> latestPayments(const bills::FinanceStore& finance) {
   return out;
 }
 
-constexpr const char* kNotLoaded = "Couldn't load your business admin.";
+constexpr const char* kBusinessNotLoaded = "Couldn't load your business admin.";
 
 void registerTimeAndClientViews(Router& router, const auto& view) {
   // ---- views ----
@@ -342,7 +342,7 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
   context.collections.join("bizTimeEntries", timeEntrySchema(), store);
   context.collections.join("bizInvoices", invoiceSchema(), store);
   context.collections.join("bizExpenses", expenseSchema(), store);
-  const auto readable = [&session, store]() -> const BusinessStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const BusinessStore& { return session.readable(store, kBusinessNotLoaded); };
   const auto view = [&session, readable] { return BusinessView(readable(), session.formatter()); };
   router.declare(business::viewShapes());
 

@@ -6,20 +6,15 @@
 
 #include "core/errors.hpp"
 #include "core/testing/user_error.hpp"
+#include "money/business/testing/rule_rows.hpp"
 
 using namespace quorbit;
 using namespace quorbit::business;
 
 namespace {
 
-InvoiceLine line(double quantity, std::int64_t cents, double rate = 21, bool reverse = false) {
-  InvoiceLine l;
-  l.quantity = quantity;
-  l.unitPriceCents = cents;
-  l.btwRate = rate;
-  l.reverseCharge = reverse;
-  return l;
-}
+using quorbit::business::testing::line;
+using quorbit::business::testing::pointers;
 
 TimeEntry entry(std::string id, std::string date, std::int64_t minutes, std::string project = "",
                 std::optional<std::string> invoiceId = {}) {
@@ -38,13 +33,6 @@ Invoice issued(int year, std::int64_t sequence) {
   invoice.year = year;
   invoice.sequence = sequence;
   return invoice;
-}
-
-template <class T>
-std::vector<const T*> pointers(const std::vector<T>& items) {
-  std::vector<const T*> out;
-  for (const auto& item : items) out.push_back(&item);
-  return out;
 }
 
 }  // namespace

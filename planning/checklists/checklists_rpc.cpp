@@ -22,9 +22,9 @@ json templateTo(const ChecklistTemplate& source) {
   return json{{"id", source.id}, {"to", "/checklists/template/" + source.id}};
 }
 
-constexpr const char* kNotLoaded = "Couldn't load your checklists.";
+constexpr const char* kChecklistsNotLoaded = "Couldn't load your checklists.";
 
-void registerViews(Router& router, const auto& readable, const auto& viewContext) {
+void registerChecklistsViews(Router& router, const auto& readable, const auto& viewContext) {
   // ---- views ----
   // params: tab (active | templates | history), template (history filter), limit (history runs sent).
   router.add("checklists.page", [=](const json& params) {
@@ -167,13 +167,13 @@ void registerChecklists(Router& router, AppContext& context) {
   context.collections.join("checklistTemplates", checklists::templateSchema(), store);
   context.collections.join("checklistRuns", checklists::runSchema(), store);
   checklists::runSchedulerInCore(context, store);
-  const auto readable = [&session, store]() -> const ChecklistsStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const ChecklistsStore& { return session.readable(store, kChecklistsNotLoaded); };
   const auto viewContext = [&session, readable] {
     return checklists::ChecklistsContext(readable(), session.formatter());
   };
   const auto templateJson = [](const ChecklistTemplate& t) { return checklists::templateSchema().toJson(t); };
   router.declare(checklists::viewShapes());
-  registerViews(router, readable, viewContext);
+  registerChecklistsViews(router, readable, viewContext);
   registerTemplates(router, store, readable, templateJson);
   registerSchedule(router, store);
   registerRuns(router, store);

@@ -14,7 +14,7 @@ using deadlines::DeadlinesStore;
 
 constexpr const char* kNoDeadline = "That deadline no longer exists.";
 
-json savedInput(const deadlines::FormCheck& check) {
+json deadlinesSavedInput(const deadlines::FormCheck& check) {
   if (!check.input) {
     const auto first = check.errors.begin();
     throw UserError(first.value().get<std::string>(), first.key());
@@ -30,9 +30,9 @@ std::vector<int> valuesOf(const json& list) {
   return out;
 }
 
-constexpr const char* kNotLoaded = "Couldn't load your deadlines.";
+constexpr const char* kDeadlinesNotLoaded = "Couldn't load your deadlines.";
 
-void registerViews(Router& router, const auto& readable, const auto& viewContext, const auto& idOf) {
+void registerDeadlinesViews(Router& router, const auto& readable, const auto& viewContext, const auto& idOf) {
   // ---- views ----
   // params: show (upcoming, year, done), year.
   router.add("deadlines.page", [=](const json& params) {
@@ -47,13 +47,13 @@ void registerViews(Router& router, const auto& readable, const auto& viewContext
              [=](const json& params) { return deadlines::deleteConfirmation(readable().get(idOf(params))); });
 }
 
-void registerOperations(Router& router, session::Session& session, session::StoreRef<DeadlinesStore> store,
+void registerDeadlinesOperations(Router& router, session::Session& session, session::StoreRef<DeadlinesStore> store,
                         session::StoreRef<notes::NotesStore> notes, session::StoreRef<tasks::TasksStore> tasks,
                         const auto& viewContext, const auto& idOf) {
   // ---- operations ----
   router.add("deadlines.create", [=](const json& params) {
     const auto check = deadlines::checkForm(Params(params).object("deadline"));
-    savedInput(check);
+    deadlinesSavedInput(check);
     return deadlines::deadlineSchema().toJson(store->createDeadline(*check.input));
   });
   // params: id, changes {title, notes, category, date, repeatUnit, repeatInterval, reminderDays, noteIds, taskIds}.
@@ -134,7 +134,7 @@ void registerDialog(Router& router, session::StoreRef<DeadlinesStore> store, con
     const Params p(params);
     const std::string id = p.optionalText("deadlineId");
     const auto check = deadlines::checkForm(p.object("form"));
-    const json changes = savedInput(check);
+    const json changes = deadlinesSavedInput(check);
     if (!id.empty()) {
       store->updateDeadline(id, changes);
       return json{{"id", id}, {"notice", "Deadline saved"}};
@@ -153,14 +153,14 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
     return std::make_unique<DeadlinesStore>(c.database, c.clock, &c.notifier);
   });
   context.collections.join("deadlines", deadlines::deadlineSchema(), store);
-  const auto readable = [&session, store]() -> const DeadlinesStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const DeadlinesStore& { return session.readable(store, kDeadlinesNotLoaded); };
   const auto viewContext = [&session, readable, notes, tasks] {
     return deadlines::DeadlinesContext(readable(), *notes, *tasks, session.formatter());
   };
   const auto idOf = [](const json& params) { return Params(params).id("id", kNoDeadline); };
   router.declare(deadlines::viewShapes());
-  registerViews(router, readable, viewContext, idOf);
-  registerOperations(router, session, store, notes, tasks, viewContext, idOf);
+  registerDeadlinesViews(router, readable, viewContext, idOf);
+  registerDeadlinesOperations(router, session, store, notes, tasks, viewContext, idOf);
   registerDialog(router, store, viewContext);
 }
 

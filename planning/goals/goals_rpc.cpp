@@ -18,7 +18,7 @@ constexpr const char* kNoGoal = "That goal no longer exists.";
 // Reading figures arrive with the media module; until then there are none.
 const goals::NoReading kNoReading;
 
-json statusJson(const goals::StatusBefore& before) {
+json goalStatusJson(const goals::StatusBefore& before) {
   return {{"status", before.status}, {"achievedAt", before.achievedAt ? json(*before.achievedAt) : json(nullptr)}};
 }
 
@@ -71,7 +71,7 @@ goals::GoalsContext::VisionSummary visionSummary(const vision::VisionStore& visi
   return out;
 }
 
-constexpr const char* kNotLoaded = "Couldn't load your goals.";
+constexpr const char* kGoalsNotLoaded = "Couldn't load your goals.";
 
 void registerViewsAndEditor(Router& router, session::Session& session, session::StoreRef<GoalsStore> store,
                             const auto& viewContext, const auto& goalOf) {
@@ -139,7 +139,7 @@ void registerStatus(Router& router, session::StoreRef<GoalsStore> store) {
     const std::string notice = status == "achieved"   ? "🎉 “" + goal.title + "” achieved!"
                                : status == "archived" ? "Goal dropped"
                                                       : "Goal is active again";
-    return json{{"before", statusJson(before)}, {"notice", notice}};
+    return json{{"before", goalStatusJson(before)}, {"notice", notice}};
   });
   router.add("goals.restoreStatus", [=](const json& params) {
     const Params p(params);
@@ -325,7 +325,7 @@ session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
       [](const session::StoreContext& c) { return std::make_unique<GoalsStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("goals", goals::goalSchema(), store);
   context.collections.join("goalCheckins", goals::checkinSchema(), store);
-  const auto readable = [&session, store]() -> const GoalsStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const GoalsStore& { return session.readable(store, kGoalsNotLoaded); };
   const auto viewContext = [&session, readable, tasks, habits, vision] {
     goals::GoalsContext context(readable(), *tasks, *habits, kNoReading, session.formatter());
     context.setAreas(areasOf(*vision));

@@ -12,9 +12,9 @@ using habits::Habit;
 using habits::HabitsStore;
 
 constexpr const char* kNoHabit = "That habit no longer exists.";
-constexpr const char* kNotLoaded = "Couldn't load your habits.";
+constexpr const char* kHabitsNotLoaded = "Couldn't load your habits.";
 
-json savedInput(const habits::FormCheck& check) {
+json habitsSavedInput(const habits::FormCheck& check) {
   if (!check.input) {
     const auto first = check.errors.begin();
     throw UserError(first.value().get<std::string>(), first.key());
@@ -22,7 +22,7 @@ json savedInput(const habits::FormCheck& check) {
   return habits::inputChanges(*check.input);
 }
 
-void registerViews(Router& router, const auto& viewContext) {
+void registerHabitsViews(Router& router, const auto& viewContext) {
   // ---- views ----
   // params: width (the card's, once measured).
   router.add("habits.page", [=](const json& params) {
@@ -33,7 +33,7 @@ void registerViews(Router& router, const auto& viewContext) {
   router.add("habits.counts", [=](const json&) { return habits::countsJson(viewContext()); });
 }
 
-void registerOperations(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
+void registerHabitsOperations(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
                         const auto& viewContext) {
   // params: id, date (today when left out).
   router.add("habits.toggleDay", [=](const json& params) {
@@ -72,7 +72,7 @@ void registerOperations(Router& router, session::StoreRef<HabitsStore> store, co
   });
 }
 
-void registerEditor(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
+void registerHabitsEditor(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
                     const auto& weekStartsOn) {
   // params: habitId (editing).
   router.add("habits.editor", [=](const json& params) {
@@ -89,7 +89,7 @@ void registerEditor(Router& router, session::StoreRef<HabitsStore> store, const 
     const Params p(params);
     const std::string habitId = p.optionalText("habitId");
     const auto check = habits::checkForm(p.object("form"), weekStartsOn());
-    const json changes = savedInput(check);
+    const json changes = habitsSavedInput(check);
     if (!habitId.empty()) {
       store->updateHabit(habitId, changes);
       return json{{"id", habitId}, {"notice", "Habit saved"}};
@@ -106,13 +106,13 @@ session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext
   auto store = session.stores().add<HabitsStore>(
       [](const session::StoreContext& c) { return std::make_unique<HabitsStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("habits", habits::habitSchema(), store);
-  const auto readable = [&session, store]() -> const HabitsStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const HabitsStore& { return session.readable(store, kHabitsNotLoaded); };
   const auto viewContext = [&session, readable] { return habits::HabitsContext(readable(), session.formatter()); };
   const auto weekStartsOn = [&session] { return habits::weekStartsOnOf(session.formatter()); };
   router.declare(habits::viewShapes());
-  registerViews(router, viewContext);
-  registerOperations(router, store, readable, viewContext);
-  registerEditor(router, store, readable, weekStartsOn);
+  registerHabitsViews(router, viewContext);
+  registerHabitsOperations(router, store, readable, viewContext);
+  registerHabitsEditor(router, store, readable, weekStartsOn);
   return store;
 }
 

@@ -38,9 +38,9 @@ bool isBlank(const Note& note) {
   return texts::trim(note.title).empty() && texts::trim(note.body).empty() && note.tags.empty();
 }
 
-constexpr const char* kNotLoaded = "Couldn't load your notes.";
+constexpr const char* kNotesNotLoaded = "Couldn't load your notes.";
 
-void registerViews(Router& router, const auto& readable, const auto& sources) {
+void registerNotesViews(Router& router, const auto& readable, const auto& sources) {
   // ---- views ----
   // params: query, folder ("all", "none" or a folder id), tag, noteId (the open note), limit.
   router.add("notes.page", [=](const json& params) {
@@ -167,13 +167,13 @@ session::StoreRef<notes::NotesStore> registerNotes(Router& router, AppContext& c
       [](const session::StoreContext& c) { return std::make_unique<NotesStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("noteFolders", notes::folderSchema(), store);
   context.collections.join("notes", notes::noteSchema(), store);
-  const auto readable = [&session, store]() -> const NotesStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const NotesStore& { return session.readable(store, kNotesNotLoaded); };
   const auto sources = [&session, readable] {
     const NotesStore& store = readable();
     return notes::NotesSources{store, session.formatter(), store.searchCache()};
   };
   router.declare(notes::viewShapes());
-  registerViews(router, readable, sources);
+  registerNotesViews(router, readable, sources);
   registerNoteEditing(router, store, readable);
   registerRemovalAndFormatting(router, store);
   registerFolders(router, store);

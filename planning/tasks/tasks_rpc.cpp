@@ -27,9 +27,9 @@ tasks::ViewRef viewRef(const Params& p) {
 constexpr const char* kNoTask = "That task no longer exists.";
 constexpr const char* kNoList = "That list no longer exists.";
 
-constexpr const char* kNotLoaded = "Couldn't load your tasks.";
+constexpr const char* kTasksNotLoaded = "Couldn't load your tasks.";
 
-void registerViews(Router& router, session::Session& session, const auto& readable, const auto& rows) {
+void registerTasksViews(Router& router, session::Session& session, const auto& readable, const auto& rows) {
   // ---- views ----
   router.add("tasks.overview", [=](const json&) { return tasks::overviewPage(readable(), rows()); });
   // params: view or listId, q, tag, limit.
@@ -118,7 +118,7 @@ void registerCompletionAndDelete(Router& router, session::StoreRef<TasksStore> s
   });
 }
 
-void registerEditor(Router& router, session::Session& session, session::StoreRef<TasksStore> store,
+void registerTasksEditor(Router& router, session::Session& session, session::StoreRef<TasksStore> store,
                     const auto& readable, const auto& rows) {
   // ---- the editor ----
   // params: taskId (editing) or the view it opens from (view / listId).
@@ -208,13 +208,13 @@ session::StoreRef<tasks::TasksStore> registerTasks(Router& router, AppContext& c
       [](const session::StoreContext& c) { return std::make_unique<TasksStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("lists", tasks::listSchema(), store);
   context.collections.join("tasks", tasks::taskSchema(), store);
-  const auto readable = [&session, store]() -> const TasksStore& { return session.readable(store, kNotLoaded); };
+  const auto readable = [&session, store]() -> const TasksStore& { return session.readable(store, kTasksNotLoaded); };
   const auto rows = [&session, readable] { return tasks::RowContext(readable(), session.formatter()); };
   router.declare(tasks::viewShapes());
-  registerViews(router, session, readable, rows);
+  registerTasksViews(router, session, readable, rows);
   registerTaskOperations(router, store, rows);
   registerCompletionAndDelete(router, store, readable, rows);
-  registerEditor(router, session, store, readable, rows);
+  registerTasksEditor(router, session, store, readable, rows);
   registerLists(router, store, readable);
   return store;
 }

@@ -29,7 +29,7 @@ session::StoreRef<vision::VisionStore> registerVision(Router&, AppContext& conte
 
 namespace {
 
-constexpr const char* kNotLoaded = "Couldn't load your dreams and life areas.";
+constexpr const char* kVisionNotLoaded = "Couldn't load your dreams and life areas.";
 
 void registerDreams(Router& router, session::StoreRef<vision::VisionStore> store,
                     session::StoreRef<goals::GoalsStore> goalsStore, const auto& viewContext, const auto& today) {
@@ -158,7 +158,7 @@ void registerVisionPages(Router& router, AppContext& context, session::StoreRef<
                          session::StoreRef<goals::GoalsStore> goalsStore) {
   auto& session = context.session;
   const auto viewContext = [&session, store, goalsStore] {
-    return vision::VisionContext{session.readable(store, kNotLoaded), *goalsStore, session.formatter()};
+    return vision::VisionContext{session.readable(store, kVisionNotLoaded), *goalsStore, session.formatter()};
   };
   const auto today = [&session] { return session.formatter().todayIso(); };
   router.declare(vision::viewShapes());
