@@ -342,7 +342,9 @@ void registerBusiness(Router& router, AppContext& context, session::StoreRef<bil
   context.collections.join("bizTimeEntries", timeEntrySchema(), store);
   context.collections.join("bizInvoices", invoiceSchema(), store);
   context.collections.join("bizExpenses", expenseSchema(), store);
-  const auto readable = [&session, store]() -> const BusinessStore& { return session.readable(store, kBusinessNotLoaded); };
+  const auto readable = [&session, store]() -> const BusinessStore& {
+    return session.readable(store, kBusinessNotLoaded);
+  };
   const auto view = [&session, readable] { return BusinessView(readable(), session.formatter()); };
   router.declare(business::viewShapes());
 

@@ -167,7 +167,9 @@ void registerChecklists(Router& router, AppContext& context) {
   context.collections.join("checklistTemplates", checklists::templateSchema(), store);
   context.collections.join("checklistRuns", checklists::runSchema(), store);
   checklists::runSchedulerInCore(context, store);
-  const auto readable = [&session, store]() -> const ChecklistsStore& { return session.readable(store, kChecklistsNotLoaded); };
+  const auto readable = [&session, store]() -> const ChecklistsStore& {
+    return session.readable(store, kChecklistsNotLoaded);
+  };
   const auto viewContext = [&session, readable] {
     return checklists::ChecklistsContext(readable(), session.formatter());
   };

@@ -48,8 +48,8 @@ void registerDeadlinesViews(Router& router, const auto& readable, const auto& vi
 }
 
 void registerDeadlinesOperations(Router& router, session::Session& session, session::StoreRef<DeadlinesStore> store,
-                        session::StoreRef<notes::NotesStore> notes, session::StoreRef<tasks::TasksStore> tasks,
-                        const auto& viewContext, const auto& idOf) {
+                                 session::StoreRef<notes::NotesStore> notes, session::StoreRef<tasks::TasksStore> tasks,
+                                 const auto& viewContext, const auto& idOf) {
   // ---- operations ----
   router.add("deadlines.create", [=](const json& params) {
     const auto check = deadlines::checkForm(Params(params).object("deadline"));
@@ -153,7 +153,9 @@ void registerDeadlines(Router& router, AppContext& context, session::StoreRef<no
     return std::make_unique<DeadlinesStore>(c.database, c.clock, &c.notifier);
   });
   context.collections.join("deadlines", deadlines::deadlineSchema(), store);
-  const auto readable = [&session, store]() -> const DeadlinesStore& { return session.readable(store, kDeadlinesNotLoaded); };
+  const auto readable = [&session, store]() -> const DeadlinesStore& {
+    return session.readable(store, kDeadlinesNotLoaded);
+  };
   const auto viewContext = [&session, readable, notes, tasks] {
     return deadlines::DeadlinesContext(readable(), *notes, *tasks, session.formatter());
   };

@@ -34,7 +34,7 @@ void registerHabitsViews(Router& router, const auto& viewContext) {
 }
 
 void registerHabitsOperations(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
-                        const auto& viewContext) {
+                              const auto& viewContext) {
   // params: id, date (today when left out).
   router.add("habits.toggleDay", [=](const json& params) {
     const Params p(params);
@@ -73,7 +73,7 @@ void registerHabitsOperations(Router& router, session::StoreRef<HabitsStore> sto
 }
 
 void registerHabitsEditor(Router& router, session::StoreRef<HabitsStore> store, const auto& readable,
-                    const auto& weekStartsOn) {
+                          const auto& weekStartsOn) {
   // params: habitId (editing).
   router.add("habits.editor", [=](const json& params) {
     const HabitsStore& current = readable();

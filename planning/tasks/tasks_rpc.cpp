@@ -119,7 +119,7 @@ void registerCompletionAndDelete(Router& router, session::StoreRef<TasksStore> s
 }
 
 void registerTasksEditor(Router& router, session::Session& session, session::StoreRef<TasksStore> store,
-                    const auto& readable, const auto& rows) {
+                         const auto& readable, const auto& rows) {
   // ---- the editor ----
   // params: taskId (editing) or the view it opens from (view / listId).
   router.add("tasks.editor", [=, &session](const json& params) {
