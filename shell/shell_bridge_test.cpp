@@ -88,6 +88,8 @@ TEST_F(ShellBridge, LayoutChangesAnswerThePreviousLayoutForUndo) {
   ASSERT_NE(std::find(before.begin(), before.end(), "tasks"), before.end());
   const json hidden = result("shell.hideSection", {{"id", "tasks"}});
   EXPECT_EQ(hidden["notice"], "Today's tasks hidden");
+  // The editor the change answers is the one the layout view now reads.
+  EXPECT_EQ(hidden["editor"], result("shell.layout"));
   std::vector<std::string> without = before;
   std::erase(without, "tasks");
   EXPECT_EQ(ids(result("shell.today")["sections"]), without);

@@ -162,11 +162,16 @@ void registerShell(Router& router, AppContext& context) {
   auto& session = context.session;
   router.declare(shell::viewShapes());
 
-  // Writes a new layout; answers the one it replaced, for "Undo".
-  auto saveLayout = [&session](const DashboardLayout& layout, std::string notice) {
+  // Writes a new layout; answers the one it replaced, for "Undo", and the
+  // editor as it now is, so the list changes with the notice rather than a
+  // refetch later (a press on the next row would meet a moving list).
+  const Router& routes = router;
+  auto saveLayout = [&session, &routes](const DashboardLayout& layout, std::string notice) {
     const DashboardLayout previous = session.settings().dashboard;
     settingsStoreOf(session).update({{"dashboard", toJson(layout)}});
-    return json{{"previous", toJson(previous)}, {"notice", std::move(notice)}};
+    return json{{"previous", toJson(previous)},
+                {"notice", std::move(notice)},
+                {"editor", shell::layoutEditor(session.settings(), RouterFacts(routes))}};
   };
   auto saveNavOrder = [&session](const std::vector<std::string>& order, std::string notice) {
     const std::vector<std::string> previous = session.settings().navOrder;

@@ -149,6 +149,25 @@ test.describe('shell', () => {
     await expect(page.getByRole('heading', { name: 'Hidden widgets' })).toBeHidden();
   });
 
+  test('a widget hidden in the layout editor leaves the list with its notice', async ({ page }) => {
+    await page.getByRole('button', { name: 'Customize' }).click();
+    const shown = page.getByRole('list', { name: 'Shown widgets' });
+    await expect(shown.getByRole('button', { name: 'Hide Habits' })).toBeVisible();
+    // The list's own refetch after the change is held back: were the row to go
+    // only with it, a press on the next row could end on another one.
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route('**/ipc/rpc', async (route) => {
+      if (route.request().postData()?.includes('"shell.layout"')) await held;
+      await route.continue();
+    });
+    await shown.getByRole('button', { name: 'Hide Habits' }).click();
+    await expect(notice(page, 'Habits hidden')).toBeVisible();
+    await expect(shown.getByRole('button', { name: 'Hide Habits' })).toHaveCount(0);
+    await expect(page.getByRole('list', { name: 'Hidden widgets' }).getByRole('button', { name: 'Show Habits' })).toBeVisible();
+    release();
+  });
+
   test('an unknown path and a failing page', async ({ page, quorbit }) => {
     await page.goto(quorbit.origin + '/no/such/page');
     await expect(page.getByRole('heading', { name: 'Page not found' })).toBeVisible();

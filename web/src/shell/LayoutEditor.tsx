@@ -2,10 +2,9 @@
 // reset with Undo. Every change is saved at once.
 import { useQuery } from '@tanstack/react-query';
 import { EyeOff } from 'lucide-react';
-import { call } from '../bridge';
 import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
-import { layoutQuery, shellCall, type SectionInfo } from './shellApi';
+import { changeLayout, layoutQuery, type SectionInfo } from './shellApi';
 import { IconTile } from './navIcons';
 import { SortableRows } from '../ui/SortableRows';
 
@@ -17,8 +16,8 @@ export function LayoutEditor() {
 
   const change = async (method: string, params: object = {}) => {
     try {
-      const saved = await shellCall<unknown>(method, params);
-      if (saved.notice) notices.undoable(saved.notice, () => call('shell.setLayout', { layout: saved.previous }));
+      const saved = await changeLayout(method, params);
+      if (saved.notice) notices.undoable(saved.notice, () => changeLayout('shell.setLayout', { layout: saved.previous }));
       return true;
     } catch (error) {
       notices.failure(error, SAVE_FAILED);

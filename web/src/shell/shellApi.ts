@@ -3,7 +3,7 @@
 import { useEffect } from 'react';
 import { call, on } from '../bridge';
 import { bridgeQuery, queryClient } from '../queries';
-import type { DashboardSection, ShellFrame, ShellToday } from '../generated/views';
+import type { DashboardSection, ShellFrame, ShellLayout, ShellToday } from '../generated/views';
 
 // The answers' types are generated from the shapes the core declares in
 // shell/shell_view_shapes.cpp; these names are what the screens import.
@@ -27,6 +27,19 @@ export interface SavedChange<T> {
 
 export function shellCall<T>(method: string, params: object = {}): Promise<SavedChange<T>> {
   return call<SavedChange<T>>(method, params);
+}
+
+/**
+ * A dashboard layout change. The editor shows the layout the core answers
+ * straight away, so a row leaves the list with the change's notice instead of
+ * at a refetch later, when a press on the next row would meet a moving list.
+ */
+export async function changeLayout(method: string, params: object = {}): Promise<SavedChange<unknown>> {
+  const saved = await call<SavedChange<unknown> & { editor: ShellLayout }>(method, params);
+  // A refetch begun before this change would bring the old rows back.
+  await queryClient.cancelQueries({ queryKey: layoutQuery().queryKey });
+  queryClient.setQueryData(layoutQuery().queryKey, saved.editor);
+  return saved;
 }
 
 // Badges and the day's summary count records of any module: refetch the
