@@ -1,9 +1,6 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# ccache keys compiles by paths relative to the checkout, so a clone in another
-# folder (CI's) reuses what this one compiled.
-export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: run test build setup lint format bench e2e clean web test-wasm test-web
 
