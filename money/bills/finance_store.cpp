@@ -13,14 +13,6 @@ stores::SortOrder<Category> categoryOrder() {
   return {stores::asc(&Category::order), stores::asc(&Category::createdAt)};
 }
 
-template <class T>
-std::vector<const T*> pointers(stores::ItemsView<T> items) {
-  std::vector<const T*> out;
-  out.reserve(items.size());
-  for (const auto& item : items) out.push_back(&item);
-  return out;
-}
-
 bool laterPayment(const Payment* a, const Payment* b) {
   if (a->dueDate != b->dueDate) return a->dueDate > b->dueDate;
   return a->createdAt > b->createdAt;
@@ -39,8 +31,8 @@ FinanceStore::FinanceStore(db::Database& database, const Clock& clock, stores::S
   join(categories_);
 }
 
-std::vector<const Bill*> FinanceStore::billList() const { return pointers(bills()); }
-std::vector<const Payment*> FinanceStore::paymentList() const { return pointers(payments()); }
+std::vector<const Bill*> FinanceStore::billList() const { return bills().pointers(); }
+std::vector<const Payment*> FinanceStore::paymentList() const { return payments().pointers(); }
 
 // ---- bills ----
 
