@@ -80,16 +80,33 @@ CalendarDate dateFromDaysSinceEpoch(std::int64_t z) {
   return {year, month, day};
 }
 
-int weekdayOf(const CalendarDate& date) {
-  // 1970-01-01 was a Thursday (4).
-  const std::int64_t days = daysSinceEpoch(date);
-  return static_cast<int>(days - floorDiv(days + 4, 7) * 7 + 4);
+bool toDayNumber(std::string_view isoDate, DayNumber& out) {
+  const auto date = parseIsoDate(isoDate);
+  if (!date) return false;
+  out = daysSinceEpoch(*date);
+  return true;
 }
 
-int isoWeekday(const CalendarDate& date) {
-  const int w = weekdayOf(date);
+std::string toIsoDate(DayNumber day) { return toIsoDate(dateFromDaysSinceEpoch(day)); }
+
+namespace {
+// 0 = Sunday ... 6 = Saturday; 1970-01-01 was a Thursday (4).
+int weekdayOfDay(DayNumber day) { return static_cast<int>(day - floorDiv(day + 4, 7) * 7 + 4); }
+}  // namespace
+
+int isoWeekdayOf(DayNumber day) {
+  const int w = weekdayOfDay(day);
   return w == 0 ? 7 : w;
 }
+
+DayNumber weekStartOf(DayNumber day, int weekStartsOn) {
+  const int first = weekStartsOn == 0 ? 0 : 1;
+  return day - (weekdayOfDay(day) - first + 7) % 7;
+}
+
+int weekdayOf(const CalendarDate& date) { return weekdayOfDay(daysSinceEpoch(date)); }
+
+int isoWeekday(const CalendarDate& date) { return isoWeekdayOf(daysSinceEpoch(date)); }
 
 std::int64_t mondayWeek(std::int64_t days) { return floorDiv(days + 3, 7); }
 
@@ -148,6 +165,11 @@ std::string_view englishWeekday(int weekday) {
   static constexpr std::array<std::string_view, 7> kNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                           "Thursday", "Friday", "Saturday"};
   return kNames[static_cast<std::size_t>(weekday % 7)];
+}
+
+std::string_view shortDayName(int isoWeekday) {
+  static constexpr std::array<std::string_view, 8> kNames{"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  return isoWeekday >= 1 && isoWeekday <= 7 ? kNames[static_cast<std::size_t>(isoWeekday)] : "";
 }
 
 }  // namespace quorbit

@@ -24,6 +24,17 @@ std::string toIsoDate(const CalendarDate& date);
 std::int64_t daysSinceEpoch(const CalendarDate& date);
 CalendarDate dateFromDaysSinceEpoch(std::int64_t days);
 
+// A calendar day as its days since 1970-01-01: what code that walks many
+// days (streaks, calendars) counts in, parsing each text once.
+using DayNumber = std::int64_t;
+// False (out untouched) when the text is not a real day.
+bool toDayNumber(std::string_view isoDate, DayNumber& out);
+std::string toIsoDate(DayNumber day);
+// 1 = Monday ... 7 = Sunday.
+int isoWeekdayOf(DayNumber day);
+// The first day of the week that holds `day`; weekStartsOn 0 = Sunday, any other Monday.
+DayNumber weekStartOf(DayNumber day, int weekStartsOn);
+
 // Division rounding toward minus infinity: cycles and weeks before 1970
 // land where they belong (plain `/` truncates toward zero).
 std::int64_t floorDiv(std::int64_t a, std::int64_t b);
@@ -55,5 +66,7 @@ std::optional<std::int64_t> daysBetween(std::string_view from, std::string_view 
 std::string_view englishMonthShort(int month);
 std::string_view englishMonth(int month);
 std::string_view englishWeekday(int weekday);
+// "Mon" .. "Sun" for ISO weekdays 1 .. 7; empty for any other number.
+std::string_view shortDayName(int isoWeekday);
 
 }  // namespace quorbit

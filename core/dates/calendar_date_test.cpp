@@ -48,6 +48,26 @@ TEST(CalendarDate, DayNumbersRoundTrip) {
   EXPECT_EQ(daysBetween("2026-12-12", "nope"), std::nullopt);
 }
 
+TEST(CalendarDate, DayNumbersAreDaysSinceTheEpochOfRealDaysOnly) {
+  const std::tuple<const char*, DayNumber, int, std::string_view> days[] = {
+      {"1970-01-01", 0, 4, "Thu"},     {"1969-12-28", -4, 7, "Sun"},    {"2024-02-29", 19782, 4, "Thu"},
+      {"2026-12-14", 20801, 1, "Mon"}, {"2026-12-19", 20806, 6, "Sat"},
+  };
+  for (const auto& [text, number, iso, name] : days) {
+    DayNumber day = -1;
+    ASSERT_TRUE(toDayNumber(text, day)) << text;
+    EXPECT_EQ(day, number) << text;
+    EXPECT_EQ(toIsoDate(day), text);
+    EXPECT_EQ(isoWeekdayOf(day), iso) << text;
+    EXPECT_EQ(shortDayName(isoWeekdayOf(day)), name) << text;
+  }
+  DayNumber untouched = 7;
+  for (const char* bad : {"2026-02-30", "2026-1-05", ""}) EXPECT_FALSE(toDayNumber(bad, untouched)) << bad;
+  EXPECT_EQ(untouched, 7);
+  EXPECT_EQ(shortDayName(0), "");
+  EXPECT_EQ(shortDayName(8), "");
+}
+
 }  // namespace
 TEST(CalendarDate, WeeksAndFloorDivisionHoldBefore1970) {
   EXPECT_EQ(floorDiv(-1, 7), -1);
@@ -59,8 +79,12 @@ TEST(CalendarDate, WeeksAndFloorDivisionHoldBefore1970) {
       {"2026-12-15", 1, "2026-12-14"}, {"2026-12-15", 0, "2026-12-13"}, {"2026-12-13", 1, "2026-12-07"},
       {"2026-12-13", 0, "2026-12-13"}, {"1969-12-31", 1, "1969-12-29"}, {"2027-01-01", 1, "2026-12-28"},
   };
-  for (const auto& [date, startsOn, expected] : cases)
+  for (const auto& [date, startsOn, expected] : cases) {
     EXPECT_EQ(toIsoDate(weekStart(*parseIsoDate(date), startsOn)), expected) << date << " " << startsOn;
+    DayNumber day = 0;
+    ASSERT_TRUE(toDayNumber(date, day));
+    EXPECT_EQ(toIsoDate(weekStartOf(day, startsOn)), expected) << date << " " << startsOn << " as a day number";
+  }
   EXPECT_EQ(mondayWeek(daysSinceEpoch({1969, 12, 29})), mondayWeek(daysSinceEpoch({1970, 1, 4})));
   EXPECT_NE(mondayWeek(daysSinceEpoch({1969, 12, 28})), mondayWeek(daysSinceEpoch({1969, 12, 29})));
   std::vector<std::string> days;

@@ -410,19 +410,7 @@ void Database::write(const crypto::DataKey& key, std::span<const TableWrite> wri
   if (active.empty()) return;
   // Seal before the transaction opens, so it never waits on cryptography.
   std::vector<std::vector<StoredRow>> rows(active.size());
-  for (std::size_t t = 0; t < active.size(); ++t) {
-    const TableWrite& w = *active[t];
-    rows[t].resize(w.records.size());
-    parallelFor(
-        w.records.size(),
-        [&](std::size_t begin, std::size_t end) {
-          for (std::size_t i = begin; i < end; ++i) {
-            auto envelope = crypto::sealText(key, w.records[i].json, recordAddress(w.table, w.records[i].id));
-            rows[t][i] = StoredRow{w.records[i].id, std::move(envelope.iv), std::move(envelope.data)};
-          }
-        },
-        64);
-  }
+  for (std::size_t t = 0; t < active.size(); ++t) rows[t] = seal(key, active[t]->table, active[t]->records);
   transaction([&](Transaction& tx) {
     const std::int64_t at = tx.stamp();
     for (std::size_t t = 0; t < active.size(); ++t) {
@@ -436,6 +424,32 @@ void Database::write(const crypto::DataKey& key, std::span<const TableWrite> wri
   std::vector<std::string> tables;
   for (const auto* w : active) tables.emplace_back(w->table);
   notify(tables);
+}
+
+std::vector<StoredRow> Database::seal(const crypto::DataKey& key, std::string_view table,
+                                      std::span<const RecordText> records) {
+  std::vector<StoredRow> rows(records.size());
+  parallelFor(
+      records.size(),
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+          auto envelope = crypto::sealText(key, records[i].json, recordAddress(table, records[i].id));
+          rows[i] = StoredRow{records[i].id, std::move(envelope.iv), std::move(envelope.data)};
+        }
+      },
+      64);
+  return rows;
+}
+
+void Database::seed(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records,
+                    const std::function<void(Transaction&)>& alongside) {
+  quotedTable(table);
+  const std::vector<StoredRow> rows = seal(key, table, records);
+  transaction([&](Transaction& tx) {
+    tx.putRows(table, rows);
+    if (alongside) alongside(tx);
+  });
+  if (!rows.empty()) notify({std::string(table)});
 }
 
 void Database::put(const crypto::DataKey& key, std::string_view table, const std::vector<nlohmann::json>& records) {

@@ -178,6 +178,12 @@ class Database {
   void write(const crypto::DataKey& key, std::span<const TableWrite> writes);
   // Empties the tables, one deletion entry per row they held; always notifies.
   void clear(std::span<const std::string_view> tables);
+  // Records every device makes alike (defaults): sealed and put like put()
+  // but with no change-log entries, so sync has nothing to push; `alongside`
+  // (a meta flag saying they were made) runs in the same transaction. Then
+  // tells the listeners.
+  void seed(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records,
+            const std::function<void(Transaction&)>& alongside);
 
   // Returns the function that unregisters the listener.
   std::function<void()> addChangeListener(ChangeListener listener);
@@ -230,6 +236,7 @@ class Database {
     std::vector<Span> spans;
   };
   StoredRows readStored(std::string_view table);
+  std::vector<StoredRow> seal(const crypto::DataKey& key, std::string_view table, std::span<const RecordText> records);
   sqlite3_stmt* statement(const std::string& sql);
   void exec(const char* sql);
   void notify(const std::vector<std::string>& tables);

@@ -5,6 +5,7 @@
 // change touched, so the store always shows what is stored. Runs on the
 // core thread.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -145,6 +146,21 @@ class CollectionStore : public StoreBase {
     O highest{};
     for (const auto& slot : slots_) highest = std::max(highest, (*slot).*order);
     return highest + 1;
+  }
+
+  // Records every device makes alike (defaults), validated and put without
+  // change-log entries, so sync has nothing to push; `alongside` (the meta
+  // flag that says they were made) is written in the same transaction. A
+  // failed write leaves memory and table as they were.
+  void seed(std::vector<T> records, const std::function<void(db::Transaction&)>& alongside = {}) {
+    StagedWrite part = stage(prepared(std::move(records)), {});
+    try {
+      db_.seed(*key_, table_, part.records, alongside);
+    } catch (...) {
+      if (part.rollback) part.rollback();
+      throw;
+    }
+    if (!part.records.empty()) notify();
   }
 
   // Empties the table (every removal enters the change log) and the items.

@@ -173,6 +173,38 @@ TEST_F(ChoreStoreTest, AFailedWriteLeavesTheItemsExactlyAsBefore) {
   EXPECT_EQ(store->itemsJson(), before);
 }
 
+TEST_F(ChoreStoreTest, SeedingPutsRecordsAndTheirFlagInOneWriteWithoutChangeLogEntries) {
+  const auto flag = [&] { return db->metaGet("choresSeeded").has_value(); };
+  notices.clear();
+  const auto seedTwo = [&](const std::function<void(db::Transaction&)>& alongside) {
+    store->seed({chore("a", "gutters"), chore("b", "boiler")}, alongside);
+  };
+
+  // A failed write, or a failure in the flag's own part, leaves nothing:
+  // no records in memory or table, no flag, no notice.
+  db->failNextWrites(1, "The disk is full.");
+  EXPECT_THROW(seedTwo([](db::Transaction& tx) { tx.metaPut("choresSeeded", true); }), std::runtime_error);
+  EXPECT_THROW(seedTwo([](db::Transaction&) { throw std::runtime_error("flag refused"); }), std::runtime_error);
+  EXPECT_TRUE(store->items().empty());
+  EXPECT_TRUE(storedIds().empty());
+  EXPECT_FALSE(flag());
+  EXPECT_TRUE(notices.empty());
+
+  std::int64_t rowsSeenWithTheFlag = 0;
+  seedTwo([&](db::Transaction& tx) {
+    rowsSeenWithTheFlag = db->countRows("homeMaintenance");
+    tx.metaPut("choresSeeded", true);
+  });
+  EXPECT_EQ(rowsSeenWithTheFlag, 2) << "the flag is written in the records' transaction";
+  EXPECT_EQ(titles(), (std::vector<std::string>{"boiler", "gutters"}));
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(flag());
+  EXPECT_EQ(db->countChanges(), 0) << "nothing for sync to push";
+  EXPECT_EQ(notices, std::vector<std::string>{"homeMaintenance"});
+  store->load(key);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"boiler", "gutters"}));
+}
+
 TEST_F(ChoreStoreTest, AnInvalidRecordStopsTheWholePutBeforeAnythingChanges) {
   store->put(chore("1", "one"));
   try {

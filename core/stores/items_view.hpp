@@ -61,6 +61,13 @@ class ItemsView {
   const T& operator[](std::size_t i) const { return *(*slots_)[i]; }
   const T& front() const { return *slots_->front(); }
   const T& back() const { return *slots_->back(); }
+  // The records' addresses in order, for rules that take a list of them.
+  std::vector<const T*> pointers() const {
+    std::vector<const T*> out;
+    out.reserve(size());
+    for (const auto& slot : *slots_) out.push_back(slot.get());
+    return out;
+  }
   std::vector<T> copy() const {
     std::vector<T> out;
     out.reserve(size());

@@ -6,6 +6,7 @@
 //   class TasksStore : public stores::StoreGroup {
 //     TasksStore(...) : StoreGroup(db), lists_(...), tasks_(...) { join(lists_); join(tasks_); }
 //   };
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -48,6 +49,12 @@ class StoreGroup : public StoreBase {
   }
   // Answers views derive from the records, kept until they change.
   DerivedCache& derived() const { return derived_; }
+  // Grows with every change of any member's records (views cache on it).
+  std::uint64_t revision() const {
+    std::uint64_t sum = 0;
+    for (const auto& revision : revisions_) sum += revision();
+    return sum;
+  }
   StoreStatus status() const override {
     bool allReady = !members_.empty(), anyLoading = false;
     for (auto* member : members_) {
@@ -107,6 +114,7 @@ class StoreGroup : public StoreBase {
   void join(Store& member) {
     members_.push_back(&member);
     drops_.push_back([&member] { member.dropItems(); });
+    revisions_.push_back([&member] { return member.revision(); });
   }
   db::Database& database() const { return db_; }
 
@@ -121,6 +129,7 @@ class StoreGroup : public StoreBase {
   db::Database& db_;
   std::vector<StoreBase*> members_;
   std::vector<std::function<void()>> drops_;
+  std::vector<std::function<std::uint64_t()>> revisions_;
   mutable DerivedCache derived_;
 };
 

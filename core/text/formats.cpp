@@ -1,5 +1,7 @@
 #include "core/text/formats.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -73,12 +75,42 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
   return std::nullopt;
 }
 
+std::optional<double> readDecimal(std::string_view typed, DecimalMark mark) {
+  std::string text = trim(typed);
+  if (mark == DecimalMark::PointOrComma) std::replace(text.begin(), text.end(), ',', '.');
+  // The shape first: strtod alone also takes "+1", "0x1A", "inf" and a
+  // number followed by anything (it stops there).
+  std::size_t at = text.starts_with('-') ? 1 : 0;
+  const auto skipDigits = [&] {
+    const std::size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at - from;
+  };
+  std::size_t mantissa = skipDigits();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    mantissa += skipDigits();
+  }
+  if (mantissa == 0) return std::nullopt;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (skipDigits() == 0) return std::nullopt;
+  }
+  if (at != text.size()) return std::nullopt;
+  // strtod: the browser build's C++ library has no floating-point from_chars.
+  errno = 0;
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 TypedNumber readWholeNumber(std::string_view typed, std::int64_t& out) {
   const std::string value = trim(typed);
   if (value.empty()) return TypedNumber::Empty;
-  char* end = nullptr;
-  const double number = std::strtod(value.c_str(), &end);
-  if (end != value.c_str() + value.size() || !std::isfinite(number)) return TypedNumber::NotANumber;
+  const auto read = readDecimal(value);
+  if (!read) return TypedNumber::NotANumber;
+  const double number = *read;
   if (number != std::floor(number)) return TypedNumber::NotWhole;
   if (std::fabs(number) > static_cast<double>(kMaxSafeInteger)) return TypedNumber::TooLarge;
   out = static_cast<std::int64_t>(number);

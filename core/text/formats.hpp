@@ -1,6 +1,6 @@
 #pragma once
-// The text formats records use, checked strictly, and whole numbers read
-// from JSON or from what a user typed.
+// The text formats records use, checked strictly, and numbers read from
+// JSON or from what a user typed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +22,15 @@ inline constexpr std::int64_t kMaxSafeInteger = 9007199254740992LL;
 // A JSON number without a fraction within ±kMaxSafeInteger (15.0 counts as
 // 15, as it does in the front end); anything else is nothing, never a wrapped value.
 std::optional<std::int64_t> wholeNumber(const nlohmann::json& value);
+
+// How a typed decimal marks its fraction: a point only, or either a point or
+// a comma (a field where "1,5" means one and a half).
+enum class DecimalMark { Point, PointOrComma };
+
+// A finite number typed in full, white space around it aside: "12", "-3.5",
+// ".5", "1e3". Nothing for empty text, anything after the number ("21abc"),
+// a plus sign, hexadecimal, "inf" or "nan", and what lies beyond a double.
+std::optional<double> readDecimal(std::string_view typed, DecimalMark mark = DecimalMark::Point);
 
 // A number typed into a field ("12", " 3 ", "1e2"): what it is, or why not.
 enum class TypedNumber { Whole, Empty, NotANumber, NotWhole, TooLarge };

@@ -55,11 +55,14 @@ test.describe('bills', () => {
     await expect(page).toHaveURL(/kind=subscription/);
     await expect(page.getByRole('button', { name: 'Mark Netflix as paid' })).toBeVisible();
     await expect(page.getByRole('button', { name: 'Mark Rent as paid' })).toHaveCount(0);
-    await page.getByRole('searchbox', { name: 'Search bills' }).fill('housing');
+    const search = page.getByRole('searchbox', { name: 'Search bills' });
+    await search.fill('housing');
     await expect(page.getByRole('heading', { name: 'No matching bills' })).toBeVisible();
+    await expect(page).toHaveURL(/q=housing/);
     await page.getByRole('button', { name: 'Clear filters' }).click();
     await expect(page.getByText('2 shown', { exact: false })).toBeVisible();
-    await expect(page).not.toHaveURL(/kind=/);
+    await expect(search).toHaveValue('');
+    await expect(page).not.toHaveURL(/kind=|q=/);
 
     // Pay with one click, then take it back.
     await page.getByRole('button', { name: 'Mark Rent as paid' }).click();
@@ -155,8 +158,14 @@ test.describe('bills', () => {
     await page.getByRole('menuitem', { name: 'Edit name, colour or budget' }).click();
     const categoryEditor = page.getByRole('dialog', { name: 'Edit category' });
     await categoryEditor.getByLabel('Monthly budget').fill('50');
+    await expect(categoryEditor.getByRole('radio', { name: '#0A84FF' })).toBeChecked();
+    await categoryEditor.getByRole('radio', { name: '#FF375F' }).check();
     await categoryEditor.getByRole('button', { name: 'Save' }).click();
     await expect(notice(page, 'Category saved')).toBeVisible();
+    await page.getByRole('button', { name: 'Options for Housing' }).click();
+    await page.getByRole('menuitem', { name: 'Edit name, colour or budget' }).click();
+    await expect(categoryEditor.getByRole('radio', { name: '#FF375F' })).toBeChecked();
+    await categoryEditor.getByRole('button', { name: 'Cancel' }).click();
     await expect(page.getByRole('img', { name: 'Housing: € 100,00 of € 50,00 budget' })).toBeVisible();
     await expect(page.getByRole('region', { name: 'Over' }).getByText('€ 50,00')).toBeVisible();
     await expect(page.getByText('€ 50,00 / month')).toBeVisible();

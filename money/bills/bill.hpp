@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/stores/schema.hpp"
+#include "core/views/palette.hpp"
 
 namespace quorbit::bills {
 
@@ -87,8 +88,7 @@ inline constexpr std::array<Label, 4> kCustomUnits = {
     {{"day", "day(s)"}, {"week", "week(s)"}, {"month", "month(s)"}, {"year", "year(s)"}}};
 inline constexpr std::array<std::string_view, 8> kPaymentMethods = {
     "Direct debit", "Bank transfer", "iDEAL", "Credit card", "Debit card", "PayPal", "Cash", "Other"};
-inline constexpr std::array<std::string_view, 8> kCategoryColors = {"#0A84FF", "#30D158", "#FF9F0A", "#FF453A",
-                                                                    "#BF5AF2", "#FF375F", "#64D2FF", "#8E8E93"};
+inline constexpr const auto& kCategoryColors = views::kPaletteHexes;
 inline constexpr std::string_view kNoCategoryColor = "#8E8E93";
 
 struct DefaultCategory {

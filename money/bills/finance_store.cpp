@@ -13,14 +13,6 @@ stores::SortOrder<Category> categoryOrder() {
   return {stores::asc(&Category::order), stores::asc(&Category::createdAt)};
 }
 
-template <class T>
-std::vector<const T*> pointers(stores::ItemsView<T> items) {
-  std::vector<const T*> out;
-  out.reserve(items.size());
-  for (const auto& item : items) out.push_back(&item);
-  return out;
-}
-
 bool laterPayment(const Payment* a, const Payment* b) {
   if (a->dueDate != b->dueDate) return a->dueDate > b->dueDate;
   return a->createdAt > b->createdAt;
@@ -39,8 +31,8 @@ FinanceStore::FinanceStore(db::Database& database, const Clock& clock, stores::S
   join(categories_);
 }
 
-std::vector<const Bill*> FinanceStore::billList() const { return pointers(bills()); }
-std::vector<const Payment*> FinanceStore::paymentList() const { return pointers(payments()); }
+std::vector<const Bill*> FinanceStore::billList() const { return bills().pointers(); }
+std::vector<const Payment*> FinanceStore::paymentList() const { return payments().pointers(); }
 
 // ---- bills ----
 
@@ -275,11 +267,10 @@ void FinanceStore::importData(std::vector<Bill> bills, std::vector<Payment> paym
 
 bool FinanceStore::seedDefaultCategories() {
   if (categories_.locked() || !categories().empty()) return false;
-  db::Database& db = database();
-  if (auto seeded = db.metaGet(kSeededMetaKey); seeded && seeded->is_boolean() && seeded->get<bool>()) return false;
+  if (auto seeded = database().metaGet(kSeededMetaKey); seeded && seeded->is_boolean() && seeded->get<bool>())
+    return false;
   const std::string now = stores::nowIso(clock_);
   std::vector<Category> defaults;
-  std::vector<std::string> changeKeys;
   for (std::size_t i = 0; i < kDefaultCategories.size(); ++i) {
     Category category;
     category.id = defaultCategoryId(kDefaultCategories[i].name);
@@ -287,15 +278,10 @@ bool FinanceStore::seedDefaultCategories() {
     category.color = std::string(kDefaultCategories[i].color);
     category.order = static_cast<double>(i + 1);
     category.createdAt = category.updatedAt = now;
-    changeKeys.push_back("categories:" + category.id);
     defaults.push_back(std::move(category));
   }
-  categories_.commit(categories_.prepared(std::move(defaults)), {});
   // The same eight records exist on every device: nothing to push.
-  db.transaction([&](db::Transaction& tx) {
-    tx.removeChanges(changeKeys);
-    tx.metaPut(kSeededMetaKey, true);
-  });
+  categories_.seed(std::move(defaults), [](db::Transaction& tx) { tx.metaPut(kSeededMetaKey, true); });
   return true;
 }
 

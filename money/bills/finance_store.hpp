@@ -57,7 +57,6 @@ class FinanceStore : public stores::StoreGroup {
   // Or "That bill no longer exists." and the like.
   const Bill& getBill(std::string_view id) const { return bills_.get(id); }
   const Category& getCategory(std::string_view id) const { return categories_.get(id); }
-  std::uint64_t revision() const { return bills_.revision() + payments_.revision() + categories_.revision(); }
   // Grows with every change of the payments only (what is derived from them alone).
   std::uint64_t paymentsRevision() const { return payments_.revision(); }
 

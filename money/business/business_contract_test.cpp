@@ -104,5 +104,15 @@ TEST_F(BusinessContract, AQuarterFromHoursToBtw) {
   EXPECT_EQ(refused["message"], "Issued invoices cannot be changed. Make a credit invoice instead.");
 }
 
+TEST_F(BusinessContract, TheExpenseDialogsBtwReadsTheWholeRate) {
+  const auto btw = [&](const char* rate) {
+    return view("business.btwIncluded", {{"amount", "121"}, {"rate", rate}})["btw"];
+  };
+  EXPECT_EQ(btw("21"), "21,00");
+  EXPECT_EQ(btw("5,5"), btw("5.5"));
+  EXPECT_EQ(btw("other"), "0,00");
+  EXPECT_EQ(btw("21abc"), "") << "not read as 21 %";
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -25,14 +25,8 @@ std::optional<std::int64_t> wholeIn(const std::string& typed, std::int64_t min, 
   return n;
 }
 
-std::optional<double> readNumber(std::string text) {
-  if (text.empty()) return std::nullopt;
-  for (char& c : text)
-    if (c == ',') c = '.';
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+std::optional<double> readNumber(const std::string& text) {
+  return texts::readDecimal(text, texts::DecimalMark::PointOrComma);
 }
 
 FormCheck finish(FormCheck check, nlohmann::json changes) {
@@ -56,10 +50,9 @@ std::optional<std::vector<double>> parseRates(std::string_view typed) {
       if (c != '%') cleaned += c;
     piece.clear();
     if (cleaned.empty()) return true;
-    char* end = nullptr;
-    const double value = std::strtod(cleaned.c_str(), &end);
-    if (end != cleaned.c_str() + cleaned.size() || !std::isfinite(value) || value < 0 || value > 100) return false;
-    rates.push_back(value);
+    const auto value = texts::readDecimal(cleaned);
+    if (!value || *value < 0 || *value > 100) return false;
+    rates.push_back(*value);
     return true;
   };
   for (char c : typed) {

@@ -6,6 +6,7 @@
 #include "core/crypto/base64.hpp"
 #include "core/dates/calendar_date.hpp"
 #include "core/settings/amount.hpp"
+#include "core/text/formats.hpp"
 #include "money/business/btw_rules.hpp"
 #include "money/business/business_forms.hpp"
 #include "money/business/business_view_shapes.hpp"
@@ -125,9 +126,10 @@ void registerInvoiceAndExpenseViews(Router& router, session::Session& session, c
     const Params p(params);
     const auto amount = parseAmount(p.optionalText("amount"));
     const std::string rate = p.optionalText("rate");
-    const double r = rate.empty() || rate == "other" ? 0 : std::strtod(rate.c_str(), nullptr);
+    const auto r = rate.empty() || rate == "other" ? std::optional<double>(0)
+                                                   : texts::readDecimal(rate, texts::DecimalMark::PointOrComma);
     const std::string separator = session.formatter().inputContext().value("decimalSeparator", ",");
-    return json{{"btw", amount ? amountWithSeparator(btwIncluded(*amount, r), separator) : ""}};
+    return json{{"btw", amount && r ? amountWithSeparator(btwIncluded(*amount, *r), separator) : ""}};
   });
   router.add("business.file", [=](const json& params) {
     const auto& file = readable().files();

@@ -16,14 +16,6 @@ namespace {
 // A data URL of a 5 MB file in Base64, with room for its header.
 constexpr std::size_t kMaxDataUrlChars = 8 * 1024 * 1024;
 
-template <class T>
-std::vector<const T*> pointers(stores::ItemsView<T> items) {
-  std::vector<const T*> out;
-  out.reserve(items.size());
-  for (const auto& item : items) out.push_back(&item);
-  return out;
-}
-
 }  // namespace
 
 BusinessStore::BusinessStore(db::Database& database, const Clock& clock, stores::StoreNotifier* notifier)
@@ -43,13 +35,9 @@ BusinessStore::BusinessStore(db::Database& database, const Clock& clock, stores:
   join(expenses_);
 }
 
-std::uint64_t BusinessStore::revision() const {
-  return profile_.revision() + files_.revision() + clients_.revision() + entries_.revision() + invoices_.revision() +
-         expenses_.revision();
-}
-std::vector<const Invoice*> BusinessStore::invoiceList() const { return pointers(invoices()); }
-std::vector<const TimeEntry*> BusinessStore::entryList() const { return pointers(timeEntries()); }
-std::vector<const Expense*> BusinessStore::expenseList() const { return pointers(expenses()); }
+std::vector<const Invoice*> BusinessStore::invoiceList() const { return invoices().pointers(); }
+std::vector<const TimeEntry*> BusinessStore::entryList() const { return timeEntries().pointers(); }
+std::vector<const Expense*> BusinessStore::expenseList() const { return expenses().pointers(); }
 
 // ---- profile and files ----
 

@@ -53,7 +53,6 @@ class BusinessStore : public stores::StoreGroup {
   const Invoice& getInvoice(std::string_view id) const { return invoices_.get(id); }
   const TimeEntry& getEntry(std::string_view id) const { return entries_.get(id); }
   const Expense& getExpense(std::string_view id) const { return expenses_.get(id); }
-  std::uint64_t revision() const;
   std::vector<const Invoice*> invoiceList() const;
   std::vector<const TimeEntry*> entryList() const;
   std::vector<const Expense*> expenseList() const;

@@ -9,6 +9,7 @@
 #include "core/errors.hpp"
 #include "core/settings/amount.hpp"
 #include "core/stores/record_conventions.hpp"
+#include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
 #include "core/views/form_values.hpp"
 
@@ -265,9 +266,10 @@ std::vector<InvoiceLine> readDraftLines(const nlohmann::json& lines) {
     line.reverseCharge = rate == "reverse";
     line.btwRate = 0;
     if (!line.reverseCharge) {
-      char* end = nullptr;
-      const double value = std::strtod(rate.c_str(), &end);
-      line.btwRate = (end != rate.c_str() && *end == '\0' && value >= 0 && value <= 100) ? value : 0;
+      // The rate's choice reads as "5,5" where the rate has a fraction.
+      const auto value = texts::readDecimal(rate, texts::DecimalMark::PointOrComma);
+      if (!value || *value < 0 || *value > 100) throw lineError(n, "the BTW rate is not a rate from 0 to 100 %.");
+      line.btwRate = *value;
     }
     if (const auto ids = row.find("timeEntryIds"); ids != row.end() && ids->is_array())
       for (const auto& id : *ids)

@@ -170,9 +170,12 @@ TEST(DraftLines, ReadsTypedLinesOrNamesTheFirstBadOne) {
                                    {"price", "90,00"},
                                    {"rate", "21"},
                                    {"timeEntryIds", {"t1"}}},
-                                  {{"description", ""}, {"quantity", "-2"}, {"price", "-12,50"}, {"rate", "reverse"}}});
+                                  {{"description", ""}, {"quantity", "-2"}, {"price", "-12,50"}, {"rate", "reverse"}},
+                                  {{"quantity", "1"}, {"price", "1"}, {"rate", "5,5"}}});
   const auto lines = readDraftLines(typed);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].btwRate, 21);
+  EXPECT_EQ(lines[2].btwRate, 5.5) << "a rate's choice with a fraction reads as it is shown";
   EXPECT_EQ(lines[0].id, "l1");
   EXPECT_EQ(lines[0].description, "Design");
   EXPECT_DOUBLE_EQ(lines[0].quantity, 1.5);
@@ -184,11 +187,19 @@ TEST(DraftLines, ReadsTypedLinesOrNamesTheFirstBadOne) {
   EXPECT_EQ(lines[1].btwRate, 0);
 
   const std::pair<json, const char*> bad[] = {
-      {json::array({{{"quantity", "1"}, {"price", "1"}}, {{"quantity", "1.234"}, {"price", "1"}}}),
+      {json::array({{{"quantity", "1"}, {"price", "1"}, {"rate", "0"}}, {{"quantity", "1.234"}, {"price", "1"}}}),
        "Line 2: the quantity is not a number."},
       {json::array({{{"quantity", "abc"}, {"price", "x"}}}), "Line 1: the quantity is not a number."},
       {json::array({{{"quantity", "1"}, {"price", "twelve"}}}), "Line 1: the price is not a valid amount."},
       {json::array({{{"quantity", "1"}, {"price", "--5"}}}), "Line 1: the price is not a valid amount."},
+      // An unreadable rate is refused, never taken as 0 %.
+      {json::array({{{"quantity", "1"}, {"price", "1"}, {"rate", "21abc"}}}),
+       "Line 1: the BTW rate is not a rate from 0 to 100 %."},
+      {json::array({{{"quantity", "1"}, {"price", "1"}, {"rate", "high"}}}),
+       "Line 1: the BTW rate is not a rate from 0 to 100 %."},
+      {json::array({{{"quantity", "1"}, {"price", "1"}, {"rate", "150"}}}),
+       "Line 1: the BTW rate is not a rate from 0 to 100 %."},
+      {json::array({{{"quantity", "1"}, {"price", "1"}}}), "Line 1: the BTW rate is not a rate from 0 to 100 %."},
   };
   for (const auto& [input, message] : bad) {
     EXPECT_EQ(quorbit::testing::userErrorOf([&] { readDraftLines(input); }), message) << input.dump();

@@ -115,7 +115,7 @@ FinanceData financeData(const bills::FinanceStore& store) {
   FinanceData data;
   data.bills = store.billList();
   data.payments = store.paymentList();
-  for (const auto& c : store.categories()) data.categories.push_back(&c);
+  data.categories = store.categories().pointers();
   return data;
 }
 

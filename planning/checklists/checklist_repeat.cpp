@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "core/dates/calendar_date.hpp"
 #include "core/errors.hpp"
 #include "core/text/formats.hpp"
 #include "core/views/form_values.hpp"
@@ -20,7 +21,6 @@ using views::textOf;
 constexpr std::array<std::string_view, 4> kFreqs = {"daily", "weekly", "monthly", "yearly"};
 constexpr std::array<std::string_view, 4> kFreqLabels = {"Daily", "Weekly", "Monthly", "Yearly"};
 constexpr std::array<std::string_view, 4> kUnits = {"days", "weeks", "months", "years"};
-constexpr std::array<std::string_view, 8> kDays = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 // A whole number typed as text or sent as a number, within [min, max].
 std::optional<std::int64_t> numberOf(const json& form, const char* key, std::int64_t min, std::int64_t max) {
@@ -105,7 +105,7 @@ json repeatEditor(const ChecklistsContext& context, std::string_view templateId)
   for (int i = 0; i < 7; ++i) {
     // In week order: Sunday first when the week starts on Sunday.
     const int day = context.weekStartsOn() == 0 ? (i == 0 ? 7 : i) : i + 1;
-    days.push_back(json{{"value", day}, {"label", kDays[static_cast<std::size_t>(day)]}});
+    days.push_back(json{{"value", day}, {"label", shortDayName(day)}});
   }
   return json{{"title", "Repeat this checklist"},
               {"text", "On each date a fresh copy is started for you and shows up under In progress and on Today."},

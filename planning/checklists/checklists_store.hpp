@@ -39,7 +39,6 @@ class ChecklistsStore : public stores::StoreGroup {
   // Or "That checklist template no longer exists." / "That checklist no longer exists.".
   const ChecklistTemplate& getTemplate(std::string_view id) const { return templates_.get(id); }
   const ChecklistRun& getRun(std::string_view id) const { return runs_.get(id); }
-  std::uint64_t revision() const { return templates_.revision() + runs_.revision(); }
 
   // ---- templates ----
   ChecklistTemplate createTemplate(TemplateInput input);

@@ -113,9 +113,12 @@ json doneTab(const DeadlinesContext& context) {
 
 DeadlinesContext::DeadlinesContext(const DeadlinesStore& store, const notes::NotesStore& notes,
                                    const tasks::TasksStore& tasks, const Formatter& formatter)
-    : store_(store), notes_(notes), tasks_(tasks), formatter_(formatter), today_(formatter.todayIso()) {
-  for (const Deadline& d : store.items()) all_.push_back(&d);
-}
+    : store_(store),
+      notes_(notes),
+      tasks_(tasks),
+      formatter_(formatter),
+      today_(formatter.todayIso()),
+      all_(store.items().pointers()) {}
 
 json deadlinesPage(const DeadlinesContext& context, std::string_view show, std::optional<int> year) {
   if (show != "year" && show != "done") show = "upcoming";

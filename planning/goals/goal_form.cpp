@@ -1,8 +1,6 @@
 #include "planning/goals/goal_form.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/dates/calendar_date.hpp"
 #include "core/errors.hpp"
@@ -35,18 +33,7 @@ json choicesOf(const std::array<Label, N>& table) {
 }  // namespace
 
 std::optional<double> parseTypedNumber(const std::string& typed) {
-  std::string text = texts::trim(typed);
-  for (char& c : text)
-    if (c == ',') c = '.';
-  if (text.empty()) return std::nullopt;
-  // strtod: the browser build's C++ library has no floating-point from_chars.
-  // What strtod takes beyond it (a plus sign, hexadecimal) is refused here.
-  if (text.front() == '+' || text.find_first_of("xX") != std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  if (errno == ERANGE || end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return texts::readDecimal(typed, texts::DecimalMark::PointOrComma);
 }
 
 json colorChoices() {

@@ -16,12 +16,6 @@ stores::SortOrder<GoalCheckin> checkinOrder() {
   return {stores::asc(&GoalCheckin::date), stores::asc(&GoalCheckin::createdAt)};
 }
 
-std::vector<const Goal*> pointersTo(stores::ItemsView<Goal> goals) {
-  std::vector<const Goal*> out;
-  for (const Goal& goal : goals) out.push_back(&goal);
-  return out;
-}
-
 }  // namespace
 
 GoalsStore::GoalsStore(db::Database& database, const Clock& clock, stores::StoreNotifier* notifier)
@@ -47,7 +41,7 @@ std::optional<std::string> GoalsStore::latestCheckin(std::string_view goalId) co
 
 void GoalsStore::checkParent(const Goal& goal) const {
   if (!goal.parentId) return;
-  if (*goal.parentId == goal.id || makesCycle(goal.id, goal.parentId, pointersTo(goals_.items())))
+  if (*goal.parentId == goal.id || makesCycle(goal.id, goal.parentId, goals_.items().pointers()))
     throw UserError("A goal cannot be part of one of its own smaller goals.", "parentId");
 }
 

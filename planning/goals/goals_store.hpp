@@ -62,7 +62,6 @@ class GoalsStore : public stores::StoreGroup {
   const Goal* findGoal(std::string_view id) const { return goals_.find(id); }
   // "That goal no longer exists."
   const Goal& getGoal(std::string_view id) const { return goals_.get(id); }
-  std::uint64_t revision() const { return goals_.revision() + checkins_.revision(); }
   // The latest check-in date of each goal.
   std::optional<std::string> latestCheckin(std::string_view goalId) const;
 

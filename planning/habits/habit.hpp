@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/stores/schema.hpp"
+#include "core/views/palette.hpp"
 
 namespace quorbit::habits {
 
@@ -45,8 +46,7 @@ const std::vector<std::string_view>& habitInputKeys();
 // The dialog's choices, in the order it offers them.
 inline constexpr std::array<std::string_view, 16> kIcons = {"✅",      "💧", "🏃",    "📚", "🧘", "💪", "🥗", "😴",
                                                             "✍️", "🎸", "🧹", "💊", "🚭",    "🌱", "🙏",    "💻"};
-inline constexpr std::array<std::string_view, 8> kColors = {"#0A84FF", "#30D158", "#FF9F0A", "#FF453A",
-                                                            "#BF5AF2", "#FF375F", "#64D2FF", "#8E8E93"};
+inline constexpr const auto& kColors = views::kPaletteHexes;
 
 // `yyyy-MM-dd` by its pattern only: a synced day that does not exist
 // (2026-02-30) is kept, and the rules step over it.

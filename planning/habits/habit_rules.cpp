@@ -1,24 +1,10 @@
 #include "planning/habits/habit_rules.hpp"
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <map>
-
-#include "core/dates/calendar_date.hpp"
 
 namespace quorbit::habits {
 namespace {
-
-using std::chrono::days;
-using std::chrono::sys_days;
-using std::chrono::weekday;
-using std::chrono::year_month_day;
-
-sys_days toSysDays(DayNumber day) { return sys_days(days(day)); }
-DayNumber toNumber(sys_days day) { return day.time_since_epoch().count(); }
-
-constexpr std::array<std::string_view, 8> kDayNames = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 bool sameDays(const std::vector<int>& days, std::initializer_list<int> wanted) {
   return days.size() == wanted.size() && std::equal(days.begin(), days.end(), wanted.begin());
@@ -78,29 +64,6 @@ Streak weekStreak(const Habit& habit, const CompletionDays& done, DayNumber toda
 }
 
 }  // namespace
-
-bool toDayNumber(std::string_view isoDate, DayNumber& out) {
-  const auto date = parseIsoDate(isoDate);
-  if (!date) return false;
-  const year_month_day ymd{std::chrono::year(date->year), std::chrono::month(static_cast<unsigned>(date->month)),
-                           std::chrono::day(static_cast<unsigned>(date->day))};
-  out = toNumber(sys_days(ymd));
-  return true;
-}
-
-std::string toIsoDate(DayNumber day) {
-  const year_month_day ymd(toSysDays(day));
-  return quorbit::toIsoDate(
-      {static_cast<int>(ymd.year()), static_cast<int>(unsigned(ymd.month())), static_cast<int>(unsigned(ymd.day()))});
-}
-
-int isoWeekdayOf(DayNumber day) { return static_cast<int>(weekday(toSysDays(day)).iso_encoding()); }
-
-DayNumber weekStartOf(DayNumber day, int weekStartsOn) {
-  const sys_days date = toSysDays(day);
-  // weekday differences are taken modulo 7, so this is 0 .. 6 days back.
-  return toNumber(date - (weekday(date) - weekday(static_cast<unsigned>(weekStartsOn == 0 ? 0 : 1))));
-}
 
 CompletionDays::CompletionDays(const std::vector<std::string>& completions) {
   days_.reserve(completions.size());
@@ -194,10 +157,6 @@ double habitCompletionRate(const Habit& habit, std::string_view today, std::stri
   DayNumber day = 0;
   if (!toDayNumber(today, day)) return 0;
   return completionRate(habit, CompletionDays(habit.completions), day, createdOn, window).fraction();
-}
-
-std::string_view shortDayName(int isoWeekday) {
-  return isoWeekday >= 1 && isoWeekday <= 7 ? kDayNames[static_cast<std::size_t>(isoWeekday)] : "";
 }
 
 std::vector<int> weekOrder(int weekStartsOn) {

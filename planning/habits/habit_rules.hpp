@@ -10,19 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dates/calendar_date.hpp"
 #include "planning/habits/habit.hpp"
 
 namespace quorbit::habits {
-
-// A calendar day as a count of days since 1970-01-01.
-using DayNumber = std::int64_t;
-// Nothing (false) when the text is not a real day.
-bool toDayNumber(std::string_view isoDate, DayNumber& out);
-std::string toIsoDate(DayNumber day);
-// ISO weekday: 1 Monday .. 7 Sunday.
-int isoWeekdayOf(DayNumber day);
-// The first day of the week that holds `day`.
-DayNumber weekStartOf(DayNumber day, int weekStartsOn);
 
 // A habit's completions as sorted, distinct day numbers, parsed once so a
 // screen asking several questions walks them without parsing again.
@@ -79,8 +70,6 @@ double habitCompletionRate(const Habit& habit, std::string_view today, std::stri
 
 // "Every day", "Weekdays", "Weekends", "Mon, Wed, Fri", "Once a week", "3 times a week".
 std::string scheduleLabel(const Schedule& schedule, int weekStartsOn);
-// "Mon" .. "Sun" for ISO weekdays 1 .. 7.
-std::string_view shortDayName(int isoWeekday);
 // ISO weekdays 1 .. 7 in week order.
 std::vector<int> weekOrder(int weekStartsOn);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace quorbit;
 using namespace quorbit::habits;
 
 namespace {

@@ -15,21 +15,13 @@ using journal::JournalStore;
 
 constexpr const char* kNoEntry = "That journal entry no longer exists.";
 
-template <class Record, class Range>
-std::vector<const Record*> pointersTo(const Range& records) {
-  std::vector<const Record*> out;
-  out.reserve(records.size());
-  for (const Record& record : records) out.push_back(&record);
-  return out;
-}
-
 // The tasks and habits a week summary counts, when those modules are in this build.
 journal::JournalSources sourcesOf(session::Session& session, const JournalStore& store) {
   journal::JournalSources sources{store, session.formatter(), {}, {}};
   if (const auto* tasks = dynamic_cast<const tasks::TasksStore*>(session.stores().storeFor("tasks")))
-    sources.tasks = pointersTo<tasks::Task>(tasks->tasks());
+    sources.tasks = tasks->tasks().pointers();
   if (const auto* habits = dynamic_cast<const habits::HabitsStore*>(session.stores().storeFor("habits")))
-    sources.habits = pointersTo<habits::Habit>(habits->items());
+    sources.habits = habits->items().pointers();
   return sources;
 }
 

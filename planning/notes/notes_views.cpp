@@ -121,8 +121,7 @@ json notesPage(const NotesSources& sources, const PageRequest& request) {
   const NotesStore& store = sources.store;
   const std::string folder = shownFolder(store, request.filter.folder);
   const NoteFilter filter{folder, texts::trim(request.filter.tag)};
-  std::vector<const Note*> notes;
-  for (const Note& note : store.notes()) notes.push_back(&note);
+  const std::vector<const Note*> notes = store.notes().pointers();
   const auto [terms, hits] = searchNotes(notes, request.query, filter, sources.cache);
 
   // Only the rows sent get a snippet and a day: a search over thousands of

@@ -102,7 +102,6 @@ std::string recurrenceText(const Recurrence& rule, int weekStartsOn, const DateT
   const std::string unit(kUnits[at == kFreqs.end() ? 0 : static_cast<std::size_t>(at - kFreqs.begin())]);
   std::string text = rule.interval == 1 ? "Every " + unit : "Every " + std::to_string(rule.interval) + " " + unit + "s";
   if (rule.freq == "weekly" && !rule.weekdays.empty()) {
-    static constexpr std::array<std::string_view, 8> kDays = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     std::vector<int> days = rule.weekdays;
     // Sunday first when the week starts on Sunday.
     const auto rank = [&](int d) { return weekStartsOn == 0 ? d % 7 : d; };
@@ -110,7 +109,7 @@ std::string recurrenceText(const Recurrence& rule, int weekStartsOn, const DateT
     text += " on ";
     for (std::size_t i = 0; i < days.size(); ++i) {
       if (i) text += ", ";
-      text += kDays[static_cast<std::size_t>(days[i])];
+      text += shortDayName(days[i]);
     }
   }
   if (rule.freq == "monthly" && rule.anchorDay) text += " on day " + std::to_string(*rule.anchorDay);

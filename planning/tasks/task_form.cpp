@@ -125,12 +125,11 @@ nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, co
   }
   nlohmann::json lists = nlohmann::json::array({{{"id", ""}, {"name", "Inbox"}, {"color", nullptr}}});
   for (const auto& list : store.lists()) lists.push_back({{"id", list.id}, {"name", list.name}, {"color", list.color}});
-  static const char* kDays[] = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   nlohmann::json weekdays = nlohmann::json::array();
   const bool sundayFirst = formatter.settings().weekStartsOn == 0;
   for (int i = 0; i < 7; ++i) {
     const int day = sundayFirst ? (i == 0 ? 7 : i) : i + 1;
-    weekdays.push_back({{"value", day}, {"label", kDays[day]}});
+    weekdays.push_back({{"value", day}, {"label", shortDayName(day)}});
   }
   std::vector<std::string> suggestions = tagChoices(store);
   return {{"title", task ? "Edit task" : "New task"},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/stores/schema.hpp"
+#include "core/views/palette.hpp"
 
 namespace quorbit::tasks {
 
@@ -20,17 +21,7 @@ struct TaskList {
 const stores::Schema<TaskList>& listSchema();
 
 // The list colours offered, with the names the colour picker speaks.
-struct ListColor {
-  std::string_view hex, name;
-};
-inline constexpr std::array<ListColor, 8> kListColors = {{{"#0A84FF", "Blue"},
-                                                          {"#30D158", "Green"},
-                                                          {"#FF9F0A", "Orange"},
-                                                          {"#FF453A", "Red"},
-                                                          {"#BF5AF2", "Purple"},
-                                                          {"#FF375F", "Pink"},
-                                                          {"#64D2FF", "Light blue"},
-                                                          {"#8E8E93", "Grey"}}};
+inline constexpr const auto& kListColors = views::kPalette;
 inline constexpr std::size_t kListNameMax = 60;
 
 }  // namespace quorbit::tasks

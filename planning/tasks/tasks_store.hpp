@@ -42,8 +42,6 @@ class TasksStore : public stores::StoreGroup {
   // Or "That task no longer exists." / "That list no longer exists.".
   const Task& getTask(std::string_view id) const { return tasks_.get(id); }
   const TaskList& getList(std::string_view id) const { return lists_.get(id); }
-  // Grows with every change of the records in memory (views cache on it).
-  std::uint64_t revision() const { return tasks_.revision() + lists_.revision(); }
 
   // ---- tasks ----
   Task createTask(TaskInput input);

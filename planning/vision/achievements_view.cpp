@@ -25,11 +25,7 @@ const Kind& kindOf(std::string_view kind) {
 }  // namespace
 
 json achievementsPage(const VisionContext& context) {
-  std::vector<const Dream*> dreams;
-  for (const Dream& dream : context.vision.dreams()) dreams.push_back(&dream);
-  std::vector<const goals::Goal*> goalList;
-  for (const goals::Goal& goal : context.goals.goals()) goalList.push_back(&goal);
-  const auto timeline = achievements(dreams, goalList);
+  const auto timeline = achievements(context.vision.dreams().pointers(), context.goals.goals().pointers());
 
   int counts[3] = {0, 0, 0};
   json years = json::array();

@@ -45,7 +45,6 @@ bool VisionStore::seedDefaultAreas() {
   }
   const std::string now = stores::nowIso(clock_);
   std::vector<LifeArea> defaults;
-  std::vector<std::string> changeKeys;
   for (std::size_t i = 0; i < kDefaultAreas.size(); ++i) {
     LifeArea area;
     area.id = defaultAreaId(kDefaultAreas[i].name);
@@ -54,14 +53,9 @@ bool VisionStore::seedDefaultAreas() {
     area.icon = std::string(kDefaultAreas[i].icon);
     area.order = static_cast<double>(i + 1);
     area.createdAt = area.updatedAt = now;
-    changeKeys.push_back("lifeAreas:" + area.id);
     defaults.push_back(std::move(area));
   }
-  areas_.commit(areas_.prepared(std::move(defaults)), {});
-  db.transaction([&](db::Transaction& tx) {
-    tx.removeChanges(changeKeys);
-    tx.metaPut(kAreasSeededKey, true);
-  });
+  areas_.seed(std::move(defaults), [](db::Transaction& tx) { tx.metaPut(kAreasSeededKey, true); });
   return true;
 }
 

@@ -5,8 +5,9 @@ import { useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { EmptyState } from '@web/ui/EmptyState';
 import { SearchBox } from '@web/ui/SearchBox';
+import { Switch } from '@web/ui/Switch';
 import { useAddressParams } from '@web/ui/useAddressParams';
-import { useKeyedState } from '@web/ui/useKeyedState';
+import { useSearchText } from '@web/ui/useSearchText';
 import { billsPageQuery } from './billsApi';
 import { BillRow } from './BillRow';
 import { useBills } from './BillsContext';
@@ -18,19 +19,14 @@ export function BillsPage() {
   const kind = search.get('kind') ?? '';
   const category = search.get('category') ?? '';
   const [showAll, setShowAll] = useState(false);
-  const page = useQuery({ ...billsPageQuery({ q, kind, category, showAll }), placeholderData: (previous) => previous });
+  // The page searches for what is typed at once; the address follows once typing pauses.
+  const [text, typeSearch] = useSearchText('bills', q, (value) => setParams({ q: value }));
+  const page = useQuery({ ...billsPageQuery({ q: text, kind, category, showAll }), placeholderData: (previous) => previous });
   const bills = useBills();
 
-  // The box keeps what is typed; the address follows it (bound straight to
-  // the address, fast typing would drop keys).
-  const [text, setText] = useKeyedState('bills', q);
-  const typeSearch = (value: string) => {
-    setText(value);
-    setParams({ q: value });
-  };
   const clearFilters = () => {
-    setText('');
-    setParams({ q: '', kind: '', category: '' });
+    typeSearch('');
+    setParams({ kind: '', category: '' });
     setShowAll(true);
   };
   const newBill = () => bills.edit({});
@@ -56,12 +52,7 @@ export function BillsPage() {
             </option>
           ))}
         </select>
-        {data.toggleLabel && (
-          <label className="switch-row">
-            <input type="checkbox" role="switch" checked={showAll} onChange={(e) => setShowAll(e.target.checked)} />
-            {data.toggleLabel}
-          </label>
-        )}
+        {data.toggleLabel && <Switch label={data.toggleLabel} checked={showAll} onChange={setShowAll} />}
       </div>
 
       {data.empty ? (

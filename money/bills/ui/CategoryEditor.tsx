@@ -8,6 +8,7 @@ import { Field } from '@web/ui/Field';
 import { FormDialog } from '@web/ui/FormDialog';
 import { MoneyInput } from '@web/ui/MoneyInput';
 import { useNotices } from '@web/ui/Notices';
+import { SwatchChoice } from '@web/ui/SwatchChoice';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { categoryEditorQuery } from './billsApi';
@@ -41,14 +42,7 @@ function CategoryForm({ data, onClose }: { data: BillsCategoryEditor; onClose: (
       <Field label="Monthly budget" hint="Leave empty for no budget." error={form.error('budget')}>
         {(props) => <MoneyInput {...props} placeholder="0,00" value={form.form.budget} onChange={(v) => form.set('budget', v)} />}
       </Field>
-      <fieldset className="color-choices">
-        <legend className="field-label">Colour</legend>
-        {data.colors.map((c) => (
-          <label key={c} className="color-choice" style={{ background: c }}>
-            <input type="radio" name="category-color" value={c} aria-label={c} checked={form.form.color === c} onChange={() => form.set('color', c)} />
-          </label>
-        ))}
-      </fieldset>
+      <SwatchChoice legend="Colour" name="category-color" choices={data.colors} value={form.form.color} onChange={(c) => form.set('color', c)} />
     </FormDialog>
   );
 }
