@@ -19,6 +19,7 @@ TEST(App, OffersTestHooksOnlyWhenAskedFor) {
   App plain({.dataDir = {}, .startAtMs = quorbit::testing::testNowMs()});
   EXPECT_FALSE(plain.router().has("test.advanceClock"));
   EXPECT_FALSE(plain.router().has("test.emit"));
+  EXPECT_FALSE(plain.router().has("test.failStore"));
 
   App hooked({.dataDir = {}, .testHooks = true, .startAtMs = quorbit::testing::instantOf("2028-02-29T22:30:00Z")});
   json before = json::parse(hooked.callAndWait(R"({"id":1,"method":"test.advanceClock","params":{"ms":0}})"));

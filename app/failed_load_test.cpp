@@ -3,8 +3,6 @@
 // the page shows with Reload, never an empty page that says "nothing yet".
 #include <gtest/gtest.h>
 
-#include <future>
-
 #include "app/testing/bridge_test.hpp"
 
 namespace quorbit {
@@ -12,19 +10,9 @@ namespace {
 
 class FailedLoad : public testing::BridgeTest {
  protected:
-  // Loads the store holding `table` again without a key, on the core thread:
-  // the load fails and the store keeps the failure.
-  void failLoadOf(const std::string& table) {
-    std::promise<void> done;
-    app_.loop().post([&] {
-      try {
-        app_.session().stores().storeFor(table)->load(nullptr);
-      } catch (const std::exception&) {
-      }
-      done.set_value();
-    });
-    done.get_future().wait();
-  }
+  // Loads the store holding `table` again without a key (the browser tests'
+  // hook): the load fails and the store keeps the failure.
+  void failLoadOf(const std::string& table) { result("test.failStore", {{"table", table}}); }
 };
 
 TEST_F(FailedLoad, EveryViewOfTheStoreAnswersItsSentence) {
@@ -57,6 +45,12 @@ TEST_F(FailedLoad, EveryViewOfTheStoreAnswersItsSentence) {
   for (const auto& c : cases) {
     EXPECT_EQ(error(c.method, c.params), (json{{"name", "UserError"}, {"message", c.sentence}})) << c.method;
   }
+}
+
+TEST_F(FailedLoad, TheHookNamesATableOfAStore) {
+  setUpUnlocked();
+  for (const json& params : {json::object(), json{{"table", "nothing"}}})
+    EXPECT_EQ(error("test.failStore", params)["field"], "table") << params.dump();
 }
 
 }  // namespace

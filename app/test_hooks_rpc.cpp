@@ -20,6 +20,19 @@ void registerTestHooks(Router& router, AppContext& context) {
     context.events.publish(event);
     return json::object();
   });
+  // A load without the data key fails the way a sync pull's reload can; the
+  // store keeps the failure until the next unlock, and open pages ask again.
+  router.add("test.failStore", [&context](const json& params) {
+    const std::string table = Params(params).id("table", "Give the table of a store.");
+    stores::StoreBase* store = context.session.stores().storeFor(table);
+    if (!store) throw UserError("Give the table of a store.", "table");
+    try {
+      store->load(nullptr);
+    } catch (const std::exception&) {
+    }
+    context.events.publish(changedEvent({table}));
+    return json::object();
+  });
 }
 
 }  // namespace quorbit

@@ -8,6 +8,7 @@ namespace quorbit {
 //   test.advanceClock {ms}  moves the core's clock forward, runs the auto-lock
 //                           and today checks, returns {nowMs}
 //   test.emit {event}       pushes an event to every connected front end
+//   test.failStore {table}  fails the load of the store holding the table
 void registerTestHooks(Router& router, AppContext& context);
 
 }  // namespace quorbit

@@ -114,5 +114,30 @@ TEST_F(BusinessContract, TheExpenseDialogsBtwReadsTheWholeRate) {
   EXPECT_EQ(btw("21abc"), "") << "not read as 21 %";
 }
 
+// A picked file's name comes from the device: one too long for the store is
+// cut to 200 characters, never a reason to refuse the logo or the receipt.
+TEST_F(BusinessContract, APickedFileWithALongNameIsKeptUnderAShortenedName) {
+  const std::string longName = std::string(296, 'a') + ".png";
+  const json picked = {
+      {"changed", true},
+      {"file", {{"name", longName}, {"type", "image/png"}, {"size", 4}, {"dataUrl", "data:image/png;base64,AAAA"}}}};
+  call("business.saveProfileForm", {{"form", view("business.profileEditor")["form"]}, {"logo", picked}});
+  call("business.saveExpenseForm",
+       {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}, {"receipt", picked}});
+  const std::string expense = view("business.expenses")["rows"][0]["id"];
+  const json stored[] = {view("business.profileEditor")["logo"],
+                         view("business.expenseEditor", {{"expenseId", expense}})["receipt"]};
+  for (const json& file : stored) {
+    ASSERT_TRUE(file.is_object());
+    EXPECT_EQ(file["name"], longName.substr(0, 200));
+  }
+  // What the schema refuses is still refused with its sentence.
+  json unreadable = picked;
+  unreadable["file"].erase("dataUrl");
+  EXPECT_EQ(error("business.saveProfileForm",
+                  {{"form", view("business.profileEditor")["form"]}, {"logo", unreadable}})["message"],
+            "That file could not be read.");
+}
+
 }  // namespace
 }  // namespace quorbit

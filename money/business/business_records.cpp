@@ -71,7 +71,7 @@ const stores::Schema<BizFile>& fileSchema() {
       "file",
       &BizFile::id,
       {
-          text("name", &BizFile::name).maxLength(200),
+          text("name", &BizFile::name).maxLength(kMaxFileNameChars),
           text("type", &BizFile::type).maxLength(100),
           integer("size", &BizFile::size).min(0),
           text("dataUrl", &BizFile::dataUrl).required("That file could not be read."),
@@ -239,6 +239,10 @@ const std::vector<std::string_view>& profileInputKeys() {
                                                      "invoiceFooter",
                                                      "defaultHourlyRateCents",
                                                      "yearlyHoursTarget"};
+  return keys;
+}
+const std::vector<std::string_view>& fileInputKeys() {
+  static const std::vector<std::string_view> keys = {"name", "type", "size", "dataUrl"};
   return keys;
 }
 const std::vector<std::string_view>& clientInputKeys() {

@@ -17,6 +17,8 @@ namespace quorbit::business {
 inline constexpr std::string_view kProfileId = "profile";
 inline constexpr std::int64_t kMaxEntryMinutes = 10080;  // a week
 inline constexpr std::int64_t kMaxFileBytes = 5 * 1024 * 1024;
+// A longer file name is cut to this, never refused: it is the device's, not the user's typing.
+inline constexpr std::size_t kMaxFileNameChars = 200;
 
 struct Profile {
   std::string id{kProfileId};
@@ -110,6 +112,7 @@ stores::SortOrder<Invoice> invoiceOrder();
 stores::SortOrder<Expense> expenseOrder();
 
 // The fields a caller may set (the rest is the store's).
+const std::vector<std::string_view>& fileInputKeys();
 const std::vector<std::string_view>& profileInputKeys();
 const std::vector<std::string_view>& clientInputKeys();
 const std::vector<std::string_view>& timeEntryInputKeys();

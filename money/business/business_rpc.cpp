@@ -6,7 +6,9 @@
 #include "core/crypto/base64.hpp"
 #include "core/dates/calendar_date.hpp"
 #include "core/settings/amount.hpp"
+#include "core/stores/record_conventions.hpp"
 #include "core/text/formats.hpp"
+#include "core/text/unicode.hpp"
 #include "money/business/btw_rules.hpp"
 #include "money/business/business_forms.hpp"
 #include "money/business/business_view_shapes.hpp"
@@ -25,18 +27,21 @@ constexpr const char* kNoClient = "That client no longer exists.";
 constexpr const char* kNoTimeEntry = "That time entry no longer exists.";
 constexpr const char* kNoExpense = "That expense no longer exists.";
 
-// {changed, file: {name, type, size, dataUrl} | null}: a file field as the form left it.
+// {changed, file: {name, type, size, dataUrl} | null}: a file field as the form
+// left it, read through the file schema. A long name is cut short first, as
+// the store does, so a picked file is never refused for its name.
 FileChange fileChangeOf(const nlohmann::json& field) {
   FileChange change;
   if (!field.is_object() || !field.value("changed", false)) return change;
   change.changed = true;
   if (const auto file = field.find("file"); file != field.end() && file->is_object()) {
-    BizFile picked;
-    picked.name = file->value("name", "");
-    picked.type = file->value("type", "");
-    picked.size = file->value("size", std::int64_t{0});
-    picked.dataUrl = file->value("dataUrl", "");
-    change.added = std::move(picked);
+    nlohmann::json picked = *file;
+    if (const auto name = picked.find("name"); name != picked.end() && name->is_string())
+      *name = texts::cutToChars(name->get<std::string>(), kMaxFileNameChars);
+    // The store gives the file its own id when it keeps it.
+    BizFile start;
+    start.id = stores::newId();
+    change.added = fileSchema().merge(std::move(start), picked, fileInputKeys());
   }
   return change;
 }

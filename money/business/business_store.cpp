@@ -54,7 +54,7 @@ BizFile BusinessStore::preparedFile(BizFile file) const {
   if (!file.dataUrl.starts_with("data:") || file.dataUrl.find(";base64,") == std::string::npos)
     throw UserError("Could not read that file.");
   file.id = stores::newId();
-  file.name = texts::cutToChars(file.name, 200);
+  file.name = texts::cutToChars(file.name, kMaxFileNameChars);
   file.createdAt = stores::nowIso(clock_);
   return files_.prepared({std::move(file)}).front();
 }

@@ -5,7 +5,7 @@ import { useState, type FormEvent } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import { BusyButton } from '@web/ui/BusyButton';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { PasswordField } from '@web/ui/PasswordField';
 import { Switch } from '@web/ui/Switch';
 import { useNotices } from '@web/ui/Notices';
@@ -28,10 +28,6 @@ export function BackupPage() {
   const [unlock, setUnlock] = useState<UnlockBackupStep | null>(null);
   const [preview, setPreview] = useState<ImportPreview | null>(null);
 
-  if (page.isError)
-    return <PageState kind="error" title="Couldn't load Backup & export" text={page.error.message} onRetry={() => void page.refetch()} />;
-  if (!page.data) return <PageState kind="loading" label="Loading Backup & export" />;
-  const data = page.data;
   const idle = running === null;
 
   const backUp = async (event: FormEvent) => {
@@ -88,122 +84,126 @@ export function BackupPage() {
   };
 
   return (
-    <section className="page backup-page" aria-labelledby="backup-title">
-      <header className="page-header">
-        <div>
-          <h1 id="backup-title" className="page-title">
-            {data.title}
-          </h1>
-          <p className="muted">{data.subtitle}</p>
-        </div>
-      </header>
+    <LoadedPage query={page} loading="Loading Backup & export" errorTitle="Couldn't load Backup & export">
+      {(data) => (
+        <section className="page backup-page" aria-labelledby="backup-title">
+          <header className="page-header">
+            <div>
+              <h1 id="backup-title" className="page-title">
+                {data.title}
+              </h1>
+              <p className="muted">{data.subtitle}</p>
+            </div>
+          </header>
 
-      <form className="card settings-card" aria-labelledby="full-backup-title" onSubmit={backUp} noValidate>
-        <h2 id="full-backup-title" className="card-title">
-          Full backup
-        </h2>
-        <p className="muted">
-          A backup holds all your tasks, bills, habits, goals, journal, notes, checklists and vehicles, plus your settings.
-          Keep it somewhere safe, like a USB stick or your NAS.
-        </p>
-        <Switch
-          label="Encrypt the backup"
-          checked={encrypt}
-          onChange={setEncrypt}
-          hint={
-            encrypt
-              ? 'AES-256 encrypted with a password you choose. You need it to restore.'
-              : 'Anyone who gets the file can read everything in it.'
-          }
-        />
-        {encrypt ? (
-          <>
-            <PasswordField
-              label="Backup password"
-              hint="It can differ from your app password."
-              value={password}
-              onChange={setPassword}
-              error={errors.password}
-              autoComplete="new-password"
+          <form className="card settings-card" aria-labelledby="full-backup-title" onSubmit={backUp} noValidate>
+            <h2 id="full-backup-title" className="card-title">
+              Full backup
+            </h2>
+            <p className="muted">
+              A backup holds all your tasks, bills, habits, goals, journal, notes, checklists and vehicles, plus your settings.
+              Keep it somewhere safe, like a USB stick or your NAS.
+            </p>
+            <Switch
+              label="Encrypt the backup"
+              checked={encrypt}
+              onChange={setEncrypt}
+              hint={
+                encrypt
+                  ? 'AES-256 encrypted with a password you choose. You need it to restore.'
+                  : 'Anyone who gets the file can read everything in it.'
+              }
             />
-            <PasswordField
-              label="Confirm password"
-              value={confirm}
-              onChange={setConfirm}
-              error={errors.confirm}
-              autoComplete="new-password"
-            />
-            <p className="muted">There is no way to open the backup without this password, so store it safely.</p>
-            <BusyButton type="submit" busy={running === 'sealed'} busyLabel="Encrypting…" disabled={!idle || !data.hasRecords}>
-              Download encrypted backup
-            </BusyButton>
-          </>
-        ) : (
-          <>
-            <span className="badge badge-warning">Not encrypted</span>
-            <BusyButton type="submit" busy={running === 'plain'} busyLabel="Saving…" disabled={!idle || !data.hasRecords}>
-              Download backup (not encrypted)
-            </BusyButton>
-          </>
-        )}
-      </form>
+            {encrypt ? (
+              <>
+                <PasswordField
+                  label="Backup password"
+                  hint="It can differ from your app password."
+                  value={password}
+                  onChange={setPassword}
+                  error={errors.password}
+                  autoComplete="new-password"
+                />
+                <PasswordField
+                  label="Confirm password"
+                  value={confirm}
+                  onChange={setConfirm}
+                  error={errors.confirm}
+                  autoComplete="new-password"
+                />
+                <p className="muted">There is no way to open the backup without this password, so store it safely.</p>
+                <BusyButton type="submit" busy={running === 'sealed'} busyLabel="Encrypting…" disabled={!idle || !data.hasRecords}>
+                  Download encrypted backup
+                </BusyButton>
+              </>
+            ) : (
+              <>
+                <span className="badge badge-warning">Not encrypted</span>
+                <BusyButton type="submit" busy={running === 'plain'} busyLabel="Saving…" disabled={!idle || !data.hasRecords}>
+                  Download backup (not encrypted)
+                </BusyButton>
+              </>
+            )}
+          </form>
 
-      <div className="card settings-card" role="group" aria-labelledby="restore-title">
-        <h2 id="restore-title" className="card-title">
-          Restore or import
-        </h2>
-        <p className="muted">
-          Accepts Quorbit backups (.json, encrypted or not) and Quorbit SQLite files. You&apos;ll see a preview and can choose to
-          merge or replace before anything changes.
-        </p>
-        <div className="settings-row">
-          <div>
-            <p className="field-label">Import a file</p>
-            <p className="field-hint">Nothing changes until you confirm, and you can undo it afterwards.</p>
+          <div className="card settings-card" role="group" aria-labelledby="restore-title">
+            <h2 id="restore-title" className="card-title">
+              Restore or import
+            </h2>
+            <p className="muted">
+              Accepts Quorbit backups (.json, encrypted or not) and Quorbit SQLite files. You&apos;ll see a preview and can choose to
+              merge or replace before anything changes.
+            </p>
+            <div className="settings-row">
+              <div>
+                <p className="field-label">Import a file</p>
+                <p className="field-hint">Nothing changes until you confirm, and you can undo it afterwards.</p>
+              </div>
+              <BusyButton
+                type="button"
+                variant="secondary"
+                busy={running === 'reading'}
+                busyLabel="Reading…"
+                disabled={!idle}
+                onClick={() => void readFile()}
+              >
+                Choose file…
+              </BusyButton>
+            </div>
           </div>
-          <BusyButton
-            type="button"
-            variant="secondary"
-            busy={running === 'reading'}
-            busyLabel="Reading…"
-            disabled={!idle}
-            onClick={() => void readFile()}
-          >
-            Choose file…
-          </BusyButton>
-        </div>
-      </div>
 
-      <div className="card settings-card" role="group" aria-labelledby="reminder-title">
-        <h2 id="reminder-title" className="card-title">
-          Reminder
-        </h2>
-        <Switch
-          label="Remind me to back up"
-          hint="Shows a reminder on Today when your last backup is 30 or more days old."
-          checked={data.reminderOn}
-          onChange={(on) => void setReminder(on)}
-        />
-      </div>
+          <div className="card settings-card" role="group" aria-labelledby="reminder-title">
+            <h2 id="reminder-title" className="card-title">
+              Reminder
+            </h2>
+            <Switch
+              label="Remind me to back up"
+              hint="Shows a reminder on Today when your last backup is 30 or more days old."
+              checked={data.reminderOn}
+              onChange={(on) => void setReminder(on)}
+            />
+          </div>
 
-      {unlock && (
-        <UnlockBackupDialog
-          step={unlock}
-          onCancel={closeImport}
-          onUnlocked={(answer) => {
-            setUnlock(null);
-            setPreview(answer);
-          }}
-        />
+          {unlock && (
+            <UnlockBackupDialog
+              step={unlock}
+              onCancel={closeImport}
+              onUnlocked={(answer) => {
+                setUnlock(null);
+                setPreview(answer);
+              }}
+            />
+          )}
+          {preview && (
+            <ImportPreviewDialog
+              preview={preview}
+              onClose={() => {
+                setPreview(null);
+              }}
+            />
+          )}
+        </section>
       )}
-      {preview && (
-        <ImportPreviewDialog
-          preview={preview}
-          onClose={() => {
-            setPreview(null);
-          }}
-        />
-      )}
-    </section>
+    </LoadedPage>
   );
 }

@@ -8,7 +8,7 @@ import { Link, useNavigate, useParams } from 'react-router';
 import { call } from '@web/bridge';
 import type { ChecklistRunPage } from '@web/generated/views';
 import { useNotices } from '@web/ui/Notices';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage, PageState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { SaveStatusText } from '@web/ui/SaveStatusText';
 import { TextField } from '@web/ui/TextField';
@@ -22,14 +22,22 @@ type RunItem = ChecklistRunPage['sections'][number]['items'][number];
 export function RunPage() {
   const { runId = '' } = useParams();
   const run = useQuery(runQuery(runId));
-  if (run.isError)
-    return <PageState kind="error" title="Couldn't load your checklists" text={run.error.message} onRetry={() => window.location.reload()} />;
-  if (!run.data) return <PageState kind="loading" label="Loading checklist" />;
-  const missing = run.data.notFound;
-  if (missing) {
-    return <PageState kind="notFound" title={missing.title} text={missing.text} action={{ label: missing.action?.label ?? '', to: '/checklists' }} />;
-  }
-  return <RunView key={runId} run={run.data} />;
+  return (
+    <LoadedPage query={run} loading="Loading checklist" errorTitle="Couldn't load your checklists">
+      {(data) =>
+        data.notFound ? (
+          <PageState
+            kind="notFound"
+            title={data.notFound.title}
+            text={data.notFound.text}
+            action={{ label: data.notFound.action?.label ?? '', to: '/checklists' }}
+          />
+        ) : (
+          <RunView key={runId} run={data} />
+        )
+      }
+    </LoadedPage>
+  );
 }
 
 function RunView({ run }: { run: ChecklistRunPage }) {

@@ -7,7 +7,7 @@ import { useQuery } from '@tanstack/react-query';
 import { ChevronLeft, MoreHorizontal, Play } from 'lucide-react';
 import { Link, useParams } from 'react-router';
 import type { ChecklistEditor, ChecklistTemplateValues } from '@web/generated/views';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage, PageState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { SaveStatusText } from '@web/ui/SaveStatusText';
 import { SwatchChoice } from '@web/ui/SwatchChoice';
@@ -25,14 +25,22 @@ const length = (text: string) => [...text].length;
 export function TemplateEditorPage() {
   const { templateId = '' } = useParams();
   const editor = useQuery(editorQuery(templateId));
-  if (editor.isError)
-    return <PageState kind="error" title="Couldn't load your checklists" text={editor.error.message} onRetry={() => window.location.reload()} />;
-  if (!editor.data) return <PageState kind="loading" label="Loading checklist" />;
-  const missing = editor.data.notFound;
-  if (missing) {
-    return <PageState kind="notFound" title={missing.title} text={missing.text} action={{ label: missing.action?.label ?? '', to: TEMPLATES_TAB }} />;
-  }
-  return <TemplateForm key={templateId} editor={editor.data} />;
+  return (
+    <LoadedPage query={editor} loading="Loading checklist" errorTitle="Couldn't load your checklists">
+      {(data) =>
+        data.notFound ? (
+          <PageState
+            kind="notFound"
+            title={data.notFound.title}
+            text={data.notFound.text}
+            action={{ label: data.notFound.action?.label ?? '', to: TEMPLATES_TAB }}
+          />
+        ) : (
+          <TemplateForm key={templateId} editor={data} />
+        )
+      }
+    </LoadedPage>
+  );
 }
 
 function TemplateForm({ editor }: { editor: ChecklistEditor }) {

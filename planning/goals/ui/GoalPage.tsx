@@ -8,7 +8,7 @@ import { Check, ChevronLeft, Link2Off, MoreHorizontal, Plus, Trash2 } from 'luci
 import { call } from '@web/bridge';
 import type { GoalDetail } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage, PageState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
 import { useQuickEntry } from '@web/ui/useQuickEntry';
@@ -24,20 +24,22 @@ import { useGoalActions } from './useGoalActions';
 export function GoalPage() {
   const { goalId = '' } = useParams();
   const page = useQuery(pageQuery(goalId));
-  if (page.isError)
-    return <PageState kind="error" title="Couldn't load your goals" text={page.error.message} onRetry={() => window.location.reload()} />;
-  if (!page.data) return <PageState kind="loading" label="Loading goal" />;
-  const { notFound, goal } = page.data;
-  if (notFound || !goal)
-    return (
-      <PageState
-        kind="notFound"
-        title={notFound?.title ?? 'Goal not found'}
-        text={notFound?.text ?? ''}
-        action={{ label: notFound?.action ?? 'All goals', to: '/goals' }}
-      />
-    );
-  return <GoalView key={goal.id} goal={goal} />;
+  return (
+    <LoadedPage query={page} loading="Loading goal" errorTitle="Couldn't load your goals">
+      {({ notFound, goal }) =>
+        notFound || !goal ? (
+          <PageState
+            kind="notFound"
+            title={notFound?.title ?? 'Goal not found'}
+            text={notFound?.text ?? ''}
+            action={{ label: notFound?.action ?? 'All goals', to: '/goals' }}
+          />
+        ) : (
+          <GoalView key={goal.id} goal={goal} />
+        )
+      }
+    </LoadedPage>
+  );
 }
 
 function Section({ title, action, children }: { title: string; action?: ReactNode; children: ReactNode }) {

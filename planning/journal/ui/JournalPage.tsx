@@ -7,7 +7,7 @@ import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Flame } from 'lucide-react';
 import { Link, useNavigate, useParams } from 'react-router';
 import type { BridgeAnswer } from '@web/generated/views';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { EntryForm } from './EntryForm';
 import { MonthCalendar } from './MonthCalendar';
 import { pageQuery, refreshPage } from './journalApi';
@@ -34,72 +34,73 @@ export function JournalPage() {
   const fresh = data && !page.isPlaceholderData && !page.isFetching;
   if (fresh && (form?.page.date !== data.date || form.generation !== generation)) setForm({ page: data, generation });
 
-  if (page.isError)
-    return <PageState kind="error" title="Couldn't load your journal" text={page.error.message} onRetry={() => window.location.reload()} />;
-  if (!data) return <PageState kind="loading" label="Loading your journal" />;
   return (
-    <section className="page journal-page" aria-labelledby="journal-title">
-      <header className="journal-header">
-        <h1 id="journal-title" className="page-title">
-          {data.title}
-        </h1>
-        <p className="page-subtitle">
-          {data.streak > 0 && <Flame size={16} aria-hidden="true" className="journal-flame" />} {data.subtitle}
-        </p>
-      </header>
-      <div className="journal-columns">
-        <section className="journal-day card" aria-labelledby="journal-day-heading">
-          <div className="journal-day-head">
-            <div>
-              <h2 id="journal-day-heading">{data.heading}</h2>
-              <p className="muted">{data.dateLine}</p>
-            </div>
-            <div className="journal-day-nav">
-              <button type="button" className="button" onClick={() => navigate(data.previous.to)}>
-                Previous day
-              </button>
-              <button type="button" className="button" disabled={!data.next} onClick={() => data.next && navigate(data.next.to)}>
-                Next day
-              </button>
-              {data.date !== data.today && (
-                <Link className="button button-plain" to="/journal">
-                  Jump to today
-                </Link>
-              )}
-            </div>
-          </div>
-          {/* One form per day: leaving the day saves to the day left. */}
-          {form && (
-            <EntryForm
-              key={`${form.page.date}:${form.generation}`}
-              page={form.page.date === data.date ? data : form.page}
-              initial={form.page.values}
-              onRebuild={rebuild}
-            />
-          )}
-        </section>
-        <aside className="journal-history" aria-label="History">
-          <MonthCalendar calendar={data.calendar} onMonth={(m) => setMonth({ day: date, month: m })} />
-          <section className="journal-recent card" aria-labelledby="journal-recent-title">
-            <h2 id="journal-recent-title">{data.recent.title}</h2>
-            {data.recent.empty ? (
-              <p className="muted">{data.recent.empty}</p>
-            ) : (
-              <ul className="journal-recent-list">
-                {data.recent.entries.map((entry) => (
-                  <li key={entry.date}>
-                    <Link to={entry.to} className="journal-recent-entry" aria-current={entry.shown ? 'page' : undefined}>
-                      <span aria-hidden="true">{entry.emoji}</span>
-                      <span className="journal-recent-day">{entry.day}</span>
-                      <span className="journal-recent-snippet muted">{entry.snippet}</span>
+    <LoadedPage query={page} loading="Loading your journal" errorTitle="Couldn't load your journal">
+      {(data) => (
+        <section className="page journal-page" aria-labelledby="journal-title">
+          <header className="journal-header">
+            <h1 id="journal-title" className="page-title">
+              {data.title}
+            </h1>
+            <p className="page-subtitle">
+              {data.streak > 0 && <Flame size={16} aria-hidden="true" className="journal-flame" />} {data.subtitle}
+            </p>
+          </header>
+          <div className="journal-columns">
+            <section className="journal-day card" aria-labelledby="journal-day-heading">
+              <div className="journal-day-head">
+                <div>
+                  <h2 id="journal-day-heading">{data.heading}</h2>
+                  <p className="muted">{data.dateLine}</p>
+                </div>
+                <div className="journal-day-nav">
+                  <button type="button" className="button" onClick={() => navigate(data.previous.to)}>
+                    Previous day
+                  </button>
+                  <button type="button" className="button" disabled={!data.next} onClick={() => data.next && navigate(data.next.to)}>
+                    Next day
+                  </button>
+                  {data.date !== data.today && (
+                    <Link className="button button-plain" to="/journal">
+                      Jump to today
                     </Link>
-                  </li>
-                ))}
-              </ul>
-            )}
-          </section>
-        </aside>
-      </div>
-    </section>
+                  )}
+                </div>
+              </div>
+              {/* One form per day: leaving the day saves to the day left. */}
+              {form && (
+                <EntryForm
+                  key={`${form.page.date}:${form.generation}`}
+                  page={form.page.date === data.date ? data : form.page}
+                  initial={form.page.values}
+                  onRebuild={rebuild}
+                />
+              )}
+            </section>
+            <aside className="journal-history" aria-label="History">
+              <MonthCalendar calendar={data.calendar} onMonth={(m) => setMonth({ day: date, month: m })} />
+              <section className="journal-recent card" aria-labelledby="journal-recent-title">
+                <h2 id="journal-recent-title">{data.recent.title}</h2>
+                {data.recent.empty ? (
+                  <p className="muted">{data.recent.empty}</p>
+                ) : (
+                  <ul className="journal-recent-list">
+                    {data.recent.entries.map((entry) => (
+                      <li key={entry.date}>
+                        <Link to={entry.to} className="journal-recent-entry" aria-current={entry.shown ? 'page' : undefined}>
+                          <span aria-hidden="true">{entry.emoji}</span>
+                          <span className="journal-recent-day">{entry.day}</span>
+                          <span className="journal-recent-snippet muted">{entry.snippet}</span>
+                        </Link>
+                      </li>
+                    ))}
+                  </ul>
+                )}
+              </section>
+            </aside>
+          </div>
+        </section>
+      )}
+    </LoadedPage>
   );
 }

@@ -5,7 +5,7 @@ import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { useNavigate, useParams } from 'react-router';
 import { useMediaQuery } from '@web/shell/useMediaQuery';
 import { useNotices } from '@web/ui/Notices';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { useKeyedState } from '@web/ui/useKeyedState';
 import { NoteEditorSide } from './NoteEditorSide';
 import { NoteList } from './NoteList';
@@ -41,28 +41,29 @@ export function NotesPage() {
     }
   };
 
-  if (page.isError)
-    return <PageState kind="error" title="Couldn't load your notes" text={page.error.message} onRetry={() => window.location.reload()} />;
-  if (!data) return <PageState kind="loading" label="Loading notes" />;
   const showList = wide || !noteId;
   const showEditor = wide || Boolean(noteId);
   return (
-    <div className={`page notes-page${wide ? ' notes-page-wide' : ''}`}>
-      {showList && (
-        <NoteList
-          page={data}
-          filters={filters}
-          onFilters={setFilters}
-          creating={creating}
-          onNewNote={() => void newNote()}
-          onMore={() => setLimit(limit + PAGE)}
-        />
+    <LoadedPage query={page} loading="Loading notes" errorTitle="Couldn't load your notes">
+      {(data) => (
+        <div className={`page notes-page${wide ? ' notes-page-wide' : ''}`}>
+          {showList && (
+            <NoteList
+              page={data}
+              filters={filters}
+              onFilters={setFilters}
+              creating={creating}
+              onNewNote={() => void newNote()}
+              onMore={() => setLimit(limit + PAGE)}
+            />
+          )}
+          {showEditor && (
+            <section className="notes-editor card" aria-label="Editor">
+              <NoteEditorSide page={data} settled={settled} noteId={noteId} wide={wide} onNewNote={() => void newNote()} />
+            </section>
+          )}
+        </div>
       )}
-      {showEditor && (
-        <section className="notes-editor card" aria-label="Editor">
-          <NoteEditorSide page={data} settled={settled} noteId={noteId} wide={wide} onNewNote={() => void newNote()} />
-        </section>
-      )}
-    </div>
+    </LoadedPage>
   );
 }

@@ -5,7 +5,7 @@ import { useQuery } from '@tanstack/react-query';
 import { Link, useParams } from 'react-router';
 import { ChevronLeft, MoreHorizontal, Plus } from 'lucide-react';
 import { EmptyState } from '@web/ui/EmptyState';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage, PageState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { SearchBox } from '@web/ui/SearchBox';
 import { useAddressParams } from '@web/ui/useAddressParams';
@@ -46,84 +46,83 @@ export function TaskViewPage() {
   const newTask = () => tasks.openEditor(target);
   useTaskKeys({ onNew: newTask, onSearch: () => searchBox.current?.focus() });
 
-  const data = page.data;
-  const reload = () => void page.refetch();
-  if (page.isError) return <PageState kind="error" title="Couldn't load your tasks" text={page.error.message} onRetry={reload} />;
-  if (!data) return <PageState kind="loading" label="Loading tasks" />;
-  if (!data.found && data.notFound)
-    return (
-      <PageState
-        kind="notFound"
-        title={data.notFound.title}
-        text={data.notFound.text}
-        action={{ label: data.notFound.action, to: '/tasks/today' }}
-      />
-    );
-
   return (
-    <section className="page tasks-view" aria-labelledby="tasks-view-title">
-      <header className="tasks-view-header">
-        <Link to="/tasks" className="back-link">
-          <ChevronLeft size={16} aria-hidden="true" /> Tasks
-        </Link>
-        <div className="tasks-view-heading">
-          <div>
-            <h1 id="tasks-view-title" className="page-title" style={{ color: data.color }}>
-              {data.title}
-            </h1>
-            <p className="page-subtitle">{data.subtitle}</p>
-          </div>
-          <div className="tasks-view-actions">
-            {data.listMenu && listId && <ListMenu listId={listId} />}
-            {data.canClearAll && data.allIds && (
-              <button type="button" className="button button-secondary" onClick={() => void tasks.requestDelete(data.allIds!)}>
-                Clear all
-              </button>
+    <LoadedPage query={page} loading="Loading tasks" errorTitle="Couldn't load your tasks">
+      {(data) =>
+        !data.found && data.notFound ? (
+          <PageState
+            kind="notFound"
+            title={data.notFound.title}
+            text={data.notFound.text}
+            action={{ label: data.notFound.action, to: '/tasks/today' }}
+          />
+        ) : (
+          <section className="page tasks-view" aria-labelledby="tasks-view-title">
+            <header className="tasks-view-header">
+              <Link to="/tasks" className="back-link">
+                <ChevronLeft size={16} aria-hidden="true" /> Tasks
+              </Link>
+              <div className="tasks-view-heading">
+                <div>
+                  <h1 id="tasks-view-title" className="page-title" style={{ color: data.color }}>
+                    {data.title}
+                  </h1>
+                  <p className="page-subtitle">{data.subtitle}</p>
+                </div>
+                <div className="tasks-view-actions">
+                  {data.listMenu && listId && <ListMenu listId={listId} />}
+                  {data.canClearAll && data.allIds && (
+                    <button type="button" className="button button-secondary" onClick={() => void tasks.requestDelete(data.allIds!)}>
+                      Clear all
+                    </button>
+                  )}
+                  <button type="button" className="button button-primary" title="New task (N)" aria-keyshortcuts="n" onClick={newTask}>
+                    <Plus size={16} aria-hidden="true" /> New task
+                  </button>
+                </div>
+              </div>
+            </header>
+
+            <div className="tasks-filters">
+              <SearchBox label="Search all tasks" value={text} onChange={typeSearch} inputRef={searchBox} />
+              {data.tagChoices.length > 0 && (
+                <select className="input tag-filter" aria-label="Tag filter" value={tag} onChange={(e) => setParam('tag', e.target.value)}>
+                  <option value="">All tags</option>
+                  {data.tagChoices.map((t) => (
+                    <option key={t} value={t}>
+                      #{t}
+                    </option>
+                  ))}
+                </select>
+              )}
+            </div>
+
+            {data.overdueBanner && (
+              <Link to="/tasks/overdue" className="overdue-banner">
+                {data.overdueBanner}
+              </Link>
             )}
-            <button type="button" className="button button-primary" title="New task (N)" aria-keyshortcuts="n" onClick={newTask}>
-              <Plus size={16} aria-hidden="true" /> New task
-            </button>
-          </div>
-        </div>
-      </header>
+            {data.quickAdd && <QuickAdd placeholder={data.quickAdd.placeholder} params={{ ...target, tag }} />}
 
-      <div className="tasks-filters">
-        <SearchBox label="Search all tasks" value={text} onChange={typeSearch} inputRef={searchBox} />
-        {data.tagChoices.length > 0 && (
-          <select className="input tag-filter" aria-label="Tag filter" value={tag} onChange={(e) => setParam('tag', e.target.value)}>
-            <option value="">All tags</option>
-            {data.tagChoices.map((t) => (
-              <option key={t} value={t}>
-                #{t}
-              </option>
-            ))}
-          </select>
-        )}
-      </div>
-
-      {data.overdueBanner && (
-        <Link to="/tasks/overdue" className="overdue-banner">
-          {data.overdueBanner}
-        </Link>
-      )}
-      {data.quickAdd && <QuickAdd placeholder={data.quickAdd.placeholder} params={{ ...target, tag }} />}
-
-      {data.empty ? (
-        <EmptyView data={data} onClearSearch={() => typeSearch('')} onRemoveTag={() => setParam('tag', '')} onAdd={newTask} />
-      ) : (
-        <ViewGroups data={data} onTag={filterByTag} />
-      )}
-      {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + PAGE)} />}
-      {data.tip && <p className="tasks-tip">{data.tip}</p>}
-      {data.completedSection && (
-        <div className="completed-section">
-          <button type="button" className="button button-plain" aria-expanded={showCompleted} onClick={() => setShowCompleted((s) => !s)}>
-            {showCompleted ? data.completedSection.hideLabel : data.completedSection.showLabel}
-          </button>
-          {showCompleted && <TaskList tasks={data.completedSection.tasks} onTag={filterByTag} />}
-        </div>
-      )}
-    </section>
+            {data.empty ? (
+              <EmptyView data={data} onClearSearch={() => typeSearch('')} onRemoveTag={() => setParam('tag', '')} onAdd={newTask} />
+            ) : (
+              <ViewGroups data={data} onTag={filterByTag} />
+            )}
+            {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + PAGE)} />}
+            {data.tip && <p className="tasks-tip">{data.tip}</p>}
+            {data.completedSection && (
+              <div className="completed-section">
+                <button type="button" className="button button-plain" aria-expanded={showCompleted} onClick={() => setShowCompleted((s) => !s)}>
+                  {showCompleted ? data.completedSection.hideLabel : data.completedSection.showLabel}
+                </button>
+                {showCompleted && <TaskList tasks={data.completedSection.tasks} onTag={filterByTag} />}
+              </div>
+            )}
+          </section>
+        )
+      }
+    </LoadedPage>
   );
 }
 

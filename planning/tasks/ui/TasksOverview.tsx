@@ -5,7 +5,7 @@ import { useQuery } from '@tanstack/react-query';
 import { Link, useNavigate } from 'react-router';
 import { AlarmClock, CalendarClock, CalendarDays, CheckCircle2, Inbox, ListTodo, Plus, Search } from 'lucide-react';
 import { EmptyState } from '@web/ui/EmptyState';
-import { BusyIndicator } from '@web/ui/Spinner';
+import { LoadedPage } from '@web/ui/PageState';
 import { overviewQuery } from './tasksApi';
 import { useTasks } from './TasksContext';
 
@@ -23,7 +23,6 @@ export function TasksOverview() {
   const tasks = useTasks();
   const navigate = useNavigate();
   const [q, setQ] = useState('');
-  const data = overview.data;
 
   const submit = (event: FormEvent) => {
     event.preventDefault();
@@ -31,18 +30,16 @@ export function TasksOverview() {
   };
 
   return (
-    <section className="page tasks-overview" aria-labelledby="tasks-title">
-      <h1 id="tasks-title" className="page-title">
-        Tasks
-      </h1>
-      <form className="search-box" role="search" onSubmit={submit}>
-        <Search size={16} aria-hidden="true" />
-        <input type="search" className="input" aria-label="Search all tasks" placeholder="Search all tasks" value={q} onChange={(e) => setQ(e.target.value)} />
-      </form>
-      {!data ? (
-        <BusyIndicator label="Loading tasks" />
-      ) : (
-        <>
+    <LoadedPage query={overview} loading="Loading tasks" errorTitle="Couldn't load your tasks">
+      {(data) => (
+        <section className="page tasks-overview" aria-labelledby="tasks-title">
+          <h1 id="tasks-title" className="page-title">
+            Tasks
+          </h1>
+          <form className="search-box" role="search" onSubmit={submit}>
+            <Search size={16} aria-hidden="true" />
+            <input type="search" className="input" aria-label="Search all tasks" placeholder="Search all tasks" value={q} onChange={(e) => setQ(e.target.value)} />
+          </form>
           <nav className="view-tiles" aria-label="Smart views">
             {data.tiles.map((tile) => {
               const Icon = ICONS[tile.id] ?? ListTodo;
@@ -80,8 +77,8 @@ export function TasksOverview() {
               ))}
             </ul>
           )}
-        </>
+        </section>
       )}
-    </section>
+    </LoadedPage>
   );
 }

@@ -5,7 +5,7 @@ import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { VisionPage as Page, WheelRow } from '@web/generated/views';
 import { useNotices } from '@web/ui/Notices';
-import { PageState } from '@web/ui/PageState';
+import { LoadedPage } from '@web/ui/PageState';
 import { TextField } from '@web/ui/TextField';
 import { AreaDialog } from './AreaDialog';
 import { visionPageQuery } from './visionApi';
@@ -16,68 +16,67 @@ export function VisionPage() {
   const [month, setMonth] = useState('');
   const [editing, setEditing] = useState<{ id?: string } | null>(null);
   const page = useQuery({ ...visionPageQuery(month), placeholderData: keepPreviousData });
-  const data = page.data;
-  if (page.isError)
-    return <PageState kind="error" title="Couldn't load your life areas" text="Reload the page to try again." onRetry={() => window.location.reload()} />;
-  if (!data) return <PageState kind="loading" label="Loading your vision" />;
-  const wheel = data.wheel;
   return (
-    <section className="page goals-page" aria-labelledby="vision-title">
-      <AreaPageHeader titleId="vision-title" title={data.title} subtitle={data.subtitle} tabs={data.tabs} />
-      <ThemeCard key={`${data.theme.year}:${data.theme.value}`} theme={data.theme} />
-      <section className="card vision-card" aria-labelledby="wheel-title">
-        <h2 id="wheel-title" className="section-title">
-          {wheel.heading}
-        </h2>
-        <p className="muted">{wheel.text}</p>
-        <div className="wheel-month">
-          <button type="button" className="button button-secondary" onClick={() => setMonth(wheel.previousMonth)}>
-            Previous month
-          </button>
-          <span aria-live="polite">{wheel.monthLabel}</span>
-          <button type="button" className="button button-secondary" disabled={!wheel.nextMonth} onClick={() => wheel.nextMonth && setMonth(wheel.nextMonth)}>
-            Next month
-          </button>
-        </div>
-        {wheel.tooFew && <p className="muted">{wheel.tooFew}</p>}
-        {wheel.chart && <WheelChart chart={wheel.chart} />}
-        <ul className="wheel-rows" aria-label="Scores">
-          {wheel.rows.map((row) => (
-            <li key={`${wheel.month}:${row.areaId}`}>
-              <ScoreRow row={row} month={wheel.month} />
-            </li>
-          ))}
-        </ul>
-      </section>
-      <section aria-labelledby="areas-title">
-        <div className="goals-header">
-          <h2 id="areas-title" className="section-title">
-            Life areas
-          </h2>
-          <button type="button" className="button button-secondary" onClick={() => setEditing({})}>
-            Add area
-          </button>
-        </div>
-        <ul className="area-cards">
-          {data.areas.map((area) => (
-            <li key={area.id} className={`area-card${area.hidden ? ' dimmed' : ''}`}>
-              <span className="area-icon" style={{ background: `${area.color}33` }} aria-hidden="true">
-                {area.icon}
-              </span>
-              <span className="area-name">
-                {area.name}
-                {area.hidden && <span className="goal-badge">Hidden</span>}
-              </span>
-              <span className="muted area-vision">{area.vision}</span>
-              <button type="button" className="button button-secondary" aria-label={area.editLabel} onClick={() => setEditing({ id: area.id })}>
-                Edit
+    <LoadedPage query={page} loading="Loading your vision" errorTitle="Couldn't load your life areas">
+      {(data) => (
+        <section className="page goals-page" aria-labelledby="vision-title">
+          <AreaPageHeader titleId="vision-title" title={data.title} subtitle={data.subtitle} tabs={data.tabs} />
+          <ThemeCard key={`${data.theme.year}:${data.theme.value}`} theme={data.theme} />
+          <section className="card vision-card" aria-labelledby="wheel-title">
+            <h2 id="wheel-title" className="section-title">
+              {data.wheel.heading}
+            </h2>
+            <p className="muted">{data.wheel.text}</p>
+            <div className="wheel-month">
+              <button type="button" className="button button-secondary" onClick={() => setMonth(data.wheel.previousMonth)}>
+                Previous month
               </button>
-            </li>
-          ))}
-        </ul>
-      </section>
-      {editing && <AreaDialog areaId={editing.id} onClose={() => setEditing(null)} />}
-    </section>
+              <span aria-live="polite">{data.wheel.monthLabel}</span>
+              <button type="button" className="button button-secondary" disabled={!data.wheel.nextMonth} onClick={() => data.wheel.nextMonth && setMonth(data.wheel.nextMonth)}>
+                Next month
+              </button>
+            </div>
+            {data.wheel.tooFew && <p className="muted">{data.wheel.tooFew}</p>}
+            {data.wheel.chart && <WheelChart chart={data.wheel.chart} />}
+            <ul className="wheel-rows" aria-label="Scores">
+              {data.wheel.rows.map((row) => (
+                <li key={`${data.wheel.month}:${row.areaId}`}>
+                  <ScoreRow row={row} month={data.wheel.month} />
+                </li>
+              ))}
+            </ul>
+          </section>
+          <section aria-labelledby="areas-title">
+            <div className="goals-header">
+              <h2 id="areas-title" className="section-title">
+                Life areas
+              </h2>
+              <button type="button" className="button button-secondary" onClick={() => setEditing({})}>
+                Add area
+              </button>
+            </div>
+            <ul className="area-cards">
+              {data.areas.map((area) => (
+                <li key={area.id} className={`area-card${area.hidden ? ' dimmed' : ''}`}>
+                  <span className="area-icon" style={{ background: `${area.color}33` }} aria-hidden="true">
+                    {area.icon}
+                  </span>
+                  <span className="area-name">
+                    {area.name}
+                    {area.hidden && <span className="goal-badge">Hidden</span>}
+                  </span>
+                  <span className="muted area-vision">{area.vision}</span>
+                  <button type="button" className="button button-secondary" aria-label={area.editLabel} onClick={() => setEditing({ id: area.id })}>
+                    Edit
+                  </button>
+                </li>
+              ))}
+            </ul>
+          </section>
+          {editing && <AreaDialog areaId={editing.id} onClose={() => setEditing(null)} />}
+        </section>
+      )}
+    </LoadedPage>
   );
 }
 

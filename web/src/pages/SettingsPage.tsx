@@ -7,12 +7,12 @@ import { Link } from 'react-router';
 import { useMutation, useQuery } from '@tanstack/react-query';
 import { call } from '../bridge';
 import { ANY_TABLE, bridgeQuery, queryClient } from '../queries';
-import type { SettingsRecord } from '../generated/views';
+import type { BridgeAnswer, SettingsChoices, SettingsRecord } from '../generated/views';
 import { ChoiceField, type Choice } from '../ui/ChoiceField';
 import { Switch } from '../ui/Switch';
 import { useNotices } from '../ui/Notices';
 import { ConfirmDialog } from '../ui/ConfirmDialog';
-import { PageState } from '../ui/PageState';
+import { LoadedPage } from '../ui/PageState';
 import { ChangePasswordDialog } from '../session/ChangePasswordDialog';
 import { NavOrderEditor } from '../shell/NavOrderEditor';
 import { NameField, AccentPicker } from './SettingsFields';
@@ -48,6 +48,19 @@ export function SettingsPage() {
   const settings = useQuery(settingsQuery());
   const choices = useQuery(bridgeQuery('settings.choices', {}, ['settings']));
   const page = useQuery(bridgeQuery('settings.page', {}, [ANY_TABLE]));
+  const loaded = { loading: 'Loading settings', errorTitle: "Couldn't load your settings" };
+  return (
+    <LoadedPage query={settings} {...loaded}>
+      {(record) => (
+        <LoadedPage query={choices} {...loaded}>
+          {(options) => <LoadedPage query={page} {...loaded}>{(info) => <SettingsView record={record} options={options} info={info} />}</LoadedPage>}
+        </LoadedPage>
+      )}
+    </LoadedPage>
+  );
+}
+
+function SettingsView({ record, options, info }: { record: SettingsRecord; options: SettingsChoices; info: BridgeAnswer<'settings.page'> }) {
   const [changingPassword, setChangingPassword] = useState(false);
   const [confirming, setConfirming] = useState<'reset' | 'clear' | null>(null);
   const notices = useNotices();
@@ -62,11 +75,6 @@ export function SettingsPage() {
   });
   const save = (changes: Partial<SettingsRecord>, notice: string) => update.mutate({ changes, notice });
 
-  if (settings.isError)
-    return <PageState kind="error" title="Couldn't load your settings" text={settings.error.message} onRetry={() => void settings.refetch()} />;
-  if (!settings.data || !choices.data || !page.data) return <PageState kind="loading" label="Loading settings" />;
-  const record = settings.data;
-  const options = choices.data;
   const presetName = (accent: string) => options.accentPresets.find((preset) => preset.value === accent)?.label ?? accent;
 
   const reset = async () => {
@@ -108,7 +116,7 @@ export function SettingsPage() {
         />
       </SettingsCard>
 
-      <SettingsCard title="Date & time" note={page.data.dateNote}>
+      <SettingsCard title="Date & time" note={info.dateNote}>
         <ChoiceField
           label="Time zone"
           hint="Decides what “today” means."
@@ -126,7 +134,7 @@ export function SettingsPage() {
         />
       </SettingsCard>
 
-      <SettingsCard title="Money" note={page.data.moneyNote}>
+      <SettingsCard title="Money" note={info.moneyNote}>
         <ChoiceField label="Currency" choices={options.currencies} value={record.currency} onChange={(currency) => save({ currency }, 'Settings saved')} />
         <ChoiceField label="Number format" choices={options.numberFormats} value={record.numberLocale} onChange={(numberLocale) => save({ numberLocale }, 'Settings saved')} />
       </SettingsCard>
@@ -177,7 +185,7 @@ export function SettingsPage() {
 
       <NavOrderEditor />
 
-      <SettingsCard title="Data" note={page.data.dataNote}>
+      <SettingsCard title="Data" note={info.dataNote}>
         <SettingsRow label="Backup & export" hint="Back up, restore, or export to CSV, calendar and SQLite.">
           <Link to="/data" className="button button-secondary">
             Open backup & export
@@ -187,7 +195,7 @@ export function SettingsPage() {
           label="Clear all data"
           hint="Deletes all tasks, habits, goals, journal entries, notes, deadlines, books & media, checklists, bills, budgets and vehicles. Settings and password stay."
         >
-          <button type="button" className="button button-danger" disabled={!page.data.canClear} onClick={() => setConfirming('clear')}>
+          <button type="button" className="button button-danger" disabled={!info.canClear} onClick={() => setConfirming('clear')}>
             Clear all data
           </button>
         </SettingsRow>
@@ -198,7 +206,7 @@ export function SettingsPage() {
         </SettingsRow>
       </SettingsCard>
 
-      <p className="muted settings-footer">{page.data.footer}</p>
+      <p className="muted settings-footer">{info.footer}</p>
 
       <ChangePasswordDialog open={changingPassword} onClose={() => setChangingPassword(false)} />
       <ConfirmDialog
@@ -214,7 +222,7 @@ export function SettingsPage() {
       <ConfirmDialog
         open={confirming === 'clear'}
         title="Clear all data?"
-        text={page.data.clearText}
+        text={info.clearText}
         confirmLabel="Clear all"
         busyLabel="Clearing…"
         onConfirm={clearAll}
