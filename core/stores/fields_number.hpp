@@ -36,7 +36,7 @@ class IntegerField : public FieldImpl<T> {
   // An invalid value makes the record invalid.
   IntegerField& strict(std::string message = {}) {
     strict_ = true;
-    invalidMessage_ = message.empty() ? "Enter a valid " + this->name() + "." : std::move(message);
+    invalidMessage_ = message.empty() ? "Enter a valid " + this->label() + "." : std::move(message);
     return *this;
   }
   // Strict, and a missing value too makes the record invalid.
@@ -68,7 +68,7 @@ class IntegerField : public FieldImpl<T> {
  private:
   bool invalid(T& r, Problem& p) const {
     if (strict_ || p.strict)
-      return this->fail(p, invalidMessage_.empty() ? "Enter a valid " + this->name() + "." : invalidMessage_);
+      return this->fail(p, invalidMessage_.empty() ? "Enter a valid " + this->label() + "." : invalidMessage_);
     r.*member_ = fallback_ ? *fallback_ : default_;
     return true;
   }
@@ -106,7 +106,7 @@ class OptionalIntegerField : public FieldImpl<T> {
     if (detail::readInteger(v, n))
       r.*member_ = n;
     else if (p.strict && !detail::isNull(v))
-      return this->fail(p, "Enter a valid " + this->name() + ".");
+      return this->fail(p, "Enter a valid " + this->label() + ".");
     else
       r.*member_ = std::nullopt;
     return true;
@@ -118,7 +118,7 @@ class OptionalIntegerField : public FieldImpl<T> {
   bool normalize(T& r, Problem& p) const override {
     auto& value = r.*member_;
     if (value && (*value < min_ || *value > max_)) {
-      if (p.strict) return this->fail(p, "Enter a valid " + this->name() + ".");
+      if (p.strict) return this->fail(p, "Enter a valid " + this->label() + ".");
       value = std::nullopt;
     }
     return true;
@@ -164,7 +164,7 @@ class NumberField : public FieldImpl<T> {
     if (detail::readDouble(v, d))
       r.*member_ = d;
     else if (p.strict && !detail::isNull(v))
-      return this->fail(p, "Enter a valid " + this->name() + ".");
+      return this->fail(p, "Enter a valid " + this->label() + ".");
     else
       r.*member_ = default_;
     return true;
@@ -176,7 +176,7 @@ class NumberField : public FieldImpl<T> {
   bool normalize(T& r, Problem& p) const override {
     const double d = r.*member_;
     if (!std::isfinite(d) || d < min_ || d > max_) {
-      if (p.strict) return this->fail(p, "Enter a valid " + this->name() + ".");
+      if (p.strict) return this->fail(p, "Enter a valid " + this->label() + ".");
       r.*member_ = default_;
     }
     return true;
@@ -211,7 +211,7 @@ class OptionalNumberField : public FieldImpl<T> {
     if (detail::readDouble(v, d))
       r.*member_ = d;
     else if (p.strict && !detail::isNull(v))
-      return this->fail(p, "Enter a valid " + this->name() + ".");
+      return this->fail(p, "Enter a valid " + this->label() + ".");
     else
       r.*member_ = std::nullopt;
     return true;
@@ -223,7 +223,7 @@ class OptionalNumberField : public FieldImpl<T> {
   bool normalize(T& r, Problem& p) const override {
     auto& value = r.*member_;
     if (value && (!std::isfinite(*value) || *value < min_ || *value > max_)) {
-      if (p.strict) return this->fail(p, "Enter a valid " + this->name() + ".");
+      if (p.strict) return this->fail(p, "Enter a valid " + this->label() + ".");
       value = std::nullopt;
     }
     return true;
