@@ -13,14 +13,6 @@ using habits::HabitsStore;
 
 constexpr const char* kNoHabit = "That habit no longer exists.";
 
-json savedInput(const habits::FormCheck& check) {
-  if (!check.input) {
-    const auto first = check.errors.begin();
-    throw UserError(first.value().get<std::string>(), first.key());
-  }
-  return habits::inputChanges(*check.input);
-}
-
 }  // namespace
 
 session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext& context) {
@@ -62,8 +54,7 @@ session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext
   });
   router.add("habits.create", [=](const json& params) {
     const auto check = habits::checkForm(Params(params).object("habit"), weekStartsOn());
-    savedInput(check);
-    return habits::habitSchema().toJson(store->createHabit(*check.input));
+    return habits::habitSchema().toJson(store->createHabit(check.validInput()));
   });
   // params: id, changes {name, icon, color, schedule, archived}.
   router.add("habits.update", [=](const json& params) {
@@ -106,12 +97,12 @@ session::StoreRef<habits::HabitsStore> registerHabits(Router& router, AppContext
     const Params p(params);
     const std::string habitId = p.optionalText("habitId");
     const auto check = habits::checkForm(p.object("form"), weekStartsOn());
-    const json changes = savedInput(check);
+    const habits::HabitInput& input = check.validInput();
     if (!habitId.empty()) {
-      store->updateHabit(habitId, changes);
+      store->updateHabit(habitId, habits::inputChanges(input));
       return json{{"id", habitId}, {"notice", "Habit saved"}};
     }
-    const Habit habit = store->createHabit(*check.input);
+    const Habit habit = store->createHabit(input);
     return json{{"id", habit.id}, {"notice", "Habit “" + habit.name + "” added"}};
   });
   return store;
