@@ -2,7 +2,7 @@
 // The check of a dialog's form as typed (editor -> check -> save). A form
 // checks only what it owns: typed text read as numbers, dates and choices.
 // The record's own rules (required fields, limits, rules across fields) come
-// from its schema, by merging the draft the save would store (`checkDraft`),
+// from its schema, by merging the draft the save would store (`checkDraft`, `checkNewDraft`),
 // so they are never written again beside the schema. Every check answers one
 // way: a FormCheck, shown per field while typing and refused on save.
 //
@@ -83,12 +83,22 @@ std::optional<Record> checkDraft(FormCheck<Input>& check, const stores::Schema<R
   return checkDraft(check.errors, schema, std::move(draft), changes, keys, names);
 }
 
+// The same for a new record: the draft is a blank one with an id.
+template <class Input, class Record>
+std::optional<Record> checkNewDraft(FormCheck<Input>& check, const stores::Schema<Record>& schema,
+                                    const nlohmann::json& changes, const std::vector<std::string_view>& keys,
+                                    std::initializer_list<FieldName> names = {}) {
+  Record draft{};
+  draft.*schema.idMember() = "draft";
+  return checkDraft(check.errors, schema, std::move(draft), changes, keys, names);
+}
+
 // The sentences of a whole number typed in a field.
 struct WholeNumberRule {
   std::int64_t min, max;
-  std::string belowMin;                         // "Use 1 or more."
-  std::string aboveMax;                         // also for a number too large to read
-  std::string notANumber = "Enter a number.";   // also for an empty field
+  std::string belowMin;                        // "Use 1 or more."
+  std::string aboveMax;                        // also for a number too large to read
+  std::string notANumber = "Enter a number.";  // also for an empty field
   std::string notWhole = "Use a whole number.";
 };
 // The whole number typed at `key` (a string, or a number a screen sent), or

@@ -18,11 +18,11 @@ struct Bill {
 };
 const stores::Schema<Bill>& billSchema() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<Bill>{
-      "bill",
-      &Bill::id,
-      {text("name", &Bill::name).trim().required("Give the bill a name.").maxLength(5),
-       integer("amountCents", &Bill::amountCents).min(0)}};
+  static const auto schema =
+      stores::Schema<Bill>{"bill",
+                           &Bill::id,
+                           {text("name", &Bill::name).trim().required("Give the bill a name.").maxLength(5),
+                            integer("amountCents", &Bill::amountCents).min(0)}};
   return schema;
 }
 
@@ -40,7 +40,8 @@ TEST(FormCheck, ADraftRefusedByItsSchemaAnswersAtTheFormsField) {
     EXPECT_EQ(check.errors, json({{field, message}})) << changes.dump();
   }
   views::FormCheck<Bill> check;
-  const auto bill = views::checkDraft(check, billSchema(), Bill{"b", "", 0}, json{{"name", " Rent "}, {"amountCents", 5}}, keys);
+  const auto bill =
+      views::checkDraft(check, billSchema(), Bill{"b", "", 0}, json{{"name", " Rent "}, {"amountCents", 5}}, keys);
   ASSERT_TRUE(bill);
   EXPECT_EQ(bill->name, "Rent");
   EXPECT_TRUE(check.errors.empty());
@@ -49,10 +50,14 @@ TEST(FormCheck, ADraftRefusedByItsSchemaAnswersAtTheFormsField) {
 TEST(FormCheck, TypedWholeNumbersAnswerWithTheRulesSentences) {
   const views::WholeNumberRule rule{1, 365, "Use 1 or more.", "Use 365 or less."};
   const std::tuple<json, std::optional<std::int64_t>, const char*> rows[] = {
-      {" 12 ", 12, nullptr},           {7, 7, nullptr},
-      {"", std::nullopt, "Enter a number."}, {"x", std::nullopt, "Enter a number."},
-      {"1.5", std::nullopt, "Use a whole number."}, {"0", std::nullopt, "Use 1 or more."},
-      {"366", std::nullopt, "Use 365 or less."}, {"99999999999999999999", std::nullopt, "Use 365 or less."},
+      {" 12 ", 12, nullptr},
+      {7, 7, nullptr},
+      {"", std::nullopt, "Enter a number."},
+      {"x", std::nullopt, "Enter a number."},
+      {"1.5", std::nullopt, "Use a whole number."},
+      {"0", std::nullopt, "Use 1 or more."},
+      {"366", std::nullopt, "Use 365 or less."},
+      {"99999999999999999999", std::nullopt, "Use 365 or less."},
   };
   for (const auto& [typed, number, message] : rows) {
     json errors = json::object();

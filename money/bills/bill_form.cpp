@@ -103,9 +103,7 @@ views::FormCheck<json> checkBillForm(const json& form, const FinanceStore& store
   const bool known = !categoryId.empty() && store.findCategory(categoryId);
   input["categoryId"] = known ? json(categoryId) : json(nullptr);
 
-  Bill draft;
-  draft.id = "draft";
-  if (views::checkDraft(check, billSchema(), std::move(draft), input, billInputKeys())) check.accept(std::move(input));
+  if (views::checkNewDraft(check, billSchema(), input, billInputKeys())) check.accept(std::move(input));
   return check;
 }
 
@@ -150,10 +148,7 @@ views::FormCheck<CategoryInput> checkCategoryForm(const json& form, const Financ
   const json& f = form.is_object() ? form : json::object();
   views::FormCheck<CategoryInput> check;
   CategoryInput input;
-  Category draft;
-  draft.id = "draft";
-  if (auto named =
-          views::checkDraft(check, categorySchema(), std::move(draft), {{"name", textOf(f, "name")}}, {"name"})) {
+  if (auto named = views::checkNewDraft(check, categorySchema(), {{"name", textOf(f, "name")}}, {"name"})) {
     input.name = named->name;
     try {
       store.checkCategoryName(input.name, exceptId);

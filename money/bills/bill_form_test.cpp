@@ -13,10 +13,9 @@ using nlohmann::json;
 class BillFormTest : public testing::FinanceStoreTest {
  protected:
   json typed(const json& changes) {
-    json form = {{"kind", "bill"},          {"name", "Rent"},      {"amount", "12,50"},
-                 {"categoryId", ""},        {"frequency", "custom"}, {"nextDueDate", today},
-                 {"customInterval", "2"},   {"customUnit", "week"},  {"paymentMethod", ""},
-                 {"notes", ""},             {"active", true}};
+    json form = {{"kind", "bill"},        {"name", "Rent"},       {"amount", "12,50"},     {"categoryId", ""},
+                 {"frequency", "custom"}, {"nextDueDate", today}, {"customInterval", "2"}, {"customUnit", "week"},
+                 {"paymentMethod", ""},   {"notes", ""},          {"active", true}};
     form.update(changes);
     return form;
   }

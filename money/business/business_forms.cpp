@@ -40,9 +40,7 @@ std::optional<double> readNumber(std::string text) {
 template <class Record>
 FormCheck finish(FormCheck check, const stores::Schema<Record>& schema, nlohmann::json changes,
                  const std::vector<std::string_view>& keys, std::initializer_list<views::FieldName> names = {}) {
-  Record draft;
-  draft.id = "draft";
-  if (views::checkDraft(check, schema, std::move(draft), changes, keys, names)) check.accept(std::move(changes));
+  if (views::checkNewDraft(check, schema, changes, keys, names)) check.accept(std::move(changes));
   return check;
 }
 

@@ -88,10 +88,8 @@ FormCheck checkForm(const json& form) {
   input.noteIds = idsOf(form, "noteIds");
   input.taskIds = idsOf(form, "taskIds");
   // The name, notes and date as the deadline's schema takes them.
-  Deadline draft;
-  draft.id = "draft";
-  if (const auto deadline = views::checkDraft(check, deadlineSchema(), std::move(draft), inputChanges(input),
-                                              {"title", "notes", "date"})) {
+  if (const auto deadline =
+          views::checkNewDraft(check, deadlineSchema(), inputChanges(input), {"title", "notes", "date"})) {
     input.title = deadline->title;
     input.notes = deadline->notes;
     check.accept(std::move(input));

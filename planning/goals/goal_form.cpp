@@ -131,9 +131,7 @@ GoalFormCheck checkGoalForm(const json& form) {
   // the goal's schema takes them.
   std::vector<std::string_view> keys = {"title", "description"};
   if (!check.failed("deadline")) keys.insert(keys.end(), {"timeframe", "startDate", "deadline"});
-  Goal draft;
-  draft.id = "draft";
-  if (const auto goal = views::checkDraft(check, goalSchema(), std::move(draft), goalChanges(input), keys)) {
+  if (const auto goal = views::checkNewDraft(check, goalSchema(), goalChanges(input), keys)) {
     input.title = goal->title;
     input.description = goal->description;
     check.accept(std::move(input));

@@ -219,9 +219,7 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
       {"subtasks", subtasks},
   };
   // The title and notes as the task's schema takes them (required, limits).
-  Task draft;
-  draft.id = "draft";
-  const auto task = views::checkDraft(check, taskSchema(), std::move(draft), input, taskInputKeys());
+  const auto task = views::checkNewDraft(check, taskSchema(), input, taskInputKeys());
   if (!errors.empty() || !task) return check;
   input["title"] = task->title;
   input["notes"] = task->notes;
