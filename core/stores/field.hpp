@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "core/stores/json_writer.hpp"
@@ -27,12 +28,44 @@ struct Problem {
 using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
 enum class ColumnKind { Text, Integer, Real, Boolean, Json };
 
+namespace detail {
+// A JSON key as words for a sentence: "companyName" reads "company name".
+inline std::string wordsOf(std::string_view key) {
+  std::string words;
+  for (char c : key) {
+    if (c >= 'A' && c <= 'Z') {
+      if (!words.empty()) words += ' ';
+      words += static_cast<char>(c - 'A' + 'a');
+    } else {
+      words += c;
+    }
+  }
+  return words;
+}
+// "Keep the notes under 2,000 characters."
+inline std::string tooLongSentence(std::string_view label, std::size_t chars) {
+  const std::string digits = std::to_string(chars);
+  std::string sentence = "Keep the ";
+  sentence += label;
+  sentence += " under ";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) sentence += ',';
+    sentence += digits[i];
+  }
+  return sentence + " characters.";
+}
+}  // namespace detail
+
 template <class T>
 class FieldImpl {
  public:
-  explicit FieldImpl(std::string name) : name_(std::move(name)) {}
+  explicit FieldImpl(std::string name) : name_(std::move(name)), label_(detail::wordsOf(name_)) {}
   virtual ~FieldImpl() = default;
   const std::string& name() const { return name_; }
+  // How the default sentences name the field ("Enter a valid due date."):
+  // never the JSON key; `labelled(...)` on a builder replaces the words of the key.
+  const std::string& label() const { return label_; }
+  void setLabel(std::string label) { label_ = std::move(label); }
 
   // The key is present with this value (possibly null); false = cannot be made valid.
   virtual bool read(simdjson::ondemand::value& value, T& record, Problem& problem) const = 0;
@@ -68,6 +101,7 @@ class FieldImpl {
 
  private:
   std::string name_;
+  std::string label_;
 };
 
 // A field as a schema holds it; made from any of the builders in fields.hpp.

@@ -107,7 +107,7 @@ class ValueListField : public FieldImpl<T> {
   }
 
  private:
-  std::string invalidMessage() const { return "Enter a valid " + this->name() + "."; }
+  std::string invalidMessage() const { return "Enter a valid " + this->label() + "."; }
   static bool readItem(simdjson::ondemand::value& item, V& out) {
     if constexpr (std::is_same_v<V, std::string>) {
       return detail::readString(item, out);

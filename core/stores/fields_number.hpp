@@ -81,7 +81,7 @@ class IntegerField : public FieldImpl<T>, public NumberRange<IntegerField<T, I>,
   // An invalid value makes the record invalid.
   IntegerField& strict(std::string message = {}) {
     strict_ = true;
-    invalidMessage_ = message.empty() ? "Enter a valid " + this->name() + "." : std::move(message);
+    invalidMessage_ = message.empty() ? "Enter a valid " + this->label() + "." : std::move(message);
     return *this;
   }
   // Strict, and a missing value too makes the record invalid.
@@ -112,7 +112,7 @@ class IntegerField : public FieldImpl<T>, public NumberRange<IntegerField<T, I>,
  private:
   bool invalid(T& r, Problem& p) const {
     if (strict_ || p.strict)
-      return this->fail(p, invalidMessage_.empty() ? "Enter a valid " + this->name() + "." : invalidMessage_);
+      return this->fail(p, invalidMessage_.empty() ? "Enter a valid " + this->label() + "." : invalidMessage_);
     r.*member_ = fallback_ ? *fallback_ : default_;
     return true;
   }
@@ -162,7 +162,7 @@ class LenientNumberField : public FieldImpl<T>,
     if (detail::readNumber(v, n))
       r.*member_ = n;
     else if (p.strict && !detail::isNull(v))
-      return this->fail(p, "Enter a valid " + this->name() + ".");
+      return this->fail(p, "Enter a valid " + this->label() + ".");
     else
       r.*member_ = none_;
     return true;
@@ -174,7 +174,7 @@ class LenientNumberField : public FieldImpl<T>,
   bool normalize(T& r, Problem& p) const override {
     const N* value = number(r);
     if (value && !this->inRange(*value)) {
-      if (p.strict) return this->fail(p, "Enter a valid " + this->name() + ".");
+      if (p.strict) return this->fail(p, "Enter a valid " + this->label() + ".");
       r.*member_ = none_;
     }
     return true;

@@ -109,7 +109,7 @@ class OptionalObjectField : public FieldImpl<T> {
       r.*member_ = std::nullopt;
       return true;
     }
-    if (message.empty()) message = "Enter a valid " + this->name() + ".";
+    if (message.empty()) message = "Enter a valid " + this->label() + ".";
     return this->fail(p, message);
   }
   std::optional<S> T::*member_;
@@ -201,7 +201,7 @@ class TaggedField : public FieldImpl<T> {
     return value;
   }
   std::string message() const {
-    return invalidMessage_.empty() ? "Choose a valid " + this->name() + "." : invalidMessage_;
+    return invalidMessage_.empty() ? "Choose a valid " + this->label() + "." : invalidMessage_;
   }
   bool unknownKind(T& r, Problem& p) const {
     if (required_ || p.strict) return this->fail(p, message());

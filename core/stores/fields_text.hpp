@@ -12,24 +12,31 @@
 namespace quorbit::stores {
 
 // The rules a text and an optional text share: trimming, a length limit
-// in characters and a format, each with its sentence.
+// in characters and a format, each with its sentence (by default one naming
+// the field's label). A limit refuses only a value read as outside input (a
+// merge, which is strict): a record loaded, restored or synced with a longer
+// text keeps it, and so does an update of its other fields, so a limit never
+// makes a stored record unreadable.
 template <class Self>
 class TextRules {
  public:
-  explicit TextRules(std::string name) : name_(std::move(name)) {}
   Self& trim() {
     trim_ = true;
     return self();
   }
+  // The words the default sentences name the field with ("company name").
+  Self& labelled(std::string label) {
+    self().setLabel(std::move(label));
+    return self();
+  }
   Self& maxLength(std::size_t chars, std::string message = {}) {
     maxLength_ = chars;
-    tooLongMessage_ =
-        message.empty() ? "Keep " + name_ + " to " + std::to_string(chars) + " characters." : std::move(message);
+    tooLongMessage_ = std::move(message);
     return self();
   }
   Self& format(detail::TextCheck check, std::string message = {}) {
     check_ = check;
-    invalidMessage_ = message.empty() ? "Enter a valid " + name_ + "." : std::move(message);
+    invalidMessage_ = std::move(message);
     return self();
   }
   Self& date(std::string message = {}) { return format(texts::isIsoDate, std::move(message)); }
@@ -37,10 +44,16 @@ class TextRules {
   Self& timestamp(std::string message = {}) { return format(texts::isIsoTimestamp, std::move(message)); }
 
  protected:
-  bool tooLong(const std::string& value) const { return maxLength_ && texts::charCount(value) > maxLength_; }
+  // A value read as outside input that is longer than the limit (after trimming).
+  bool tooLong(const std::string& value, const Problem& p) const {
+    return p.strict && maxLength_ && texts::charCount(trim_ ? texts::trim(value) : value) > maxLength_;
+  }
   bool badFormat(const std::string& value) const { return check_ && !check_(value); }
   std::string invalidMessage() const {
-    return invalidMessage_.empty() ? "Enter a valid " + name_ + "." : invalidMessage_;
+    return invalidMessage_.empty() ? "Enter a valid " + self().label() + "." : invalidMessage_;
+  }
+  std::string tooLongMessage() const {
+    return tooLongMessage_.empty() ? detail::tooLongSentence(self().label(), maxLength_) : tooLongMessage_;
   }
 
   bool trim_ = false;
@@ -50,7 +63,7 @@ class TextRules {
 
  private:
   Self& self() { return static_cast<Self&>(*this); }
-  std::string name_;
+  const Self& self() const { return static_cast<const Self&>(*this); }
 };
 
 template <class T>
@@ -58,10 +71,10 @@ class TextField : public FieldImpl<T>, public TextRules<TextField<T>> {
   using Rules = TextRules<TextField<T>>;
 
  public:
-  TextField(std::string name, std::string T::*member) : FieldImpl<T>(name), Rules(name), member_(member) {}
+  TextField(std::string name, std::string T::*member) : FieldImpl<T>(std::move(name)), member_(member) {}
   TextField& required(std::string message = {}) {
     required_ = true;
-    requiredMessage_ = message.empty() ? "Fill in " + this->name() + "." : std::move(message);
+    requiredMessage_ = std::move(message);
     return *this;
   }
   TextField& defaultValue(std::string value) {
@@ -83,6 +96,7 @@ class TextField : public FieldImpl<T>, public TextRules<TextField<T>> {
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     if (detail::isNull(v)) return missing(r, p);
     if (!detail::readString(v, r.*member_)) return invalid(r, p);
+    if (this->tooLong(r.*member_, p)) return this->fail(p, this->tooLongMessage());
     return true;
   }
   bool missing(T& r, Problem&) const override {
@@ -93,12 +107,11 @@ class TextField : public FieldImpl<T>, public TextRules<TextField<T>> {
     std::string& value = r.*member_;
     if (this->trim_) texts::trimInPlace(value);
     if (value.empty() && make_) value = make_();
-    if (value.empty()) return required_ ? this->fail(p, requiredMessage_) : true;
+    if (value.empty()) return required_ ? this->fail(p, requiredMessage()) : true;
     if (this->badFormat(value)) {
       if (p.strict || (required_ && !fallback_)) return this->fail(p, this->invalidMessage());
       value = fallback_ ? *fallback_ : default_;
     }
-    if (this->tooLong(value)) return this->fail(p, this->tooLongMessage_);
     return true;
   }
   void writeValue(const T& r, JsonWriter& out) const override { out.string(r.*member_); }
@@ -115,6 +128,9 @@ class TextField : public FieldImpl<T>, public TextRules<TextField<T>> {
       r.*member_ = default_;
     return true;
   }
+  std::string requiredMessage() const {
+    return requiredMessage_.empty() ? "Fill in the " + this->label() + "." : requiredMessage_;
+  }
   std::string T::*member_;
   bool required_ = false;
   std::string default_, requiredMessage_;
@@ -130,13 +146,14 @@ class OptionalTextField : public FieldImpl<T>, public TextRules<OptionalTextFiel
 
  public:
   OptionalTextField(std::string name, std::optional<std::string> T::*member)
-      : FieldImpl<T>(name), Rules(name), member_(member) {}
+      : FieldImpl<T>(std::move(name)), member_(member) {}
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     std::string value;
-    if (detail::readString(v, value))
+    if (detail::readString(v, value)) {
+      if (this->tooLong(value, p)) return this->fail(p, this->tooLongMessage());
       r.*member_ = std::move(value);
-    else if (p.strict && !detail::isNull(v))
+    } else if (p.strict && !detail::isNull(v))
       return this->fail(p, this->invalidMessage());
     else
       r.*member_ = std::nullopt;
@@ -155,8 +172,6 @@ class OptionalTextField : public FieldImpl<T>, public TextRules<OptionalTextFiel
     } else if (this->badFormat(*value)) {
       if (p.strict) return this->fail(p, this->invalidMessage());
       value = std::nullopt;
-    } else if (this->tooLong(*value)) {
-      return this->fail(p, this->tooLongMessage_);
     }
     return true;
   }
@@ -182,11 +197,11 @@ template <class T>
 class OneOfField : public FieldImpl<T> {
  public:
   OneOfField(std::string name, std::string T::*member, std::vector<std::string> values)
-      : FieldImpl<T>(std::move(name)),
-        member_(member),
-        values_(std::move(values)),
-        fallback_(values_.at(0)),
-        invalidMessage_("Choose a valid " + this->name() + ".") {}
+      : FieldImpl<T>(std::move(name)), member_(member), values_(std::move(values)), fallback_(values_.at(0)) {}
+  OneOfField& labelled(std::string label) {
+    this->setLabel(std::move(label));
+    return *this;
+  }
   OneOfField& fallback(std::string value) {
     fallback_ = std::move(value);
     return *this;
@@ -196,23 +211,26 @@ class OneOfField : public FieldImpl<T> {
     if (!message.empty()) invalidMessage_ = std::move(message);
     return *this;
   }
+  std::string invalidMessage() const {
+    return invalidMessage_.empty() ? "Choose a valid " + this->label() + "." : invalidMessage_;
+  }
 
   bool read(simdjson::ondemand::value& v, T& r, Problem& p) const override {
     if (!detail::readString(v, r.*member_)) {
-      if (strict_ || p.strict) return this->fail(p, invalidMessage_);
+      if (strict_ || p.strict) return this->fail(p, invalidMessage());
       r.*member_ = fallback_;
     }
     return true;
   }
   bool missing(T& r, Problem& p) const override {
-    if (strict_) return this->fail(p, invalidMessage_);
+    if (strict_) return this->fail(p, invalidMessage());
     r.*member_ = fallback_;
     return true;
   }
   bool normalize(T& r, Problem& p) const override {
     for (const auto& allowed : values_)
       if (r.*member_ == allowed) return true;
-    if (strict_ || p.strict) return this->fail(p, invalidMessage_);
+    if (strict_ || p.strict) return this->fail(p, invalidMessage());
     r.*member_ = fallback_;
     return true;
   }

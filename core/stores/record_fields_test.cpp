@@ -175,7 +175,7 @@ TEST(RecordFields, MergeReadsOnlyPresentKeysAndRefusesBadInput) {
       {{{"minutes", -1}}, "minutes", "Enter a valid minutes."},
       {{{"name", "   "}}, "name", "Name the plant."},
       {{{"schedule", {{"type", "hourly"}}}}, "schedule", "Choose a valid schedule."},
-      {{{"wateredOn", {"yesterday"}}}, "wateredOn", "Enter a valid wateredOn."},
+      {{{"wateredOn", {"yesterday"}}}, "wateredOn", "Enter a valid watered on."},
       {json::array(), "", "That plant is not valid."},
   };
   for (const auto& [changes, field, message] : refused) {

@@ -43,7 +43,6 @@ TEST(RecordSchema, RecordsThatCannotBeMadeValidNameTheirFieldAndSentence) {
       {R"({"id":"a","title":"   "})", "title", "Enter a title."},
       {R"({"id":"a","title":null})", "title", "Enter a title."},
       {R"({"id":"a","title":42})", "title", "Enter a title."},
-      {R"({"id":"a","title":"eleven char"})", "title", "Keep title to 10 characters."},
       {R"({"title":"Mow"})", "id", "This record has no id."},
       {R"({"id":"a","title":"Mow","steps":[{"text":""}]})", "text", "Enter the step."},
       {R"([1,2])", "", "That chore is not valid."},
@@ -58,8 +57,22 @@ TEST(RecordSchema, RecordsThatCannotBeMadeValidNameTheirFieldAndSentence) {
       EXPECT_EQ(e.what(), message) << input;
     }
   }
+}
+
+// A limit refuses outside input with a sentence naming the field's label, and
+// never a record being loaded: one longer from another device stays readable.
+TEST(RecordSchema, LengthLimitsRefuseOutsideInputOnly) {
+  EXPECT_EQ(choreSchema().parse(R"({"id":"a","title":"eleven char"})").title, "eleven char");
+  const Chore chore = choreSchema().parse(R"({"id":"a","title":"Mow"})");
+  try {
+    choreSchema().merge(chore, nlohmann::json{{"title", "eleven char"}});
+    ADD_FAILURE() << "a long title was merged";
+  } catch (const UserError& e) {
+    EXPECT_EQ(e.field(), "title");
+    EXPECT_STREQ(e.what(), "Keep the title under 10 characters.");
+  }
   // Ten characters, not bytes.
-  EXPECT_NO_THROW(choreSchema().parse(R"({"id":"a","title":"ÄÖÜäöüßéèê"})"));
+  EXPECT_EQ(choreSchema().merge(chore, nlohmann::json{{"title", "ÄÖÜäöüßéèê"}}).title, "ÄÖÜäöüßéèê");
 }
 
 TEST(RecordSchema, WritingAlwaysGivesValidJsonThatReadsBack) {

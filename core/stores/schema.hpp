@@ -80,6 +80,15 @@ class Schema {
     if (!normalize(record, problem)) throw UserError(problem.message, problem.field);
   }
 
+  // As validate, for a new record made from outside input (a typed create):
+  // each value is read as a merge reads it, so one that is invalid or too
+  // long is refused, never replaced.
+  void validateInput(T& record) const {
+    T blank{};
+    if (idMember_) blank.*idMember_ = record.*idMember_;
+    record = merge(std::move(blank), toJson(record));
+  }
+
   // Reads the fields of a JSON object value (defaults for missing ones); no normalising.
   bool readObject(simdjson::ondemand::value& value, T& out, Problem& problem) const {
     simdjson::ondemand::object object;

@@ -130,4 +130,21 @@ test.describe('business admin', () => {
     await expect(quarter.getByText('To get back € 21,00')).toBeVisible();
     await expect(quarter.getByText('2 invoices · 1 expenses · € 121,00 spent')).toBeVisible();
   });
+
+  test('the expense dialog shows why it refuses a BTW larger than the amount', async ({ page, quorbit }) => {
+    await page.goto(quorbit.origin + '/business/expenses');
+    await page.getByRole('button', { name: 'Add an expense' }).click();
+    const expense = page.getByRole('dialog', { name: 'New expense' });
+    await expense.getByLabel('Supplier').fill('Coolblue');
+    await expense.getByLabel('Amount incl. BTW').fill('10');
+    const btw = expense.getByLabel('BTW amount');
+    await btw.fill('12');
+    await expense.getByRole('button', { name: 'Add expense' }).click();
+    // The record's own rule answers at the field the user typed, and nothing is saved.
+    await expect(btw).toHaveAccessibleDescription('The BTW cannot be more than the amount.');
+    await expect(expense).toBeVisible();
+    await btw.fill('1,74');
+    await expense.getByRole('button', { name: 'Add expense' }).click();
+    await expect(notice(page, 'Expense added')).toBeVisible();
+  });
 });

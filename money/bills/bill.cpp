@@ -11,7 +11,7 @@ const stores::Schema<Bill>& billSchema() {
       "bill",
       &Bill::id,
       {
-          text("name", &Bill::name).trim().required("Give the bill a name."),
+          text("name", &Bill::name).trim().required("Give the bill a name.").maxLength(kNameMax),
           oneOf("kind", &Bill::kind, {"bill", "subscription"}),
           integer("amountCents", &Bill::amountCents).min(0).strict("Enter an amount."),
           optionalText("categoryId", &Bill::categoryId),
@@ -21,8 +21,8 @@ const stores::Schema<Bill>& billSchema() {
           oneOf("customUnit", &Bill::customUnit, {"month", "day", "week", "year"}),
           optionalInteger("anchorDay", &Bill::anchorDay).min(1).max(31),
           text("nextDueDate", &Bill::nextDueDate).required("Pick the next due date.").date("Pick the next due date."),
-          text("paymentMethod", &Bill::paymentMethod).trim(),
-          text("notes", &Bill::notes).trim(),
+          text("paymentMethod", &Bill::paymentMethod).trim().maxLength(kPaymentMethodMax),
+          text("notes", &Bill::notes).trim().maxLength(kNotesMax),
           boolean("paid", &Bill::paid),
           boolean("active", &Bill::active).defaultValue(true),
           timestamp("createdAt", &Bill::createdAt),
@@ -58,7 +58,7 @@ const stores::Schema<Category>& categorySchema() {
       "category",
       &Category::id,
       {
-          text("name", &Category::name).trim().required("Give the category a name."),
+          text("name", &Category::name).trim().required("Give the category a name.").maxLength(kCategoryNameMax),
           text("color", &Category::color).defaultValue("#8E8E93").format(texts::isHexColor),
           optionalInteger("budgetCents", &Category::budgetCents).min(0),
           number("order", &Category::order),

@@ -13,7 +13,8 @@
 
 namespace quorbit::bills {
 
-// What the editors allow; records from sync or import are never refused for them.
+// Limits of the schemas: they refuse outside input only, so records from sync
+// or import are never refused for them.
 inline constexpr std::size_t kNameMax = 100;
 inline constexpr std::size_t kNotesMax = 2000;
 inline constexpr std::size_t kPaymentMethodMax = 40;

@@ -19,13 +19,6 @@ json choices(const std::array<Label, N>& labels) {
   return out;
 }
 
-template <std::size_t N>
-bool isOneOf(const std::array<Label, N>& labels, const std::string& value) {
-  for (const auto& l : labels)
-    if (l.id == value) return true;
-  return false;
-}
-
 json categoryChoices(const FinanceStore& store) {
   json out = json::array({{{"value", ""}, {"label", "No category"}, {"color", nullptr}}});
   for (const auto& c : store.categories()) out.push_back({{"value", c.id}, {"label", c.name}, {"color", c.color}});
@@ -78,75 +71,40 @@ json billEditor(const FinanceStore& store, const Formatter& formatter, const Bil
           {"activeHint", "Paused bills are kept but left out of upcoming lists and totals."}};
 }
 
-FormCheck checkBillForm(const json& form, const FinanceStore& store) {
-  FormCheck check;
-  auto& errors = check.errors;
+views::FormCheck<json> checkBillForm(const json& form, const FinanceStore& store) {
+  views::FormCheck<json> check;
   const json& f = form.is_object() ? form : json::object();
-  const std::string name = texts::trim(textOf(f, "name"));
-  if (name.empty())
-    errors["name"] = "Give the bill a name.";
-  else if (texts::charCount(name) > kNameMax)
-    errors["name"] = "Keep the name under 100 characters.";
+  json input{{"name", textOf(f, "name")},
+             {"nextDueDate", textOf(f, "nextDueDate")},
+             {"paymentMethod", textOf(f, "paymentMethod")},
+             {"notes", textOf(f, "notes")},
+             {"active", views::flagOf(f, "active", true)}};
+  // Choices the form leaves out keep the new bill's defaults.
+  for (const char* choice : {"kind", "frequency", "customUnit"})
+    if (f.contains(choice)) input[choice] = textOf(f, choice);
 
   const std::string typedAmount = texts::trim(textOf(f, "amount"));
-  std::int64_t cents = 0;
   if (typedAmount.empty()) {
-    errors["amount"] = "Enter an amount.";
-  } else if (auto parsed = parseAmount(typedAmount)) {
-    cents = *parsed;
-    if (cents > kMaxAmountCents) errors["amount"] = "That amount is too large.";
+    check.fail("amount", "Enter an amount.");
+  } else if (auto cents = parseAmount(typedAmount); !cents) {
+    check.fail("amount", "Use an amount like 12,50.");
+  } else if (*cents > kMaxAmountCents) {
+    check.fail("amount", "That amount is too large.");
   } else {
-    errors["amount"] = "Use an amount like 12,50.";
+    input["amountCents"] = *cents;
   }
-
-  std::string frequency = textOf(f, "frequency");
-  if (!isOneOf(kFrequencies, frequency)) frequency = "monthly";
-  const std::string due = textOf(f, "nextDueDate");
-  if (!texts::isIsoDate(due)) errors["nextDueDate"] = "Pick the next due date.";
-
-  std::int64_t interval = 1;
-  std::string unit = textOf(f, "customUnit");
-  if (!isOneOf(kCustomUnits, unit)) unit = "month";
-  if (frequency == "custom") {
-    switch (texts::readWholeNumber(textOf(f, "customInterval"), interval)) {
-      case texts::TypedNumber::Empty:
-      case texts::TypedNumber::NotANumber: errors["customInterval"] = "Enter a number."; break;
-      case texts::TypedNumber::NotWhole: errors["customInterval"] = "Use a whole number."; break;
-      case texts::TypedNumber::TooLarge: errors["customInterval"] = "Use 365 or less."; break;
-      case texts::TypedNumber::Whole:
-        if (interval < 1) errors["customInterval"] = "Use 1 or more.";
-        if (interval > 365) errors["customInterval"] = "Use 365 or less.";
-    }
-  }
-
-  const std::string method = texts::trim(textOf(f, "paymentMethod"));
-  if (texts::charCount(method) > kPaymentMethodMax)
-    errors["paymentMethod"] = "Keep the payment method under 40 characters.";
-  const std::string notes = texts::trim(textOf(f, "notes"));
-  if (texts::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 2000 characters.";
-  if (!errors.empty()) return check;
-
+  input["customInterval"] = 1;
+  if (textOf(f, "frequency") == "custom")
+    if (auto interval =
+            views::wholeNumberIn(check, f, "customInterval", {1, 365, "Use 1 or more.", "Use 365 or less."}))
+      input["customInterval"] = *interval;
   // A category deleted while the editor was open leaves the bill without one.
   const std::string categoryId = textOf(f, "categoryId");
   const bool known = !categoryId.empty() && store.findCategory(categoryId);
-  const auto active = f.find("active");
-  check.input = json{{"kind", textOf(f, "kind") == "subscription" ? "subscription" : "bill"},
-                     {"name", name},
-                     {"amountCents", cents},
-                     {"categoryId", known ? json(categoryId) : json(nullptr)},
-                     {"frequency", frequency},
-                     {"customInterval", frequency == "custom" ? interval : 1},
-                     {"customUnit", unit},
-                     {"nextDueDate", due},
-                     {"paymentMethod", method},
-                     {"notes", notes},
-                     {"active", active == f.end() || !active->is_boolean() || active->get<bool>()}};
-  return check;
-}
+  input["categoryId"] = known ? json(categoryId) : json(nullptr);
 
-void refuse(const FormCheck& check) {
-  const auto first = check.errors.begin();
-  throw UserError(first.value().get<std::string>(), first.key());
+  if (views::checkNewDraft(check, billSchema(), input, billInputKeys())) check.accept(std::move(input));
+  return check;
 }
 
 json payDialog(const Bill& bill, const Formatter& formatter) {
@@ -156,15 +114,18 @@ json payDialog(const Bill& bill, const Formatter& formatter) {
           {"form", {{"paidDate", formatter.todayIso()}, {"amount", formatter.amountForEditing(bill.amountCents)}}}};
 }
 
-PayInput checkPayForm(const json& form) {
+views::FormCheck<PayInput> checkPayForm(const json& form) {
   const json& f = form.is_object() ? form : json::object();
+  views::FormCheck<PayInput> check;
   PayInput input;
   input.paidDate = textOf(f, "paidDate");
-  if (!texts::isIsoDate(input.paidDate)) throw UserError("Pick a date.", "paidDate");
-  const auto cents = parseAmount(texts::trim(textOf(f, "amount")));
-  if (!cents) throw UserError("Use an amount like 12,50.", "amount");
-  input.amountCents = *cents;
-  return input;
+  if (!texts::isIsoDate(input.paidDate)) check.fail("paidDate", "Pick a date.");
+  if (const auto cents = parseAmount(texts::trim(textOf(f, "amount"))))
+    input.amountCents = *cents;
+  else
+    check.fail("amount", "Use an amount like 12,50.");
+  check.accept(input);
+  return check;
 }
 
 json categoryEditor(const FinanceStore& store, const Formatter& formatter, const Category* category) {
@@ -182,17 +143,26 @@ json categoryEditor(const FinanceStore& store, const Formatter& formatter, const
           {"form", std::move(form)}};
 }
 
-CategoryInput checkCategoryForm(const json& form, const FinanceStore& store, std::string_view exceptId) {
+views::FormCheck<CategoryInput> checkCategoryForm(const json& form, const FinanceStore& store,
+                                                  std::string_view exceptId) {
   const json& f = form.is_object() ? form : json::object();
+  views::FormCheck<CategoryInput> check;
   CategoryInput input;
-  input.name = texts::trim(textOf(f, "name"));
-  store.checkCategoryName(input.name, exceptId);
+  if (auto named = views::checkNewDraft(check, categorySchema(), {{"name", textOf(f, "name")}}, {"name"})) {
+    input.name = named->name;
+    try {
+      store.checkCategoryName(input.name, exceptId);
+    } catch (const UserError& taken) {
+      check.fail(taken.field(), taken.what());
+    }
+  }
   const OptionalAmount budget = parseOptionalAmount(texts::trim(textOf(f, "budget")));
-  if (budget.invalid()) throw UserError("Use an amount like 250 or 250,00, or leave it empty.", "budget");
+  if (budget.invalid()) check.fail("budget", "Use an amount like 250 or 250,00, or leave it empty.");
   if (budget.valid()) input.budgetCents = budget.cents;
   input.color = textOf(f, "color");
   if (!texts::isHexColor(input.color)) input.color.clear();
-  return input;
+  check.accept(std::move(input));
+  return check;
 }
 
 }  // namespace quorbit::bills

@@ -1,7 +1,8 @@
 #pragma once
 // The finance editors' forms: the bill editor, the "mark paid with date or
 // amount" dialog and the category editor. Each takes the form as typed, with
-// amounts as text, and holds every rule and message; the page only shows them.
+// amounts as text, and answers a FormCheck: the form's own messages (typed
+// amounts, numbers and dates) and the schema's for the record it would save.
 //
 // Bill form: kind, name, amount (text), categoryId ("" = none), frequency,
 // nextDueDate, customInterval (text), customUnit, paymentMethod, notes, active.
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings/formatter.hpp"
+#include "core/views/form_check.hpp"
 #include "money/bills/finance_store.hpp"
 
 namespace quorbit::bills {
@@ -20,13 +22,8 @@ namespace quorbit::bills {
 nlohmann::json billEditor(const FinanceStore& store, const Formatter& formatter, const Bill* bill,
                           const nlohmann::json& preset);
 
-struct FormCheck {
-  nlohmann::json errors = nlohmann::json::object();  // field -> message
-  std::optional<nlohmann::json> input;               // bill input when valid
-};
-FormCheck checkBillForm(const nlohmann::json& form, const FinanceStore& store);
-// The first error as the UserError a save answers.
-[[noreturn]] void refuse(const FormCheck& check);
+// The input is the bill input (billFromInput, updateBill).
+views::FormCheck<nlohmann::json> checkBillForm(const nlohmann::json& form, const FinanceStore& store);
 
 // The pay dialog of a bill: {title, description, dueDate, form {paidDate, amount}}.
 nlohmann::json payDialog(const Bill& bill, const Formatter& formatter);
@@ -35,7 +32,7 @@ struct PayInput {
   std::int64_t amountCents = 0;
 };
 // "Pick a date." at paidDate, "Use an amount like 12,50." at amount.
-PayInput checkPayForm(const nlohmann::json& form);
+views::FormCheck<PayInput> checkPayForm(const nlohmann::json& form);
 
 // The category editor: {title, description, submitLabel, colors, form {name, budget, color}}.
 nlohmann::json categoryEditor(const FinanceStore& store, const Formatter& formatter, const Category* category);
@@ -44,7 +41,8 @@ struct CategoryInput {
   std::string color;
   std::optional<std::int64_t> budgetCents;
 };
-// Name and budget checked with the editor's messages (UserError at the field).
-CategoryInput checkCategoryForm(const nlohmann::json& form, const FinanceStore& store, std::string_view exceptId);
+// The name as the schema and the store take it (no other category's), the budget as typed.
+views::FormCheck<CategoryInput> checkCategoryForm(const nlohmann::json& form, const FinanceStore& store,
+                                                  std::string_view exceptId);
 
 }  // namespace quorbit::bills

@@ -56,16 +56,15 @@ void registerBillEditor(Router& router, session::Session& session, session::Stor
     return bills::billEditor(current, session.formatter(), bill, p.object("preset"));
   });
   router.add("bills.checkForm", [=](const json& params) {
-    const auto check = bills::checkBillForm(Params(params).object("form"), readable());
-    return json{{"valid", check.input.has_value()}, {"errors", check.errors}};
+    return bills::checkBillForm(Params(params).object("form"), readable()).toJson();
   });
   router.add("bills.saveForm", [=](const json& params) {
     const Params p(params);
     const std::string billId = p.optionalText("billId");
     const auto check = bills::checkBillForm(p.object("form"), *store);
-    if (!check.input) bills::refuse(check);
-    const Bill bill = billId.empty() ? store->createBill(bills::billFromInput(*check.input))
-                                     : store->updateBill(billId, *check.input);
+    const json& input = check.validInput();
+    const Bill bill =
+        billId.empty() ? store->createBill(bills::billFromInput(input)) : store->updateBill(billId, input);
     return json{{"id", bill.id}, {"notice", bill.name + (billId.empty() ? " added" : " saved")}};
   });
   router.add("bills.setActive", [=](const json& params) {
@@ -101,7 +100,7 @@ void registerPayments(Router& router, session::Session& session, session::StoreR
     std::optional<std::int64_t> amount;
     std::optional<std::string> paidDate;
     if (p.has("form")) {
-      const auto input = bills::checkPayForm(p.object("form"));
+      const auto input = bills::checkPayForm(p.object("form")).validInput();
       amount = input.amountCents;
       paidDate = input.paidDate;
     }
@@ -137,7 +136,7 @@ void registerCategories(Router& router, session::Session& session, session::Stor
     const Params p(params);
     const std::string id = p.optionalText("categoryId");
     if (!id.empty()) store->getCategory(id);
-    const auto input = bills::checkCategoryForm(p.object("form"), *store, id);
+    const auto input = bills::checkCategoryForm(p.object("form"), *store, id).validInput();
     if (id.empty()) {
       const Category category = store->createCategory(input.name, input.color, input.budgetCents);
       return json{{"id", category.id}, {"notice", "Category “" + category.name + "” added"}};

@@ -165,8 +165,6 @@ void FinanceStore::restorePayment(Payment payment, const std::optional<Bill>& be
 // ---- categories ----
 
 void FinanceStore::checkCategoryName(const std::string& name, std::string_view exceptId) const {
-  if (name.empty()) throw UserError("Give the category a name.", "name");
-  if (texts::charCount(name) > kCategoryNameMax) throw UserError("Keep the name under 40 characters.", "name");
   const std::string key = texts::lowerCase(name);
   for (const auto& category : categories())
     if (category.id != exceptId && texts::lowerCase(category.name) == key)
@@ -178,13 +176,13 @@ Category FinanceStore::createCategory(const std::string& name, const std::string
   categories_.requireUnlocked();
   Category category;
   category.id = stores::newId();
-  category.name = texts::trim(name);
-  checkCategoryName(category.name, "");
+  category.name = name;
   category.color = color.empty() ? std::string(kCategoryColors[categories().size() % kCategoryColors.size()]) : color;
   category.budgetCents = budgetCents;
   category.order = categories_.nextOrder(&Category::order);
   stores::stampCreated(category, clock_);
-  categorySchema().validate(category);
+  categorySchema().validateInput(category);
+  checkCategoryName(category.name, "");
   categories_.commit({category}, {});
   return category;
 }

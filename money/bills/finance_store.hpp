@@ -92,7 +92,8 @@ class FinanceStore : public stores::StoreGroup {
   // Puts the category back; of the earlier bills only their category
   // returns, on bills that still exist and have none now.
   void restoreCategory(Category category, const std::vector<Bill>& bills);
-  // "Give the category a name." and the like, at the field `name`.
+  // Refuses a name another category has, ignoring case, at the field `name`;
+  // the name's own rules (required, its limit) are the schema's.
   void checkCategoryName(const std::string& name, std::string_view exceptId) const;
 
   // The default categories not present yet (names compared ignoring case),

@@ -29,17 +29,16 @@ std::optional<double> readNumber(const std::string& text) {
   return texts::readDecimal(text, texts::DecimalMark::PointOrComma);
 }
 
-FormCheck finish(FormCheck check, nlohmann::json changes) {
-  if (check.errors.empty()) check.changes = std::move(changes);
+// Runs the record's schema on a new draft with the changes; keeps them when
+// neither the form nor the schema refused.
+template <class Record>
+FormCheck finish(FormCheck check, const stores::Schema<Record>& schema, nlohmann::json changes,
+                 const std::vector<std::string_view>& keys, std::initializer_list<views::FieldName> names = {}) {
+  if (views::checkNewDraft(check, schema, changes, keys, names)) check.accept(std::move(changes));
   return check;
 }
 
 }  // namespace
-
-void refuse(const FormCheck& check) {
-  const auto first = check.errors.begin();
-  throw UserError(first.value().get<std::string>(), first.key());
-}
 
 std::optional<std::vector<double>> parseRates(std::string_view typed) {
   std::vector<double> rates;
@@ -73,16 +72,16 @@ FormCheck checkProfileForm(const nlohmann::json& form) {
                           "bic", "invoiceFooter"})
     changes[key] = texts::trim(textOf(form, key));
   const auto term = wholeIn(texts::trim(textOf(form, "paymentTermDays")), 0, 365);
-  if (!term) check.errors["paymentTermDays"] = "Use a number of days from 0 to 365.";
+  if (!term) check.fail("paymentTermDays", "Use a number of days from 0 to 365.");
   const std::string format = texts::trim(textOf(form, "invoiceNumberFormat"));
-  if (!isValidNumberFormat(format) || texts::charCount(format) > 40)
-    check.errors["invoiceNumberFormat"] = "Include {N}, {NN}, {NNN} or {NNNN} for the number.";
+  if (!isValidNumberFormat(format))
+    check.fail("invoiceNumberFormat", "Include {N}, {NN}, {NNN} or {NNNN} for the number.");
   const auto rates = parseRates(textOf(form, "btwRates"));
-  if (!rates) check.errors["btwRates"] = "List rates like 21, 9, 0.";
+  if (!rates) check.fail("btwRates", "List rates like 21, 9, 0.");
   const auto rate = parseOptionalAmount(textOf(form, "defaultHourlyRate"));
-  if (rate.invalid()) check.errors["defaultHourlyRate"] = "Not a valid amount.";
+  if (rate.invalid()) check.fail("defaultHourlyRate", "Not a valid amount.");
   const auto target = wholeIn(texts::trim(textOf(form, "yearlyHoursTarget")), 0, 8784);
-  if (!target) check.errors["yearlyHoursTarget"] = "Use a whole number of hours.";
+  if (!target) check.fail("yearlyHoursTarget", "Use a whole number of hours.");
   changes["paymentTermDays"] = term.value_or(0);
   changes["invoiceNumberFormat"] = format;
   changes["btwRates"] = rates.value_or(std::vector<double>{});
@@ -90,7 +89,8 @@ FormCheck checkProfileForm(const nlohmann::json& form) {
   changes["yearlyHoursTarget"] = target.value_or(0);
   changes["invoiceLanguage"] = textOf(form, "invoiceLanguage") == "en" ? "en" : "nl";
   changes["kor"] = flagOf(form, "kor", false);
-  return finish(std::move(check), std::move(changes));
+  return finish(std::move(check), profileSchema(), std::move(changes), profileInputKeys(),
+                {{"defaultHourlyRateCents", "defaultHourlyRate"}});
 }
 
 nlohmann::json profileForm(const Profile& profile, std::string_view decimalSeparator) {
@@ -123,53 +123,52 @@ FormCheck checkClientForm(const nlohmann::json& form) {
   for (const char* key : {"name", "contactPerson", "email", "phone", "address", "btwNumber"})
     changes[key] = texts::trim(textOf(form, key));
   changes["notes"] = textOf(form, "notes");
-  if (changes["name"].get<std::string>().empty()) check.errors["name"] = "Give the client a name.";
   const auto rate = parseOptionalAmount(textOf(form, "hourlyRate"));
-  if (rate.invalid()) check.errors["hourlyRate"] = "The hourly rate is not a valid amount.";
+  if (rate.invalid()) check.fail("hourlyRate", "The hourly rate is not a valid amount.");
   changes["hourlyRateCents"] = rate.valid() ? nlohmann::json(rate.cents) : nlohmann::json(nullptr);
-  return finish(std::move(check), std::move(changes));
+  return finish(std::move(check), clientSchema(), std::move(changes), clientInputKeys(),
+                {{"hourlyRateCents", "hourlyRate"}});
 }
 
 FormCheck checkTimeForm(const nlohmann::json& form) {
   FormCheck check;
-  const std::string date = textOf(form, "date");
-  if (!texts::isIsoDate(date)) check.errors["date"] = "Pick a date.";
   const auto minutes = parseDuration(textOf(form, "time"));
   if (!minutes || *minutes == 0 || *minutes > kMaxEntryMinutes)
-    check.errors["time"] = "Type the time like 1:30, 1,5 or 90m.";
-  return finish(std::move(check), {{"date", date},
-                                   {"minutes", minutes.value_or(0)},
-                                   {"clientId", idOrNull(textOf(form, "clientId"))},
-                                   {"project", texts::trim(textOf(form, "project"))},
-                                   {"description", texts::trim(textOf(form, "description"))},
-                                   {"billable", flagOf(form, "billable", true)}});
+    check.fail("time", "Type the time like 1:30, 1,5 or 90m.");
+  return finish(std::move(check), timeEntrySchema(),
+                {{"date", textOf(form, "date")},
+                 {"minutes", minutes.value_or(0)},
+                 {"clientId", idOrNull(textOf(form, "clientId"))},
+                 {"project", texts::trim(textOf(form, "project"))},
+                 {"description", texts::trim(textOf(form, "description"))},
+                 {"billable", flagOf(form, "billable", true)}},
+                timeEntryInputKeys(), {{"minutes", "time"}});
 }
 
 FormCheck checkExpenseForm(const nlohmann::json& form) {
   FormCheck check;
-  const std::string date = textOf(form, "date");
-  if (!texts::isIsoDate(date)) check.errors["date"] = "Pick a date.";
   const auto amount = parseAmount(textOf(form, "amount"));
   const std::string btwText = texts::trim(textOf(form, "btw"));
   const auto btw = btwText.empty() ? std::optional<std::int64_t>(0) : parseAmount(btwText);
-  if (!amount)
-    check.errors["amount"] = "Type the amount you paid, including BTW.";
-  else if (!btw)
-    check.errors["amount"] = "The BTW is not a valid amount.";
+  if (!amount) check.fail("amount", "Type the amount you paid, including BTW.");
+  if (!btw) check.fail("btw", "The BTW is not a valid amount.");
   const std::string rateText = textOf(form, "btwRate");
   const auto rate = rateText == "other" ? std::nullopt : readNumber(rateText);
   std::string category = textOf(form, "category");
   if (std::find(kExpenseCategories.begin(), kExpenseCategories.end(), category) == kExpenseCategories.end())
     category = "Other";
-  return finish(std::move(check), {{"date", date},
-                                   {"supplier", texts::trim(textOf(form, "supplier"))},
-                                   {"description", texts::trim(textOf(form, "description"))},
-                                   {"amountCents", amount.value_or(0)},
-                                   {"btwCents", btw.value_or(0)},
-                                   {"btwRate", rate ? nlohmann::json(*rate) : nlohmann::json(nullptr)},
-                                   {"category", category},
-                                   {"paymentId", idOrNull(textOf(form, "paymentId"))},
-                                   {"notes", textOf(form, "notes")}});
+  // The BTW is compared with the amount only when both were read.
+  return finish(std::move(check), expenseSchema(),
+                {{"date", textOf(form, "date")},
+                 {"supplier", texts::trim(textOf(form, "supplier"))},
+                 {"description", texts::trim(textOf(form, "description"))},
+                 {"amountCents", amount.value_or(0)},
+                 {"btwCents", amount ? btw.value_or(0) : 0},
+                 {"btwRate", rate ? nlohmann::json(*rate) : nlohmann::json(nullptr)},
+                 {"category", category},
+                 {"paymentId", idOrNull(textOf(form, "paymentId"))},
+                 {"notes", textOf(form, "notes")}},
+                expenseInputKeys(), {{"amountCents", "amount"}, {"btwCents", "btw"}});
 }
 
 }  // namespace quorbit::business

@@ -1,23 +1,20 @@
 #pragma once
 // The business dialogs' forms as typed (numbers and amounts as text): each
-// check answers a message per field and, when valid, the record changes to
-// store. The screens only show what these say.
+// check reads what the form owns (amounts, rates, durations) and runs the
+// record's schema on the draft, answering a message per field and, when
+// valid, the record changes to store. The screens only show what these say.
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "core/views/form_check.hpp"
 #include "money/business/business_records.hpp"
 
 namespace quorbit::business {
 
-struct FormCheck {
-  nlohmann::json errors = nlohmann::json::object();  // field -> message
-  std::optional<nlohmann::json> changes;             // when valid
-  nlohmann::json toJson() const { return {{"valid", changes.has_value()}, {"errors", errors}}; }
-};
-// The first message as the refusal a save answers (at its field).
-[[noreturn]] void refuse(const FormCheck& check);
+// The input is the record changes the store's save merges.
+using FormCheck = views::FormCheck<nlohmann::json>;
 
 // Rates typed as "21; 9 ,0 21%": split at commas, semicolons and spaces.
 std::optional<std::vector<double>> parseRates(std::string_view typed);

@@ -149,18 +149,14 @@ void registerProfileAndClients(Router& router, session::StoreRef<BusinessStore> 
   // params: form, logo {changed, file}.
   router.add("business.saveProfileForm", [=](const json& params) {
     const Params p(params);
-    const auto check = checkProfileForm(p.object("form"));
-    if (!check.changes) throw UserError("Check the highlighted fields.");
-    store->saveProfile(*check.changes, fileChangeOf(p.object("logo")));
+    store->saveProfile(checkProfileForm(p.object("form")).validInput(), fileChangeOf(p.object("logo")));
     return json{{"notice", "Business profile saved"}};
   });
   // params: clientId (editing), form.
   router.add("business.saveClientForm", [=](const json& params) {
     const Params p(params);
     const std::string id = p.optionalText("clientId");
-    const auto check = checkClientForm(p.object("form"));
-    if (!check.changes) refuse(check);
-    const Client client = store->saveClient(id, *check.changes);
+    const Client client = store->saveClient(id, checkClientForm(p.object("form")).validInput());
     return json{{"id", client.id}, {"notice", id.empty() ? "Client “" + client.name + "” added" : "Client saved"}};
   });
   router.add("business.setClientArchived", [=](const json& params) {
@@ -189,9 +185,7 @@ void registerTime(Router& router, session::Session& session, session::StoreRef<B
   router.add("business.saveTimeForm", [=](const json& params) {
     const Params p(params);
     const std::string id = p.optionalText("entryId");
-    const auto check = checkTimeForm(p.object("form"));
-    if (!check.changes) refuse(check);
-    const TimeEntry entry = store->saveTimeEntry(id, *check.changes);
+    const TimeEntry entry = store->saveTimeEntry(id, checkTimeForm(p.object("form")).validInput());
     return json{{"notice", id.empty() ? formatDuration(entry.minutes) + " h added" : "Time entry saved"}};
   });
   router.add("business.deleteTimeEntry", [=](const json& params) {
@@ -316,9 +310,7 @@ void registerExpenses(Router& router, session::StoreRef<BusinessStore> store) {
   router.add("business.saveExpenseForm", [=](const json& params) {
     const Params p(params);
     const std::string id = p.optionalText("expenseId");
-    const auto check = checkExpenseForm(p.object("form"));
-    if (!check.changes) refuse(check);
-    store->saveExpense(id, *check.changes, fileChangeOf(p.object("receipt")));
+    store->saveExpense(id, checkExpenseForm(p.object("form")).validInput(), fileChangeOf(p.object("receipt")));
     return json{{"notice", id.empty() ? "Expense added" : "Expense saved"}};
   });
   router.add("business.deleteExpense", [=](const json& params) {

@@ -179,3 +179,15 @@ TEST_F(BusinessStoreOps, ExpensesKeepBtwWithinTheAmountAndTheirReceipt) {
   EXPECT_EQ(again->getExpense(saved.id).btwCents, 2100);
   EXPECT_TRUE(again->findFile(*saved.receiptFileId));
 }
+
+// A limit refuses what the user types, never a record another device wrote:
+// a longer client name arrives readable and stays so after a reload.
+TEST_F(BusinessStoreOps, LimitsRefuseTypedTextButNeverMakeAStoredRecordUnreadable) {
+  const std::string longName(121, 'x');
+  EXPECT_EQ(userErrorOf([&] { store->saveClient("", {{"name", longName}}); }), "Keep the name under 120 characters.");
+  store->importJson("bizClients", nlohmann::json::array({{{"id", "c1"}, {"name", longName}}}));
+  const auto again = reloaded();
+  ASSERT_TRUE(again->findClient("c1"));
+  EXPECT_EQ(again->findClient("c1")->name, longName);
+  EXPECT_EQ(again->unreadable(), 0);
+}

@@ -46,7 +46,7 @@ ChecklistTemplate ChecklistsStore::createTemplate(TemplateInput input) {
   if (created.sections.empty()) created.sections.push_back(TemplateSection{stores::newId(), "", {}});
   created.schedule = std::move(input.schedule);
   stores::stampCreated(created, clock_);
-  templateSchema().validate(created);
+  templateSchema().validateInput(created);
   created.order = templates_.nextOrder(&ChecklistTemplate::order);
   templates_.commit({created}, {});
   return created;

@@ -62,10 +62,11 @@ const stores::Schema<Deadline>& deadlineSchema() {
       &Deadline::id,
       {
           text("title", &Deadline::title)
+              .labelled("name")
               .trim()
               .required("Give the deadline a name.")
-              .maxLength(kTitleMax, "Keep the name under 120 characters."),
-          text("notes", &Deadline::notes).trim().maxLength(kNotesMax, "Keep the notes under 2,000 characters."),
+              .maxLength(kTitleMax),
+          text("notes", &Deadline::notes).trim().maxLength(kNotesMax),
           oneOf("category", &Deadline::category, categoryKeys()).fallback("other"),
           text("date", &Deadline::date).required("Choose a date.").date("Choose a date."),
           oneOf("repeatUnit", &Deadline::repeatUnit, {"none", "week", "month", "year"}),

@@ -23,20 +23,6 @@ constexpr int kPresets[] = {0, 1, 3, 7, 14, 30, 60, 90};
 
 bool isUnit(std::string_view unit) { return unit == "none" || unit == "week" || unit == "month" || unit == "year"; }
 
-std::optional<std::int64_t> interval(const std::string& typed, std::string& error) {
-  std::int64_t n = 0;
-  switch (texts::readWholeNumber(typed, n)) {
-    case texts::TypedNumber::Empty:
-    case texts::TypedNumber::NotANumber: error = "Enter a number."; return std::nullopt;
-    case texts::TypedNumber::NotWhole: error = "Use a whole number."; return std::nullopt;
-    case texts::TypedNumber::TooLarge: error = "At most 99."; return std::nullopt;
-    case texts::TypedNumber::Whole: break;
-  }
-  if (n < 1) error = "At least 1.";
-  if (n > kIntervalMax) error = "At most 99.";
-  return error.empty() ? std::optional(n) : std::nullopt;
-}
-
 json pickerState(const std::vector<int>& values, json error) {
   std::set<int> shown(std::begin(kPresets), std::end(kPresets));
   shown.insert(values.begin(), values.end());
@@ -87,34 +73,34 @@ json deadlineEditor(const DeadlinesContext& context, const Deadline* d, const st
 FormCheck checkForm(const json& form) {
   FormCheck check;
   DeadlineInput input;
-  input.title = texts::trim(textOrNumberOf(form, "title"));
-  if (input.title.empty())
-    check.errors["title"] = "Give the deadline a name.";
-  else if (texts::charCount(input.title) > kTitleMax)
-    check.errors["title"] = "Keep the name under 120 characters.";
-  input.notes = texts::trim(textOrNumberOf(form, "notes"));
-  if (texts::charCount(input.notes) > kNotesMax) check.errors["notes"] = "Keep the notes under 2,000 characters.";
+  input.title = textOrNumberOf(form, "title");
+  input.notes = textOrNumberOf(form, "notes");
   input.date = textOrNumberOf(form, "date");
-  if (!texts::isIsoDate(input.date)) check.errors["date"] = "Choose a date.";
   input.category = std::string(categoryOf(textOrNumberOf(form, "category")).key);
   input.repeatUnit = textOrNumberOf(form, "repeatUnit");
   if (!isUnit(input.repeatUnit)) input.repeatUnit = "none";
   if (input.repeatUnit != "none") {
-    std::string error;
-    const auto n = interval(texts::trim(textOrNumberOf(form, "repeatInterval")), error);
-    if (n) input.repeatInterval = *n;
-    if (!error.empty()) check.errors["repeatInterval"] = error;
+    const views::WholeNumberRule rule{1, kIntervalMax, "At least 1.", "At most 99."};
+    if (const auto n = views::wholeNumberIn(check, form, "repeatInterval", rule)) input.repeatInterval = *n;
     check.everyUnit = input.repeatUnit + (input.repeatInterval == 1 ? "" : "s");
   }
   input.reminderDays = leadDaysFromJson(form.value("reminderDays", json::array()));
   input.noteIds = idsOf(form, "noteIds");
   input.taskIds = idsOf(form, "taskIds");
-  if (check.errors.empty()) check.input = std::move(input);
+  // The name, notes and date as the deadline's schema takes them.
+  if (const auto deadline =
+          views::checkNewDraft(check, deadlineSchema(), inputChanges(input), {"title", "notes", "date"})) {
+    input.title = deadline->title;
+    input.notes = deadline->notes;
+    check.accept(std::move(input));
+  }
   return check;
 }
 
 json toJson(const FormCheck& check) {
-  return {{"valid", check.input.has_value()}, {"errors", check.errors}, {"everyUnit", check.everyUnit}};
+  json answer = check.toJson();
+  answer["everyUnit"] = check.everyUnit;
+  return answer;
 }
 
 json inputChanges(const DeadlineInput& input) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/views/form_check.hpp"
 #include "planning/deadlines/deadlines_views.hpp"
 
 namespace quorbit::deadlines {
@@ -14,10 +15,8 @@ namespace quorbit::deadlines {
 // For a new deadline (deadline null; `title` preset from the palette) or for editing one.
 nlohmann::json deadlineEditor(const DeadlinesContext& context, const Deadline* deadline, const std::string& title);
 
-struct FormCheck {
-  nlohmann::json errors = nlohmann::json::object();  // field -> message
-  std::optional<DeadlineInput> input;                // when valid
-  std::string everyUnit;                             // "week" / "weeks" after the interval
+struct FormCheck : views::FormCheck<DeadlineInput> {
+  std::string everyUnit;  // "week" / "weeks" after the interval
 };
 // form: {title, date, category, repeatUnit, repeatInterval (as typed),
 // reminderDays, notes, noteIds, taskIds}.

@@ -14,14 +14,6 @@ using deadlines::DeadlinesStore;
 
 constexpr const char* kNoDeadline = "That deadline no longer exists.";
 
-json deadlinesSavedInput(const deadlines::FormCheck& check) {
-  if (!check.input) {
-    const auto first = check.errors.begin();
-    throw UserError(first.value().get<std::string>(), first.key());
-  }
-  return deadlines::inputChanges(*check.input);
-}
-
 std::vector<int> valuesOf(const json& list) {
   std::vector<int> out;
   for (const auto& value : list)
@@ -53,8 +45,7 @@ void registerDeadlinesOperations(Router& router, session::Session& session, sess
   // ---- operations ----
   router.add("deadlines.create", [=](const json& params) {
     const auto check = deadlines::checkForm(Params(params).object("deadline"));
-    deadlinesSavedInput(check);
-    return deadlines::deadlineSchema().toJson(store->createDeadline(*check.input));
+    return deadlines::deadlineSchema().toJson(store->createDeadline(check.validInput()));
   });
   // params: id, changes {title, notes, category, date, repeatUnit, repeatInterval, reminderDays, noteIds, taskIds}.
   router.add("deadlines.update", [=](const json& params) {
@@ -134,12 +125,12 @@ void registerDialog(Router& router, session::StoreRef<DeadlinesStore> store, con
     const Params p(params);
     const std::string id = p.optionalText("deadlineId");
     const auto check = deadlines::checkForm(p.object("form"));
-    const json changes = deadlinesSavedInput(check);
+    const deadlines::DeadlineInput& input = check.validInput();
     if (!id.empty()) {
-      store->updateDeadline(id, changes);
+      store->updateDeadline(id, deadlines::inputChanges(input));
       return json{{"id", id}, {"notice", "Deadline saved"}};
     }
-    const Deadline d = store->createDeadline(*check.input);
+    const Deadline d = store->createDeadline(input);
     return json{{"id", d.id}, {"notice", "Deadline “" + d.title + "” added"}};
   });
 }

@@ -79,13 +79,8 @@ const stores::Schema<Goal>& goalSchema() {
       "goal",
       &Goal::id,
       {
-          text("title", &Goal::title)
-              .trim()
-              .required("Give the goal a name.")
-              .maxLength(kTitleMax, "Keep the name under 120 characters."),
-          text("description", &Goal::description)
-              .trim()
-              .maxLength(kDescriptionMax, "Keep the description under 2,000 characters."),
+          text("title", &Goal::title).labelled("name").trim().required("Give the goal a name.").maxLength(kTitleMax),
+          text("description", &Goal::description).trim().maxLength(kDescriptionMax),
           optionalText("deadline", &Goal::deadline).date("Pick a valid deadline."),
           text("color", &Goal::color).format(isGoalColor).fallback("#0A84FF").defaultValue("#0A84FF"),
           textList("taskIds", &Goal::taskIds).unique(),

@@ -97,22 +97,14 @@ json goalEditor(const GoalsContext& context, const Goal* goal, const std::string
 GoalFormCheck checkGoalForm(const json& form) {
   GoalFormCheck check;
   GoalInput input;
-  input.title = texts::trim(textOrNumberOf(form, "title"));
-  if (input.title.empty())
-    check.errors["title"] = "Give the goal a name.";
-  else if (texts::charCount(input.title) > kTitleMax)
-    check.errors["title"] = "Keep the name under 120 characters.";
-  input.description = texts::trim(textOrNumberOf(form, "description"));
-  if (texts::charCount(input.description) > kDescriptionMax)
-    check.errors["description"] = "Keep the description under 2,000 characters.";
+  input.title = textOrNumberOf(form, "title");
+  input.description = textOrNumberOf(form, "description");
   input.timeframe = labelOf(kTimeframes, textOrNumberOf(form, "timeframe")).value;
   input.startDate = input.timeframe == "none" ? std::nullopt : optionalOf(form, "startDate");
   input.deadline = optionalOf(form, "deadline");
   if ((input.startDate && !texts::isIsoDate(*input.startDate)) ||
       (input.deadline && !texts::isIsoDate(*input.deadline)))
-    check.errors["deadline"] = "Pick a valid date.";
-  else if (input.startDate && input.deadline && *input.startDate > *input.deadline)
-    check.errors["deadline"] = "The end date is before the start date.";
+    check.fail("deadline", "Pick a valid date.");
   input.areaId = optionalOf(form, "areaId");
   input.parentId = optionalOf(form, "parentId");
   input.dreamId = optionalOf(form, "dreamId");
@@ -122,7 +114,15 @@ GoalFormCheck checkGoalForm(const json& form) {
   if (std::find(kColors.begin(), kColors.end(), input.color) == kColors.end()) input.color = std::string(kColors[0]);
   input.taskIds = idsOf(form, "taskIds");
   input.habitIds = idsOf(form, "habitIds");
-  if (check.errors.empty()) check.input = std::move(input);
+  // The name, description and (once they read as dates) the time frame as
+  // the goal's schema takes them.
+  std::vector<std::string_view> keys = {"title", "description"};
+  if (!check.failed("deadline")) keys.insert(keys.end(), {"timeframe", "startDate", "deadline"});
+  if (const auto goal = views::checkNewDraft(check, goalSchema(), goalChanges(input), keys)) {
+    input.title = goal->title;
+    input.description = goal->description;
+    check.accept(std::move(input));
+  }
   return check;
 }
 

@@ -7,16 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/views/form_check.hpp"
 #include "planning/goals/goal_display.hpp"
 
 namespace quorbit::goals {
 
 // ---- goal ----
 nlohmann::json goalEditor(const GoalsContext& context, const Goal* goal, const std::string& typedTitle);
-struct GoalFormCheck {
-  nlohmann::json errors = nlohmann::json::object();  // field -> message
-  std::optional<GoalInput> input;                    // when valid
-};
+using GoalFormCheck = views::FormCheck<GoalInput>;
 GoalFormCheck checkGoalForm(const nlohmann::json& form);
 // The input as a goal update (every field the dialog edits).
 nlohmann::json goalChanges(const GoalInput& input);

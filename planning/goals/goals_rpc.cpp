@@ -101,10 +101,8 @@ void registerViewsAndEditor(Router& router, session::Session& session, session::
     return goals::goalEditor(context, goalId.empty() ? nullptr : &context.goals().getGoal(goalId),
                              p.optionalText("title"));
   });
-  router.add("goals.checkForm", [=](const json& params) {
-    const auto check = goals::checkGoalForm(Params(params).object("form"));
-    return json{{"valid", check.input.has_value()}, {"errors", check.errors}};
-  });
+  router.add("goals.checkForm",
+             [=](const json& params) { return goals::checkGoalForm(Params(params).object("form")).toJson(); });
   // params: form, changed (timeframe | startDate | deadline).
   router.add("goals.timeframe", [=, &session](const json& params) {
     const Params p(params);
@@ -114,16 +112,13 @@ void registerViewsAndEditor(Router& router, session::Session& session, session::
   router.add("goals.saveForm", [=](const json& params) {
     const Params p(params);
     const std::string goalId = p.optionalText("goalId");
-    auto check = goals::checkGoalForm(p.object("form"));
-    if (!check.input) {
-      const auto first = check.errors.begin();
-      throw UserError(first.value().get<std::string>(), first.key());
-    }
+    const auto check = goals::checkGoalForm(p.object("form"));
+    const goals::GoalInput& input = check.validInput();
     if (!goalId.empty()) {
-      store->updateGoal(goalId, goals::goalChanges(*check.input));
+      store->updateGoal(goalId, goals::goalChanges(input));
       return json{{"id", goalId}, {"created", false}, {"notice", "Goal saved"}};
     }
-    const Goal goal = store->createGoal(std::move(*check.input));
+    const Goal goal = store->createGoal(input);
     return json{{"id", goal.id}, {"created", true}, {"notice", "Goal “" + goal.title + "” added"}};
   });
 }

@@ -64,7 +64,7 @@ Goal GoalsStore::createGoal(GoalInput input) {
   goal.checkinDay = input.checkinDay;
   goal.order = goals_.nextOrder(&Goal::order);
   stores::stampCreated(goal, clock_);
-  goalSchema().validate(goal);
+  goalSchema().validateInput(goal);
   checkParent(goal);
   goals_.commit({goal}, {});
   return goal;

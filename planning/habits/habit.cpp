@@ -55,9 +55,12 @@ const stores::Schema<Habit>& habitSchema() {
       "habit",
       &Habit::id,
       {
-          text("name", &Habit::name).trim().required("Give the habit a name."),
+          text("name", &Habit::name).trim().required("Give the habit a name.").maxLength(kNameMax),
           text("icon", &Habit::icon).trim().defaultValue("✅"),
-          text("color", &Habit::color).format(texts::isHexColor).fallback("#30D158").defaultValue("#30D158"),
+          text("color", &Habit::color)
+              .format(texts::isHexColor, "Pick a colour.")
+              .fallback("#30D158")
+              .defaultValue("#30D158"),
           tagged("schedule", &Habit::schedule, "type", &Schedule::type,
                  {{"daily", dailySchedule()}, {"weekdays", weekdaysSchedule()}, {"perWeek", perWeekSchedule()}}),
           textList("completions", &Habit::completions).each(looksLikeDate).sorted().unique(),

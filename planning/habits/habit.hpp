@@ -12,7 +12,8 @@
 
 namespace quorbit::habits {
 
-// What the dialog allows; records from sync or import are never refused for them.
+// The name's limit refuses outside input only (see TextRules); the icon's is
+// the dialog's, which offers only short ones.
 inline constexpr std::size_t kNameMax = 60;
 inline constexpr std::size_t kIconMax = 8;
 inline constexpr int kTimesMin = 1;

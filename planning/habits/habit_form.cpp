@@ -1,7 +1,5 @@
 #include "planning/habits/habit_form.hpp"
 
-#include <algorithm>
-
 #include "core/text/formats.hpp"
 #include "core/text/unicode.hpp"
 #include "core/views/form_values.hpp"
@@ -57,50 +55,47 @@ json habitEditor(const HabitsStore& store, const Habit* habit, int weekStartsOn)
 
 FormCheck checkForm(const json& form, int weekStartsOn) {
   FormCheck check;
-  HabitInput input;
-  input.name = texts::trim(textOf(form, "name"));
-  if (input.name.empty())
-    check.errors["name"] = "Give the habit a name.";
-  else if (texts::charCount(input.name) > kNameMax)
-    check.errors["name"] = "Keep the name under 60 characters.";
-  input.icon = texts::trim(textOf(form, "icon"));
-  if (input.icon.empty() || texts::charCount(input.icon) > kIconMax) check.errors["icon"] = "Pick an icon.";
-  input.color = textOf(form, "color");
-  if (!texts::isHexColor(input.color)) check.errors["color"] = "Pick a colour.";
-
-  input.schedule.type = textOf(form, "type");
-  if (input.schedule.type == "weekdays") {
-    if (auto days = form.find("days"); days != form.end() && days->is_array())
-      for (const auto& day : *days)
-        if (const auto n = texts::wholeNumber(day); n && *n >= 1 && *n <= 7) input.schedule.days.push_back(int(*n));
-    std::sort(input.schedule.days.begin(), input.schedule.days.end());
-    input.schedule.days.erase(std::unique(input.schedule.days.begin(), input.schedule.days.end()),
-                              input.schedule.days.end());
-    if (input.schedule.days.empty()) check.errors["days"] = "Pick at least one day.";
-  } else if (input.schedule.type == "perWeek") {
+  // The form owns its choices: the icon offered, and the schedule's type,
+  // which picks the field it sends. The habit's own rules are the schema's.
+  const std::string icon = texts::trim(textOf(form, "icon"));
+  if (icon.empty() || texts::charCount(icon) > kIconMax) check.fail("icon", "Pick an icon.");
+  json schedule = {{"type", textOf(form, "type")}};
+  if (schedule["type"] == "weekdays") {
+    schedule["days"] = form.contains("days") ? form["days"] : json::array();
+  } else if (schedule["type"] == "perWeek") {
     const auto times = form.contains("times") ? texts::wholeNumber(form["times"]) : std::nullopt;
-    input.schedule.times = times.value_or(0);
-    if (input.schedule.times < kTimesMin)
-      check.errors["times"] = "At least once a week.";
-    else if (input.schedule.times > kTimesMax)
-      check.errors["times"] = "At most 7 times a week.";
-    check.timesText = timesText(input.schedule.times);
+    schedule["times"] = times.value_or(0);
+    check.timesText = timesText(times.value_or(0));
   } else {
-    input.schedule.type = "daily";
+    schedule["type"] = "daily";
   }
-  if (!check.errors.contains("days") && !check.errors.contains("times"))
-    check.summary = scheduleLabel(input.schedule, weekStartsOn) + ". " +
-                    (input.schedule.type == "perWeek" ? "Your streak counts weeks in which you reach the target."
+  const std::initializer_list<views::FieldName> scheduleField = {
+      {"schedule", schedule["type"] == "weekdays" ? "days" : "times"}};
+
+  // The schedule is checked on a named draft, so its message and summary
+  // show while the name is still empty.
+  Habit draft;
+  draft.id = "draft";
+  draft.name = "draft";
+  if (auto scheduled =
+          views::checkDraft(check, habitSchema(), draft, {{"schedule", schedule}}, {"schedule"}, scheduleField)) {
+    draft.schedule = scheduled->schedule;
+    check.summary = scheduleLabel(draft.schedule, weekStartsOn) + ". " +
+                    (draft.schedule.type == "perWeek" ? "Your streak counts weeks in which you reach the target."
                                                       : "Your streak counts the scheduled days in a row you do it.");
-  if (check.errors.empty()) check.input = std::move(input);
+  }
+  draft.name.clear();
+  const json named = {{"name", textOf(form, "name")}, {"icon", icon}, {"color", textOf(form, "color")}};
+  if (auto habit = views::checkDraft(check, habitSchema(), draft, named, {"name", "icon", "color"}))
+    check.accept({habit->name, habit->icon, habit->color, habit->schedule});
   return check;
 }
 
 json toJson(const FormCheck& check) {
-  return {{"valid", check.input.has_value()},
-          {"errors", check.errors},
-          {"summary", check.summary},
-          {"timesText", check.timesText}};
+  json answer = check.toJson();
+  answer["summary"] = check.summary;
+  answer["timesText"] = check.timesText;
+  return answer;
 }
 
 json inputChanges(const HabitInput& input) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/views/form_check.hpp"
 #include "planning/habits/habits_store.hpp"
 
 namespace quorbit::habits {
@@ -13,9 +14,7 @@ namespace quorbit::habits {
 // The editor answer for a new habit (habit null) or for editing one.
 nlohmann::json habitEditor(const HabitsStore& store, const Habit* habit, int weekStartsOn);
 
-struct FormCheck {
-  nlohmann::json errors = nlohmann::json::object();  // field -> message
-  std::optional<HabitInput> input;                   // when valid
+struct FormCheck : views::FormCheck<HabitInput> {
   nlohmann::json summary = nullptr;
   std::string timesText;
 };

@@ -14,14 +14,6 @@ using habits::HabitsStore;
 constexpr const char* kNoHabit = "That habit no longer exists.";
 constexpr const char* kHabitsNotLoaded = "Couldn't load your habits.";
 
-json habitsSavedInput(const habits::FormCheck& check) {
-  if (!check.input) {
-    const auto first = check.errors.begin();
-    throw UserError(first.value().get<std::string>(), first.key());
-  }
-  return habits::inputChanges(*check.input);
-}
-
 void registerHabitsViews(Router& router, const auto& viewContext) {
   // ---- views ----
   // params: width (the card's, once measured).
@@ -89,12 +81,12 @@ void registerHabitsEditor(Router& router, session::StoreRef<HabitsStore> store, 
     const Params p(params);
     const std::string habitId = p.optionalText("habitId");
     const auto check = habits::checkForm(p.object("form"), weekStartsOn());
-    const json changes = habitsSavedInput(check);
+    const habits::HabitInput& input = check.validInput();
     if (!habitId.empty()) {
-      store->updateHabit(habitId, changes);
+      store->updateHabit(habitId, habits::inputChanges(input));
       return json{{"id", habitId}, {"notice", "Habit saved"}};
     }
-    const Habit habit = store->createHabit(*check.input);
+    const Habit habit = store->createHabit(input);
     return json{{"id", habit.id}, {"notice", "Habit “" + habit.name + "” added"}};
   });
 }

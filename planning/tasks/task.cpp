@@ -34,8 +34,8 @@ const stores::Schema<Task>& taskSchema() {
       "task",
       &Task::id,
       {
-          text("title", &Task::title).trim().required("Give the task a title."),
-          text("notes", &Task::notes).trim(),
+          text("title", &Task::title).trim().required("Give the task a title.").maxLength(kTitleMax),
+          text("notes", &Task::notes).trim().maxLength(kNotesMax),
           optionalText("listId", &Task::listId).trim(),
           oneOf("priority", &Task::priority, {"none", "low", "medium", "high"}),
           tags("tags", &Task::tags),

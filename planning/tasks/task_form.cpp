@@ -17,28 +17,6 @@ namespace {
 
 using views::textOf;
 
-// A whole number typed into a field, or the editor's message for it.
-std::optional<std::int64_t> wholeNumber(const std::string& typed, std::int64_t max, const char* maxMessage,
-                                        std::string& error) {
-  std::int64_t number = 0;
-  switch (texts::readWholeNumber(typed, number)) {
-    case texts::TypedNumber::Empty:
-    case texts::TypedNumber::NotANumber: error = "Enter a number."; return std::nullopt;
-    case texts::TypedNumber::NotWhole: error = "Use a whole number."; return std::nullopt;
-    case texts::TypedNumber::TooLarge: error = maxMessage; return std::nullopt;
-    case texts::TypedNumber::Whole: break;
-  }
-  if (number < 1) {
-    error = "Use 1 or more.";
-    return std::nullopt;
-  }
-  if (number > max) {
-    error = maxMessage;
-    return std::nullopt;
-  }
-  return number;
-}
-
 // The editor's choice lists, as the page shows them; the checks below accept
 // the same values.
 struct Choice {
@@ -148,27 +126,20 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
   FormCheck check;
   auto& errors = check.errors;
   if (!form.is_object()) {
-    errors["title"] = "Give the task a title.";
+    check.fail("title", "Give the task a title.");
     return check;
   }
-  const std::string title = texts::trim(textOf(form, "title"));
-  if (title.empty())
-    errors["title"] = "Give the task a title.";
-  else if (texts::charCount(title) > kTitleMax)
-    errors["title"] = "Keep the title under 200 characters.";
-  const std::string notes = texts::trim(textOf(form, "notes"));
-  if (texts::charCount(notes) > kNotesMax) errors["notes"] = "Notes can be at most 5000 characters.";
 
   std::string dueDate = textOf(form, "dueDate");
-  if (!dueDate.empty() && !texts::isIsoDate(dueDate)) errors["dueDate"] = "Pick a valid date.";
+  if (!dueDate.empty() && !texts::isIsoDate(dueDate)) check.fail("dueDate", "Pick a valid date.");
   std::optional<std::string> time;
   const std::string typedTime = texts::trim(textOf(form, "time"));
   if (!typedTime.empty()) {
     time = parseTimeOfDay(typedTime);
     if (!time)
-      errors["time"] = "Use a time like 14:30.";
+      check.fail("time", "Use a time like 14:30.");
     else if (dueDate.empty())
-      errors["time"] = "Pick a date before adding a time.";
+      check.fail("time", "Pick a date before adding a time.");
     else
       check.timeText = formatter.formatTime(*time);
   }
@@ -178,7 +149,7 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
     for (const auto& tag : *found)
       if (tag.is_string()) tags.push_back(texts::cutToChars(texts::trim(tag.get<std::string>()), kTagMax));
   tags = texts::normalizeTags(tags);
-  if (tags.size() > kMaxTags) errors["tags"] = "Use at most 20 tags.";
+  if (tags.size() > kMaxTags) check.fail("tags", "Use at most 20 tags.");
 
   nlohmann::json subtasks = nlohmann::json::array();
   if (auto found = form.find("subtasks"); found != form.end() && found->is_array())
@@ -190,7 +161,7 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
     subtasks.push_back({{"title", extra}, {"done", false}});
   for (const auto& s : subtasks)
     if (texts::charCount(texts::trim(s["title"].get<std::string>())) > kTitleMax)
-      errors["subtasks"] = "Keep subtasks under 200 characters.";
+      check.fail("subtasks", "Keep subtasks under 200 characters.");
 
   // The repeat rule.
   const std::string repeat = textOf(form, "repeat");
@@ -202,11 +173,8 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
     if (repeat == "custom") {
       freq = textOf(form, "unit");
       if (!isFreq(freq)) freq = "weekly";
-      std::string error;
-      if (auto n = wholeNumber(textOf(form, "interval"), 365, "Use 365 or less.", error))
+      if (auto n = views::wholeNumberIn(check, form, "interval", {1, 365, "Use 1 or more.", "Use 365 or less."}))
         interval = *n;
-      else
-        errors["interval"] = error;
       if (freq == "weekly")
         if (auto found = form.find("weekdays"); found != form.end() && found->is_array())
           for (const auto& d : *found)
@@ -216,41 +184,31 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
     } else if (!isFreq(freq)) {
       freq = "daily";
     }
-    if (dueDate.empty()) errors["dueDate"] = "Repeating tasks need a start date.";
+    if (dueDate.empty()) check.fail("dueDate", "Repeating tasks need a start date.");
     nlohmann::json end{{"type", "never"}};
     const std::string endType = textOf(form, "endType");
     if (endType == "onDate") {
       const std::string endDate = textOf(form, "endDate");
       if (!texts::isIsoDate(endDate))
-        errors["endDate"] = "Pick an end date.";
+        check.fail("endDate", "Pick an end date.");
       else if (!dueDate.empty() && endDate < dueDate)
-        errors["endDate"] = "The end date must be on or after the due date.";
+        check.fail("endDate", "The end date must be on or after the due date.");
       end = {{"type", "onDate"}, {"date", endDate}};
     } else if (endType == "afterCount") {
-      std::string error;
-      if (auto n = wholeNumber(textOf(form, "endCount"), 999, "Use 999 or less.", error))
+      if (auto n = views::wholeNumberIn(check, form, "endCount", {1, 999, "Use 1 or more.", "Use 999 or less."}))
         end = {{"type", "afterCount"}, {"count", *n}};
-      else
-        errors["endCount"] = error;
     }
     recurrence = {{"freq", freq}, {"interval", interval}, {"weekdays", weekdays}, {"end", end}};
     if ((freq == "monthly" || freq == "yearly") && !dueDate.empty())
       if (auto day = anchorDay(dueDate, freq, interval, editing)) recurrence["anchorDay"] = *day;
   }
 
-  if (!errors.empty()) return check;
-  if (!recurrence.is_null()) {
-    const Recurrence rule = recurrenceFromJson(recurrence);
-    check.recurrenceLine = recurrenceText(rule, formatter.settings().weekStartsOn,
-                                          [&](std::string_view d) { return formatter.formatDate(d); }) +
-                           ". When you complete it, the next one is created automatically.";
-  }
   std::string priority = textOf(form, "priority");
   if (priority.empty()) priority = "none";
   const std::string listId = textOf(form, "listId");
-  check.input = nlohmann::json{
-      {"title", title},
-      {"notes", notes},
+  nlohmann::json input{
+      {"title", textOf(form, "title")},
+      {"notes", textOf(form, "notes")},
       {"listId", listId.empty() ? nlohmann::json(nullptr) : nlohmann::json(listId)},
       {"priority", priority},
       {"tags", tags},
@@ -259,15 +217,27 @@ FormCheck checkForm(const nlohmann::json& form, const Formatter& formatter, cons
       {"recurrence", dueDate.empty() ? nlohmann::json(nullptr) : recurrence},
       {"subtasks", subtasks},
   };
+  // The title and notes as the task's schema takes them (required, limits).
+  const auto task = views::checkNewDraft(check, taskSchema(), input, taskInputKeys());
+  if (!errors.empty() || !task) return check;
+  input["title"] = task->title;
+  input["notes"] = task->notes;
+  if (!recurrence.is_null()) {
+    const Recurrence rule = recurrenceFromJson(recurrence);
+    check.recurrenceLine = recurrenceText(rule, formatter.settings().weekStartsOn,
+                                          [&](std::string_view d) { return formatter.formatDate(d); }) +
+                           ". When you complete it, the next one is created automatically.";
+  }
+  check.accept(std::move(input));
   return check;
 }
 
 nlohmann::json toJson(const FormCheck& check) {
-  return {
-      {"valid", check.input.has_value()},
-      {"errors", check.errors},
-      {"recurrenceLine", check.recurrenceLine.empty() ? nlohmann::json(nullptr) : nlohmann::json(check.recurrenceLine)},
-      {"timeText", check.timeText}};
+  nlohmann::json answer = check.toJson();
+  answer["recurrenceLine"] =
+      check.recurrenceLine.empty() ? nlohmann::json(nullptr) : nlohmann::json(check.recurrenceLine);
+  answer["timeText"] = check.timeText;
+  return answer;
 }
 
 }  // namespace quorbit::tasks

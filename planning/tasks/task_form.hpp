@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings/formatter.hpp"
+#include "core/views/form_check.hpp"
 #include "planning/tasks/tasks_store.hpp"
 #include "planning/tasks/tasks_views.hpp"
 
@@ -25,11 +26,10 @@ namespace quorbit::tasks {
 // and endType as [{value, label}].
 nlohmann::json editorFor(const TasksStore& store, const Formatter& formatter, const Task* task, const Preset& preset);
 
-struct FormCheck {
-  nlohmann::json errors = nlohmann::json::object();  // field -> message
-  std::optional<nlohmann::json> input;               // task input when valid
-  std::string recurrenceLine;                        // shown while valid and repeating
-  std::string timeText;                              // the time in the user's format
+// The input is task input (taskInputFromJson).
+struct FormCheck : views::FormCheck<nlohmann::json> {
+  std::string recurrenceLine;  // shown while valid and repeating
+  std::string timeText;        // the time in the user's format
 };
 // `editing` is the task the form edits (nullptr for a new one): a monthly or
 // yearly series keeps its anchor day while its due date and rule stay as they

@@ -140,12 +140,9 @@ void registerTasksEditor(Router& router, session::Session& session, session::Sto
     const std::string taskId = p.optionalText("taskId");
     const Task* editing = taskId.empty() ? nullptr : &store->getTask(taskId);
     const auto check = tasks::checkForm(p.object("form"), session.formatter(), editing);
-    if (!check.input) {
-      const auto first = check.errors.begin();
-      throw UserError(first.value().get<std::string>(), first.key());
-    }
-    const Task task = taskId.empty() ? store->createTask(tasks::taskInputFromJson(*check.input))
-                                     : store->updateTask(taskId, *check.input);
+    const json& input = check.validInput();
+    const Task task =
+        taskId.empty() ? store->createTask(tasks::taskInputFromJson(input)) : store->updateTask(taskId, input);
     return json{{"id", task.id}, {"notice", taskId.empty() ? "Task added" : "Task saved"}};
   });
 }

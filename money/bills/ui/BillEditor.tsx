@@ -58,7 +58,7 @@ function EditorForm({ data, target, onClose, onDelete }: Props & { data: EditorD
   );
 
   return (
-    <FormDialog title={data.title} submitLabel={data.submitLabel} form={editor} onClose={onClose} actions={deleteButton} className="bill-editor">
+    <FormDialog editor={data} form={editor} onClose={onClose} actions={deleteButton} className="bill-editor">
       <fieldset className="segmented" aria-label="Type">
         {data.choices.kind.map((kind) => (
           <label key={kind.value} className={form.kind === kind.value ? 'segmented-on' : undefined}>

@@ -37,7 +37,7 @@ function CategoryForm({ data, onClose }: { data: BillsCategoryEditor; onClose: (
     'Could not save the category.',
   );
   return (
-    <FormDialog title={data.title} description={data.description} submitLabel={data.submitLabel} form={form} onClose={onClose}>
+    <FormDialog editor={data} form={form} onClose={onClose}>
       <TextField label="Name" autoFocus value={form.form.name} onChange={(v) => form.set('name', v)} error={form.error('name')} />
       <Field label="Monthly budget" hint="Leave empty for no budget." error={form.error('budget')}>
         {(props) => <MoneyInput {...props} placeholder="0,00" value={form.form.budget} onChange={(v) => form.set('budget', v)} />}

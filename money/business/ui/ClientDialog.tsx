@@ -28,10 +28,7 @@ function ClientForm({ editor, onClose }: { editor: BusinessClientEditor; onClose
   );
   const { form: f, set } = form;
   return (
-    <FormDialog
-      title={editor.title}
-      description="Name and address are printed on invoices."
-      submitLabel={editor.submitLabel}
+    <FormDialog editor={{ title: editor.title, description: "Name and address are printed on invoices.", submitLabel: editor.submitLabel }}
       form={form}
       onClose={onClose}
     >

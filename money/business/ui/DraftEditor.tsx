@@ -15,7 +15,7 @@ import { TextField } from '@web/ui/TextField';
 import { useNotices } from '@web/ui/Notices';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { bridgeQuery } from '@web/queries';
-import { errorField, errorMessage } from '@web/ui/errorMessage';
+import { useCoreForm } from '@web/ui/useCoreForm';
 import { TotalsBox } from './TotalsBox';
 import { downloadInvoicePdf } from './invoicePdf';
 
@@ -29,36 +29,24 @@ interface DraftEditorProps {
 }
 
 export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
-  const [form, setForm] = useState<InvoiceDraftForm>(editor.form);
-  const [linesError, setLinesError] = useState<string | null>(null);
-  const [busy, setBusy] = useState(false);
   const [confirmingDelete, setConfirmingDelete] = useState(false);
   const notices = useNotices();
   const navigate = useNavigate();
   const deleteWithUndo = useUndoableDelete();
+  const draft = useCoreForm<InvoiceDraftForm>(
+    editor.form,
+    null,
+    (form) => call('business.saveDraft', { id: invoice.id, form }),
+    'Could not save the draft.',
+  );
+  const { form, set, busy } = draft;
   const live = useQuery(bridgeQuery('business.draftTotals', { lines: form.lines }));
-  const set = <K extends keyof InvoiceDraftForm>(key: K, value: InvoiceDraftForm[K]) => setForm((f) => ({ ...f, [key]: value }));
   const setLine = (index: number, change: Partial<InvoiceLineForm>) =>
     set(
       'lines',
       form.lines.map((line, i) => (i === index ? { ...line, ...change } : line)),
     );
 
-  const save = async (quiet: boolean) => {
-    setBusy(true);
-    setLinesError(null);
-    try {
-      await call('business.saveDraft', { id: invoice.id, form });
-      if (!quiet) notices.success('Draft saved');
-      return true;
-    } catch (error) {
-      if (errorField(error) === 'lines') setLinesError(errorMessage(error, ''));
-      notices.failure(error, 'Could not save the draft.');
-      return false;
-    } finally {
-      setBusy(false);
-    }
-  };
   const chooseClient = async (clientId: string) => {
     try {
       await call('business.chooseDraftClient', { id: invoice.id, clientId });
@@ -79,10 +67,7 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
   return (
     <form
       className="business-draft"
-      onSubmit={(event) => {
-        event.preventDefault();
-        void save(false);
-      }}
+      onSubmit={(event) => void draft.submit(event).then((saved) => saved && notices.success('Draft saved'))}
     >
       {editor.korNote && <p className="muted">{editor.korNote}</p>}
       {editor.needsProfile && (
@@ -94,19 +79,32 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
       <fieldset className="card">
         <legend>Client and dates</legend>
         <ChoiceField label="Client" choices={editor.clients} value={form.clientId} onChange={(v) => void chooseClient(v)} />
-        <TextField label="Name on invoice" value={form.clientName} onChange={(v) => set('clientName', v)} />
-        <TextField label="Address" rows={3} value={form.clientAddress} onChange={(v) => set('clientAddress', v)} />
+        <TextField label="Name on invoice" value={form.clientName} onChange={(v) => set('clientName', v)} error={draft.error('clientName')} />
+        <TextField
+          label="Address"
+          rows={3}
+          value={form.clientAddress}
+          onChange={(v) => set('clientAddress', v)}
+          error={draft.error('clientAddress')}
+        />
         <TextField
           label="Client BTW number"
           value={form.clientBtwNumber}
           onChange={(v) => set('clientBtwNumber', v)}
           hint={reverse && !form.clientBtwNumber.trim() ? 'BTW verlegd needs the client’s BTW number.' : undefined}
+          error={draft.error('clientBtwNumber')}
         />
-        <TextField label="Reference (optional)" placeholder="PO number, project…" value={form.reference} onChange={(v) => set('reference', v)} />
-        <Field label="Invoice date">
+        <TextField
+          label="Reference (optional)"
+          placeholder="PO number, project…"
+          value={form.reference}
+          onChange={(v) => set('reference', v)}
+          error={draft.error('reference')}
+        />
+        <Field label="Invoice date" error={draft.error('issueDate')}>
           {(props) => <DateField id={props.id} value={form.issueDate} onChange={(v) => set('issueDate', v)} clearable={false} />}
         </Field>
-        <Field label="Due date" hint={editor.termHint}>
+        <Field label="Due date" hint={editor.termHint} error={draft.error('dueDate')}>
           {(props) => <DateField id={props.id} value={form.dueDate} onChange={(v) => set('dueDate', v)} clearable={false} />}
         </Field>
       </fieldset>
@@ -129,9 +127,9 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
             </button>
           </div>
         ))}
-        {linesError && (
+        {draft.error('lines') && (
           <p className="field-error" role="alert">
-            {linesError}
+            {draft.error('lines')}
           </p>
         )}
         <button type="button" className="button button-secondary" onClick={() => set('lines', [...form.lines, { ...editor.newLine, id: '' }])}>
@@ -139,13 +137,19 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
         </button>
         {live.data && <TotalsBox totals={live.data.totals} />}
       </fieldset>
-      <TextField label="Note on the invoice (optional)" rows={3} value={form.notes} onChange={(v) => set('notes', v)} />
+      <TextField
+        label="Note on the invoice (optional)"
+        rows={3}
+        value={form.notes}
+        onChange={(v) => set('notes', v)}
+        error={draft.error('notes')}
+      />
       <div className="business-actions">
         <BusyButton
           type="button"
           busy={busy}
           busyLabel="Saving"
-          onClick={() => void save(true).then((saved) => saved && onIssue())}
+          onClick={() => void draft.submit().then((saved) => saved && onIssue())}
         >
           {invoice.issueLabel}
         </BusyButton>
@@ -157,7 +161,7 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
           className="button button-secondary"
           disabled={busy}
           onClick={() =>
-            void save(true).then(async (saved) => {
+            void draft.submit().then(async (saved) => {
               if (saved) await downloadInvoicePdf(invoice.id, notices);
             })
           }

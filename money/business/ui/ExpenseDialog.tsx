@@ -60,18 +60,15 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
     }));
   };
   return (
-    <FormDialog
-      title={editor.title}
-      description="The BTW you paid counts as voorbelasting in your BTW overview."
-      submitLabel={editor.submitLabel}
+    <FormDialog editor={{ title: editor.title, description: "The BTW you paid counts as voorbelasting in your BTW overview.", submitLabel: editor.submitLabel }}
       form={form}
       onClose={onClose}
     >
       <Field label="Date" error={form.error('date')}>
         {(props) => <DateField id={props.id} value={f.date} onChange={(v) => set('date', v)} clearable={false} />}
       </Field>
-      <TextField label="Supplier" value={f.supplier} onChange={(v) => set('supplier', v)} autoFocus />
-      <TextField label="Description" value={f.description} onChange={(v) => set('description', v)} />
+      <TextField label="Supplier" value={f.supplier} onChange={(v) => set('supplier', v)} error={form.error('supplier')} autoFocus />
+      <TextField label="Description" value={f.description} onChange={(v) => set('description', v)} error={form.error('description')} />
       <TextField label="Amount incl. BTW" inputMode="decimal" value={f.amount} onChange={(v) => set('amount', v)} error={form.error('amount')} />
       <ChoiceField
         label="BTW rate"
@@ -90,6 +87,7 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
           setTyped(true);
           set('btw', v);
         }}
+        error={form.error('btw')}
       />
       <ChoiceField label="Category" choices={editor.categories} value={f.category} onChange={(v) => set('category', v)} />
       <ChoiceField
@@ -103,7 +101,7 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
         <span className="field-label">Receipt</span>
         <FilePicker label="Attach receipt" accept="image/*,application/pdf" stored={editor.receipt} change={receipt} onChange={setReceipt} />
       </div>
-      <TextField label="Notes" rows={3} value={f.notes} onChange={(v) => set('notes', v)} />
+      <TextField label="Notes" rows={3} value={f.notes} onChange={(v) => set('notes', v)} error={form.error('notes')} />
     </FormDialog>
   );
 }

@@ -39,7 +39,7 @@ function RepeatForm({ templateId, data, onClose }: Props & { data: ChecklistsRep
   );
   const f = form.form;
   return (
-    <FormDialog title={data.title} description={data.text} submitLabel="Save" form={form} onClose={onClose} className="checklist-repeat-form">
+    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: "Save" }} form={form} onClose={onClose} className="checklist-repeat-form">
       <ChoiceField label="How often" choices={data.freqs} value={f.freq} onChange={(value) => form.set('freq', value)} />
       <TextField
         label={form.checked?.intervalLabel ?? 'Every how many'}

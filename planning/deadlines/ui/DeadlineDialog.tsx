@@ -46,10 +46,7 @@ function DeadlineFormDialog({ data, links }: { data: DeadlinesEditor; links: Dea
   const repeat = data.repeats.find((r) => r.value === f.repeatUnit) ?? data.repeats[0];
 
   return (
-    <FormDialog
-      title={data.title}
-      description={data.description}
-      submitLabel={data.submitLabel}
+    <FormDialog editor={data}
       form={form}
       onClose={deadlineDialog.close}
       className="deadline-form"

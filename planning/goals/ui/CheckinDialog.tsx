@@ -10,7 +10,7 @@ import { FormDialog } from '@web/ui/FormDialog';
 import { useNotices } from '@web/ui/Notices';
 import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
-import { useCoreForm } from '@web/ui/useCoreForm';
+import { useCoreForm, type CoreCheck } from '@web/ui/useCoreForm';
 import { GOAL_TABLES, type Notice } from './goalsApi';
 
 interface Props {
@@ -27,7 +27,7 @@ export function CheckinDialog({ goalId, onClose }: Props) {
 function CheckinFormDialog({ goalId, data, onClose }: Props & { data: GoalsCheckinEditor }) {
   const notices = useNotices();
   const sliderId = useId();
-  const form = useCoreForm<CheckinForm>(
+  const form = useCoreForm<CheckinForm, CoreCheck, `kr:${string}`>(
     data.form,
     null,
     async (typed) => {
@@ -36,10 +36,11 @@ function CheckinFormDialog({ goalId, data, onClose }: Props & { data: GoalsCheck
       onClose();
     },
     'Could not save the check-in.',
+    data.keyResults.map((kr) => `kr:${kr.id}` as const),
   );
   const f = form.form;
   return (
-    <FormDialog title={data.title} description={data.text} submitLabel="Save check-in" form={form} onClose={onClose} className="goal-form">
+    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: "Save check-in" }} form={form} onClose={onClose} className="goal-form">
       {data.keyResults.map((kr) => (
         <TextField
           key={kr.id}

@@ -56,10 +56,7 @@ function GoalFormDialog({ data, links, onClose }: { data: GoalsEditor; links: Go
   const framed = f.timeframe !== 'none';
 
   return (
-    <FormDialog
-      title={data.title}
-      description={data.description}
-      submitLabel={data.submitLabel}
+    <FormDialog editor={data}
       form={form}
       onClose={onClose}
       className="goal-form"

@@ -32,7 +32,7 @@ export function PartDialog({ goalId, target, onClose }: Props) {
 }
 
 // A save that shows the core's notice and closes the dialog.
-function useSave<F>(method: string, params: object, failureText: string, onClose: () => void, start: F) {
+function useSave<F extends object>(method: string, params: object, failureText: string, onClose: () => void, start: F) {
   const notices = useNotices();
   return useCoreForm<F>(
     start,
@@ -63,7 +63,7 @@ function KeyResultForm({ goalId, keyResultId, data, onClose }: { goalId: string;
   const usesHabit = f.source === 'habitRate' || f.source === 'habitCount';
   const refChoices = usesList ? data.lists : [{ value: '', label: 'Choose…' }, ...data.habits];
   return (
-    <FormDialog title={data.title} description={data.text} submitLabel={data.submitLabel} form={form} onClose={onClose} className="goal-form">
+    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: data.submitLabel }} form={form} onClose={onClose} className="goal-form">
       <TextField label="Key result" placeholder="e.g. Save for the trip" value={f.title} onChange={(v) => form.set('title', v)} error={form.error('title')} />
       <ChoiceField
         label="Value comes from"
@@ -103,7 +103,7 @@ function MilestoneForm({ goalId, milestoneId, data, onClose }: { goalId: string;
   const form = useSave<MilestoneForm>('goals.saveMilestone', { goalId, milestoneId }, 'Could not save the milestone.', onClose, data.form);
   const f = form.form;
   return (
-    <FormDialog title={data.title} submitLabel={data.submitLabel} form={form} onClose={onClose} className="goal-form">
+    <FormDialog editor={data} form={form} onClose={onClose} className="goal-form">
       <TextField label="Milestone" placeholder="e.g. First 10 km run" value={f.title} onChange={(v) => form.set('title', v)} error={form.error('title')} />
       <Field label="Date (optional)" error={form.error('date')}>
         {(props) => <DateField id={props.id} value={f.date} onChange={(date) => form.set('date', date)} />}
@@ -138,7 +138,7 @@ function PlanFormDialog({ goalId, data, onClose }: { goalId: string; data: Goals
     );
   };
   return (
-    <FormDialog title={data.title} description={data.text} submitLabel="Save" form={form} onClose={onClose} className="goal-form">
+    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: 'Save' }} form={form} onClose={onClose} className="goal-form">
       {data.fields.filter((entry) => entry.group === 'woop').map(field)}
       <fieldset className="goal-smart">
         <legend className="field-label">{data.smartLabel}</legend>

@@ -49,10 +49,7 @@ function HabitFormDialog({ data, onDelete }: Props & { data: HabitsEditor }) {
     form.set('days', days.includes(day) ? days.filter((d) => d !== day) : [...days, day]);
 
   return (
-    <FormDialog
-      title={data.title}
-      description={data.description}
-      submitLabel={data.submitLabel}
+    <FormDialog editor={data}
       form={form}
       onClose={habitDialog.close}
       className="habit-form"

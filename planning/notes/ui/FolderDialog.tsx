@@ -38,7 +38,7 @@ function FolderForm({ data, folderId, onClose, onCreated }: Props & { data: Note
     'Could not save the folder.',
   );
   return (
-    <FormDialog title={data.title} submitLabel={data.submitLabel} form={form} onClose={onClose}>
+    <FormDialog editor={data} form={form} onClose={onClose}>
       <TextField
         label={data.nameLabel}
         placeholder={data.placeholder}

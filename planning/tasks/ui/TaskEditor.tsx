@@ -97,9 +97,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
   );
 
   return (
-    <FormDialog
-      title={data.title}
-      submitLabel={data.submitLabel}
+    <FormDialog editor={data}
       form={editor}
       onClose={onClose}
       actions={deleteButton}

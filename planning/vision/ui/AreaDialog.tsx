@@ -31,7 +31,7 @@ function AreaFormDialog({ data, onClose }: { data: VisionAreaEditor; onClose: ()
   const f = form.form;
   const text = (key: 'icon' | 'name' | 'vision' | 'why') => ({ value: f[key], onChange: (v: string) => form.set(key, v), error: form.error(key) });
   return (
-    <FormDialog title={data.title} description={data.description} submitLabel={data.submitLabel} form={form} onClose={onClose}>
+    <FormDialog editor={data} form={form} onClose={onClose}>
       <TextField label="Icon" {...text('icon')} />
       <TextField label="Name" autoFocus={!data.areaId} {...text('name')} />
       <SwatchChoice legend="Color" name="area-color" choices={data.colors} value={f.color} onChange={(value) => form.set('color', value)} />

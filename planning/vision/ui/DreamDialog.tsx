@@ -32,7 +32,7 @@ function DreamFormDialog({ data, onClose }: { data: VisionDreamEditor; onClose: 
   const f = form.form;
   const text = (key: keyof DreamForm) => ({ value: f[key], onChange: (v: string) => form.set(key, v), error: form.error(key) });
   return (
-    <FormDialog title={data.title} description={data.description} submitLabel={data.submitLabel} form={form} onClose={onClose}>
+    <FormDialog editor={data} form={form} onClose={onClose}>
       <TextField label="Dream" placeholder="e.g. Walk the Camino de Santiago" autoFocus={!data.dreamId} {...text('title')} />
       <ImagePicker
         label="Cover image (optional)"

@@ -219,14 +219,11 @@ function AchieveForm({ dreamId, today, onClose, onAchieved }: { dreamId: string;
     'Could not save.',
   );
   return (
-    <FormDialog
-      title="You did it!"
-      description="Capture the moment. It goes on your achievements timeline."
-      submitLabel="Achieved"
+    <FormDialog editor={{ title: "You did it!", description: "Capture the moment. It goes on your achievements timeline.", submitLabel: "Achieved" }}
       form={form}
       onClose={onClose}
     >
-      <Field label="Achieved on" error={form.error('achievedOn')}>
+      <Field label="Achieved on" error={form.error('date')}>
         {(props) => <DateField id={props.id} value={form.form.date} placeholder="Choose a date" onChange={(date) => form.set('date', date)} />}
       </Field>
       <TextField

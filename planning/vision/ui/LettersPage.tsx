@@ -129,7 +129,7 @@ function LetterFormDialog({ data, onClose }: { data: VisionLetterEditor; onClose
   );
   const f = form.form;
   return (
-    <FormDialog title={data.title} description={data.description} submitLabel={data.submitLabel} form={form} onClose={onClose}>
+    <FormDialog editor={data} form={form} onClose={onClose}>
       <TextField label="Title" value={f.title} onChange={(v) => form.set('title', v)} error={form.error('title')} />
       <Field label="Open on" error={form.error('openOn')}>
         {(props) => <DateField id={props.id} value={f.openOn} clearable={false} onChange={(date) => form.set('openOn', date)} />}

@@ -1,19 +1,25 @@
 // A dialog around a form: the fields, then Cancel and the submit button, which
 // shows its busy label while the form saves (the dialog cannot be dismissed
-// meanwhile). Field errors come from the form (see useCoreForm).
-//   <FormDialog title="New list" submitLabel="Create list" form={form} onClose={onClose}>
+// meanwhile). Its title, description and submit label come from the core's
+// editor answer; field errors come from the form (see useCoreForm).
+//   <FormDialog editor={data} form={form} onClose={onClose}>
 //     <Field label="Name" error={form.error('name')}>…</Field>
 //   </FormDialog>
 import type { FormEvent, ReactNode } from 'react';
 import { BusyButton } from './BusyButton';
 import { Dialog } from './Dialog';
 
-interface FormDialogProps {
+/** The lines of an editor answer a dialog shows around its form. */
+export interface DialogText {
   title: string;
   description?: ReactNode;
   submitLabel: string;
+}
+
+interface FormDialogProps {
+  editor: DialogText;
   busyLabel?: string;
-  form: { busy: boolean; submit: (event: FormEvent) => Promise<void> };
+  form: { busy: boolean; submit: (event: FormEvent) => Promise<unknown> };
   onClose: () => void;
   /** More buttons at the start of the footer (a "Delete"). */
   actions?: ReactNode;
@@ -21,19 +27,9 @@ interface FormDialogProps {
   children: ReactNode;
 }
 
-export function FormDialog({
-  title,
-  description,
-  submitLabel,
-  busyLabel = 'Saving',
-  form,
-  onClose,
-  actions,
-  className,
-  children,
-}: FormDialogProps) {
+export function FormDialog({ editor, busyLabel = 'Saving', form, onClose, actions, className, children }: FormDialogProps) {
   return (
-    <Dialog open title={title} description={description} onClose={onClose} dismissible={!form.busy}>
+    <Dialog open title={editor.title} description={editor.description} onClose={onClose} dismissible={!form.busy}>
       <form className={className} onSubmit={(event) => void form.submit(event)} noValidate>
         {children}
         <div className="dialog-actions">
@@ -42,7 +38,7 @@ export function FormDialog({
             Cancel
           </button>
           <BusyButton type="submit" busy={form.busy} busyLabel={busyLabel}>
-            {submitLabel}
+            {editor.submitLabel}
           </BusyButton>
         </div>
       </form>

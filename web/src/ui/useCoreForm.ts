@@ -1,11 +1,15 @@
 // A form whose rules live in the core. It keeps the form as typed, asks the
 // core's `check` about every change (its messages show once the user has
-// tried to save), and on submit calls `save`; a failure that names a field
-// shows at that field, any other one as an error notice with the failure's
-// sentence or `failureText`.
+// tried to save), and on submit calls `save`. A refusal that names one of the
+// form's fields shows at that field; any other one (a field the form does not
+// have, like a rule across fields the core names by its record field) shows
+// as an error notice with the refusal's sentence or `failureText`, so a
+// refusal is never hidden.
 //   const form = useCoreForm(data.form, (f) => call<FormCheck>('tasks.checkForm', { form: f }),
 //                            async (f) => { await call('tasks.saveForm', { form: f }); onClose(); }, 'Could not save the task.');
 //   <Field label="Title" error={form.error('title')}>…</Field>
+// Fields the form shows that are not keys of it (one per key result: `kr:{id}`)
+// are named in `moreFields`.
 import { useEffect, useEffectEvent, useState, type FormEvent } from 'react';
 import { useNotices } from './Notices';
 import { errorField, errorMessage } from './errorMessage';
@@ -15,19 +19,20 @@ export interface CoreCheck {
   errors: Record<string, string>;
 }
 
-export interface CoreForm<F, C extends CoreCheck> {
+export interface CoreForm<F, C extends CoreCheck, M extends string = never> {
   form: F;
   set<K extends keyof F>(key: K, value: F[K]): void;
   /** Several fields at once. */
   update(change: (form: F) => F): void;
   /** The message at a field: the core's refusal of the last save there, or its check once the user tried to save. */
-  error(field: string): string | undefined;
+  error(field: (keyof F & string) | M): string | undefined;
   /** The core's latest answer about the form (null before the first). */
   checked: C | null;
   /** Shows the check's messages before a save was tried (a field the core could not read). */
   showErrors(): void;
   busy: boolean;
-  submit(event?: FormEvent): Promise<void>;
+  /** Saves; true once `save` succeeded. */
+  submit(event?: FormEvent): Promise<boolean>;
 }
 
 interface FieldError {
@@ -35,12 +40,13 @@ interface FieldError {
   message: string;
 }
 
-export function useCoreForm<F, C extends CoreCheck = CoreCheck>(
+export function useCoreForm<F extends object, C extends CoreCheck = CoreCheck, M extends string = never>(
   editor: F,
   check: ((form: F) => Promise<C>) | null,
   save: (form: F) => Promise<unknown>,
   failureText: string,
-): CoreForm<F, C> {
+  moreFields: readonly M[] = [],
+): CoreForm<F, C, M> {
   const notices = useNotices();
   const [form, setForm] = useState(editor);
   const [checked, setChecked] = useState<C | null>(null);
@@ -66,6 +72,7 @@ export function useCoreForm<F, C extends CoreCheck = CoreCheck>(
     setRefused(null);
     setForm(change);
   };
+  const shows = (field: string) => field in editor || (moreFields as readonly string[]).includes(field);
 
   return {
     form,
@@ -78,15 +85,17 @@ export function useCoreForm<F, C extends CoreCheck = CoreCheck>(
     busy,
     async submit(event) {
       event?.preventDefault();
-      if (busy) return;
+      if (busy) return false;
       setTried(true);
       setBusy(true);
       try {
         await save(form);
+        return true;
       } catch (failure) {
         const field = errorField(failure);
-        if (field) setRefused({ field, message: errorMessage(failure, failureText) });
+        if (field && shows(field)) setRefused({ field, message: errorMessage(failure, failureText) });
         else notices.failure(failure, failureText);
+        return false;
       } finally {
         setBusy(false);
       }
