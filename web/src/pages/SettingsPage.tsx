@@ -74,7 +74,7 @@ export function SettingsPage() {
     notices.undoable('Settings reset', () => call('settings.update', previous), { restored: 'Settings restored' });
   };
   const clearAll = async () => {
-    const { notice } = await call<{ notice: string }>('settings.clearAll');
+    const { notice } = await call('settings.clearAll');
     notices.undoable(notice, () => call('settings.undoClear'));
   };
 

@@ -2,7 +2,8 @@
 // reset with Undo. Every change is saved at once.
 import { useQuery } from '@tanstack/react-query';
 import { EyeOff } from 'lucide-react';
-import { call } from '../bridge';
+import { call, type MethodAnswering } from '../bridge';
+import type { LayoutChange } from '../generated/views';
 import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
 import { layoutQuery, shellCall, type SectionInfo } from './shellApi';
@@ -15,9 +16,9 @@ export function LayoutEditor() {
   const layout = useQuery(layoutQuery());
   const notices = useNotices();
 
-  const change = async (method: string, params: object = {}) => {
+  const change = async (method: MethodAnswering<LayoutChange>, params: object = {}) => {
     try {
-      const saved = await shellCall<unknown>(method, params);
+      const saved = await shellCall(method, params);
       if (saved.notice) notices.undoable(saved.notice, () => call('shell.setLayout', { layout: saved.previous }));
       return true;
     } catch (error) {

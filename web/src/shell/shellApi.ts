@@ -1,9 +1,9 @@
 // What the frame gets from the core: the navigation with its badges, the
 // Today page and the two order editors, all display-ready.
 import { useEffect } from 'react';
-import { call, on } from '../bridge';
+import { call, on, type MethodAnswering } from '../bridge';
 import { bridgeQuery, queryClient } from '../queries';
-import type { DashboardSection, ShellFrame, ShellToday } from '../generated/views';
+import type { DashboardSection, LayoutChange, ShellFrame, ShellToday } from '../generated/views';
 
 // The answers' types are generated from the shapes the core declares in
 // shell/shell_view_shapes.cpp; these names are what the screens import.
@@ -19,14 +19,9 @@ export const todayQuery = () => ({ ...bridgeQuery('shell.today', {}, SHELL), ref
 export const layoutQuery = () => bridgeQuery('shell.layout', {}, SHELL);
 export const navOrderQuery = () => bridgeQuery('shell.navOrder', {}, SHELL);
 
-/** An answer of a layout or order change: what it replaced, for "Undo". */
-export interface SavedChange<T> {
-  previous: T;
-  notice: string;
-}
-
-export function shellCall<T>(method: string, params: object = {}): Promise<SavedChange<T>> {
-  return call<SavedChange<T>>(method, params);
+/** A layout or order change; it answers what it replaced, for "Undo". */
+export function shellCall<M extends MethodAnswering<LayoutChange>>(method: M, params: object = {}) {
+  return call(method, params);
 }
 
 // Badges and the day's summary count records of any module: refetch the
