@@ -13,7 +13,6 @@ import { historyQuery } from './billsApi';
 
 type Row = BillsHistory['payments'][number];
 
-
 export function PaymentHistory({ id, onClose }: { id: string; onClose: () => void }) {
   const history = useQuery(historyQuery(id));
   const notices = useNotices();

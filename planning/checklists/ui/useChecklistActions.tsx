@@ -8,7 +8,6 @@ import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { startChecklist } from './checklistsApi';
 
-
 export function useChecklistActions() {
   const navigate = useNavigate();
   const notices = useNotices();

@@ -9,7 +9,6 @@ import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { deadlineDialog } from './deadlineDialog';
 import { useStableNavigate } from '@web/ui/useStableNavigate';
 
-
 export type DeadlineAction = 'edit' | 'reopen' | 'newNote' | 'newTask' | 'delete';
 
 export interface DeadlineActions {

@@ -7,7 +7,6 @@ import { useNotices } from '@web/ui/Notices';
 import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 
-
 export interface HabitActions {
   /** `date` leaves out: today (the core's). */
   toggle(id: string, date?: string): Promise<void>;

@@ -36,8 +36,6 @@ export function useTasks(): TasksUi {
   return ui;
 }
 
-
-
 export function TasksProvider({ children }: { children: ReactNode }) {
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();

@@ -3,7 +3,7 @@
 // tried to save), and on submit calls `save`; a failure that names a field
 // shows at that field, any other one as an error notice with the failure's
 // sentence or `failureText`.
-//   const form = useCoreForm(data.form, (f) => call('tasks.checkForm', { form: f }),
+//   const form = useCoreForm(data.form, (f) => call<FormCheck>('tasks.checkForm', { form: f }),
 //                            async (f) => { await call('tasks.saveForm', { form: f }); onClose(); }, 'Could not save the task.');
 //   <Field label="Title" error={form.error('title')}>…</Field>
 import { useEffect, useEffectEvent, useState, type FormEvent } from 'react';
