@@ -27,6 +27,22 @@ export default tseslint.config(
     files: SCREENS,
     extends: [reactHooks.configs.flat.recommended],
     languageOptions: { globals: globals.browser },
+    rules: {
+      // A bridge answer's type is the shape the core declares for its method
+      // (docs/view-contract.md): a type written at the call, or a method name
+      // put together at run time, would slip past that declaration.
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: "CallExpression[callee.name='call'][typeArguments]",
+          message: "call() answers the type the core declares for the method: declare the answer in the module's *_view_shapes.cpp instead of writing it here.",
+        },
+        {
+          selector: "CallExpression[callee.name=/^(call|bridgeQuery)$/][arguments.0.type='TemplateLiteral']",
+          message: 'Name the bridge method in full, so the answer its core declares types the call.',
+        },
+      ],
+    },
   },
   {
     files: ['e2e/**/*.ts', 'bench/**/*.ts', 'web/vite.config.ts', 'web/worker/**/*.ts', 'host/wasm/**/*.ts'],

@@ -1,4 +1,4 @@
-// The app's own answers (app.info, session.*, settings.*, format.*), called
+// The app's own answers (app.info, session.*, settings.*, format.*, images.*), called
 // through the real router, answer exactly the shapes app_view_shapes.cpp
 // declares.
 #include "app/testing/view_contract_test.hpp"
@@ -25,6 +25,17 @@ TEST_F(AppContract, EveryAnswerHasItsDeclaredShape) {
   view("settings.choices");
   view("settings.page");
   view("settings.reset");
+  view("settings.setName", {{"name", "Sam"}});
+  view("settings.setAccent", {{"accent", "#FF9F0A"}});
+  call("tasks.quickAdd", {{"title", "Water the plants"}});
+  view("settings.clearAll");
+  view("settings.undoClear");
+  // 4 × 4 pixels.
+  view("images.shrink", {{"dataUrl",
+                          "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAQAAAAEEAIAAAB2A9VqAAAAHElEQVR4nGNgYCg1YH7x/"
+                          "z+IRGFjEWKAkKTqAAD9LSjxL1FJJAAAAABJRU5ErkJggg=="},
+                         {"type", "image/png"},
+                         {"format", "png"}});
   view("format.context");
   view("format.parseAmount", {{"text", "1.234,50"}});
   view("format.parseAmount", {{"text", "lots"}});
@@ -37,7 +48,7 @@ TEST_F(AppContract, EveryAnswerHasItsDeclaredShape) {
   view("format.calendar", {{"month", "2026-03"}});
 
   view("session.eraseEverything");
-  for (const char* prefix : {"app.", "session.", "settings.", "format."}) expectEveryViewCalled(prefix);
+  for (const char* prefix : {"app.", "session.", "settings.", "format.", "images."}) expectEveryViewCalled(prefix);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/app_view_shapes.hpp"
 
 #include "core/settings/display_formats.hpp"
+#include "core/views/answers.hpp"
 
 namespace quorbit {
 namespace {
@@ -88,11 +89,15 @@ Shape calendar() {
 
 }  // namespace
 
+views::Shape sessionStateShape() {
+  return object({{"status", oneOf({"loading", "error", "setup", "locked", "unlocked"})},
+                 {"error", text().optional()}})  // with status "error"
+      .named("SessionState");
+}
+
 const views::Answers& appViewShapes() {
   static const views::Answers answers = [] {
-    const Shape session = object({{"status", oneOf({"loading", "error", "setup", "locked", "unlocked"})},
-                                  {"error", text().optional()}})  // with status "error"
-                              .named("SessionState");
+    const Shape session = sessionStateShape();
     const Shape record = settingsRecord();
     views::Answers out{{"app.info", object({{"name", text()}, {"version", text()}})},
                        {"settings.get", record},
@@ -106,7 +111,11 @@ const views::Answers& appViewShapes() {
                        {"format.parseTime", object({{"time", text().orNull()}, {"text", text().orNull()}})},
                        {"format.dateField", object({{"text", text()}})},
                        {"format.searchWords", object({{"words", listOf(text())}})},
-                       {"format.calendar", calendar()}};
+                       {"format.calendar", calendar()},
+                       // operations
+                       {"settings.setName", notice()},
+                       {"settings.setAccent", notice()},
+                       {"images.shrink", object({{"dataUrl", text()}})}};
     // Every session method answers the status it leaves the session in.
     for (const char* method :
          {"status", "init", "setup", "unlock", "lock", "changePassword", "eraseEverything", "activity", "visibility"})

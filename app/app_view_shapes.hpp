@@ -7,4 +7,7 @@ namespace quorbit {
 
 const views::Answers& appViewShapes();
 
+// {status, error?}: the state a session method leaves the session in.
+views::Shape sessionStateShape();
+
 }  // namespace quorbit

@@ -23,6 +23,17 @@ TEST_F(ShellContract, EveryViewAnswersItsDeclaredShape) {
   EXPECT_TRUE(view("shell.layout")["shown"].empty());
   view("shell.today");
   view("shell.layout");
+
+  // Each change answers what it replaced, which its Undo writes back.
+  call("shell.setLayout", {{"layout", call("shell.resetLayout")["previous"]}});
+  call("shell.showSection", {{"id", layout["shown"][0]["id"]}});
+  call("shell.showSection", {{"id", layout["shown"][1]["id"]}});
+  call("shell.moveSection", {{"id", layout["shown"][0]["id"]}, {"onto", layout["shown"][1]["id"]}});
+  const json rows = view("shell.navOrder")["rows"];
+  call("shell.moveNavItem", {{"id", rows[0]["id"]}, {"step", 1}});
+  call("shell.moveNavItem", {{"id", rows[0]["id"]}, {"onto", rows[2]["id"]}});
+  call("shell.setNavOrder", {{"order", call("shell.resetNavOrder")["previous"]}});
+  call("shell.checkToday");
   expectEveryViewCalled("shell.");
 }
 

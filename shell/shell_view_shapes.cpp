@@ -1,5 +1,7 @@
 #include "shell/shell_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::shell {
 namespace {
 
@@ -83,11 +85,32 @@ static views::Shape settingsPage() {
 }
 
 const views::Answers& viewShapes() {
-  static const views::Answers answers{{"shell.frame", frame()},
-                                      {"shell.today", today()},
-                                      {"shell.layout", layoutEditor()},
-                                      {"shell.navOrder", navOrderEditor()},
-                                      {"settings.page", settingsPage()}};
+  static const views::Answers answers = [] {
+    using namespace views;
+    // A change of the dashboard or sidebar: what it replaced, for its Undo, and
+    // its notice ("" when the change speaks for itself, a drag). A layout
+    // change also answers the editor as it now is.
+    const Shape layoutChange =
+        object({{"previous", anyJson()}, {"notice", text()}, {"editor", layoutEditor()}}).named("LayoutChange");
+    const Shape navOrderChange = object({{"previous", listOf(text())}, {"notice", text()}}).named("NavOrderChange");
+    return Answers{{"shell.frame", frame()},
+                   {"shell.today", today()},
+                   {"shell.layout", layoutEditor()},
+                   {"shell.navOrder", navOrderEditor()},
+                   {"settings.page", settingsPage()},
+                   // operations
+                   {"shell.checkToday", object({{"today", text()}})},
+                   {"shell.hideSection", layoutChange},
+                   {"shell.showSection", layoutChange},
+                   {"shell.moveSection", layoutChange},
+                   {"shell.resetLayout", layoutChange},
+                   {"shell.setLayout", layoutChange},
+                   {"shell.moveNavItem", navOrderChange},
+                   {"shell.resetNavOrder", navOrderChange},
+                   {"shell.setNavOrder", navOrderChange},
+                   {"settings.clearAll", notice()},
+                   {"settings.undoClear", notice()}};
+  }();
   return answers;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The other half of the view contract: calls views through the real router of
 // a running core over a fresh data folder (a real quorapp.sqlite), checks each
-// answer against the shape its module declares, and tells which declared
-// views a test never called.
+// answer against the shape its module declares (views and operations alike),
+// and tells which declared methods a test never called.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,26 +30,25 @@ class ViewContractTest : private ContractFolder, public BridgeTest {
  protected:
   ViewContractTest() : BridgeTest({.dataDir = ContractFolder::path, .testHooks = false}) {}
 
-  // A view answer: it must be a result, shaped as declared.
+  // A view answer: it must be declared, and be a result shaped as declared.
   json view(const std::string& method, json params = json::object()) {
-    covered_.insert(method);
-    const json result = call(method, std::move(params));
-    const auto& declared = app_.router().declared();
-    auto shape = declared.find(method);
-    if (shape == declared.end()) {
-      ADD_FAILURE() << method << " has no declared answer shape";
-    } else if (auto problem = views::mismatch(shape->second, result)) {
-      ADD_FAILURE() << method << ": " << *problem;
-    }
-    return result;
+    if (!app_.router().declared().contains(method)) ADD_FAILURE() << method << " has no declared answer shape";
+    return call(method, std::move(params));
   }
-  // Any call (setting up data); it must succeed.
+  // Any call (setting up data, an operation); it must succeed, and a declared
+  // method's answer must be shaped as declared.
   json call(const std::string& method, json params = json::object()) {
     const json answer = BridgeTest::call(method, params);
     EXPECT_FALSE(answer.contains("error")) << method << " " << params.dump() << ": " << answer.dump();
-    return answer.value("result", json());
+    const json result = answer.value("result", json());
+    const auto& declared = app_.router().declared();
+    if (auto shape = declared.find(method); shape != declared.end()) {
+      covered_.insert(method);
+      if (auto problem = views::mismatch(shape->second, result)) ADD_FAILURE() << method << ": " << *problem;
+    }
+    return result;
   }
-  // Every declared view whose method starts with `prefix` went through view().
+  // Every declared method that starts with `prefix` was called and checked.
   void expectEveryViewCalled(const std::string& prefix) const {
     for (const auto& [method, shape] : app_.router().declared())
       if (method.starts_with(prefix)) {

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "app/app_view_shapes.hpp"
 #include "app/params.hpp"
 #include "exchange/sync/sync_service.hpp"
 #include "exchange/sync/sync_worker.hpp"
@@ -96,7 +97,7 @@ views::Answers viewShapes() {
                           .named("SyncState");
   return {{"sync.status", state},
           {"sync.connect", object({{"kind", oneOf({"connected", "needsServerPassword"})}})},
-          {"sync.join", object({{"status", text()}})},
+          {"sync.join", sessionStateShape()},
           {"sync.syncNow", state},
           {"sync.setMirror", state},
           {"sync.disconnect", state},

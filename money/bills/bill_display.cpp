@@ -41,7 +41,9 @@ json BillRows::row(const Bill& bill) const {
           {"canPay", open},
           {"payLabel", "Mark " + bill.name + " as paid"},
           {"menuLabel", "More actions for " + bill.name},
-          {"pauseLabel", bill.paid ? json(nullptr) : json(bill.active ? "Pause" : "Resume")}};
+          // The menu's Pause or Resume, and the `active` it sets.
+          {"pause",
+           bill.paid ? json(nullptr) : json{{"label", bill.active ? "Pause" : "Resume"}, {"active", !bill.active}}}};
 }
 
 std::string paidNotice(const Bill& bill, const Formatter& formatter) {

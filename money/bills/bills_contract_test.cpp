@@ -85,6 +85,14 @@ TEST_F(BillsContract, EveryViewAnswersItsDeclaredShape) {
   EXPECT_EQ(view("bills.deleteConfirmation", {{"id", rent}})["title"], "Delete “Rent”?");
   EXPECT_EQ(view("bills.deleteCategoryConfirmation", {{"id", housing}})["text"],
             "1 bill in this category will move to “No category”. The bills themselves are kept.");
+
+  // Each Undo takes what its deletion answered.
+  call("bills.restorePayment", call("bills.undoPayment", {{"paymentId", paid["paymentId"]}}));
+  call("bills.setActive", {{"id", paused}, {"active", true}});
+  call("bills.restore", call("bills.delete", {{"id", fee}}));
+  call("bills.saveCategory", {{"categoryId", housing}, {"form", {{"name", "Home"}, {"budget", ""}}}});
+  call("bills.restoreCategory", call("bills.deleteCategory", {{"id", housing}}));
+  call("bills.addSuggestedCategories");
   expectEveryViewCalled("bills.");
 }
 

@@ -141,15 +141,16 @@ json paymentHistory(const FinanceStore& store, const Formatter& formatter, const
 
 json deleteBillConfirmation(const Bill& bill) {
   return {{"title", "Delete “" + bill.name + "”?"},
-          {"text", "The bill is removed. Its payment history stays in your monthly totals."}};
+          {"text", "The bill is removed. Its payment history stays in your monthly totals."},
+          {"confirm", "Delete"}};
 }
 
 json deleteCategoryConfirmation(const FinanceStore& store, const Category& category) {
   const auto n = std::count_if(store.bills().begin(), store.bills().end(),
                                [&](const Bill& bill) { return bill.categoryId == category.id; });
-  return {
-      {"title", "Delete “" + category.name + "”?"},
-      {"text", counted(n, "bill") + " in this category will move to “No category”. The bills themselves are kept."}};
+  return {{"title", "Delete “" + category.name + "”?"},
+          {"text", counted(n, "bill") + " in this category will move to “No category”. The bills themselves are kept."},
+          {"confirm", "Delete"}};
 }
 
 }  // namespace quorbit::bills

@@ -1,5 +1,7 @@
 #include "money/bills/bills_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::bills {
 namespace {
 
@@ -93,14 +95,13 @@ Shape billRowShape() {
                  {"canPay", boolean()},
                  {"payLabel", text()},
                  {"menuLabel", text()},
-                 {"pauseLabel", text().orNull()}})
+                 {"pause", object({{"label", text()}, {"active", boolean()}}).orNull()}})
       .named("BillRow");
 }
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
     const Shape row = billRowShape();
-    const Shape confirmation = object({{"title", text()}, {"text", text()}}).named("BillsConfirmation");
     return views::Answers{
         {"bills.page", billsPage(row)},
         {"bills.get", row},
@@ -112,8 +113,21 @@ const views::Answers& viewShapes() {
         {"bills.payDialog", payDialog()},
         {"bills.history", history()},
         {"bills.categoryEditor", categoryEditor()},
-        {"bills.deleteConfirmation", confirmation},
-        {"bills.deleteCategoryConfirmation", confirmation}};
+        {"bills.deleteConfirmation", confirmation()},
+        {"bills.deleteCategoryConfirmation", confirmation()},
+        // operations; `bill`, `payment` and `category` are records in the store's form, for their Undo
+        {"bills.saveForm", idNotice()},
+        {"bills.setActive", notice()},
+        {"bills.delete", object({{"bill", anyJson()}, {"notice", text()}})},
+        {"bills.restore", notice()},
+        {"bills.markPaid", object({{"paymentId", text()}, {"notice", text()}})},
+        {"bills.undoPayment",
+         object({{"payment", anyJson()}, {"bill", anyJson()}, {"movedBack", boolean()}, {"notice", text()}})},
+        {"bills.restorePayment", notice()},
+        {"bills.saveCategory", idNotice()},
+        {"bills.deleteCategory", object({{"category", anyJson()}, {"bills", listOf(anyJson())}, {"notice", text()}})},
+        {"bills.restoreCategory", notice()},
+        {"bills.addSuggestedCategories", notice()}};
   }();
   return answers;
 }

@@ -35,15 +35,17 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
 
   const std::string client =
       call("business.saveClientForm", {{"form", {{"name", "Acme"}, {"hourlyRate", "90"}}}})["id"];
-  call("business.saveClientForm", {{"form", {{"name", "Old"}}}});
+  const std::string old = call("business.saveClientForm", {{"form", {{"name", "Old"}}}})["id"];
   call("business.saveTimeForm", {{"form", {{"date", "2026-03-09"}, {"time", "1,5"}, {"clientId", client}}}});
   call("business.startTimer", {{"description", "Design"}, {"clientId", client}});
-  view("business.timer");
+  call("business.stopTimer", {{"id", view("business.timer")["running"]["id"]}});
+  call("business.startTimer", {{"description", "Design"}, {"clientId", client}});
   view("business.time");
   view("business.time", {{"weekOf", "2026-03-02"}});
   view("business.timeEditor");
   const std::string entry = view("business.time")["groups"].back()["rows"].back()["id"];
   view("business.timeEditor", {{"entryId", entry}});
+  call("business.restoreTimeEntry", call("business.deleteTimeEntry", {{"id", entry}}));
   view("business.clientEditor");
   view("business.clientEditor", {{"clientId", client}});
   view("business.deleteClientConfirmation", {{"id", client}});
@@ -59,6 +61,11 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   const std::string credit = call("business.makeCredit", {{"id", invoice}})["id"];
   view("business.invoice", {{"id", credit}});
   view("business.invoice", {{"id", "gone"}});
+  call("business.setPaid", {{"id", invoice}, {"date", "2026-04-01"}});
+  call("business.pdf", {{"id", invoice}});
+  const std::string second = call("business.createInvoice", {{"clientId", client}})["id"];
+  call("business.chooseDraftClient", {{"id", second}, {"clientId", nullptr}});
+  call("business.restoreDraft", call("business.deleteDraft", {{"id", second}}));
   view("business.invoices", {{"filter", "open"}});
   view("business.clients", {{"archived", true}});
 
@@ -67,7 +74,11 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
        {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
   view("business.expenseEditor", {{"expenseId", view("business.expenses")["rows"][0]["id"]}});
   view("business.btwIncluded", {{"amount", "100"}, {"rate", "21"}});
-  view("business.expenses");
+  const json expenses = view("business.expenses");
+  call("business.restoreExpense", call("business.deleteExpense", {{"id", expenses["rows"][0]["id"]}}));
+  call("business.setClientArchived", {{"id", client}, {"archived", true}});
+  call("business.saveTimeForm", {{"form", {{"date", "2026-03-10"}, {"time", "2"}, {"clientId", old}}}});
+  call("business.restoreClient", call("business.deleteClient", {{"id", old}}));
   view("business.reports");
   view("business.reports", {{"year", 2025}});
   view("business.overview");

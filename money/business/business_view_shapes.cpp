@@ -1,5 +1,7 @@
 #include "money/business/business_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::business {
 namespace {
 
@@ -190,6 +192,7 @@ const views::Answers& viewShapes() {
     const Shape timerBar = timer();
     const Shape totals = totalsBox();
     const Shape check = object({{"valid", boolean()}, {"errors", mapOf(text())}}).named("BusinessFormCheck");
+    const Shape undoable = object({{"undo", anyJson()}, {"notice", text()}}).named("BusinessUndoable");
     return views::Answers{
         {"business.counts", object({{"overdueInvoices", integer()}, {"invoices", integer()}, {"clients", integer()}})},
         {"business.timer", timerBar},
@@ -265,6 +268,29 @@ const views::Answers& viewShapes() {
         {"business.expenseEditor", expenseEditor()},
         {"business.btwIncluded", object({{"btw", text()}})},
         {"business.file", storedFile()},
+        // operations; a deletion's `undo` goes back untouched to its restore
+        {"business.saveProfileForm", notice()},
+        {"business.saveClientForm", idNotice()},
+        {"business.setClientArchived", notice()},
+        {"business.deleteClient", undoable},
+        {"business.restoreClient", notice()},
+        {"business.saveTimeForm", notice()},
+        {"business.deleteTimeEntry", undoable},
+        {"business.restoreTimeEntry", notice()},
+        {"business.startTimer", notice()},
+        {"business.stopTimer", object({{"notice", text().orNull()}})},  // null when no timer was running
+        {"business.createInvoice", object({{"id", text()}})},
+        {"business.saveDraft", notice()},
+        {"business.chooseDraftClient", done()},
+        {"business.issue", notice()},
+        {"business.setPaid", notice()},
+        {"business.makeCredit", object({{"id", text()}})},
+        {"business.pdf", object({{"name", text()}, {"base64", text()}})},
+        {"business.deleteDraft", undoable},
+        {"business.restoreDraft", notice()},
+        {"business.saveExpenseForm", notice()},
+        {"business.deleteExpense", undoable},
+        {"business.restoreExpense", notice()},
     };
   }();
   return answers;

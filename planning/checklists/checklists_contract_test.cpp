@@ -26,7 +26,13 @@ TEST_F(ChecklistsContract, EveryViewAnswersItsDeclaredShape) {
   view("checklists.checkRepeat", {{"form", {{"freq", "weekly"}, {"interval", "0"}, {"endType", "onDate"}}}});
   call("checklists.saveRepeat", {{"id", id}, {"form", form}});
   const std::string runId = call("checklists.start", {{"templateId", id}})["id"];
-  view("checklists.run", {{"id", runId}});
+  const json run = view("checklists.run", {{"id", runId}});
+  call("checklists.tick", {{"id", runId}, {"itemId", run["sections"][0]["items"][0]["id"]}, {"done", true}});
+  call("checklists.restoreRun", {{"run", call("checklists.tickAll", {{"id", runId}, {"done", true}})["before"]}});
+  call("checklists.setNote", {{"id", runId}, {"note", "Pack light"}});
+  call("checklists.setPaused", {{"id", id}, {"paused", true}});
+  call("checklists.restoreRepeat",
+       {{"id", id}, {"schedule", call("checklists.turnOffRepeat", {{"id", id}})["schedule"]}});
   view("checklists.page");
   view("checklists.page", {{"tab", "templates"}});
   view("checklists.dashboard");
@@ -38,6 +44,10 @@ TEST_F(ChecklistsContract, EveryViewAnswersItsDeclaredShape) {
   view("checklists.deleteConfirmation", {{"templateId", id}});
   view("checklists.editor", {{"id", "gone"}});
   view("checklists.run", {{"id", "gone"}});
+  call("checklists.reopen", {{"id", runId}});
+  call("checklists.restoreRun", {{"run", call("checklists.deleteRun", {{"id", runId}})["removed"]}});
+  const std::string copy = call("checklists.duplicateTemplate", {{"id", id}})["id"];
+  call("checklists.restoreTemplate", {{"template", call("checklists.deleteTemplate", {{"id", copy}})["removed"]}});
   expectEveryViewCalled("checklists.");
 }
 

@@ -1,5 +1,7 @@
 #include "planning/checklists/checklists_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::checklists {
 namespace {
 
@@ -137,7 +139,6 @@ Shape repeatForm() {
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
-    const Shape confirmation = object({{"title", text()}, {"text", text()}, {"confirm", text()}});
     return views::Answers{
         {"checklists.page", page()},
         {"checklists.dashboard", dashboard()},
@@ -153,7 +154,25 @@ const views::Answers& viewShapes() {
                                             {"form", repeatForm()}})},
         {"checklists.checkRepeat",
          object({{"errors", mapOf(text())}, {"preview", text().orNull()}, {"intervalLabel", text()}})},
-        {"checklists.deleteConfirmation", confirmation}};
+        {"checklists.deleteConfirmation", confirmation()},
+        // operations; `removed`, `before` and `schedule` are in the store's form, for their Undo
+        {"checklists.createTemplate", opened()},
+        {"checklists.saveTemplate", done()},
+        {"checklists.duplicateTemplate", opened().with({{"notice", text()}})},
+        {"checklists.deleteTemplate", removedNotice(anyJson())},
+        {"checklists.restoreTemplate", notice()},
+        {"checklists.saveRepeat", notice()},
+        {"checklists.setPaused", notice()},
+        {"checklists.turnOffRepeat", object({{"schedule", anyJson()}, {"notice", text()}})},
+        {"checklists.restoreRepeat", notice()},
+        {"checklists.start", opened()},
+        {"checklists.tick", done()},
+        {"checklists.tickAll", object({{"before", anyJson()}, {"notice", text()}})},
+        {"checklists.finish", object({{"notice", text()}, {"to", text()}})},
+        {"checklists.reopen", notice()},
+        {"checklists.setNote", done()},
+        {"checklists.deleteRun", removedNotice(anyJson())},
+        {"checklists.restoreRun", done()}};
   }();
   return answers;
 }

@@ -23,8 +23,12 @@ TEST_F(DeadlinesContract, EveryViewAnswersItsDeclaredShape) {
                                {"reminderDays", {14, 1}}});
   const std::string passport = add({{"title", "Passport"}, {"date", "2026-02-01"}, {"repeatUnit", "none"}});
   add({{"title", "Later"}, {"date", "2026-11-01"}, {"repeatUnit", "week"}, {"repeatInterval", "2"}});
+  call("deadlines.putBack", {{"deadline", call("deadlines.markDone", {{"id", passport}})["before"]}});
   call("deadlines.markDone", {{"id", passport}});
-  call("deadlines.newLinkedNote", {{"id", tax}});
+  call("deadlines.reopen", {{"id", passport}});
+  call("deadlines.markDone", {{"id", passport}});
+  const std::string noteId = call("deadlines.newLinkedNote", {{"id", tax}})["noteId"];
+  call("deadlines.link", {{"id", passport}, {"noteId", noteId}});
   call("deadlines.newLinkedTask", {{"id", tax}});
   view("deadlines.page");
   view("deadlines.page", {{"show", "year"}});
@@ -42,6 +46,7 @@ TEST_F(DeadlinesContract, EveryViewAnswersItsDeclaredShape) {
   view("deadlines.linkOptions");
   view("deadlines.linkOptions", {{"deadlineId", tax}});
   view("deadlines.deleteConfirmation", {{"id", tax}});
+  call("deadlines.restoreDeadline", {{"deadline", call("deadlines.deleteDeadline", {{"id", tax}})["removed"]}});
   expectEveryViewCalled("deadlines.");
 }
 

@@ -1,5 +1,7 @@
 #include "planning/deadlines/deadlines_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 #include "core/views/link_picker.hpp"
 
 namespace quorbit::deadlines {
@@ -107,7 +109,17 @@ const views::Answers& viewShapes() {
         {"deadlines.checkForm", object({{"valid", boolean()}, {"errors", mapOf(text())}, {"everyUnit", text()}})},
         {"deadlines.remindMe", remind()},
         {"deadlines.linkOptions", object({{"notes", linkPickerShape()}, {"tasks", linkPickerShape()}})},
-        {"deadlines.deleteConfirmation", object({{"title", text()}, {"text", text()}, {"confirm", text()}})}};
+        {"deadlines.deleteConfirmation", confirmation()},
+        // operations; `before` and `removed` are records in the store's form, for their Undo
+        {"deadlines.markDone", object({{"before", anyJson()}, {"notice", text()}})},
+        {"deadlines.putBack", notice()},
+        {"deadlines.reopen", notice()},
+        {"deadlines.link", done()},
+        {"deadlines.newLinkedNote", object({{"noteId", text()}, {"to", text()}})},
+        {"deadlines.newLinkedTask", object({{"taskId", text()}, {"notice", text()}})},
+        {"deadlines.deleteDeadline", removedNotice(anyJson())},
+        {"deadlines.restoreDeadline", notice()},
+        {"deadlines.saveForm", idNotice()}};
   }();
   return answers;
 }

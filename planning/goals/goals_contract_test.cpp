@@ -58,6 +58,23 @@ TEST_F(GoalsContract, EveryViewAnswersItsDeclaredShape) {
   view("goals.deleteConfirmation", {{"id", id}});
   call("goals.setStatus", {{"id", id}, {"status", "achieved"}});
   view("goals.page", {{"id", id}});
+
+  // The operations that change or take away what the goal holds, each with its Undo.
+  const json& goal = page["goal"];
+  call("goals.restoreStatus",
+       {{"id", id}, {"before", call("goals.setStatus", {{"id", id}, {"status", "archived"}})["before"]}});
+  call("goals.setHealth", {{"id", id}, {"health", "offTrack"}});
+  const std::string milestoneId = goal["milestones"]["items"][0]["id"];
+  call("goals.toggleMilestone", {{"goalId", id}, {"milestoneId", milestoneId}});
+  const auto restoreParts = [&](const json& change) {
+    call("goals.restoreParts", {{"id", id}, {"parts", change["before"]}});
+  };
+  restoreParts(call("goals.deleteMilestone", {{"goalId", id}, {"milestoneId", milestoneId}}));
+  restoreParts(call("goals.deleteKeyResult", {{"goalId", id}, {"keyResultId", goal["keyResults"]["items"][0]["id"]}}));
+  restoreParts(call("goals.unlink", {{"id", id}, {"kind", "task"}, {"itemId", goal["tasks"]["items"][0]["id"]}}));
+  call("goals.restoreCheckin",
+       {{"checkin", call("goals.deleteCheckin", {{"id", goal["checkins"]["items"][0]["id"]}})["removed"]}});
+  call("goals.restore", {{"goal", call("goals.delete", {{"id", id}})["removed"]}});
   expectEveryViewCalled("goals.");
 }
 

@@ -1,5 +1,7 @@
 #include "planning/goals/goals_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 #include "core/views/link_picker.hpp"
 
 namespace quorbit::goals {
@@ -222,6 +224,9 @@ Shape checkinEditor() {
                  {"form", form}});
 }
 
+// A change that took parts of a goal away; `before` holds them for restoreParts.
+Shape partsChange() { return object({{"before", mapOf(anyJson())}, {"notice", text()}}).named("GoalPartsChange"); }
+
 }  // namespace
 
 Shape linkShape() { return link(); }
@@ -240,7 +245,27 @@ const views::Answers& viewShapes() {
         {"goals.milestoneEditor", milestoneEditor()},
         {"goals.planEditor", planEditor()},
         {"goals.checkinEditor", checkinEditor()},
-        {"goals.deleteConfirmation", object({{"title", text()}, {"text", text()}, {"confirm", text()}})}};
+        {"goals.deleteConfirmation", confirmation()},
+        // operations
+        {"goals.saveForm", object({{"id", text()}, {"created", boolean()}, {"notice", text()}})},
+        {"goals.setStatus",
+         object({{"before", object({{"status", text()}, {"achievedAt", text().orNull()}})}, {"notice", text()}})},
+        {"goals.restoreStatus", notice()},
+        {"goals.setHealth", notice()},
+        {"goals.delete", removedNotice(anyJson())},
+        {"goals.restore", notice()},
+        {"goals.restoreParts", notice()},
+        {"goals.addStep", notice()},
+        {"goals.unlink", partsChange()},
+        {"goals.saveKeyResult", notice()},
+        {"goals.deleteKeyResult", partsChange()},
+        {"goals.saveMilestone", notice()},
+        {"goals.deleteMilestone", partsChange()},
+        {"goals.toggleMilestone", notice()},
+        {"goals.savePlan", notice()},
+        {"goals.saveCheckin", notice()},
+        {"goals.deleteCheckin", removedNotice(anyJson())},
+        {"goals.restoreCheckin", notice()}};
   }();
   return answers;
 }

@@ -31,6 +31,8 @@ TEST_F(HabitsContract, EveryViewAnswersItsDeclaredShape) {
   view("habits.checkForm", {{"form", view("habits.editor")["form"]}});
   view("habits.checkForm", {{"form", {{"type", "perWeek"}, {"times", 9}}}});
   view("habits.deleteConfirmation", {{"id", read}});
+  call("habits.reorder", {{"ids", {walk, read}}});
+  call("habits.restoreHabit", {{"habit", call("habits.deleteHabit", {{"id", read}})["removed"]}});
   expectEveryViewCalled("habits.");
 }
 

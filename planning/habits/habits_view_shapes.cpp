@@ -1,5 +1,7 @@
 #include "planning/habits/habits_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::habits {
 namespace {
 
@@ -105,13 +107,19 @@ Shape formCheck() {
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
-    return views::Answers{
-        {"habits.page", page()},
-        {"habits.dashboard", dashboard()},
-        {"habits.counts", object({{"toDo", integer()}})},
-        {"habits.editor", editor()},
-        {"habits.checkForm", formCheck()},
-        {"habits.deleteConfirmation", object({{"title", text()}, {"text", text()}, {"confirm", text()}})}};
+    return views::Answers{{"habits.page", page()},
+                          {"habits.dashboard", dashboard()},
+                          {"habits.counts", object({{"toDo", integer()}})},
+                          {"habits.editor", editor()},
+                          {"habits.checkForm", formCheck()},
+                          {"habits.deleteConfirmation", confirmation()},
+                          // operations
+                          {"habits.toggleDay", object({{"done", boolean()}, {"notice", text()}})},
+                          {"habits.update", object({{"id", text()}, {"archived", boolean()}, {"notice", text()}})},
+                          {"habits.deleteHabit", removedNotice(anyJson())},
+                          {"habits.restoreHabit", notice()},
+                          {"habits.reorder", done()},
+                          {"habits.saveForm", idNotice()}};
   }();
   return answers;
 }

@@ -22,6 +22,7 @@ TEST_F(JournalContract, EveryViewAnswersItsDeclaredShape) {
   view("journal.page");
   view("journal.page", {{"date", "2020-01-01"}, {"month", "2019-12"}});
   view("journal.deleteConfirmation", {{"date", today}});
+  call("journal.restore", {{"entry", call("journal.delete", {{"date", today}})["removed"]}});
   expectEveryViewCalled("journal.");
 }
 

@@ -1,5 +1,7 @@
 #include "planning/journal/journal_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::journal {
 namespace {
 
@@ -89,9 +91,12 @@ Shape page() {
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
-    return views::Answers{
-        {"journal.page", page()},
-        {"journal.deleteConfirmation", object({{"title", text()}, {"text", text()}, {"confirm", text()}})}};
+    return views::Answers{{"journal.page", page()},
+                          {"journal.deleteConfirmation", confirmation()},
+                          // operations
+                          {"journal.save", object({{"exists", boolean()}})},
+                          {"journal.delete", removedNotice(anyJson())},
+                          {"journal.restore", notice()}};
   }();
   return answers;
 }

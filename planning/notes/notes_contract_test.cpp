@@ -22,6 +22,14 @@ TEST_F(NotesContract, EveryViewAnswersItsDeclaredShape) {
   view("notes.folderEditor", {{"id", folder}});
   view("notes.deleteConfirmation", {{"id", id}});
   view("notes.deleteFolderConfirmation", {{"id", folder}});
+  call("notes.save", {{"id", id}, {"values", {{"title", "Plan B"}}}});
+  call("notes.pin", {{"id", id}, {"pinned", true}});
+  call("notes.format", {{"text", "bold"}, {"start", 0}, {"end", 4}, {"tool", "bold"}});
+  call("notes.renameFolder", {{"id", folder}, {"name", "Plans"}});
+  call("notes.restore", {{"note", call("notes.delete", {{"id", id}})["removed"]}});
+  const json removed = call("notes.deleteFolder", {{"id", folder}})["removed"];
+  call("notes.restoreFolder", {{"folder", removed["folder"]}, {"noteIds", removed["noteIds"]}});
+  call("notes.leave", {{"id", call("notes.create")["id"]}});
   expectEveryViewCalled("notes.");
 }
 

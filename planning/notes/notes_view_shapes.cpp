@@ -1,11 +1,11 @@
 #include "planning/notes/notes_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::notes {
 namespace {
 
 using namespace views;
-
-Shape confirmation() { return object({{"title", text()}, {"text", text()}, {"confirm", text()}}); }
 
 Shape choice() { return object({{"value", text()}, {"label", text()}}); }
 
@@ -87,11 +87,25 @@ Shape folderEditor() {
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
-    return views::Answers{{"notes.page", page()},
-                          {"notes.editor", editor()},
-                          {"notes.folderEditor", folderEditor()},
-                          {"notes.deleteConfirmation", confirmation()},
-                          {"notes.deleteFolderConfirmation", confirmation()}};
+    return views::Answers{
+        {"notes.page", page()},
+        {"notes.editor", editor()},
+        {"notes.folderEditor", folderEditor()},
+        {"notes.deleteConfirmation", confirmation()},
+        {"notes.deleteFolderConfirmation", confirmation()},
+        // operations
+        {"notes.create", opened()},
+        {"notes.save", object({{"saved", literal(true)}})},
+        {"notes.pin", object({{"pinned", boolean()}, {"notice", text()}})},
+        {"notes.leave", object({{"removed", boolean()}})},
+        {"notes.delete", removedNotice(anyJson())},
+        {"notes.restore", notice()},
+        {"notes.format", object({{"text", text()}, {"start", integer()}, {"end", integer()}})},
+        {"notes.createFolder", idNotice()},
+        {"notes.renameFolder", idNotice()},
+        // `folder` in the store's form, for its Undo
+        {"notes.deleteFolder", removedNotice(object({{"folder", anyJson()}, {"noteIds", listOf(text())}}))},
+        {"notes.restoreFolder", notice()}};
   }();
   return answers;
 }

@@ -67,6 +67,22 @@ TEST_F(TasksContract, EveryViewAnswersItsDeclaredShape) {
       {"tasks.deleteListConfirmation", {{"listId", listId}}},
   };
   for (const auto& c : calls) view(c.method, c.params);
+
+  // The operations, each answer checked by call().
+  const std::string subtaskId = view("tasks.get", {{"id", repeatingId}})["subtasks"][0]["id"];
+  call("tasks.toggleSubtask", {{"id", repeatingId}, {"subtaskId", subtaskId}});
+  call("tasks.setCompleted", {{"id", repeatingId}, {"completed", false}});
+  call("tasks.reorderTasks", {{"ids", {repeatingId}}});
+  call("tasks.saveForm", {{"taskId", repeatingId}, {"form", editor["form"]}});
+  json fresh = view("tasks.editor", {{"view", "today"}})["form"];
+  fresh["title"] = "Call the plumber";
+  call("tasks.saveForm", {{"form", fresh}});
+  call("tasks.updateList", {{"id", listId}, {"name", "House"}});
+  call("tasks.reorderLists", {{"ids", {listId}}});
+  const std::string copy = call("tasks.duplicate", {{"id", repeatingId}})["id"];
+  call("tasks.restoreTasks", {{"tasks", call("tasks.deleteTasks", {{"ids", {copy}}})["removed"]}});
+  const json removed = call("tasks.deleteList", {{"listId", listId}});
+  call("tasks.restoreList", {{"list", removed["list"]}, {"tasks", removed["tasks"]}});
   expectEveryViewCalled("tasks.");
 }
 

@@ -1,5 +1,7 @@
 #include "planning/tasks/tasks_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::tasks {
 namespace {
 
@@ -144,22 +146,43 @@ Shape formCheck() {
                  {"timeText", text()}});
 }
 
+// A completion's answer; `next` is the repeat it made, in the store's form.
+Shape toggled() {
+  return object({{"completed", boolean()}, {"next", anyJson()}, {"seriesEnded", boolean()}, {"notice", text()}})
+      .named("TaskToggled");
+}
+
 }  // namespace
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
     const Shape row = taskRow();
-    const Shape confirmation = object({{"title", text()}, {"text", text()}, {"confirm", text()}}).named("Confirmation");
-    return views::Answers{{"tasks.overview", overview()},
-                          {"tasks.view", viewPage(row)},
-                          {"tasks.get", row},
-                          {"tasks.counts", counts()},
-                          {"tasks.dashboard", todayCard(row)},
-                          {"tasks.editor", taskEditor()},
-                          {"tasks.checkForm", formCheck()},
-                          {"tasks.listEditor", listEditor()},
-                          {"tasks.deleteConfirmation", confirmation},
-                          {"tasks.deleteListConfirmation", confirmation}};
+    return views::Answers{
+        {"tasks.overview", overview()},
+        {"tasks.view", viewPage(row)},
+        {"tasks.get", row},
+        {"tasks.counts", counts()},
+        {"tasks.dashboard", todayCard(row)},
+        {"tasks.editor", taskEditor()},
+        {"tasks.checkForm", formCheck()},
+        {"tasks.listEditor", listEditor()},
+        {"tasks.deleteConfirmation", confirmation()},
+        {"tasks.deleteListConfirmation", confirmation()},
+        // operations
+        {"tasks.quickAdd", idNotice()},
+        {"tasks.toggleComplete", toggled()},
+        {"tasks.setCompleted", toggled()},
+        {"tasks.toggleSubtask", done()},
+        {"tasks.duplicate", idNotice()},
+        {"tasks.deleteTasks", removedNotice(listOf(anyJson()))},
+        {"tasks.restoreTasks", notice()},
+        {"tasks.reorderTasks", done()},
+        {"tasks.saveForm", idNotice()},
+        {"tasks.createList", idNotice()},
+        {"tasks.updateList", idNotice()},
+        {"tasks.deleteList", object({{"list", anyJson()}, {"tasks", listOf(anyJson())}, {"notice", text()}})},
+        {"tasks.restoreList", notice()},
+        {"tasks.reorderLists", done()}};
   }();
   return answers;
 }

@@ -21,7 +21,10 @@ TEST_F(VisionContract, EveryViewAnswersItsDeclaredShape) {
   form["targetYear"] = "2028";
   form["cost"] = "€ 2.500";
   const std::string id = call("vision.saveDream", {{"form", form}})["id"];
-  call("vision.saveDream", {{"form", {{"title", "See the aurora"}}}});
+  const std::string aurora = call("vision.saveDream", {{"form", {{"title", "See the aurora"}}}})["id"];
+  call("vision.letGo", {{"id", aurora}, {"reason", "Too cold"}});
+  call("vision.backOnList", {{"id", aurora}});
+  call("vision.restoreDream", {{"dream", call("vision.deleteDream", {{"id", aurora}})["removed"]}});
   view("vision.dreamEditor", {{"id", id}});
   call("vision.turnIntoGoal", {{"id", id}});
   view("vision.dream", {{"id", id}});
@@ -54,6 +57,7 @@ TEST_F(VisionContract, EveryViewAnswersItsDeclaredShape) {
   call("backup.import", {{"mode", "replace"}});
   const json ready = view("vision.letters");
   view("vision.letter", {{"id", ready["sections"][0]["letters"][0]["id"]}});
+  call("vision.deleteLetter", {{"id", ready["sections"][0]["letters"][0]["id"]}});
   expectEveryViewCalled("vision.");
 }
 

@@ -1,5 +1,6 @@
 #include "planning/vision/vision_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
 #include "planning/goals/goals_view_shapes.hpp"
 
 namespace quorbit::vision {
@@ -186,7 +187,20 @@ const views::Answers& viewShapes() {
                                       {"vision.letters", letters()},
                                       {"vision.letterEditor", letterEditor()},
                                       {"vision.letter", letter()},
-                                      {"vision.achievements", achievements()}};
+                                      {"vision.achievements", achievements()},
+                                      // operations
+                                      {"vision.saveDream", idNotice()},
+                                      {"vision.achieveDream", notice()},
+                                      {"vision.letGo", notice()},
+                                      {"vision.backOnList", notice()},
+                                      {"vision.turnIntoGoal", object({{"goalId", text()}, {"notice", text()}})},
+                                      {"vision.deleteDream", removedNotice(anyJson())},
+                                      {"vision.restoreDream", notice()},
+                                      {"vision.setTheme", notice()},
+                                      {"vision.rate", notice()},
+                                      {"vision.saveArea", notice()},
+                                      {"vision.createLetter", notice()},
+                                      {"vision.deleteLetter", notice()}};
   return answers;
 }
 

@@ -1,7 +1,8 @@
 // The unlocked app is a chunk of its own: the lock screens paint without it
 // (or the drag and drop, icons and module screens it brings), and it starts
 // loading while the password is typed.
-import { callTogether } from './bridge';
+import { callTogether, type MethodAnswering } from './bridge';
+import type { SessionState } from './generated/views';
 import type { QueryKey } from '@tanstack/react-query';
 import { queryClient, requestOf } from './queries';
 
@@ -38,7 +39,7 @@ function askTogether(queries: Query[], answers: Promise<unknown>[]) {
  * app's first frame in one message, which the core answers in order; their
  * answers are in the cache before the app draws, so Today draws complete.
  * A chunk still on its way asks them as soon as it arrives. */
-export async function openingCall<T extends { status: string }>(method: string, params: object): Promise<T> {
+export async function openingCall(method: MethodAnswering<SessionState>, params: object): Promise<SessionState> {
   const queries = loaded?.firstFrameQueries() ?? [];
   const [opened, ...answers] = callTogether([{ method, params }, ...queries.map((q) => requestOf(q.queryKey))]);
   const ahead = loaded
@@ -47,7 +48,7 @@ export async function openingCall<T extends { status: string }>(method: string, 
         const later = chunk.firstFrameQueries();
         return askTogether(later, callTogether(later.map((q) => requestOf(q.queryKey))));
       });
-  const state = (await opened) as T;
+  const state = (await opened) as SessionState;
   if (state.status === 'unlocked') {
     for (const { query, answer } of await ahead.catch(() => [])) {
       const value = await answer.then(

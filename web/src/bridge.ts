@@ -239,16 +239,21 @@ function current(): Transport {
   return transport;
 }
 
+// The declared methods whose answer is an A, for a helper that takes any of
+// them: `(method: MethodAnswering<Notice>) => call(method)`.
+export type MethodAnswering<A> = { [M in BridgeMethod]: BridgeAnswer<M> extends A ? M : never }[BridgeMethod];
+
 // A method whose answer shape the core declares answers that generated type
-// (docs/view-contract.md); any other answers what the caller says.
+// (docs/view-contract.md); any other answers `unknown`. No caller writes the
+// answer's type: one the screens read is declared in the core.
 export async function call<M extends BridgeMethod>(method: M, params?: object, options?: CallOptions): Promise<BridgeAnswer<M>>;
-export async function call<T = unknown>(method: string, params?: object, options?: CallOptions): Promise<T>;
-export async function call<T>(method: string, params: object = {}, options: CallOptions = {}): Promise<T> {
+export async function call(method: string, params?: object, options?: CallOptions): Promise<unknown>;
+export async function call(method: string, params: object = {}, options: CallOptions = {}): Promise<unknown> {
   const id = nextId++;
   const text = await current().send(JSON.stringify({ id, method, params }), options);
-  const answer = JSON.parse(text) as BridgeAnswerText<T>;
+  const answer = JSON.parse(text) as BridgeAnswerText;
   if (answer.error) throw new BridgeError(answer.error);
-  return answer.result as T;
+  return answer.result;
 }
 
 export interface CallRequest {

@@ -2,6 +2,7 @@
 // is asked by the page's first script, while React and the app are still on
 // their way; the query cache then takes each answer once as its first fetch.
 import { call } from './bridge';
+import type { BridgeAnswer, BridgeMethod } from './generated/views';
 
 const FIRST_SCREEN = ['session.status', 'settings.appearance', 'app.info'];
 const answers = new Map<string, Promise<unknown>>();
@@ -16,9 +17,10 @@ export function askFirstScreen(): void {
 }
 
 /** The early answer to a call without parameters, once; later calls go to the core. */
-export function takeEarlyAnswer<T>(method: string, params: object = {}): Promise<T> | undefined {
+export function takeEarlyAnswer<M extends BridgeMethod>(method: M, params: object = {}): Promise<BridgeAnswer<M>> | undefined {
   if (Object.keys(params).length > 0) return undefined;
   const answer = answers.get(method);
   answers.delete(method);
-  return answer as Promise<T> | undefined;
+  // Asked by askFirstScreen with this same method.
+  return answer as Promise<BridgeAnswer<M>> | undefined;
 }

@@ -3,7 +3,7 @@
 // table, and a new day or a session change refetches everything.
 import { QueryClient, queryOptions, type QueryKey } from '@tanstack/react-query';
 import { call, on, type CallRequest } from './bridge';
-import type { BridgeAnswer, BridgeMethod } from './generated/views';
+import type { BridgeMethod } from './generated/views';
 import { takeEarlyAnswer } from './earlyAnswers';
 
 export const queryClient = new QueryClient({
@@ -18,7 +18,7 @@ export const queryClient = new QueryClient({
 export function bridgeQuery<M extends BridgeMethod>(method: M, params: object = {}, tables: string[] = []) {
   return queryOptions({
     queryKey: ['bridge', method, params, tables] as const,
-    queryFn: () => takeEarlyAnswer<BridgeAnswer<M>>(method, params) ?? call(method, params),
+    queryFn: () => takeEarlyAnswer(method, params) ?? call(method, params),
   });
 }
 

@@ -4,7 +4,7 @@
 // told the saved bill's id.
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
-import type { BillForm, BillsCheckForm, BillsEditor as EditorData } from '@web/generated/views';
+import type { BillForm, BillsEditor as EditorData } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { DateField } from '@web/ui/DateField';
 import { Field } from '@web/ui/Field';
@@ -40,9 +40,9 @@ function EditorForm({ data, target, onClose, onDelete }: Props & { data: EditorD
   const notices = useNotices();
   const editor = useCoreForm(
     data.form,
-    (form) => call<BillsCheckForm>('bills.checkForm', { form }),
+    (form) => call('bills.checkForm', { form }),
     async (form) => {
-      const result = await call<{ id: string; notice: string }>('bills.saveForm', { billId: data.billId, form });
+      const result = await call('bills.saveForm', { billId: data.billId, form });
       notices.success(result.notice);
       onClose();
       target.onSaved?.(result.id);

@@ -13,10 +13,8 @@ export function BillRow({ bill, compact }: { bill: BillRowData; compact?: boolea
   const items: MenuItem[] = [{ label: 'Edit', run: () => bills.edit({ billId: bill.id }) }];
   if (bill.canPay) items.push({ label: 'Mark paid with date or amount…', run: () => bills.payWithDetails(bill.id) });
   items.push({ label: 'Payment history', run: () => bills.history(bill.id) });
-  if (bill.pauseLabel) {
-    const resume = bill.pauseLabel === 'Resume';
-    items.push({ label: bill.pauseLabel, run: () => void bills.setActive(bill.id, resume) });
-  }
+  const pause = bill.pause;
+  if (pause) items.push({ label: pause.label, run: () => void bills.setActive(bill.id, pause.active) });
   items.push({ label: 'Delete', danger: true, run: () => void bills.requestDelete(bill.id) });
 
   return (

@@ -5,7 +5,8 @@
 import { createContext, useCallback, useContext, useMemo, useState, type ReactNode } from 'react';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
-import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
+import type { BillsMarkPaid, Confirmation } from '@web/generated/views';
+import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { BillEditor, type EditorTarget } from './BillEditor';
 import { PayDialog } from './PayDialog';
@@ -32,10 +33,7 @@ export function useBills(): BillsUi {
   return ui;
 }
 
-export interface Paid {
-  paymentId: string;
-  notice: string;
-}
+export type Paid = BillsMarkPaid;
 
 type Dialog =
   | { kind: 'edit'; target: EditorTarget }
@@ -63,20 +61,15 @@ export function BillsProvider({ children }: { children: ReactNode }) {
     [notices],
   );
 
-  // "bills.{operation}Confirmation" asks, "bills.{operation}" deletes with Undo.
+  // `question` asks, `remove` deletes with Undo.
   const askThenDelete = useCallback(
     <R extends { notice: string }>(
-      operation: string,
-      id: string,
+      question: () => Promise<Confirmation>,
+      remove: () => Promise<R>,
       restore: (removed: R) => Promise<unknown>,
       restored: string,
       failure: string,
-    ) =>
-      ask(
-        () => call<DeleteQuestion>(`bills.${operation}Confirmation`, { id }),
-        () => deleteWithUndo(() => call<R>(`bills.${operation}`, { id }), restore, restored),
-        failure,
-      ),
+    ) => ask(question, () => deleteWithUndo(remove, restore, restored), failure),
     [ask, deleteWithUndo],
   );
 
@@ -84,7 +77,7 @@ export function BillsProvider({ children }: { children: ReactNode }) {
     () => ({
       async pay(id, dueDate) {
         try {
-          paid(await call<Paid>('bills.markPaid', { id, dueDate }));
+          paid(await call('bills.markPaid', { id, dueDate }));
         } catch (error) {
           notices.failure(error, 'Could not mark the bill as paid.');
         }
@@ -93,25 +86,25 @@ export function BillsProvider({ children }: { children: ReactNode }) {
       edit: (target) => setDialog({ kind: 'edit', target }),
       history: (id) => setDialog({ kind: 'history', id }),
       requestDelete: (id) =>
-        askThenDelete<{ bill: unknown; notice: string }>(
-          'delete',
-          id,
+        askThenDelete(
+          () => call('bills.deleteConfirmation', { id }),
+          () => call('bills.delete', { id }),
           (removed) => call('bills.restore', { bill: removed.bill }),
           'Bill restored',
           'Could not delete the bill.',
         ),
       async setActive(id, active) {
         try {
-          notices.success((await call<{ notice: string }>('bills.setActive', { id, active })).notice);
+          notices.success((await call('bills.setActive', { id, active })).notice);
         } catch (error) {
           notices.failure(error, 'Could not update the bill.');
         }
       },
       editCategory: (categoryId) => setDialog({ kind: 'category', categoryId }),
       requestDeleteCategory: (id) =>
-        askThenDelete<{ category: unknown; bills: unknown[]; notice: string }>(
-          'deleteCategory',
-          id,
+        askThenDelete(
+          () => call('bills.deleteCategoryConfirmation', { id }),
+          () => call('bills.deleteCategory', { id }),
           (removed) => call('bills.restoreCategory', { category: removed.category, bills: removed.bills }),
           'Category restored',
           'Could not delete the category.',

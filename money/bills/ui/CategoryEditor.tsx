@@ -30,7 +30,7 @@ function CategoryForm({ data, onClose }: { data: BillsCategoryEditor; onClose: (
     data.form,
     null,
     async (values) => {
-      const result = await call<{ notice: string }>('bills.saveCategory', { categoryId: data.categoryId, form: values });
+      const result = await call('bills.saveCategory', { categoryId: data.categoryId, form: values });
       notices.success(result.notice);
       onClose();
     },

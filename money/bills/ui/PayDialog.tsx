@@ -28,7 +28,7 @@ function PayForm({ id, data, onClose, onPaid }: Props & { data: BillsPayDialog }
     data.form,
     null,
     async (values) => {
-      const result = await call<Paid>('bills.markPaid', { id, dueDate: data.dueDate, form: values });
+      const result = await call('bills.markPaid', { id, dueDate: data.dueDate, form: values });
       onClose();
       onPaid(result);
     },

@@ -13,12 +13,6 @@ import { historyQuery } from './billsApi';
 
 type Row = BillsHistory['payments'][number];
 
-interface Undone {
-  payment: unknown;
-  bill: unknown;
-  notice: string;
-}
-
 export function PaymentHistory({ id, onClose }: { id: string; onClose: () => void }) {
   const history = useQuery(historyQuery(id));
   const notices = useNotices();
@@ -27,7 +21,7 @@ export function PaymentHistory({ id, onClose }: { id: string; onClose: () => voi
   if (!data) return null;
 
   const remove = async (row: Row) => {
-    const undone = await call<Undone>('bills.undoPayment', { paymentId: row.id });
+    const undone = await call('bills.undoPayment', { paymentId: row.id });
     notices.undoable(undone.notice, () => call('bills.restorePayment', { payment: undone.payment, bill: undone.bill }), {
       restored: 'Payment restored',
     });

@@ -20,7 +20,7 @@ function ClientForm({ editor, onClose }: { editor: BusinessClientEditor; onClose
     editor.form,
     null,
     async (typed) => {
-      const answer = await call<{ notice: string }>('business.saveClientForm', { clientId: editor.clientId, form: typed });
+      const answer = await call('business.saveClientForm', { clientId: editor.clientId, form: typed });
       notices.success(answer.notice);
       onClose();
     },

@@ -24,7 +24,7 @@ export function ClientsPage() {
   const deleteWithUndo = useUndoableDelete();
 
   const setArchivedFlag = (id: string, flag: boolean) =>
-    call<{ notice: string }>('business.setClientArchived', { id, archived: flag })
+    call('business.setClientArchived', { id, archived: flag })
       .then((answer) => notices.success(answer.notice))
       .catch((error: unknown) => notices.failure(error, 'Could not save the client.'));
   const askDelete = async (id: string) => {
@@ -38,7 +38,7 @@ export function ClientsPage() {
     if (!deleting) return;
     if (deleting.confirm.archiveInstead) return setArchivedFlag(deleting.id, true);
     await deleteWithUndo(
-      () => call<{ notice: string; undo: object }>('business.deleteClient', { id: deleting.id }),
+      () => call('business.deleteClient', { id: deleting.id }),
       (removed) => call('business.restoreClient', { undo: removed.undo }),
       'Client restored',
     );

@@ -56,7 +56,7 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
   };
   const remove = async () => {
     await deleteWithUndo(
-      () => call<{ notice: string; undo: object }>('business.deleteDraft', { id: invoice.id }),
+      () => call('business.deleteDraft', { id: invoice.id }),
       (removed) => call('business.restoreDraft', { undo: removed.undo }),
       'Draft restored',
     );

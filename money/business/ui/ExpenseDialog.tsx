@@ -28,7 +28,7 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
     editor.form,
     null,
     async (values) => {
-      const answer = await call<{ notice: string }>('business.saveExpenseForm', {
+      const answer = await call('business.saveExpenseForm', {
         expenseId: editor.expenseId,
         form: values,
         receipt,

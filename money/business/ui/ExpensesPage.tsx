@@ -19,7 +19,7 @@ export function ExpensesPage() {
   const deleteWithUndo = useUndoableDelete();
   const remove = (id: string) =>
     deleteWithUndo(
-      () => call<{ notice: string; undo: object }>('business.deleteExpense', { id }),
+      () => call('business.deleteExpense', { id }),
       (removed) => call('business.restoreExpense', { undo: removed.undo }),
       'Expense restored',
     ).catch((error: unknown) => notices.failure(error, 'Could not delete the expense.'));

@@ -34,7 +34,7 @@ export function FilePicker({ label, accept, convertTo, stored, change, onChange 
     }
     if (!convertTo) return onChange({ changed: true, file: { name: file.name, type: file.type, size: file.size, dataUrl } });
     try {
-      const png = await call<{ dataUrl: string }>('images.shrink', { dataUrl, type: file.type, longestSide: convertTo, format: 'png' });
+      const png = await call('images.shrink', { dataUrl, type: file.type, longestSide: convertTo, format: 'png' });
       const name = file.name.replace(/\.[^.]*$/, '') + '.png';
       const size = Math.floor(((png.dataUrl.length - png.dataUrl.indexOf(',') - 1) * 3) / 4);
       onChange({ changed: true, file: { name, type: 'image/png', size, dataUrl: png.dataUrl } });

@@ -50,7 +50,7 @@ export function InvoicePage() {
               text="It gets the next invoice number and can't be changed or deleted afterwards (Dutch rules want an unbroken numbering). Mistakes are fixed with a credit invoice."
               confirmLabel="Give it a number"
               onConfirm={async () => {
-                const answer = await call<{ notice: string }>('business.issue', { id: data.id });
+                const answer = await call('business.issue', { id: data.id });
                 notices.success(answer.notice);
               }}
               onClose={() => setIssuing(false)}

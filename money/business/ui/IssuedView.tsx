@@ -16,7 +16,7 @@ export function IssuedView({ invoice, today }: { invoice: InvoicePageData; today
   const notices = useNotices();
   const navigate = useNavigate();
   const notPaid = () =>
-    call<{ notice: string }>('business.setPaid', { id: invoice.id, date: null })
+    call('business.setPaid', { id: invoice.id, date: null })
       .then((answer) => notices.success(answer.notice))
       .catch((error: unknown) => notices.failure(error, 'Could not save the invoice.'));
   return (
@@ -89,7 +89,7 @@ export function IssuedView({ invoice, today }: { invoice: InvoicePageData; today
         text=""
         confirmLabel="Mark as paid"
         onConfirm={async () => {
-          const answer = await call<{ notice: string }>('business.setPaid', { id: invoice.id, date: paidDate });
+          const answer = await call('business.setPaid', { id: invoice.id, date: paidDate });
           notices.success(answer.notice);
         }}
         onClose={() => setAsking(null)}
@@ -103,7 +103,7 @@ export function IssuedView({ invoice, today }: { invoice: InvoicePageData; today
         text="A draft credit invoice is made with the same lines as negative amounts. When you issue it, this invoice is marked as credited and its hours can be billed again."
         confirmLabel="Make credit"
         onConfirm={async () => {
-          const { id } = await call<{ id: string }>('business.makeCredit', { id: invoice.id });
+          const { id } = await call('business.makeCredit', { id: invoice.id });
           void navigate(`/business/invoices/${id}`);
         }}
         onClose={() => setAsking(null)}

@@ -25,7 +25,7 @@ export function NewInvoiceDialog({ onClose }: { onClose: () => void }) {
       if (!data) return;
       setBusy(true);
       try {
-        const { id } = await call<{ id: string }>('business.createInvoice', { clientId: data.clientId, billTime });
+        const { id } = await call('business.createInvoice', { clientId: data.clientId, billTime });
         onClose();
         void navigate(`/business/invoices/${id}`);
       } catch (error) {

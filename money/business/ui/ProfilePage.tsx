@@ -3,7 +3,7 @@
 import { useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
-import type { BusinessProfileEditor, BusinessProfileForm } from '@web/generated/views';
+import type { BusinessCheckProfileForm, BusinessProfileEditor, BusinessProfileForm } from '@web/generated/views';
 import { BusyButton } from '@web/ui/BusyButton';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { LoadedPage } from '@web/ui/PageState';
@@ -28,19 +28,14 @@ export function ProfilePage() {
   );
 }
 
-interface ProfileCheck {
-  errors: Record<string, string>;
-  numberHint: string | null;
-}
-
 function ProfileForm({ editor }: { editor: BusinessProfileEditor }) {
   const notices = useNotices();
   const [logo, setLogo] = useState<FileChange>(UNCHANGED);
-  const form = useCoreForm<BusinessProfileForm, ProfileCheck>(
+  const form = useCoreForm<BusinessProfileForm, BusinessCheckProfileForm>(
     editor.form,
     (typed) => call('business.checkProfileForm', { form: typed }),
     async (typed) => {
-      const answer = await call<{ notice: string }>('business.saveProfileForm', { form: typed, logo });
+      const answer = await call('business.saveProfileForm', { form: typed, logo });
       notices.success(answer.notice);
     },
     'Could not save the profile.',

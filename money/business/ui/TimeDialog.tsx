@@ -24,7 +24,7 @@ function TimeForm({ editor, onClose }: { editor: BusinessTimeEditor; onClose: ()
     editor.form,
     null,
     async (typed) => {
-      const answer = await call<{ notice: string }>('business.saveTimeForm', { entryId: editor.entryId, form: typed });
+      const answer = await call('business.saveTimeForm', { entryId: editor.entryId, form: typed });
       notices.success(answer.notice);
       onClose();
     },

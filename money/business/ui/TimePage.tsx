@@ -66,7 +66,7 @@ function TimeList({ data, onEdit }: { data: BusinessTime; onEdit: (id: string) =
   const notices = useNotices();
   const remove = (id: string) =>
     deleteWithUndo(
-      () => call<{ notice: string; undo: object }>('business.deleteTimeEntry', { id }),
+      () => call('business.deleteTimeEntry', { id }),
       (removed) => call('business.restoreTimeEntry', { undo: removed.undo }),
       'Time entry restored',
     ).catch((error: unknown) => notices.failure(error, 'Could not delete the time entry.'));

@@ -63,7 +63,7 @@ export function TimerBar({ timer, fetchedAt }: { timer: BusinessTimerBar; fetche
           type="button"
           className="button button-primary"
           disabled={busy}
-          onClick={() => void act(() => call<{ notice: string | null }>('business.stopTimer', { id: running.id }), 'Could not stop the timer.')}
+          onClick={() => void act(() => call('business.stopTimer', { id: running.id }), 'Could not stop the timer.')}
         >
           Stop
         </button>
@@ -72,7 +72,7 @@ export function TimerBar({ timer, fetchedAt }: { timer: BusinessTimerBar; fetche
 
   const start = async () => {
     const started = await act(
-      () => call<{ notice: string }>('business.startTimer', { description, clientId, project }),
+      () => call('business.startTimer', { description, clientId, project }),
       'Could not start the timer.',
     );
     if (started) setDescription('');

@@ -5,7 +5,7 @@ import type { Notices } from '@web/ui/Notices';
 
 export async function downloadInvoicePdf(id: string, notices: Notices): Promise<void> {
   try {
-    const pdf = await call<{ name: string; base64: string }>('business.pdf', { id });
+    const pdf = await call('business.pdf', { id });
     const type = 'application/pdf';
     const bytes = Uint8Array.from(atob(pdf.base64), (c) => c.charCodeAt(0));
     if (await saveFile({ name: pdf.name, type, content: new Blob([bytes], { type }) })) notices.success('PDF saved');

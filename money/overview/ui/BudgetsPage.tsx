@@ -20,7 +20,7 @@ export function BudgetsPage() {
   const notices = useNotices();
   const addSuggested = async () => {
     try {
-      notices.success((await call<{ notice: string }>('bills.addSuggestedCategories')).notice);
+      notices.success((await call('bills.addSuggestedCategories')).notice);
     } catch (error) {
       notices.failure(error, 'Could not add categories.');
     }

@@ -18,7 +18,7 @@ export function NewTemplateDialog({ preset = '', onClose }: Props) {
     { name: preset },
     null,
     async ({ name }) => {
-      const created = await call<{ to: string }>('checklists.createTemplate', { name });
+      const created = await call('checklists.createTemplate', { name });
       onClose();
       navigate(created.to);
     },

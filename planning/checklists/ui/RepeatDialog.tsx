@@ -31,7 +31,7 @@ function RepeatForm({ templateId, data, onClose }: Props & { data: ChecklistsRep
     data.form,
     checkRepeat,
     async (typed) => {
-      const saved = await call<{ notice: string }>('checklists.saveRepeat', { id: templateId, form: typed });
+      const saved = await call('checklists.saveRepeat', { id: templateId, form: typed });
       notices.success(saved.notice);
       onClose();
     },

@@ -26,10 +26,10 @@ export function RepeatSection({ templateId, repeat, beforeEach }: Props) {
     }
   };
   const setPaused = (paused: boolean) =>
-    run(async () => notices.success((await call<{ notice: string }>('checklists.setPaused', { id: templateId, paused })).notice));
+    run(async () => notices.success((await call('checklists.setPaused', { id: templateId, paused })).notice));
   const turnOff = () =>
     run(async () => {
-      const before = await call<{ notice: string; schedule: unknown }>('checklists.turnOffRepeat', { id: templateId });
+      const before = await call('checklists.turnOffRepeat', { id: templateId });
       notices.undoable(before.notice, () => call('checklists.restoreRepeat', { id: templateId, schedule: before.schedule }), {
         restored: 'Schedule restored',
       });

@@ -57,7 +57,7 @@ function RunView({ run }: { run: ChecklistRunPage }) {
   };
   const tickAll = async (done: boolean) => {
     try {
-      const result = await call<{ notice: string; before: unknown }>('checklists.tickAll', { id, done });
+      const result = await call('checklists.tickAll', { id, done });
       notices.undoable(result.notice, () => call('checklists.restoreRun', { run: result.before }), { restored: 'Ticks restored' });
     } catch (error) {
       notices.failure(error, 'Could not update the checklist.');
@@ -66,7 +66,7 @@ function RunView({ run }: { run: ChecklistRunPage }) {
   const reopen = () => call('checklists.reopen', { id }).catch((error: unknown) => notices.failure(error, 'Could not reopen the checklist.'));
   const finish = async () => {
     try {
-      const result = await call<{ notice: string; to: string }>('checklists.finish', { id });
+      const result = await call('checklists.finish', { id });
       notices.undoable(result.notice, () => call('checklists.reopen', { id }), { restored: 'Checklist reopened' });
       navigate(result.to);
     } catch (error) {

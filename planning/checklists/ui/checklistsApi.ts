@@ -27,7 +27,7 @@ export const saveNote = (id: string, note: string, options?: SaveOptions) =>
 
 /** Starts a run of the template; answers its route. */
 export async function startChecklist(templateId: string): Promise<string> {
-  const started = await call<{ to: string }>('checklists.start', { templateId });
+  const started = await call('checklists.start', { templateId });
   return started.to;
 }
 

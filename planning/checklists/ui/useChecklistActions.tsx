@@ -8,11 +8,6 @@ import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { startChecklist } from './checklistsApi';
 
-interface Removed {
-  notice: string;
-  removed: unknown;
-}
-
 export function useChecklistActions() {
   const navigate = useNavigate();
   const notices = useNotices();
@@ -29,7 +24,7 @@ export function useChecklistActions() {
     },
     async duplicate(templateId: string, open: boolean) {
       try {
-        const copy = await call<{ to: string; notice: string }>('checklists.duplicateTemplate', { id: templateId });
+        const copy = await call('checklists.duplicateTemplate', { id: templateId });
         notices.success(copy.notice);
         if (open) navigate(copy.to);
       } catch (error) {
@@ -42,7 +37,7 @@ export function useChecklistActions() {
         () => call('checklists.deleteConfirmation', { templateId }),
         async () => {
           await deleteWithUndo(
-            () => call<Removed>('checklists.deleteTemplate', { id: templateId }),
+            () => call('checklists.deleteTemplate', { id: templateId }),
             (removed) => call('checklists.restoreTemplate', { template: removed.removed }),
             'Template restored',
           );
@@ -56,7 +51,7 @@ export function useChecklistActions() {
         () => call('checklists.deleteConfirmation', { runId }),
         async () => {
           await deleteWithUndo(
-            () => call<Removed>('checklists.deleteRun', { id: runId }),
+            () => call('checklists.deleteRun', { id: runId }),
             (removed) => call('checklists.restoreRun', { run: removed.removed }),
             'Checklist restored',
           );

@@ -36,7 +36,7 @@ function DeadlineFormDialog({ data, links }: { data: DeadlinesEditor; links: Dea
     data.form,
     (typed) => call('deadlines.checkForm', { form: typed }),
     async (typed) => {
-      const result = await call<{ notice: string }>('deadlines.saveForm', { form: typed, deadlineId: data.deadlineId });
+      const result = await call('deadlines.saveForm', { form: typed, deadlineId: data.deadlineId });
       notices.success(result.notice);
       deadlineDialog.close();
     },

@@ -17,7 +17,7 @@ export function RemindMePicker({ initial, note, onChange }: Props) {
   const [state, setState] = useState(initial);
   const [other, setOther] = useState('');
   const change = async (params: { toggle: number } | { add: string }) => {
-    const next = await call<DeadlineRemindMe>('deadlines.remindMe', { values: state.values, ...params });
+    const next = await call('deadlines.remindMe', { values: state.values, ...params });
     setState(next);
     onChange(next.values);
     if ('add' in params && !next.error) setOther('');

@@ -4,20 +4,10 @@
 import { useMemo } from 'react';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
-import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
+import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { deadlineDialog } from './deadlineDialog';
 import { useStableNavigate } from '@web/ui/useStableNavigate';
-
-interface Notice {
-  notice: string;
-}
-interface Done extends Notice {
-  before: unknown;
-}
-interface Removed extends Notice {
-  removed: unknown;
-}
 
 export type DeadlineAction = 'edit' | 'reopen' | 'newNote' | 'newTask' | 'delete';
 
@@ -43,20 +33,20 @@ export function useDeadlineActions() {
     const handlers: Record<DeadlineAction, (id: string) => Promise<void> | void> = {
       edit: (id) => deadlineDialog.open({ deadlineId: id }),
       reopen: (id) =>
-        attempt(async () => notices.success((await call<Notice>('deadlines.reopen', { id })).notice), 'Could not reopen the deadline.'),
+        attempt(async () => notices.success((await call('deadlines.reopen', { id })).notice), 'Could not reopen the deadline.'),
       newNote: (id) =>
         attempt(async () => {
-          const made = await call<{ to: string }>('deadlines.newLinkedNote', { id });
+          const made = await call('deadlines.newLinkedNote', { id });
           navigate(made.to);
         }, 'Could not create the note.'),
       newTask: (id) =>
-        attempt(async () => notices.success((await call<Notice>('deadlines.newLinkedTask', { id })).notice), 'Could not create the task.'),
+        attempt(async () => notices.success((await call('deadlines.newLinkedTask', { id })).notice), 'Could not create the task.'),
       delete: (id) =>
         ask(
-          () => call<DeleteQuestion>('deadlines.deleteConfirmation', { id }),
+          () => call('deadlines.deleteConfirmation', { id }),
           () =>
             deleteWithUndo(
-              () => call<Removed>('deadlines.deleteDeadline', { id }),
+              () => call('deadlines.deleteDeadline', { id }),
               (result) => call('deadlines.restoreDeadline', { deadline: result.removed }),
             ),
           'Could not delete the deadline.',
@@ -65,7 +55,7 @@ export function useDeadlineActions() {
     return {
       markDone: (id) =>
         attempt(async () => {
-          const done = await call<Done>('deadlines.markDone', { id });
+          const done = await call('deadlines.markDone', { id });
           notices.undoable(done.notice, () => call('deadlines.putBack', { deadline: done.before }));
         }, 'Could not mark it as done.'),
       run: (action, id) => void handlers[action](id),

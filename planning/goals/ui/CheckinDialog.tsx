@@ -11,7 +11,7 @@ import { useNotices } from '@web/ui/Notices';
 import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm, type CoreCheck } from '@web/ui/useCoreForm';
-import { GOAL_TABLES, type Notice } from './goalsApi';
+import { GOAL_TABLES } from './goalsApi';
 
 interface Props {
   goalId: string;
@@ -31,7 +31,7 @@ function CheckinFormDialog({ goalId, data, onClose }: Props & { data: GoalsCheck
     data.form,
     null,
     async (typed) => {
-      const result = await call<Notice>('goals.saveCheckin', { goalId, form: typed });
+      const result = await call('goals.saveCheckin', { goalId, form: typed });
       notices.success(result.notice);
       onClose();
     },

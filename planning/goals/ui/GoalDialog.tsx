@@ -5,7 +5,7 @@
 import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { call } from '@web/bridge';
-import type { GoalForm, GoalsCheckForm, GoalsEditor, GoalsLinkOptions, GoalsTimeframe } from '@web/generated/views';
+import type { GoalForm, GoalsCheckForm, GoalsEditor, GoalsLinkOptions } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { DateField } from '@web/ui/DateField';
 import { Field } from '@web/ui/Field';
@@ -36,7 +36,7 @@ function GoalFormDialog({ data, links, onClose }: { data: GoalsEditor; links: Go
     data.form,
     (typed) => call('goals.checkForm', { form: typed }),
     async (typed) => {
-      const result = await call<{ id: string; created: boolean; notice: string }>('goals.saveForm', {
+      const result = await call('goals.saveForm', {
         form: typed,
         goalId: data.goalId,
       });
@@ -50,7 +50,7 @@ function GoalFormDialog({ data, links, onClose }: { data: GoalsEditor; links: Go
   // The time frame's dates are the core's arithmetic.
   const changeFrame = async (changed: 'timeframe' | 'startDate' | 'deadline', next: GoalForm) => {
     form.update(() => next);
-    const frame = await call<GoalsTimeframe>('goals.timeframe', { form: next, changed });
+    const frame = await call('goals.timeframe', { form: next, changed });
     form.update((current) => ({ ...current, ...frame }));
   };
   const framed = f.timeframe !== 'none';

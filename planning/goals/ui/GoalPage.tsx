@@ -10,13 +10,13 @@ import type { GoalDetail } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { LoadedPage, PageState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
-import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
+import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useQuickEntry } from '@web/ui/useQuickEntry';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { CheckinChart } from './CheckinChart';
 import { CheckinDialog } from './CheckinDialog';
 import { GoalDialog } from './GoalDialog';
-import { pageQuery, type Notice } from './goalsApi';
+import { pageQuery } from './goalsApi';
 import { PartDialog, type PartDialogTarget } from './PartDialogs';
 import { ProgressRing } from './ProgressRing';
 import { useGoalActions } from './useGoalActions';
@@ -80,10 +80,10 @@ function GoalView({ goal }: { goal: GoalDetail }) {
       else if (item.action === 'reactivate') void actions.setStatus('active');
       else
         void confirmation.ask(
-          () => call<DeleteQuestion>('goals.deleteConfirmation', { id: goal.id }),
+          () => call('goals.deleteConfirmation', { id: goal.id }),
           async () => {
             await deleteWithUndo(
-              () => call<Notice & { removed: unknown }>('goals.delete', { id: goal.id }),
+              () => call('goals.delete', { id: goal.id }),
               (removed) => call('goals.restore', { goal: removed.removed }),
               'Goal restored',
             );
@@ -349,7 +349,7 @@ function UnlinkButton({ label, onClick }: { label: string; onClick: () => void }
 }
 
 function AddStep({ goalId }: { goalId: string }) {
-  const entry = useQuickEntry((title) => call<Notice>('goals.addStep', { id: goalId, title }), 'Could not add the step.');
+  const entry = useQuickEntry((title) => call('goals.addStep', { id: goalId, title }), 'Could not add the step.');
   return (
     <form className="goal-add-step" onSubmit={(event) => void entry.submit(event)}>
       <input

@@ -2,7 +2,7 @@
 // Each asks the core for its starting form and saves through it; the core
 // checks the values in its own order and names the field it refuses.
 import { useQuery } from '@tanstack/react-query';
-import { call } from '@web/bridge';
+import { call, type MethodAnswering } from '@web/bridge';
 import type { GoalsKeyResultEditor, GoalsMilestoneEditor, GoalsPlanEditor, KeyResultForm, MilestoneForm, PlanForm } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 import { ChoiceField } from '@web/ui/ChoiceField';
@@ -32,13 +32,19 @@ export function PartDialog({ goalId, target, onClose }: Props) {
 }
 
 // A save that shows the core's notice and closes the dialog.
-function useSave<F extends object>(method: string, params: object, failureText: string, onClose: () => void, start: F) {
+function useSave<F extends object>(
+  method: MethodAnswering<Notice>,
+  params: object,
+  failureText: string,
+  onClose: () => void,
+  start: F,
+) {
   const notices = useNotices();
   return useCoreForm<F>(
     start,
     null,
     async (form) => {
-      const result = await call<Notice>(method, { ...params, form });
+      const result = await call(method, { ...params, form });
       notices.success(result.notice);
       onClose();
     },

@@ -1,6 +1,7 @@
 // What the goals screens get from the core. Goals read the goals and their
 // check-ins, and what they link to: tasks, lists and habits.
-import { call } from '@web/bridge';
+import { call, type MethodAnswering } from '@web/bridge';
+import type { Notice } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 
 export const GOAL_TABLES = ['goals', 'goalCheckins', 'tasks', 'lists', 'habits', 'settings', 'lifeAreas', 'dreams', 'yearThemes', 'futureLetters'];
@@ -14,15 +15,7 @@ export const editorQuery = (goalId?: string) => bridgeQuery('goals.editor', goal
 export const linkOptionsQuery = (goalId?: string) =>
   bridgeQuery('goals.linkOptions', goalId ? { goalId } : {}, GOAL_TABLES);
 
-export interface Notice {
-  notice: string;
-}
-export interface StatusChange extends Notice {
-  before: unknown;
-}
-export interface PartsChange extends Notice {
-  before: Record<string, unknown>;
-}
+export type { Notice };
 
 /** Calls an operation that answers its notice. */
-export const act = (method: string, params: object) => call<Notice>(method, params);
+export const act = (method: MethodAnswering<Notice>, params: object): Promise<Notice> => call(method, params);

@@ -3,7 +3,8 @@
 import { useMemo } from 'react';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
-import { act, type Notice, type PartsChange, type StatusChange } from './goalsApi';
+import type { GoalPartsChange } from '@web/generated/views';
+import { act, type Notice } from './goalsApi';
 
 const UPDATE_FAILED = 'Could not update the goal.';
 
@@ -18,7 +19,7 @@ export function useGoalActions(goalId: string) {
       }
     };
     // A change whose answer carries the parts it replaced; Undo puts them back.
-    const undoable = async (work: () => Promise<PartsChange>, restored: string, failure = UPDATE_FAILED) => {
+    const undoable = async (work: () => Promise<GoalPartsChange>, restored: string, failure = UPDATE_FAILED) => {
       try {
         const change = await work();
         notices.undoable(change.notice, () => call('goals.restoreParts', { id: goalId, parts: change.before }), { restored });
@@ -30,7 +31,7 @@ export function useGoalActions(goalId: string) {
       run,
       setStatus: async (status: 'active' | 'achieved' | 'archived') => {
         try {
-          const change = await call<StatusChange>('goals.setStatus', { id: goalId, status });
+          const change = await call('goals.setStatus', { id: goalId, status });
           notices.undoable(change.notice, () => call('goals.restoreStatus', { id: goalId, before: change.before }));
         } catch (error) {
           notices.failure(error, UPDATE_FAILED);
@@ -40,14 +41,14 @@ export function useGoalActions(goalId: string) {
       toggleMilestone: (milestoneId: string) =>
         run(() => act('goals.toggleMilestone', { goalId, milestoneId }), 'Could not update the milestone.'),
       deleteKeyResult: (keyResultId: string) =>
-        undoable(() => call<PartsChange>('goals.deleteKeyResult', { goalId, keyResultId }), 'Restored'),
+        undoable(() => call('goals.deleteKeyResult', { goalId, keyResultId }), 'Restored'),
       deleteMilestone: (milestoneId: string) =>
-        undoable(() => call<PartsChange>('goals.deleteMilestone', { goalId, milestoneId }), 'Restored'),
+        undoable(() => call('goals.deleteMilestone', { goalId, milestoneId }), 'Restored'),
       unlink: (kind: 'task' | 'habit', itemId: string) =>
-        undoable(() => call<PartsChange>('goals.unlink', { id: goalId, kind, itemId }), 'Link restored'),
+        undoable(() => call('goals.unlink', { id: goalId, kind, itemId }), 'Link restored'),
       deleteCheckin: async (id: string) => {
         try {
-          const removed = await call<Notice & { removed: unknown }>('goals.deleteCheckin', { id });
+          const removed = await call('goals.deleteCheckin', { id });
           notices.undoable(removed.notice, () => call('goals.restoreCheckin', { checkin: removed.removed }), {
             restored: 'Check-in restored',
           });

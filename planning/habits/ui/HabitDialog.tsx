@@ -38,7 +38,7 @@ function HabitFormDialog({ data, onDelete }: Props & { data: HabitsEditor }) {
     data.form,
     (typed) => call('habits.checkForm', { form: typed }),
     async (typed) => {
-      const result = await call<{ notice: string }>('habits.saveForm', { form: typed, habitId });
+      const result = await call('habits.saveForm', { form: typed, habitId });
       notices.success(result.notice);
       habitDialog.close();
     },

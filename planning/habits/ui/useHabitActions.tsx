@@ -4,13 +4,8 @@
 import { useMemo } from 'react';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
-import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
+import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
-
-interface Removed {
-  removed: unknown;
-  notice: string;
-}
 
 export interface HabitActions {
   /** `date` leaves out: today (the core's). */
@@ -28,11 +23,11 @@ export function useHabitActions() {
 
   const actions = useMemo<HabitActions>(() => {
     const archive = (id: string, archived: boolean) =>
-      call<{ notice: string }>('habits.update', { id, changes: { archived } });
+      call('habits.update', { id, changes: { archived } });
     return {
       async toggle(id, date) {
         try {
-          const result = await call<{ notice: string }>('habits.toggleDay', date ? { id, date } : { id });
+          const result = await call('habits.toggleDay', date ? { id, date } : { id });
           notices.success(result.notice);
         } catch (error) {
           notices.failure(error, UPDATE_FAILED);
@@ -48,10 +43,10 @@ export function useHabitActions() {
       },
       requestDelete: (id) =>
         ask(
-          () => call<DeleteQuestion>('habits.deleteConfirmation', { id }),
+          () => call('habits.deleteConfirmation', { id }),
           () =>
             deleteWithUndo(
-              () => call<Removed>('habits.deleteHabit', { id }),
+              () => call('habits.deleteHabit', { id }),
               (result) => call('habits.restoreHabit', { habit: result.removed }),
             ),
           'Could not delete the habit.',

@@ -63,7 +63,7 @@ export function EntryForm({ page, initial, onRebuild }: EntryFormProps) {
       () => call('journal.deleteConfirmation', { date }),
       async () => {
         await deleteWithUndo(
-          () => call<{ notice: string; removed: unknown }>('journal.delete', { date }),
+          () => call('journal.delete', { date }),
           async (removed) => {
             await call('journal.restore', { entry: removed.removed });
             await onRebuild();

@@ -30,7 +30,7 @@ function FolderForm({ data, folderId, onClose, onCreated }: Props & { data: Note
     null,
     async ({ name }) => {
       const method = folderId ? 'notes.renameFolder' : 'notes.createFolder';
-      const result = await call<{ id: string; notice: string }>(method, { id: folderId, name });
+      const result = await call(method, { id: folderId, name });
       notices.success(result.notice);
       onClose();
       if (!folderId) onCreated(result.id);

@@ -26,7 +26,6 @@ import { useNoteMode, type NoteMode } from './useNoteMode';
 const MarkdownPreview = lazy(() => import('./MarkdownPreview').then((chunk) => ({ default: chunk.MarkdownPreview })));
 
 type Errors = Partial<Record<'title' | 'body', string>>;
-type Formatted = { text: string; start: number; end: number };
 
 // Characters as the core counts them: code points.
 const tooLong = (text: string, max: number) => text.length > max && [...text].length > max;
@@ -101,7 +100,7 @@ export function NoteForm({ editor, initial, wide }: Props) {
     const sent = area.value;
     setFormatting(true);
     try {
-      const out = await call<Formatted>('notes.format', { text: sent, start: area.selectionStart, end: area.selectionEnd, tool });
+      const out = await call('notes.format', { text: sent, start: area.selectionStart, end: area.selectionEnd, tool });
       // Typing went on meanwhile: the user's text wins.
       if (body.current?.value !== sent) return;
       selectAfter.current = { start: out.start, end: out.end };
@@ -123,7 +122,7 @@ export function NoteForm({ editor, initial, wide }: Props) {
   const pin = async () => {
     setPinning(true);
     try {
-      const answer = await call<{ notice: string }>('notes.pin', { id, pinned: !editor.pinned });
+      const answer = await call('notes.pin', { id, pinned: !editor.pinned });
       notices.success(answer.notice);
     } catch (error) {
       notices.failure(error, 'Could not update the note.');
@@ -138,7 +137,7 @@ export function NoteForm({ editor, initial, wide }: Props) {
       () => call('notes.deleteConfirmation', { id }),
       async () => {
         await deleteWithUndo(
-          () => call<{ notice: string; removed: unknown }>('notes.delete', { id }),
+          () => call('notes.delete', { id }),
           (removed) => call('notes.restore', { note: removed.removed }),
           'Note restored',
         );

@@ -17,7 +17,6 @@ import { FolderDialog } from './FolderDialog';
 import { NO_FILTERS, type NoteFilters } from './notesApi';
 
 type Page = BridgeAnswer<'notes.page'>;
-type RemovedFolder = { notice: string; removed: { folder: unknown; noteIds: string[] } };
 
 interface Props {
   page: Page;
@@ -40,7 +39,7 @@ export function NoteList({ page, filters, onFilters, creating, onNewNote, onMore
       () => call('notes.deleteFolderConfirmation', { id }),
       async () => {
         await deleteWithUndo(
-          () => call<RemovedFolder>('notes.deleteFolder', { id }),
+          () => call('notes.deleteFolder', { id }),
           (removed) => call('notes.restoreFolder', removed.removed),
           'Folder restored',
         );

@@ -41,7 +41,7 @@ export const saveNote = (id: string, values: NoteValues, options: SaveOptions) =
 /** A new note in the folder and with the tag the list shows; answers its route. */
 export async function createNote(filters: NoteFilters): Promise<string> {
   const folderId = filters.folder !== 'all' && filters.folder !== 'none' ? filters.folder : undefined;
-  const created = await call<{ id: string; to: string }>('notes.create', {
+  const created = await call('notes.create', {
     ...(folderId ? { folderId } : {}),
     ...(filters.tag ? { tags: [filters.tag] } : {}),
   });
@@ -49,8 +49,8 @@ export async function createNote(filters: NoteFilters): Promise<string> {
 }
 
 /** Removes the note when it was left blank (after its pending save). */
-export const leaveNote = (id: string) => call<{ removed: boolean }>('notes.leave', { id });
+export const leaveNote = (id: string) => call('notes.leave', { id });
 
 /** Closing the page with the note blank: saves those values and removes it, in one request that outlives the page. */
 export const leaveBlankNote = (id: string, values: NoteValues) =>
-  call<{ removed: boolean }>('notes.leave', { id, values }, { keepalive: true });
+  call('notes.leave', { id, values }, { keepalive: true });

@@ -30,7 +30,7 @@ function ListForm({ data, listId, onClose, onCreated }: Props & { data: ListEdit
     null,
     async ({ name, color }) => {
       const method = listId ? 'tasks.updateList' : 'tasks.createList';
-      const result = await call<{ id: string; notice: string }>(method, { id: listId, name, color });
+      const result = await call(method, { id: listId, name, color });
       notices.success(result.notice);
       onClose();
       if (!listId) onCreated(result.id);

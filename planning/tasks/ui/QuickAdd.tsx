@@ -12,7 +12,7 @@ interface Props {
 
 export function QuickAdd({ placeholder, params, label = placeholder }: Props) {
   const entry = useQuickEntry(
-    (title) => call<{ notice: string }>('tasks.quickAdd', { ...params, title }),
+    (title) => call('tasks.quickAdd', { ...params, title }),
     'Could not add the task.',
   );
   return (

@@ -64,9 +64,9 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
   const notices = useNotices();
   const editor = useCoreForm(
     data.form,
-    (form) => call<FormCheck>('tasks.checkForm', { taskId: data.taskId, form }),
+    (form) => call('tasks.checkForm', { taskId: data.taskId, form }),
     async (form) => {
-      const result = await call<{ notice: string }>('tasks.saveForm', { taskId: data.taskId, form });
+      const result = await call('tasks.saveForm', { taskId: data.taskId, form });
       notices.success(result.notice);
       onClose();
     },
@@ -79,7 +79,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
   const tidyTime = async () => {
     const typed = form.time;
     if (!typed.trim()) return;
-    const parsed = await call<{ text: string | null }>('format.parseTime', { text: typed }).catch(() => ({ text: null }));
+    const parsed = await call('format.parseTime', { text: typed }).catch(() => ({ text: null }));
     const text = parsed.text;
     if (text) editor.update((current) => (current.time === typed ? { ...current, time: text } : current));
     else editor.showErrors();

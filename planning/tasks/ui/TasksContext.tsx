@@ -5,7 +5,7 @@ import { createContext, useContext, useEffect, useMemo, useRef, useState, type R
 import { matchPath, useLocation } from 'react-router';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
-import { useDeleteConfirmation, type DeleteQuestion } from '@web/ui/useDeleteConfirmation';
+import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { TaskEditor } from './TaskEditor';
 import { ListEditor } from './ListEditor';
@@ -36,17 +36,6 @@ export function useTasks(): TasksUi {
   return ui;
 }
 
-interface Removed {
-  removed: unknown[];
-  notice: string;
-}
-
-interface RemovedList {
-  list: unknown;
-  tasks: unknown[];
-  notice: string;
-}
-
 export function TasksProvider({ children }: { children: ReactNode }) {
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();
@@ -64,7 +53,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
     () => ({
       async toggle(id) {
         try {
-          const result = await call<{ completed: boolean; notice: string }>('tasks.toggleComplete', { id });
+          const result = await call('tasks.toggleComplete', { id });
           if (result.completed)
             notices.undoable(result.notice, () => call('tasks.setCompleted', { id, completed: false }));
           else notices.success(result.notice);
@@ -81,7 +70,7 @@ export function TasksProvider({ children }: { children: ReactNode }) {
       },
       async duplicate(id) {
         try {
-          const result = await call<{ notice: string }>('tasks.duplicate', { id });
+          const result = await call('tasks.duplicate', { id });
           notices.success(result.notice);
         } catch (error) {
           notices.failure(error, 'Could not duplicate the task.');
@@ -89,10 +78,10 @@ export function TasksProvider({ children }: { children: ReactNode }) {
       },
       requestDelete: (ids) =>
         ask(
-          () => call<DeleteQuestion>('tasks.deleteConfirmation', { ids }),
+          () => call('tasks.deleteConfirmation', { ids }),
           () =>
             deleteWithUndo(
-              () => call<Removed>('tasks.deleteTasks', { ids }),
+              () => call('tasks.deleteTasks', { ids }),
               (result) => call('tasks.restoreTasks', { tasks: result.removed }),
               'Task restored',
             ),
@@ -102,10 +91,10 @@ export function TasksProvider({ children }: { children: ReactNode }) {
       openListEditor: (listId) => setListEditor({ listId }),
       requestDeleteList: (listId) =>
         ask(
-          () => call<DeleteQuestion>('tasks.deleteListConfirmation', { listId }),
+          () => call('tasks.deleteListConfirmation', { listId }),
           async () => {
             await deleteWithUndo(
-              () => call<RemovedList>('tasks.deleteList', { listId }),
+              () => call('tasks.deleteList', { listId }),
               (result) => call('tasks.restoreList', { list: result.list, tasks: result.tasks }),
               'List restored',
             );

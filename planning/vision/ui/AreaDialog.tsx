@@ -23,7 +23,7 @@ function AreaFormDialog({ data, onClose }: { data: VisionAreaEditor; onClose: ()
     data.form,
     null,
     async (typed) => {
-      notices.success((await call<{ notice: string }>('vision.saveArea', { form: typed, id: data.areaId ?? undefined })).notice);
+      notices.success((await call('vision.saveArea', { form: typed, id: data.areaId ?? undefined })).notice);
       onClose();
     },
     'Could not save the life area.',

@@ -23,7 +23,7 @@ function DreamFormDialog({ data, onClose }: { data: VisionDreamEditor; onClose: 
     data.form,
     null,
     async (typed) => {
-      const result = await call<{ notice: string }>('vision.saveDream', { form: typed, id: data.dreamId ?? undefined });
+      const result = await call('vision.saveDream', { form: typed, id: data.dreamId ?? undefined });
       notices.success(result.notice);
       onClose();
     },

@@ -4,8 +4,8 @@
 import { useState } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { Link, useNavigate } from 'react-router';
-import { call } from '@web/bridge';
-import type { VisionDream } from '@web/generated/views';
+import { call, type MethodAnswering } from '@web/bridge';
+import type { BridgeAnswer, Notice, VisionDream } from '@web/generated/views';
 import { ConfirmDialog } from '@web/ui/ConfirmDialog';
 import { DateField } from '@web/ui/DateField';
 import { Dialog } from '@web/ui/Dialog';
@@ -35,9 +35,9 @@ export function DreamSheet({ dreamId, onClose }: { dreamId: string; onClose: () 
   if (celebrating) return <Celebration onDone={onClose} />;
   if (!data) return null;
 
-  const run = async (method: string, failure: string, after?: (answer: { notice: string; goalId?: string }) => void) => {
+  const run = async <M extends MethodAnswering<Notice>>(method: M, failure: string, after?: (answer: BridgeAnswer<M>) => void) => {
     try {
-      const answer = await call<{ notice: string; goalId?: string }>(method, { id: data.id });
+      const answer = await call(method, { id: data.id });
       notices.success(answer.notice);
       after?.(answer);
     } catch (error) {
@@ -57,7 +57,7 @@ export function DreamSheet({ dreamId, onClose }: { dreamId: string; onClose: () 
         failureText="Could not delete the dream."
         onConfirm={async () => {
           await deleteWithUndo(
-            () => call<{ notice: string; removed: unknown }>('vision.deleteDream', { id: data.id }),
+            () => call('vision.deleteDream', { id: data.id }),
             (removed) => call('vision.restoreDream', { dream: removed.removed }),
             'Dream restored',
           );
@@ -212,7 +212,7 @@ function AchieveForm({ dreamId, today, onClose, onAchieved }: { dreamId: string;
     { date: today, reflection: '' },
     null,
     async (typed) => {
-      const answer = await call<{ notice: string }>('vision.achieveDream', { id: dreamId, ...typed, photos });
+      const answer = await call('vision.achieveDream', { id: dreamId, ...typed, photos });
       notices.success(answer.notice);
       onAchieved();
     },
@@ -250,7 +250,7 @@ function LetGoDialog({ dreamId, onClose }: { dreamId: string; onClose: () => voi
       destructive={false}
       failureText="Could not save."
       onConfirm={async () => {
-        const answer = await call<{ notice: string }>('vision.letGo', { id: dreamId, reason });
+        const answer = await call('vision.letGo', { id: dreamId, reason });
         notices.success(answer.notice);
       }}
       onClose={onClose}

@@ -29,7 +29,7 @@ export function LettersPage() {
   const [deleting, setDeleting] = useState<LetterRow | null>(null);
   const open = async (id: string) => {
     try {
-      setReading(await call<VisionLetter>('vision.letter', { id }));
+      setReading(await call('vision.letter', { id }));
     } catch (error) {
       notices.failure(error, 'Could not mark the letter as opened.');
     }
@@ -100,7 +100,7 @@ export function LettersPage() {
               title="Delete this letter?"
               text={deleting.deleteText}
               failureText="Could not delete the letter."
-              onConfirm={async () => notices.success((await call<{ notice: string }>('vision.deleteLetter', { id: deleting.id })).notice)}
+              onConfirm={async () => notices.success((await call('vision.deleteLetter', { id: deleting.id })).notice)}
               onClose={() => setDeleting(null)}
             />
           )}
@@ -122,7 +122,7 @@ function LetterFormDialog({ data, onClose }: { data: VisionLetterEditor; onClose
     data.form,
     null,
     async (typed) => {
-      notices.success((await call<{ notice: string }>('vision.createLetter', { form: typed })).notice);
+      notices.success((await call('vision.createLetter', { form: typed })).notice);
       onClose();
     },
     'Could not save the letter.',

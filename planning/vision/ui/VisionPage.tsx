@@ -85,7 +85,7 @@ function ThemeCard({ theme }: { theme: Page['theme'] }) {
   const [text, setText] = useState(theme.value);
   const save = async () => {
     try {
-      const answer = await call<{ notice: string }>('vision.setTheme', { year: theme.year, text });
+      const answer = await call('vision.setTheme', { year: theme.year, text });
       notices.success(answer.notice);
     } catch (error) {
       notices.failure(error, 'Could not save the theme.');

@@ -35,7 +35,7 @@ export function NameField({ saved }: { saved: string }) {
   const commit = async () => {
     if (name === stored) return;
     try {
-      const { notice } = await call<{ notice: string }>('settings.setName', { name });
+      const { notice } = await call('settings.setName', { name });
       setStored(name);
       setError(undefined);
       notices.success(notice);
@@ -79,7 +79,7 @@ export function AccentPicker({ accent, presets, onPreset }: AccentPickerProps) {
 
   const apply = async () => {
     try {
-      const { notice } = await call<{ notice: string }>('settings.setAccent', { accent: custom });
+      const { notice } = await call('settings.setAccent', { accent: custom });
       setError(undefined);
       notices.success(notice);
       refreshSettings();

@@ -82,7 +82,7 @@ function SettingsView({ record, options, info }: { record: SettingsRecord; optio
     notices.undoable('Settings reset', () => call('settings.update', previous), { restored: 'Settings restored' });
   };
   const clearAll = async () => {
-    const { notice } = await call<{ notice: string }>('settings.clearAll');
+    const { notice } = await call('settings.clearAll');
     notices.undoable(notice, () => call('settings.undoClear'));
   };
 

@@ -5,7 +5,7 @@
 // state, so a page shown after the limit learns at once that it is locked
 // (and it checks "today" then too).
 import { call } from '../bridge';
-import { showSessionStatus, type SessionState } from './sessionState';
+import { showSessionStatus } from './sessionState';
 
 const THROTTLE_MS = 5000;
 
@@ -16,7 +16,7 @@ export function reportActivity(): () => void {
   const send = () => {
     lastSent = Date.now();
     pending = null;
-    call<SessionState>('session.activity')
+    call('session.activity')
       .then((state) => showSessionStatus(state.status))
       .catch(() => {});
   };
@@ -27,7 +27,7 @@ export function reportActivity(): () => void {
     else pending = setTimeout(send, wait);
   };
   const onVisibility = () => {
-    call<SessionState>('session.visibility', { visible: document.visibilityState === 'visible' })
+    call('session.visibility', { visible: document.visibilityState === 'visible' })
       .then((state) => showSessionStatus(state.status))
       .catch(() => {});
   };

@@ -1,7 +1,7 @@
 // The session status as the core reports it, shared by every screen through
 // the query cache; `session` events and call results keep it current.
 import { queryOptions, useQuery } from '@tanstack/react-query';
-import { call } from '../bridge';
+import { call, type MethodAnswering } from '../bridge';
 import { queryClient } from '../queries';
 import { takeEarlyAnswer } from '../earlyAnswers';
 import { openingCall, prefetchUnlocked } from '../appChunk';
@@ -14,7 +14,7 @@ export const sessionKey = ['session'] as const;
 
 export const sessionQuery = queryOptions({
   queryKey: sessionKey,
-  queryFn: () => takeEarlyAnswer<SessionState>('session.status') ?? call<SessionState>('session.status'),
+  queryFn: () => takeEarlyAnswer('session.status') ?? call('session.status'),
 });
 
 export function useSessionState() {
@@ -26,17 +26,17 @@ const OPENING = ['session.unlock', 'session.setup'];
 let opening = 0;
 
 /** Runs a session.* method and shows its resulting state at once. */
-export async function sessionCall(method: string, params: object = {}): Promise<SessionState> {
+export async function sessionCall(method: MethodAnswering<SessionState>, params: object = {}): Promise<SessionState> {
   let state: SessionState;
   if (OPENING.includes(method)) {
     opening++;
     try {
-      state = await openingCall<SessionState>(method, params);
+      state = await openingCall(method, params);
     } finally {
       opening--;
     }
   } else {
-    state = await call<SessionState>(method, params);
+    state = await call(method, params);
   }
   // Before the app renders, so Today's answers are on their way meanwhile.
   if (state.status === 'unlocked') prefetchUnlocked();

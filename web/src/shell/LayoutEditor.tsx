@@ -2,6 +2,8 @@
 // reset with Undo. Every change is saved at once.
 import { useQuery } from '@tanstack/react-query';
 import { EyeOff } from 'lucide-react';
+import type { MethodAnswering } from '../bridge';
+import type { LayoutChange } from '../generated/views';
 import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
 import { changeLayout, layoutQuery, type SectionInfo } from './shellApi';
@@ -14,7 +16,7 @@ export function LayoutEditor() {
   const layout = useQuery(layoutQuery());
   const notices = useNotices();
 
-  const change = async (method: string, params: object = {}) => {
+  const change = async (method: MethodAnswering<LayoutChange>, params: object = {}) => {
     try {
       const saved = await changeLayout(method, params);
       if (saved.notice) notices.undoable(saved.notice, () => changeLayout('shell.setLayout', { layout: saved.previous }));

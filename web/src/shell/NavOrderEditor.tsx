@@ -2,7 +2,8 @@
 // reset with Undo. Every change saves `navOrder` at once.
 import { useQuery } from '@tanstack/react-query';
 import { ChevronDown, ChevronUp } from 'lucide-react';
-import { call } from '../bridge';
+import { call, type MethodAnswering } from '../bridge';
+import type { NavOrderChange } from '../generated/views';
 import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
 import { navOrderQuery, shellCall } from './shellApi';
@@ -15,9 +16,9 @@ export function NavOrderEditor() {
   const order = useQuery(navOrderQuery());
   const notices = useNotices();
 
-  const change = async (method: string, params: object = {}) => {
+  const change = async (method: MethodAnswering<NavOrderChange>, params: object = {}) => {
     try {
-      const saved = await shellCall<string[]>(method, params);
+      const saved = await shellCall(method, params);
       if (saved.notice) notices.undoable(saved.notice, () => call('shell.setNavOrder', { order: saved.previous }));
       return true;
     } catch (error) {

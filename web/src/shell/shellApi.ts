@@ -1,9 +1,9 @@
 // What the frame gets from the core: the navigation with its badges, the
 // Today page and the two order editors, all display-ready.
 import { useEffect } from 'react';
-import { call, on } from '../bridge';
+import { call, on, type MethodAnswering } from '../bridge';
 import { bridgeQuery, queryClient } from '../queries';
-import type { DashboardSection, ShellFrame, ShellLayout, ShellToday } from '../generated/views';
+import type { DashboardSection, LayoutChange, NavOrderChange, ShellFrame, ShellToday } from '../generated/views';
 
 // The answers' types are generated from the shapes the core declares in
 // shell/shell_view_shapes.cpp; these names are what the screens import.
@@ -19,14 +19,9 @@ export const todayQuery = () => ({ ...bridgeQuery('shell.today', {}, SHELL), ref
 export const layoutQuery = () => bridgeQuery('shell.layout', {}, SHELL);
 export const navOrderQuery = () => bridgeQuery('shell.navOrder', {}, SHELL);
 
-/** An answer of a layout or order change: what it replaced, for "Undo". */
-export interface SavedChange<T> {
-  previous: T;
-  notice: string;
-}
-
-export function shellCall<T>(method: string, params: object = {}): Promise<SavedChange<T>> {
-  return call<SavedChange<T>>(method, params);
+/** A sidebar order change; it answers what it replaced, for "Undo". */
+export function shellCall<M extends MethodAnswering<NavOrderChange>>(method: M, params: object = {}) {
+  return call(method, params);
 }
 
 /**
@@ -34,8 +29,8 @@ export function shellCall<T>(method: string, params: object = {}): Promise<Saved
  * straight away, so a row leaves the list with the change's notice instead of
  * at a refetch later, when a press on the next row would meet a moving list.
  */
-export async function changeLayout(method: string, params: object = {}): Promise<SavedChange<unknown>> {
-  const saved = await call<SavedChange<unknown> & { editor: ShellLayout }>(method, params);
+export async function changeLayout(method: MethodAnswering<LayoutChange>, params: object = {}): Promise<LayoutChange> {
+  const saved: LayoutChange = await call(method, params);
   // A refetch begun before this change would bring the old rows back.
   await queryClient.cancelQueries({ queryKey: layoutQuery().queryKey });
   queryClient.setQueryData(layoutQuery().queryKey, saved.editor);

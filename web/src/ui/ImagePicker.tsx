@@ -11,7 +11,7 @@ import { useNotices } from './Notices';
 /** A chosen picture made small by the core: a JPEG data URL at most `longestSide` pixels long. */
 export async function shrinkPicture(file: File, longestSide: number): Promise<string> {
   const dataUrl = await readAsDataUrl(file);
-  return (await call<{ dataUrl: string }>('images.shrink', { dataUrl, type: file.type, longestSide })).dataUrl;
+  return (await call('images.shrink', { dataUrl, type: file.type, longestSide })).dataUrl;
 }
 
 interface ImagePickerProps {

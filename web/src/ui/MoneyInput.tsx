@@ -24,7 +24,7 @@ export function MoneyInput({ value, onChange, onBlur, className, ...rest }: Mone
   const tidy = async () => {
     if (!value.trim()) return;
     try {
-      const answer = await call<{ cents: number | null; forEditing: string | null }>('format.parseAmount', {
+      const answer = await call('format.parseAmount', {
         text: value,
       });
       if (answer.forEditing !== null && answer.forEditing !== value) onChange(answer.forEditing);

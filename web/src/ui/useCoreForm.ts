@@ -5,7 +5,7 @@
 // have, like a rule across fields the core names by its record field) shows
 // as an error notice with the refusal's sentence or `failureText`, so a
 // refusal is never hidden.
-//   const form = useCoreForm(data.form, (f) => call<FormCheck>('tasks.checkForm', { form: f }),
+//   const form = useCoreForm(data.form, (f) => call('tasks.checkForm', { form: f }),
 //                            async (f) => { await call('tasks.saveForm', { form: f }); onClose(); }, 'Could not save the task.');
 //   <Field label="Title" error={form.error('title')}>…</Field>
 // Fields the form shows that are not keys of it (one per key result: `kr:{id}`)

@@ -1,7 +1,7 @@
 // A one-line entry that sends its text to the core (quick add, "Add a step"):
 // blank text is ignored, the core's notice shows, the field empties on success
 // and keeps the text on failure.
-//   const entry = useQuickEntry((title) => call<Notice>('tasks.quickAdd', { title }), 'Could not add the task.');
+//   const entry = useQuickEntry((title) => call('tasks.quickAdd', { title }), 'Could not add the task.');
 //   <form onSubmit={(e) => void entry.submit(e)}><input value={entry.text} onChange={(e) => entry.setText(e.target.value)} /></form>
 import { useState, type FormEvent } from 'react';
 import { useNotices } from './Notices';

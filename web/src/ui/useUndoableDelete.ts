@@ -3,7 +3,7 @@
 // `restored` (default "Restored") or "Could not undo.". A failed deletion
 // throws to the caller (a confirmation dialog shows it).
 //   const deleteWithUndo = useUndoableDelete();
-//   await deleteWithUndo(() => call<Removed>('tasks.deleteTasks', { ids }),
+//   await deleteWithUndo(() => call('tasks.deleteTasks', { ids }),
 //                        (removed) => call('tasks.restoreTasks', { tasks: removed.removed }), 'Task restored');
 import { useCallback } from 'react';
 import { useNotices } from './Notices';
