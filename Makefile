@@ -40,14 +40,16 @@ test-web: test-wasm
 	BUILD=$(BUILD) e2e/run tests/web-build.spec.ts
 
 # ESLint over the front end, module screens and browser tests (a warning
-# fails), and the C++ layout of .clang-format.
+# fails), the TypeScript layout of Prettier and the C++ layout of .clang-format.
 lint: setup
-	@scripts/timed "lint: ESLint" npm run --silent lint
+	@scripts/timed "lint: ESLint and Prettier" npm run --silent lint
 	@scripts/timed "lint: C++ layout" scripts/check-format
 
-# Rewrites the C++ files in the layout of .clang-format.
-format:
+# Rewrites the C++ files in the layout of .clang-format and the TypeScript
+# files in Prettier's.
+format: setup
 	scripts/check-format --fix
+	npm run --silent format
 
 # The browser suite includes the web build's journey (web-build.spec.ts).
 # The C++ suite runs at the fixtures' fixed instant, then again with every

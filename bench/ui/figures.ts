@@ -105,7 +105,9 @@ export function timeOpenAllTasks(page: Page): Promise<number> {
     const start = performance.now();
     link.click();
     const shown = await window.benchUntil(
-      () => document.querySelector('#tasks-view-title')?.textContent === 'All tasks' && !!document.querySelector('.task-title'),
+      () =>
+        document.querySelector('#tasks-view-title')?.textContent === 'All tasks' &&
+        !!document.querySelector('.task-title'),
     );
     return shown - start;
   });

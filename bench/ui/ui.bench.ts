@@ -30,7 +30,10 @@ test('ui figures with 20 000 tasks', async ({ browser }) => {
       unlock.push(await timeUnlock(page));
 
       await page.goto(quorbit.origin + '/tasks');
-      await page.getByRole('main').getByRole('link', { name: /^All tasks/ }).waitFor();
+      await page
+        .getByRole('main')
+        .getByRole('link', { name: /^All tasks/ })
+        .waitFor();
       openAll.push(await timeOpenAllTasks(page));
 
       search.push(await timeSearch(page));

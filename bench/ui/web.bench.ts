@@ -62,7 +62,10 @@ test('web build figures with 20 000 tasks', async ({ page }) => {
       await page.goto(server.url);
       await page.waitForFunction(() => window.benchLockShownAt !== undefined);
       load.push(await timeUnlock(page));
-      await page.getByRole('complementary').getByRole('link', { name: /^All tasks/ }).click();
+      await page
+        .getByRole('complementary')
+        .getByRole('link', { name: /^All tasks/ })
+        .click();
       await page.getByLabel('Search all tasks').waitFor();
       search.push(await timeSearch(page));
     }

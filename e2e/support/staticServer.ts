@@ -16,9 +16,13 @@ export interface StaticServer {
 export async function startStaticServer(port?: number): Promise<StaticServer> {
   if (!existsSync(join(webBuild, 'index.html'))) throw new Error(`${webBuild} is missing: run make web first`);
   const chosen = port ?? (await freePort());
-  const child = spawn('python3', ['-m', 'http.server', String(chosen), '--bind', '127.0.0.1', '--directory', webBuild], {
-    stdio: ['ignore', 'ignore', 'pipe'],
-  });
+  const child = spawn(
+    'python3',
+    ['-m', 'http.server', String(chosen), '--bind', '127.0.0.1', '--directory', webBuild],
+    {
+      stdio: ['ignore', 'ignore', 'pipe'],
+    },
+  );
   const url = `http://127.0.0.1:${chosen}/`;
   // Ready once it answers (Python starts slowly on a busy machine).
   const giveUpAt = Date.now() + 30_000;

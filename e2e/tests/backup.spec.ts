@@ -60,7 +60,9 @@ test.describe('backup and restore', () => {
     await chooseFile(page, saved);
     await unlockBackup(page);
     const preview = page.getByRole('dialog', { name: 'Import preview' });
-    await expect(preview.getByText('You already have everything in this backup. There is nothing to import.')).toBeVisible();
+    await expect(
+      preview.getByText('You already have everything in this backup. There is nothing to import.'),
+    ).toBeVisible();
     await expect(preview.getByRole('button', { name: 'Import' })).toBeDisabled();
     await preview.getByRole('button', { name: 'Cancel' }).click();
 
@@ -99,7 +101,9 @@ test.describe('backup and restore', () => {
     await chooseFile(page, saved);
     const preview = page.getByRole('dialog', { name: 'Import preview' });
     await preview.getByRole('radio', { name: 'Replace' }).check();
-    await expect(preview.getByText('1 item you have now will be removed. You can undo this right after.')).toBeVisible();
+    await expect(
+      preview.getByText('1 item you have now will be removed. You can undo this right after.'),
+    ).toBeVisible();
     await preview.getByRole('button', { name: 'Replace my data' }).click();
     const restored = page.getByRole('status').filter({ hasText: 'Restored 2 tasks' });
     await restored.getByRole('button', { name: 'Undo' }).click();

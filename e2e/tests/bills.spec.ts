@@ -11,7 +11,10 @@ async function undo(page: Page) {
   await page.getByLabel('Notifications').getByRole('button', { name: 'Undo' }).last().click();
 }
 
-async function addBill(page: Page, fields: { name: string; amount: string; subscription?: boolean; category?: string }) {
+async function addBill(
+  page: Page,
+  fields: { name: string; amount: string; subscription?: boolean; category?: string },
+) {
   await page.getByRole('button', { name: 'New bill' }).click();
   const editor = page.getByRole('dialog', { name: 'New bill' });
   if (fields.subscription) await editor.getByText('Subscription', { exact: true }).click();
@@ -119,7 +122,10 @@ test.describe('bills', () => {
     await expect(card.getByRole('button', { name: 'Mark Netflix as paid' })).toHaveCount(0);
   });
 
-  test('finance cards, upcoming bills and the table; a budget gone over, a category deleted and back', async ({ page, quorbit }) => {
+  test('finance cards, upcoming bills and the table; a budget gone over, a category deleted and back', async ({
+    page,
+    quorbit,
+  }) => {
     await page.goto(quorbit.origin + '/finance');
     await expect(page.getByRole('heading', { name: 'Finance', level: 1 })).toBeVisible();
     await page.getByRole('button', { name: 'Add your first bill' }).click();
@@ -180,7 +186,9 @@ test.describe('bills', () => {
     await page.getByRole('button', { name: 'Options for Housing' }).click();
     await page.getByRole('menuitem', { name: 'Delete' }).click();
     const confirm = page.getByRole('dialog', { name: 'Delete “Housing”?' });
-    await expect(confirm.getByText('1 bill in this category will move to “No category”. The bills themselves are kept.')).toBeVisible();
+    await expect(
+      confirm.getByText('1 bill in this category will move to “No category”. The bills themselves are kept.'),
+    ).toBeVisible();
     await confirm.getByRole('button', { name: 'Delete' }).click();
     await expect(notice(page, 'Category “Housing” deleted')).toBeVisible();
     await expect(page.getByRole('img', { name: 'No category: € 100,00' })).toBeVisible();

@@ -102,18 +102,31 @@ test.describe('business admin', () => {
     await page.getByRole('button', { name: 'Download PDF' }).click();
     const file = await download;
     expect(file.suggestedFilename()).toMatch(/^factuur-\d{4}-001\.pdf$/);
-    expect(readFileSync(await file.path()).subarray(0, 5).toString()).toBe('%PDF-');
+    expect(
+      readFileSync(await file.path())
+        .subarray(0, 5)
+        .toString(),
+    ).toBe('%PDF-');
     await expect(notice(page, 'PDF saved')).toBeVisible();
 
     // Paid, then credited.
     await page.getByRole('button', { name: 'Mark as paid' }).click();
-    await page.getByRole('dialog', { name: 'When did the money arrive?' }).getByRole('button', { name: 'Mark as paid' }).click();
+    await page
+      .getByRole('dialog', { name: 'When did the money arrive?' })
+      .getByRole('button', { name: 'Mark as paid' })
+      .click();
     await expect(notice(page, 'Invoice marked as paid')).toBeVisible();
     await page.getByRole('button', { name: 'Credit invoice' }).click();
-    await page.getByRole('dialog', { name: 'Make a credit invoice?' }).getByRole('button', { name: 'Make credit' }).click();
+    await page
+      .getByRole('dialog', { name: 'Make a credit invoice?' })
+      .getByRole('button', { name: 'Make credit' })
+      .click();
     await expect(page.getByRole('heading', { name: /Credit invoice \(draft\)/ })).toBeVisible();
     await page.getByRole('button', { name: 'Issue credit invoice' }).click();
-    await page.getByRole('dialog', { name: 'Issue this credit invoice?' }).getByRole('button', { name: 'Give it a number' }).click();
+    await page
+      .getByRole('dialog', { name: 'Issue this credit invoice?' })
+      .getByRole('button', { name: 'Give it a number' })
+      .click();
     await expect(notice(page, /Credit invoice \d{4}-002 is ready/)).toBeVisible();
 
     // An expense, shown on BTW & hours.

@@ -12,7 +12,9 @@ test.describe('checklists', () => {
     await page.goto(quorbit.origin + '/checklists');
   });
 
-  test('a template typed by keyboard, started, finished early and reopened; a daily repeat starts by itself', async ({ page }) => {
+  test('a template typed by keyboard, started, finished early and reopened; a daily repeat starts by itself', async ({
+    page,
+  }) => {
     await expect(page.getByRole('heading', { name: 'Never forget a step' })).toBeVisible();
     await page.getByRole('button', { name: 'Create a template' }).click();
     const dialog = page.getByRole('dialog', { name: 'New checklist template' });

@@ -45,9 +45,14 @@ test('a crash while writing loses no acknowledged task and leaves the file whole
       const quorbit = await startServe({ dataDir });
       await quorbit.call(cycle === 0 ? 'session.setup' : 'session.unlock', { password: PASSWORD });
       const held = await titles(quorbit);
-      expect(acknowledged.filter((title) => !held.has(title)), `missing after crash ${cycle}`).toEqual([]);
+      expect(
+        acknowledged.filter((title) => !held.has(title)),
+        `missing after crash ${cycle}`,
+      ).toEqual([]);
 
-      const writers = Array.from({ length: WRITERS }, (_, w) => write(quorbit, `cycle ${cycle} writer ${w}`, acknowledged));
+      const writers = Array.from({ length: WRITERS }, (_, w) =>
+        write(quorbit, `cycle ${cycle} writer ${w}`, acknowledged),
+      );
       await new Promise((done) => setTimeout(done, 150 + random() * 600));
       await quorbit.kill();
       await Promise.all(writers);

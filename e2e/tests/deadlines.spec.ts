@@ -2,7 +2,20 @@ import { test, expect } from '../support/fixtures';
 import { createVault } from '../support/session';
 import type { Locator, Page } from '@playwright/test';
 
-const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October', 'November', 'December'];
+const MONTHS = [
+  'January',
+  'February',
+  'March',
+  'April',
+  'May',
+  'June',
+  'July',
+  'August',
+  'September',
+  'October',
+  'November',
+  'December',
+];
 const WEEKDAYS = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
 
 function notice(page: Page, text: string | RegExp) {
@@ -34,7 +47,9 @@ test.describe('deadlines', () => {
     await page.goto(quorbit.origin + '/deadlines');
   });
 
-  test('a yearly deadline two weeks ahead needs attention; Done moves it on and Undo brings it back', async ({ page }) => {
+  test('a yearly deadline two weeks ahead needs attention; Done moves it on and Undo brings it back', async ({
+    page,
+  }) => {
     await expect(page.getByRole('heading', { name: 'Never miss a renewal again' })).toBeVisible();
     await page.getByRole('button', { name: 'Add a deadline' }).click();
     const dialog = page.getByRole('dialog', { name: 'New deadline' });
@@ -62,7 +77,9 @@ test.describe('deadlines', () => {
     const attention = page.getByRole('region', { name: 'Needs attention' });
     await expect(attention.getByRole('button', { name: 'Edit Car insurance renewal' })).toBeVisible();
     await expect(attention.getByText('In 14 days')).toBeVisible();
-    await expect(attention.getByText(/Yearly · Insurance · 63 days before, 2 weeks before, 3 days before, 1 day before$/)).toBeVisible();
+    await expect(
+      attention.getByText(/Yearly · Insurance · 63 days before, 2 weeks before, 3 days before, 1 day before$/),
+    ).toBeVisible();
     await expect(page.getByText('1 open · 1 needs attention')).toBeVisible();
     await expect(page.getByTitle('Deadlines coming up or overdue')).toHaveText('1');
 
@@ -96,7 +113,9 @@ test.describe('deadlines', () => {
     await page.getByRole('button', { name: 'More actions for Passport' }).click();
     await page.getByRole('menuitem', { name: 'New linked task' }).click();
     await expect(notice(page, /^Task added to your Inbox, due /)).toBeVisible();
-    await expect(page.getByRole('list', { name: 'Linked to Passport' }).getByRole('link', { name: 'Passport' })).toBeVisible();
+    await expect(
+      page.getByRole('list', { name: 'Linked to Passport' }).getByRole('link', { name: 'Passport' }),
+    ).toBeVisible();
 
     // A linked note opens in the notes page, titled like the deadline.
     await page.getByRole('button', { name: 'More actions for Passport' }).click();
@@ -109,7 +128,9 @@ test.describe('deadlines', () => {
     await page.getByRole('button', { name: 'More actions for Passport' }).click();
     await page.getByRole('menuitem', { name: 'Delete' }).click();
     const confirm = page.getByRole('dialog', { name: 'Delete “Passport”?' });
-    await expect(confirm.getByText('Only the deadline and its done history are deleted.', { exact: false })).toBeVisible();
+    await expect(
+      confirm.getByText('Only the deadline and its done history are deleted.', { exact: false }),
+    ).toBeVisible();
     await confirm.getByRole('button', { name: 'Delete' }).click();
     await expect(notice(page, 'Deadline “Passport” deleted')).toBeVisible();
     await expect(page.getByRole('heading', { name: 'Never miss a renewal again' })).toBeVisible();

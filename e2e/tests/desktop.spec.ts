@@ -15,7 +15,17 @@ test('the desktop window opens, keeps its minimum size and talks to the core', a
   try {
     const { stdout } = await run(
       'xvfb-run',
-      ['-a', '-s', '-screen 0 1600x1000x24', quorbitBinary, '--self-test', '--data-dir', dataDir, '--screenshot', screenshot],
+      [
+        '-a',
+        '-s',
+        '-screen 0 1600x1000x24',
+        quorbitBinary,
+        '--self-test',
+        '--data-dir',
+        dataDir,
+        '--screenshot',
+        screenshot,
+      ],
       { timeout: 90_000 },
     );
     const report = JSON.parse(stdout.trim().split('\n').pop()!);

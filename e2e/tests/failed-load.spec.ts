@@ -5,10 +5,34 @@ import { test, expect } from '../support/fixtures';
 import { createVault, openRoute } from '../support/session';
 
 const PAGES = [
-  { path: '/tasks', table: 'tasks', method: 'tasks.overview', title: "Couldn't load your tasks", sentence: "Couldn't load your tasks." },
-  { path: '/tasks/today', table: 'tasks', method: 'tasks.view', title: "Couldn't load your tasks", sentence: "Couldn't load your tasks." },
-  { path: '/journal', table: 'journal', method: 'journal.page', title: "Couldn't load your journal", sentence: "Couldn't load your journal." },
-  { path: '/notes', table: 'notes', method: 'notes.page', title: "Couldn't load your notes", sentence: "Couldn't load your notes." },
+  {
+    path: '/tasks',
+    table: 'tasks',
+    method: 'tasks.overview',
+    title: "Couldn't load your tasks",
+    sentence: "Couldn't load your tasks.",
+  },
+  {
+    path: '/tasks/today',
+    table: 'tasks',
+    method: 'tasks.view',
+    title: "Couldn't load your tasks",
+    sentence: "Couldn't load your tasks.",
+  },
+  {
+    path: '/journal',
+    table: 'journal',
+    method: 'journal.page',
+    title: "Couldn't load your journal",
+    sentence: "Couldn't load your journal.",
+  },
+  {
+    path: '/notes',
+    table: 'notes',
+    method: 'notes.page',
+    title: "Couldn't load your notes",
+    sentence: "Couldn't load your notes.",
+  },
   {
     path: '/goals/vision',
     table: 'dreams',
@@ -26,7 +50,9 @@ for (const { path, table, method, title, sentence } of PAGES) {
 
     const failure = page.getByRole('alert').filter({ has: page.getByRole('heading', { name: title }) });
     await expect(failure.getByText(sentence, { exact: true })).toBeVisible();
-    const askedAgain = page.waitForRequest((request) => request.url().endsWith('/ipc/rpc') && (request.postData() ?? '').includes(`"method":"${method}"`));
+    const askedAgain = page.waitForRequest(
+      (request) => request.url().endsWith('/ipc/rpc') && (request.postData() ?? '').includes(`"method":"${method}"`),
+    );
     await failure.getByRole('button', { name: 'Reload' }).click();
     await askedAgain;
     await expect(failure.getByText(sentence, { exact: true })).toBeVisible();

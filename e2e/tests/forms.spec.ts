@@ -47,7 +47,14 @@ test.describe('forms', () => {
     const editor = page.getByRole('dialog', { name: 'New task' });
     const options = (label: string) => editor.getByLabel(label).locator('option');
     await expect(options('Priority')).toHaveText(['None', 'Low', 'Medium', 'High']);
-    await expect(options('Repeat')).toHaveText(['Never', 'Every day', 'Every week', 'Every month', 'Every year', 'Custom…']);
+    await expect(options('Repeat')).toHaveText([
+      'Never',
+      'Every day',
+      'Every week',
+      'Every month',
+      'Every year',
+      'Custom…',
+    ]);
     await editor.getByLabel('Repeat').selectOption({ label: 'Custom…' });
     await expect(options('Unit')).toHaveText(['day(s)', 'week(s)', 'month(s)', 'year(s)']);
     await expect(options('Ends')).toHaveText(['Never', 'On a date', 'After a number of times']);

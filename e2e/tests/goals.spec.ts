@@ -7,7 +7,11 @@ function notice(page: Page, text: string | RegExp) {
 }
 
 async function addGoal(page: Page, title: string) {
-  await page.getByRole('main').getByRole('button', { name: /^(New goal|Add a goal)$/ }).first().click();
+  await page
+    .getByRole('main')
+    .getByRole('button', { name: /^(New goal|Add a goal)$/ })
+    .first()
+    .click();
   const dialog = page.getByRole('dialog', { name: 'New goal' });
   await dialog.getByLabel('Goal', { exact: true }).fill(title);
   await dialog.getByRole('button', { name: 'Add goal' }).click();

@@ -29,7 +29,9 @@ test.describe('habits', () => {
     await expect(dialog.getByText('Give the habit a name.')).toBeVisible();
     await dialog.getByLabel('Name').fill('Read');
     await dialog.getByRole('radio', { name: '📚' }).check();
-    await expect(dialog.getByText('Every day. Your streak counts the scheduled days in a row you do it.')).toBeVisible();
+    await expect(
+      dialog.getByText('Every day. Your streak counts the scheduled days in a row you do it.'),
+    ).toBeVisible();
     await dialog.getByRole('button', { name: 'Add habit' }).click();
     await expect(notice(page, 'Habit “Read” added')).toBeVisible();
     await expect(page.getByText('0 of 1 done today')).toBeVisible();
@@ -70,7 +72,9 @@ test.describe('habits', () => {
     await dialog.getByRole('button', { name: 'Fewer times' }).click();
     await expect(dialog.getByText('1 time a week', { exact: true })).toBeVisible();
     await expect(dialog.getByRole('button', { name: 'Fewer times' })).toBeDisabled();
-    await expect(dialog.getByText('Once a week. Your streak counts weeks in which you reach the target.')).toBeVisible();
+    await expect(
+      dialog.getByText('Once a week. Your streak counts weeks in which you reach the target.'),
+    ).toBeVisible();
     await dialog.getByRole('button', { name: 'Add habit' }).click();
     await expect(notice(page, 'Habit “Gym” added')).toBeVisible();
     await expect(page.getByText('Once a week · 0/1 this week')).toBeVisible();
@@ -118,7 +122,9 @@ test.describe('habits', () => {
     await page.getByRole('button', { name: 'Stretch', exact: true }).click();
     await page.getByRole('dialog', { name: 'Edit habit' }).getByRole('button', { name: 'Delete' }).click();
     const confirm = page.getByRole('dialog', { name: 'Delete “Stretch”?' });
-    await expect(confirm.getByText('The habit and its whole history are deleted. To keep the history, archive it instead.')).toBeVisible();
+    await expect(
+      confirm.getByText('The habit and its whole history are deleted. To keep the history, archive it instead.'),
+    ).toBeVisible();
     await confirm.getByRole('button', { name: 'Delete' }).click();
     await expect(notice(page, 'Stretch deleted')).toBeVisible();
     await expect(names).toHaveText(['Walk', 'Read']);

@@ -82,6 +82,8 @@ test.describe('journal', () => {
     await main.getByLabel('Wins').fill('Finished the move');
     await expect(main.getByRole('status').filter({ hasText: 'Saved' })).toBeVisible();
     await expect(main.getByText('1/7')).toBeVisible();
-    await expect(main.getByRole('group', { name: /^Journal for / }).getByRole('button', { name: /: written$/ })).toHaveCount(1);
+    await expect(
+      main.getByRole('group', { name: /^Journal for / }).getByRole('button', { name: /: written$/ }),
+    ).toHaveCount(1);
   });
 });

@@ -83,7 +83,9 @@ test.describe('notes', () => {
     const editor = main.getByRole('form', { name: 'Note' });
     await editor
       .getByLabel('Note text (Markdown)')
-      .fill('# Plan\n\n<b>bold?</b>\n\n[safe](https://example.org) [bad](javascript:alert(1))\n\n![cat](https://example.org/cat.png)');
+      .fill(
+        '# Plan\n\n<b>bold?</b>\n\n[safe](https://example.org) [bad](javascript:alert(1))\n\n![cat](https://example.org/cat.png)',
+      );
     await editor.getByRole('group', { name: 'Editor view' }).getByRole('button', { name: 'Preview' }).click();
     const preview = editor.getByRole('region', { name: 'Preview' });
     await expect(preview.getByRole('heading', { name: 'Plan' })).toBeVisible();
@@ -98,7 +100,9 @@ test.describe('notes', () => {
     await expect(editor.getByLabel('Note text (Markdown)')).toBeVisible();
   });
 
-  test('a blank new note goes away on leaving; deleting a folder keeps its notes and Undo moves them back', async ({ page }) => {
+  test('a blank new note goes away on leaving; deleting a folder keeps its notes and Undo moves them back', async ({
+    page,
+  }) => {
     const main = page.getByRole('main');
     await main.getByRole('button', { name: 'New note' }).first().click();
     await expect(main.getByRole('list', { name: '1 note' })).toBeVisible();
@@ -156,7 +160,9 @@ test.describe('notes', () => {
     await main.getByRole('button', { name: 'New note' }).first().click();
     await main.getByRole('form', { name: 'Note' }).getByLabel('Title').fill('Short list');
     await expect(main.getByRole('searchbox', { name: 'Search notes' })).toBeHidden();
-    await expect(main.getByRole('group', { name: 'Editor view' }).getByRole('button', { name: 'Split' })).toHaveCount(0);
+    await expect(main.getByRole('group', { name: 'Editor view' }).getByRole('button', { name: 'Split' })).toHaveCount(
+      0,
+    );
     await main.getByRole('link', { name: 'Notes', exact: true }).click();
     await expect(main.getByRole('link', { name: /Short list/ })).toBeVisible();
   });

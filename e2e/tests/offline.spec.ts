@@ -35,7 +35,7 @@ async function cacheContents(page: Page): Promise<Record<string, string[]>> {
 }
 
 test.describe('the offline worker', () => {
-  test('caches exactly the application files under this build\'s name', async ({ page, quorbit }) => {
+  test("caches exactly the application files under this build's name", async ({ page, quorbit }) => {
     await page.goto(quorbit.url);
     await waitForWorker(page);
     const caches = await cacheContents(page);

@@ -5,11 +5,41 @@ import { test, expect } from '../support/fixtures';
 import { createVault, openRoute } from '../support/session';
 
 const PAGES = [
-  { path: '/habits', method: 'habits.page', failure: "Couldn't load your habits", title: 'Habits', action: 'New habit' },
-  { path: '/deadlines', method: 'deadlines.page', failure: "Couldn't load your deadlines", title: 'Deadlines', action: 'New deadline' },
-  { path: '/checklists', method: 'checklists.page', failure: "Couldn't load your checklists", title: 'Checklists', action: 'New template' },
-  { path: '/goals', method: 'goals.list', failure: "Couldn't load your goals", title: 'Dreams & Goals', action: 'New goal' },
-  { path: '/finance/bills', method: 'bills.page', failure: "Couldn't load your bills", title: 'Bills', action: 'New bill' },
+  {
+    path: '/habits',
+    method: 'habits.page',
+    failure: "Couldn't load your habits",
+    title: 'Habits',
+    action: 'New habit',
+  },
+  {
+    path: '/deadlines',
+    method: 'deadlines.page',
+    failure: "Couldn't load your deadlines",
+    title: 'Deadlines',
+    action: 'New deadline',
+  },
+  {
+    path: '/checklists',
+    method: 'checklists.page',
+    failure: "Couldn't load your checklists",
+    title: 'Checklists',
+    action: 'New template',
+  },
+  {
+    path: '/goals',
+    method: 'goals.list',
+    failure: "Couldn't load your goals",
+    title: 'Dreams & Goals',
+    action: 'New goal',
+  },
+  {
+    path: '/finance/bills',
+    method: 'bills.page',
+    failure: "Couldn't load your bills",
+    title: 'Bills',
+    action: 'New bill',
+  },
 ];
 
 for (const { path, method, failure, title, action } of PAGES) {

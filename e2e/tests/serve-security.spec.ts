@@ -47,22 +47,34 @@ test.describe('serve mode refuses', () => {
 
   test('a Host that is not this machine, even with the token (DNS rebinding)', async ({ quorbit }) => {
     for (const host of ['rebound.example', `rebound.example:${quorbit.port}`, `192.168.1.5:${quorbit.port}`]) {
-      const call = await send(quorbit.port, 'POST', '/ipc/rpc', {
-        Host: host,
-        'Content-Type': 'application/json',
-        'X-Quorbit-Token': quorbit.token,
-      }, infoCall);
+      const call = await send(
+        quorbit.port,
+        'POST',
+        '/ipc/rpc',
+        {
+          Host: host,
+          'Content-Type': 'application/json',
+          'X-Quorbit-Token': quorbit.token,
+        },
+        infoCall,
+      );
       expect(call.status, host).toBe(421);
       expect((await send(quorbit.port, 'GET', '/', { Host: host })).status, host).toBe(421);
     }
   });
 
   test('another origin, even with the token', async ({ page, quorbit }) => {
-    const reply = await send(quorbit.port, 'POST', '/ipc/rpc', {
-      Origin: 'http://evil.example',
-      'Content-Type': 'application/json',
-      'X-Quorbit-Token': quorbit.token,
-    }, infoCall);
+    const reply = await send(
+      quorbit.port,
+      'POST',
+      '/ipc/rpc',
+      {
+        Origin: 'http://evil.example',
+        'Content-Type': 'application/json',
+        'X-Quorbit-Token': quorbit.token,
+      },
+      infoCall,
+    );
     expect(reply.status).toBe(403);
 
     // A page of another origin in a real browser cannot call in either.

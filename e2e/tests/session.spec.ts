@@ -2,13 +2,7 @@ import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { test, expect, advanceClock } from '../support/fixtures';
 import { freshDataDir, startServe } from '../support/quorbit';
-import {
-  createVault,
-  lockScreen,
-  openRoute,
-  PASSWORD,
-  unlock,
-} from '../support/session';
+import { createVault, lockScreen, openRoute, PASSWORD, unlock } from '../support/session';
 
 test.describe('start-up', () => {
   test('says when the database cannot be opened and tries again', async ({ page }) => {
@@ -37,7 +31,9 @@ test.describe('first run', () => {
   test('checks the password rules, then creates the vault', async ({ page, quorbit }) => {
     await page.goto(quorbit.url);
     await expect(page.getByRole('heading', { name: 'Welcome to Quorbit' })).toBeVisible();
-    await expect(page.getByText('Choose a password. Everything you store is encrypted with it on this device.')).toBeVisible();
+    await expect(
+      page.getByText('Choose a password. Everything you store is encrypted with it on this device.'),
+    ).toBeVisible();
     await expect(page.getByText('Keep this password safe.')).toBeVisible();
 
     const password = page.getByLabel('Password', { exact: true });
@@ -171,7 +167,9 @@ test.describe('change password', () => {
     await openRoute(page, quorbit, '/settings');
     await page.getByRole('button', { name: 'Change password' }).click();
     const dialog = page.getByRole('dialog', { name: 'Change password' });
-    await expect(dialog).toHaveAccessibleDescription('Your data stays encrypted; only the password that unlocks it changes.');
+    await expect(dialog).toHaveAccessibleDescription(
+      'Your data stays encrypted; only the password that unlocks it changes.',
+    );
 
     await dialog.getByRole('button', { name: 'Change password' }).click();
     await expect(dialog.getByLabel('Current password')).toHaveAccessibleDescription('Enter your current password.');

@@ -81,7 +81,11 @@ test.describe('settings', () => {
     await confirm.getByRole('button', { name: 'Clear all' }).click();
     await expect(data.getByText(/^0 tasks, /)).toBeVisible();
     await expect(data.getByRole('button', { name: 'Clear all data' })).toBeDisabled();
-    await page.getByRole('status').filter({ hasText: 'All data cleared' }).getByRole('button', { name: 'Undo' }).click();
+    await page
+      .getByRole('status')
+      .filter({ hasText: 'All data cleared' })
+      .getByRole('button', { name: 'Undo' })
+      .click();
     await expect(notice(page, 'Data restored')).toBeVisible();
     await expect(data.getByText(/^2 tasks, /)).toBeVisible();
 

@@ -85,7 +85,9 @@ test.describe('shell', () => {
 
     await bar.getByRole('link', { name: 'More' }).click();
     await expect(page.getByRole('heading', { name: 'More', level: 1 })).toBeVisible();
-    await main(page).getByRole('link', { name: /Settings/ }).click();
+    await main(page)
+      .getByRole('link', { name: /Settings/ })
+      .click();
     await expect(page).toHaveURL(/\/settings$/);
     // Settings belongs to More.
     await expect(bar.getByRole('link', { name: 'More' })).toHaveAttribute('aria-current', 'page');
@@ -120,7 +122,9 @@ test.describe('shell', () => {
     await page.getByRole('button', { name: 'Customize' }).click();
     // Cards of further modules in this build go first, so the four below stay the latest notices.
     const known = ['Greeting', 'Habits', "Today's tasks", 'Bills due soon'];
-    const labels = await shown.getByRole('button', { name: /^Hide / }).evaluateAll((buttons) => buttons.map((b) => b.getAttribute('aria-label') ?? ''));
+    const labels = await shown
+      .getByRole('button', { name: /^Hide / })
+      .evaluateAll((buttons) => buttons.map((b) => b.getAttribute('aria-label') ?? ''));
     for (const label of labels.filter((l) => !known.includes(l.replace(/^Hide /, '')))) {
       await page.getByRole('button', { name: label, exact: true }).click();
       await expect(notice(page, `${label.replace(/^Hide /, '')} hidden`)).toBeVisible();
@@ -164,7 +168,9 @@ test.describe('shell', () => {
     await shown.getByRole('button', { name: 'Hide Habits' }).click();
     await expect(notice(page, 'Habits hidden')).toBeVisible();
     await expect(shown.getByRole('button', { name: 'Hide Habits' })).toHaveCount(0);
-    await expect(page.getByRole('list', { name: 'Hidden widgets' }).getByRole('button', { name: 'Show Habits' })).toBeVisible();
+    await expect(
+      page.getByRole('list', { name: 'Hidden widgets' }).getByRole('button', { name: 'Show Habits' }),
+    ).toBeVisible();
     release();
   });
 

@@ -29,7 +29,7 @@ async function push(server: SyncServer, device: string, acknowledged: string[]):
 // Every item id the server holds, page by page.
 async function held(server: SyncServer): Promise<Set<string>> {
   const ids = new Set<string>();
-  for (let since = 0; ; ) {
+  for (let since = 0; ;) {
     const response = await fetch(`${server.url}/api/pull?since=${since}&limit=1000`, { headers: auth });
     const page = (await response.json()) as { items: { id: string }[]; cursor: number; more: boolean };
     for (const item of page.items) ids.add(item.id);
@@ -49,7 +49,10 @@ test('a crashed sync server keeps every push it acknowledged and a whole file', 
     for (let cycle = 0; cycle < CYCLES; cycle++) {
       if (cycle > 0) await server.start();
       const ids = await held(server);
-      expect(acknowledged.filter((id) => !ids.has(id)), `missing after crash ${cycle}`).toEqual([]);
+      expect(
+        acknowledged.filter((id) => !ids.has(id)),
+        `missing after crash ${cycle}`,
+      ).toEqual([]);
 
       const writers = Array.from({ length: WRITERS }, (_, w) => push(server, `cycle${cycle}-device${w}`, acknowledged));
       await new Promise((done) => setTimeout(done, 150 + random() * 600));

@@ -61,7 +61,7 @@ test.describe('sync', () => {
   });
 
   test('connect, join a second device at first run, and converge after offline edits', async ({ browser }) => {
-    test.setTimeout(180_000);  // two devices, each with its own core, on a shared machine
+    test.setTimeout(180_000); // two devices, each with its own core, on a shared machine
     const a = await device(browser);
     const b = await device(browser);
     started.push(a.quorbit, b.quorbit);
@@ -133,7 +133,9 @@ test.describe('sync', () => {
     for (const title of ['One', 'Two', 'Three']) await addTask(a.page, a.quorbit, title);
     await openRoute(a.page, a.quorbit, '/sync');
     await a.page.getByRole('button', { name: 'Sync now' }).click();
-    await expect(notice(a.page, "Can't reach your sync server. Check the address and that the server is running.")).toBeVisible();
+    await expect(
+      notice(a.page, "Can't reach your sync server. Check the address and that the server is running."),
+    ).toBeVisible();
     await expect(a.page.getByRole('status').filter({ hasText: 'Offline, 3 changes waiting' })).toBeVisible();
     await expect(a.page.getByText('You can keep working.', { exact: false })).toBeVisible();
     await openRoute(a.page, a.quorbit, '/');

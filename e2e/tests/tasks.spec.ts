@@ -52,7 +52,9 @@ test.describe('tasks', () => {
     await expect(editor.getByLabel('Time')).toHaveValue('09:30');
     await editor.getByLabel('Ends').selectOption({ label: 'After a number of times' });
     await editor.getByLabel('Number of times').fill('3');
-    await expect(editor.getByText('Every day, 3 times. When you complete it, the next one is created automatically.')).toBeVisible();
+    await expect(
+      editor.getByText('Every day, 3 times. When you complete it, the next one is created automatically.'),
+    ).toBeVisible();
     await editor.getByLabel('Tags').fill('#Home');
     await editor.getByLabel('Tags').press('Enter');
     await editor.getByRole('textbox', { name: 'Add a subtask' }).fill('Fill the can');
@@ -168,7 +170,10 @@ test.describe('tasks', () => {
     await page.getByRole('button', { name: 'Undo' }).click();
     await expect(notice(page, 'List restored')).toBeVisible();
     await page.goto(quorbit.origin + '/tasks');
-    await page.getByRole('main').getByRole('link', { name: /Work\s*3/ }).click();
+    await page
+      .getByRole('main')
+      .getByRole('link', { name: /Work\s*3/ })
+      .click();
     await expect(page.locator('.task-title')).toHaveText(['Second', 'First', 'Third']);
 
     // The sidebar's menu sends a user on that list's page to Today as well.
@@ -179,7 +184,11 @@ test.describe('tasks', () => {
   });
 
   test('a long list draws a page at a time and grows as the user scrolls', async ({ page, quorbit }) => {
-    const tasks = Array.from({ length: 120 }, (_, i) => ({ id: crypto.randomUUID(), title: `Errand ${i + 1}`, order: i }));
+    const tasks = Array.from({ length: 120 }, (_, i) => ({
+      id: crypto.randomUUID(),
+      title: `Errand ${i + 1}`,
+      order: i,
+    }));
     await quorbit.call('tasks.restoreTasks', { tasks });
     await openTasks(page, quorbit.origin, '/tasks/all');
     const rows = page.locator('.task-title');

@@ -7,7 +7,11 @@ function notice(page: Page, text: string | RegExp) {
 }
 
 async function addDream(page: Page, title: string, fields: Record<string, string> = {}) {
-  await page.getByRole('main').getByRole('button', { name: /^(New dream|Add a dream)$/ }).first().click();
+  await page
+    .getByRole('main')
+    .getByRole('button', { name: /^(New dream|Add a dream)$/ })
+    .first()
+    .click();
   const dialog = page.getByRole('dialog', { name: 'New dream' });
   await dialog.getByLabel('Dream', { exact: true }).fill(title);
   for (const [label, value] of Object.entries(fields)) await dialog.getByLabel(label).fill(value);
@@ -35,7 +39,9 @@ test.describe('vision', () => {
     await expect(notice(page, 'Dream “Walk the Camino” added')).toBeVisible();
     await addDream(page, 'See the aurora');
     // A new dream goes first.
-    await expect(page.getByRole('list', { name: 'Dreams' }).getByRole('button').first()).toContainText('See the aurora');
+    await expect(page.getByRole('list', { name: 'Dreams' }).getByRole('button').first()).toContainText(
+      'See the aurora',
+    );
     await expect(page.getByText('2 on your list · 0 achieved')).toBeVisible();
 
     await page.getByRole('button', { name: /Walk the Camino/ }).click();
@@ -169,7 +175,9 @@ test.describe('vision', () => {
     const letter = page.getByRole('dialog', { name: 'Dear me' });
     await expect(letter.getByText('Did you keep running?')).toBeVisible();
     await letter.getByRole('button', { name: 'Close' }).click();
-    await expect(page.getByRole('list', { name: 'Opened' }).getByRole('button', { name: 'Read “Dear me”' })).toBeVisible();
+    await expect(
+      page.getByRole('list', { name: 'Opened' }).getByRole('button', { name: 'Read “Dear me”' }),
+    ).toBeVisible();
   });
 
   test('a Wheel of Life score shows its change against last month', async ({ page, quorbit }) => {
@@ -207,7 +215,11 @@ test.describe('vision', () => {
       ['Run a marathon', '💪 Health'],
       ['Save a buffer', ''],
     ]) {
-      await page.getByRole('main').getByRole('button', { name: /^(New goal|Add a goal)$/ }).first().click();
+      await page
+        .getByRole('main')
+        .getByRole('button', { name: /^(New goal|Add a goal)$/ })
+        .first()
+        .click();
       const dialog = page.getByRole('dialog', { name: 'New goal' });
       await dialog.getByLabel('Goal', { exact: true }).fill(title);
       if (area) await dialog.getByLabel('Life area').selectOption({ label: area });
@@ -249,9 +261,15 @@ test.describe('vision', () => {
     for (const path of ['/goals', '/goals/dreams', '/goals/letters']) {
       await openRoute(page, quorbit, path);
       await expect(page.getByText('Dreams & Goals is switched off')).toBeVisible();
-      await expect(page.getByText('Turn it back on under Settings › Modules. Your goals and dreams are kept.')).toBeVisible();
+      await expect(
+        page.getByText('Turn it back on under Settings › Modules. Your goals and dreams are kept.'),
+      ).toBeVisible();
     }
-    await page.getByRole('main').getByRole('button', { name: 'Open Settings' }).or(page.getByRole('main').getByRole('link', { name: 'Open Settings' })).click();
+    await page
+      .getByRole('main')
+      .getByRole('button', { name: 'Open Settings' })
+      .or(page.getByRole('main').getByRole('link', { name: 'Open Settings' }))
+      .click();
     await expect(page.getByRole('heading', { level: 1, name: 'Settings' })).toBeVisible();
   });
 });

@@ -36,7 +36,8 @@ export function Root() {
   const notices = useNotices();
   // What the core finds on its own (a damaged data file) reaches the user as a notice.
   useEffect(
-    () => on('notice', (event) => (event.kind === 'error' ? notices.error(event.message) : notices.info(event.message))),
+    () =>
+      on('notice', (event) => (event.kind === 'error' ? notices.error(event.message) : notices.info(event.message))),
     [notices],
   );
 

@@ -246,7 +246,11 @@ export type MethodAnswering<A> = { [M in BridgeMethod]: BridgeAnswer<M> extends 
 // A method whose answer shape the core declares answers that generated type
 // (docs/view-contract.md); any other answers `unknown`. No caller writes the
 // answer's type: one the screens read is declared in the core.
-export async function call<M extends BridgeMethod>(method: M, params?: object, options?: CallOptions): Promise<BridgeAnswer<M>>;
+export async function call<M extends BridgeMethod>(
+  method: M,
+  params?: object,
+  options?: CallOptions,
+): Promise<BridgeAnswer<M>>;
 export async function call(method: string, params?: object, options?: CallOptions): Promise<unknown>;
 export async function call(method: string, params: object = {}, options: CallOptions = {}): Promise<unknown> {
   const id = nextId++;
@@ -278,7 +282,8 @@ export function callTogether(requests: CallRequest[]): Promise<unknown>[] {
   return ids.map((_id, i) =>
     answers.then((all) => {
       const answer = all[i];
-      if (!answer || answer.error) throw new BridgeError(answer?.error ?? { name: 'Error', message: 'Something went wrong.' });
+      if (!answer || answer.error)
+        throw new BridgeError(answer?.error ?? { name: 'Error', message: 'Something went wrong.' });
       return answer.result;
     }),
   );

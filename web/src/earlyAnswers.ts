@@ -17,7 +17,10 @@ export function askFirstScreen(): void {
 }
 
 /** The early answer to a call without parameters, once; later calls go to the core. */
-export function takeEarlyAnswer<M extends BridgeMethod>(method: M, params: object = {}): Promise<BridgeAnswer<M>> | undefined {
+export function takeEarlyAnswer<M extends BridgeMethod>(
+  method: M,
+  params: object = {},
+): Promise<BridgeAnswer<M>> | undefined {
   if (Object.keys(params).length > 0) return undefined;
   const answer = answers.get(method);
   answers.delete(method);

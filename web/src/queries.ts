@@ -36,9 +36,7 @@ export function readsAnyOf(key: QueryKey, tables: string[]): boolean {
 }
 
 export function connectQueryCacheToCore(): void {
-  on('changed', (e) =>
-    queryClient.invalidateQueries({ predicate: (q) => readsAnyOf(q.queryKey, e.tables) }),
-  );
+  on('changed', (e) => queryClient.invalidateQueries({ predicate: (q) => readsAnyOf(q.queryKey, e.tables) }));
   on('today', () => queryClient.invalidateQueries());
   // Unlocking changes no answer a page keeps: record answers went at the
   // lock, and settings, formats and app facts do not depend on it.

@@ -101,8 +101,8 @@ export function BackupPage() {
               Full backup
             </h2>
             <p className="muted">
-              A backup holds all your tasks, bills, habits, goals, journal, notes, checklists and vehicles, plus your settings.
-              Keep it somewhere safe, like a USB stick or your NAS.
+              A backup holds all your tasks, bills, habits, goals, journal, notes, checklists and vehicles, plus your
+              settings. Keep it somewhere safe, like a USB stick or your NAS.
             </p>
             <Switch
               label="Encrypt the backup"
@@ -132,14 +132,24 @@ export function BackupPage() {
                   autoComplete="new-password"
                 />
                 <p className="muted">There is no way to open the backup without this password, so store it safely.</p>
-                <BusyButton type="submit" busy={running === 'sealed'} busyLabel="Encrypting…" disabled={!idle || !data.hasRecords}>
+                <BusyButton
+                  type="submit"
+                  busy={running === 'sealed'}
+                  busyLabel="Encrypting…"
+                  disabled={!idle || !data.hasRecords}
+                >
                   Download encrypted backup
                 </BusyButton>
               </>
             ) : (
               <>
                 <span className="badge badge-warning">Not encrypted</span>
-                <BusyButton type="submit" busy={running === 'plain'} busyLabel="Saving…" disabled={!idle || !data.hasRecords}>
+                <BusyButton
+                  type="submit"
+                  busy={running === 'plain'}
+                  busyLabel="Saving…"
+                  disabled={!idle || !data.hasRecords}
+                >
                   Download backup (not encrypted)
                 </BusyButton>
               </>
@@ -151,8 +161,8 @@ export function BackupPage() {
               Restore or import
             </h2>
             <p className="muted">
-              Accepts Quorbit backups (.json, encrypted or not) and Quorbit SQLite files. You&apos;ll see a preview and can choose to
-              merge or replace before anything changes.
+              Accepts Quorbit backups (.json, encrypted or not) and Quorbit SQLite files. You&apos;ll see a preview and
+              can choose to merge or replace before anything changes.
             </p>
             <div className="settings-row">
               <div>

@@ -37,7 +37,13 @@ export function UnlockBackupDialog({ step, onUnlocked, onCancel }: UnlockBackupD
   return (
     <Dialog open title={step.title} description={step.text} onClose={onCancel} dismissible={!busy}>
       <form onSubmit={unlock} noValidate>
-        <PasswordField label="Password of this backup" value={password} onChange={setPassword} error={error} autoFocus />
+        <PasswordField
+          label="Password of this backup"
+          value={password}
+          onChange={setPassword}
+          error={error}
+          autoFocus
+        />
         <div className="dialog-actions">
           <button type="button" className="button button-secondary" onClick={onCancel} disabled={busy}>
             Cancel

@@ -48,7 +48,12 @@ export function ServerFields({ form, onChange, errors, beforeName }: Props) {
         autoComplete="current-password"
       />
       {beforeName}
-      <TextField label="Name of this device" value={form.deviceName} onChange={set('deviceName')} error={errors.deviceName} />
+      <TextField
+        label="Name of this device"
+        value={form.deviceName}
+        onChange={set('deviceName')}
+        error={errors.deviceName}
+      />
     </>
   );
 }

@@ -64,7 +64,12 @@ function ConnectCard() {
   const [errors, setErrors] = useState<FieldErrors>({});
   const [busy, setBusy] = useState(false);
   const notices = useNotices();
-  const failed = useFormFailure('Could not connect to the sync server.', ['url', 'token', 'deviceName', 'serverPassword']);
+  const failed = useFormFailure('Could not connect to the sync server.', [
+    'url',
+    'token',
+    'deviceName',
+    'serverPassword',
+  ]);
 
   const connect = async (serverPassword?: string) => {
     setErrors({});
@@ -74,7 +79,11 @@ function ConnectCard() {
       if (answer.kind === 'needsServerPassword') {
         setJoining(true);
       } else {
-        notices.success(serverPassword === undefined ? 'Connected. Your data is syncing.' : 'Joined your sync server. Your data is merged.');
+        notices.success(
+          serverPassword === undefined
+            ? 'Connected. Your data is syncing.'
+            : 'Joined your sync server. Your data is merged.',
+        );
         storeSyncState(await call('sync.status'));
       }
     } catch (error) {
@@ -108,7 +117,8 @@ function ConnectCard() {
           autoFocus
         />
         <p className="lock-warning">
-          After this, unlock Quorbit on this device with <em>that</em> password. Your current password here stops working.
+          After this, unlock Quorbit on this device with <em>that</em> password. Your current password here stops
+          working.
         </p>
         <div className="settings-actions">
           <button type="button" className="button button-secondary" onClick={() => setJoining(false)} disabled={busy}>
@@ -127,7 +137,8 @@ function ConnectCard() {
         Connect a sync server
       </h2>
       <p className="muted">
-        Use the address and token of the Quorbit sync server on your VPS or NAS. The setup guide explains how to start one.
+        Use the address and token of the Quorbit sync server on your VPS or NAS. The setup guide explains how to start
+        one.
       </p>
       <ServerFields form={form} onChange={setForm} errors={errors} />
       <BusyButton type="submit" busy={busy} busyLabel="Connecting">
@@ -158,7 +169,9 @@ function StatusCard({ state }: { state: SyncState }) {
       <p className="muted">Last sync: {state.lastSync}</p>
       {state.status === 'error' && state.error && <p className="notice-error">{state.error}</p>}
       {state.status === 'offline' && (
-        <p className="muted">You can keep working. Changes are saved on this device and sent when the server can be reached again.</p>
+        <p className="muted">
+          You can keep working. Changes are saved on this device and sent when the server can be reached again.
+        </p>
       )}
       <dl className="sync-rows">
         <dt>Server</dt>
@@ -169,7 +182,13 @@ function StatusCard({ state }: { state: SyncState }) {
         </dt>
         <dd aria-label="Waiting to be sent">{state.pending}</dd>
       </dl>
-      <BusyButton type="button" busy={busy} busyLabel="Syncing" disabled={state.status === 'syncing'} onClick={() => void syncNow()}>
+      <BusyButton
+        type="button"
+        busy={busy}
+        busyLabel="Syncing"
+        disabled={state.status === 'syncing'}
+        onClick={() => void syncNow()}
+      >
         Sync now
       </BusyButton>
     </section>
@@ -197,15 +216,19 @@ function MirrorCard({ state }: { state: SyncState }) {
         Readable PostgreSQL copy <span className="sync-badge">Not encrypted</span>
       </h2>
       <p className="muted">
-        Optional. Also keeps a plain copy in the PostgreSQL database set on the server (MIRROR_DATABASE_URL, on your VPS or
-        NAS), so you can query it with SQL tools. The encrypted sync is unaffected.
+        Optional. Also keeps a plain copy in the PostgreSQL database set on the server (MIRROR_DATABASE_URL, on your VPS
+        or NAS), so you can query it with SQL tools. The encrypted sync is unaffected.
       </p>
       <Switch
         label="Keep a readable copy"
         name="Keep a readable PostgreSQL copy"
         checked={state.mirror}
         onChange={(on) => (on ? setAsking(true) : void change(false))}
-        hint={state.mirror ? 'On: anyone with access to that database can read your data.' : 'Off: the server only holds encrypted data.'}
+        hint={
+          state.mirror
+            ? 'On: anyone with access to that database can read your data.'
+            : 'Off: the server only holds encrypted data.'
+        }
       />
       <ConfirmDialog
         open={asking}
@@ -238,8 +261,8 @@ function ConnectionCard() {
         Connection
       </h2>
       <p className="muted">
-        Disconnecting keeps all data on this device and on the server. Erasing removes the server copy for all devices; data
-        on your devices stays.
+        Disconnecting keeps all data on this device and on the server. Erasing removes the server copy for all devices;
+        data on your devices stays.
       </p>
       <div className="settings-actions">
         <button type="button" className="button button-secondary" onClick={() => setDialog('disconnect')}>
@@ -280,7 +303,10 @@ function SafetyCard() {
         How sync keeps your data safe
       </h2>
       <ul className="sync-safety">
-        <li>Everything is AES-256 encrypted on this device before it is sent. The server only stores locked data and can't read it.</li>
+        <li>
+          Everything is AES-256 encrypted on this device before it is sent. The server only stores locked data and can't
+          read it.
+        </li>
         <li>Only your own server is used. Nothing goes to anyone else.</li>
         <li>Works offline: changes wait on this device and are sent when you are back online.</li>
         <li>If the same item is changed on two devices, the most recent edit wins.</li>

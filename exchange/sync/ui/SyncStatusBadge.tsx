@@ -14,7 +14,12 @@ export function SyncTodayButton() {
   const state = useSyncState().data;
   if (!state || state.status === 'off') return null;
   return (
-    <Link to="/sync" className={`icon-button sync-today sync-${state.colour}`} aria-label={`Sync: ${state.label}`} title={state.label}>
+    <Link
+      to="/sync"
+      className={`icon-button sync-today sync-${state.colour}`}
+      aria-label={`Sync: ${state.label}`}
+      title={state.label}
+    >
       <RefreshCw size={18} aria-hidden="true" className={state.status === 'syncing' ? 'spinning' : undefined} />
     </Link>
   );

@@ -39,7 +39,10 @@ try {
   await result(again, 'session.unlock', { password: PASSWORD });
   const seen = titles(await result(again, 'tasks.view', { view: 'all' }));
   assert.ok(seen.includes('Written by the web build'), `the web build lost its own task: ${seen.join(', ')}`);
-  assert.ok(seen.includes('Written by the desktop build'), `the web build misses the desktop's task: ${seen.join(', ')}`);
+  assert.ok(
+    seen.includes('Written by the desktop build'),
+    `the web build misses the desktop's task: ${seen.join(', ')}`,
+  );
   process.stdout.write('one database, both builds: ok\n');
 } finally {
   rmSync(dataDir, { recursive: true, force: true });

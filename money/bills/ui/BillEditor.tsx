@@ -50,9 +50,17 @@ function EditorForm({ data, target, onClose, onDelete }: Props & { data: EditorD
     'Could not save the bill.',
   );
   const { form, set, error } = editor;
-  const categories = data.choices.categoryId.map((c) => ({ value: c.value, label: c.color ? `● ${c.label}` : c.label }));
+  const categories = data.choices.categoryId.map((c) => ({
+    value: c.value,
+    label: c.color ? `● ${c.label}` : c.label,
+  }));
   const deleteButton = data.billId && target.allowDelete !== false && (
-    <button type="button" className="button button-plain bill-editor-delete" disabled={editor.busy} onClick={() => onDelete(data.billId!)}>
+    <button
+      type="button"
+      className="button button-plain bill-editor-delete"
+      disabled={editor.busy}
+      onClick={() => onDelete(data.billId!)}
+    >
       Delete
     </button>
   );
@@ -62,30 +70,75 @@ function EditorForm({ data, target, onClose, onDelete }: Props & { data: EditorD
       <fieldset className="segmented" aria-label="Type">
         {data.choices.kind.map((kind) => (
           <label key={kind.value} className={form.kind === kind.value ? 'segmented-on' : undefined}>
-            <input type="radio" name="bill-kind" value={kind.value} checked={form.kind === kind.value} onChange={() => set('kind', kind.value)} />
+            <input
+              type="radio"
+              name="bill-kind"
+              value={kind.value}
+              checked={form.kind === kind.value}
+              onChange={() => set('kind', kind.value)}
+            />
             {kind.label}
           </label>
         ))}
       </fieldset>
-      <TextField label="Name" autoFocus placeholder="e.g. Rent, Netflix" value={form.name} onChange={(v) => set('name', v)} error={error('name')} />
+      <TextField
+        label="Name"
+        autoFocus
+        placeholder="e.g. Rent, Netflix"
+        value={form.name}
+        onChange={(v) => set('name', v)}
+        error={error('name')}
+      />
       <div className="bill-editor-pair">
         <Field label="Amount" error={error('amount')}>
-          {(props) => <MoneyInput {...props} placeholder="0,00" value={form.amount} onChange={(v) => set('amount', v)} />}
+          {(props) => (
+            <MoneyInput {...props} placeholder="0,00" value={form.amount} onChange={(v) => set('amount', v)} />
+          )}
         </Field>
-        <ChoiceField label="Category" choices={categories} value={form.categoryId} onChange={(v) => set('categoryId', v)} />
+        <ChoiceField
+          label="Category"
+          choices={categories}
+          value={form.categoryId}
+          onChange={(v) => set('categoryId', v)}
+        />
       </div>
       <div className="bill-editor-pair">
-        <ChoiceField label="How often" choices={data.choices.frequency} value={form.frequency} onChange={(v) => set('frequency', v)} />
-        <Field label={form.frequency === 'once' ? data.dueLabels.once : data.dueLabels.other} error={error('nextDueDate')}>
+        <ChoiceField
+          label="How often"
+          choices={data.choices.frequency}
+          value={form.frequency}
+          onChange={(v) => set('frequency', v)}
+        />
+        <Field
+          label={form.frequency === 'once' ? data.dueLabels.once : data.dueLabels.other}
+          error={error('nextDueDate')}
+        >
           {(props) => (
-            <DateField id={props.id} value={form.nextDueDate} placeholder="Pick a date" clearable={false} onChange={(v) => set('nextDueDate', v)} />
+            <DateField
+              id={props.id}
+              value={form.nextDueDate}
+              placeholder="Pick a date"
+              clearable={false}
+              onChange={(v) => set('nextDueDate', v)}
+            />
           )}
         </Field>
       </div>
       {form.frequency === 'custom' && (
         <div className="bill-editor-pair">
-          <TextField label="Every" inputMode="numeric" value={form.customInterval} onChange={(v) => set('customInterval', v)} error={error('customInterval')} />
-          <ChoiceField label="Unit" choices={data.choices.customUnit} value={form.customUnit} onChange={(v) => set('customUnit', v)} />
+          <TextField
+            label="Every"
+            inputMode="numeric"
+            value={form.customInterval}
+            onChange={(v) => set('customInterval', v)}
+            error={error('customInterval')}
+          />
+          <ChoiceField
+            label="Unit"
+            choices={data.choices.customUnit}
+            value={form.customUnit}
+            onChange={(v) => set('customUnit', v)}
+          />
         </div>
       )}
       <ChoiceField
@@ -104,7 +157,13 @@ function EditorForm({ data, target, onClose, onDelete }: Props & { data: EditorD
         error={error('notes')}
       />
       <label className="switch-row">
-        <input type="checkbox" role="switch" checked={form.active} onChange={(e) => set('active', e.target.checked)} aria-describedby="bill-active-hint" />
+        <input
+          type="checkbox"
+          role="switch"
+          checked={form.active}
+          onChange={(e) => set('active', e.target.checked)}
+          aria-describedby="bill-active-hint"
+        />
         Active
       </label>
       <p id="bill-active-hint" className="field-hint">

@@ -33,7 +33,12 @@ export function BillRow({ bill, compact }: { bill: BillRowData; compact?: boolea
       </div>
       <span className="bill-amount">{bill.amount}</span>
       {bill.canPay && (
-        <button type="button" className="button button-secondary bill-pay" aria-label={bill.payLabel} onClick={() => void bills.pay(bill.id, bill.dueDate)}>
+        <button
+          type="button"
+          className="button button-secondary bill-pay"
+          aria-label={bill.payLabel}
+          onClick={() => void bills.pay(bill.id, bill.dueDate)}
+        >
           Paid
         </button>
       )}

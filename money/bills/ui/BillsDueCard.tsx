@@ -19,7 +19,12 @@ export function BillsDueCard(props: Props) {
 
 function CardBody({ card, ...heading }: Props) {
   return (
-    <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={{ to: '/finance', label: 'See finance overview' }}>
+    <CardFrame
+      {...heading}
+      query={card}
+      subtitle={card.data?.subtitle}
+      link={{ to: '/finance', label: 'See finance overview' }}
+    >
       {(data) =>
         data.emptyText ? (
           <EmptyState text={data.emptyText} />

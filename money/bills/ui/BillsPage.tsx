@@ -21,7 +21,10 @@ export function BillsPage() {
   const [showAll, setShowAll] = useState(false);
   // The page searches for what is typed at once; the address follows once typing pauses.
   const [text, typeSearch] = useSearchText('bills', q, (value) => setParams({ q: value }));
-  const page = useQuery({ ...billsPageQuery({ q: text, kind, category, showAll }), placeholderData: (previous) => previous });
+  const page = useQuery({
+    ...billsPageQuery({ q: text, kind, category, showAll }),
+    placeholderData: (previous) => previous,
+  });
   const bills = useBills();
 
   const clearFilters = () => {
@@ -32,45 +35,61 @@ export function BillsPage() {
   const newBill = () => bills.edit({});
 
   return (
-    <FinanceFrame query={page} loadingLabel="Loading bills" errorTitle="Couldn't load your bills" action={{ label: 'New bill', run: newBill }}>
+    <FinanceFrame
+      query={page}
+      loadingLabel="Loading bills"
+      errorTitle="Couldn't load your bills"
+      action={{ label: 'New bill', run: newBill }}
+    >
       {(data) => (
         <>
-      <div className="bills-filters">
-        <SearchBox label="Search bills" value={text} onChange={typeSearch} />
-        <fieldset className="segmented" aria-label="Show">
-          {data.kinds.map((k) => (
-            <label key={k.value} className={kind === k.value ? 'segmented-on' : undefined}>
-              <input type="radio" name="bills-kind" value={k.value} checked={kind === k.value} onChange={() => setParams({ kind: k.value })} />
-              {k.label}
-            </label>
-          ))}
-        </fieldset>
-        <select className="input bills-category" aria-label="Category" value={category} onChange={(e) => setParams({ category: e.target.value })}>
-          {data.categories.map((c) => (
-            <option key={c.value} value={c.value}>
-              {c.label}
-            </option>
-          ))}
-        </select>
-        {data.toggleLabel && <Switch label={data.toggleLabel} checked={showAll} onChange={setShowAll} />}
-      </div>
+          <div className="bills-filters">
+            <SearchBox label="Search bills" value={text} onChange={typeSearch} />
+            <fieldset className="segmented" aria-label="Show">
+              {data.kinds.map((k) => (
+                <label key={k.value} className={kind === k.value ? 'segmented-on' : undefined}>
+                  <input
+                    type="radio"
+                    name="bills-kind"
+                    value={k.value}
+                    checked={kind === k.value}
+                    onChange={() => setParams({ kind: k.value })}
+                  />
+                  {k.label}
+                </label>
+              ))}
+            </fieldset>
+            <select
+              className="input bills-category"
+              aria-label="Category"
+              value={category}
+              onChange={(e) => setParams({ category: e.target.value })}
+            >
+              {data.categories.map((c) => (
+                <option key={c.value} value={c.value}>
+                  {c.label}
+                </option>
+              ))}
+            </select>
+            {data.toggleLabel && <Switch label={data.toggleLabel} checked={showAll} onChange={setShowAll} />}
+          </div>
 
-      {data.empty ? (
-        <EmptyState
-          title={data.empty.title}
-          text={data.empty.text}
-          primary={data.empty.action === 'add'}
-          action={{ label: data.empty.actionLabel, onClick: data.empty.action === 'add' ? newBill : clearFilters }}
-        />
-      ) : (
-        <div className="bill-list" role="list" aria-label="Bills">
-          {data.rows.map((bill) => (
-            <div role="listitem" key={bill.id}>
-              <BillRow bill={bill} />
+          {data.empty ? (
+            <EmptyState
+              title={data.empty.title}
+              text={data.empty.text}
+              primary={data.empty.action === 'add'}
+              action={{ label: data.empty.actionLabel, onClick: data.empty.action === 'add' ? newBill : clearFilters }}
+            />
+          ) : (
+            <div className="bill-list" role="list" aria-label="Bills">
+              {data.rows.map((bill) => (
+                <div role="listitem" key={bill.id}>
+                  <BillRow bill={bill} />
+                </div>
+              ))}
             </div>
-          ))}
-        </div>
-      )}
+          )}
         </>
       )}
     </FinanceFrame>

@@ -38,11 +38,25 @@ function CategoryForm({ data, onClose }: { data: BillsCategoryEditor; onClose: (
   );
   return (
     <FormDialog editor={data} form={form} onClose={onClose}>
-      <TextField label="Name" autoFocus value={form.form.name} onChange={(v) => form.set('name', v)} error={form.error('name')} />
+      <TextField
+        label="Name"
+        autoFocus
+        value={form.form.name}
+        onChange={(v) => form.set('name', v)}
+        error={form.error('name')}
+      />
       <Field label="Monthly budget" hint="Leave empty for no budget." error={form.error('budget')}>
-        {(props) => <MoneyInput {...props} placeholder="0,00" value={form.form.budget} onChange={(v) => form.set('budget', v)} />}
+        {(props) => (
+          <MoneyInput {...props} placeholder="0,00" value={form.form.budget} onChange={(v) => form.set('budget', v)} />
+        )}
       </Field>
-      <SwatchChoice legend="Colour" name="category-color" choices={data.colors} value={form.form.color} onChange={(c) => form.set('color', c)} />
+      <SwatchChoice
+        legend="Colour"
+        name="category-color"
+        choices={data.colors}
+        value={form.form.color}
+        onChange={(c) => form.set('color', c)}
+      />
     </FormDialog>
   );
 }

@@ -20,11 +20,23 @@ interface FinanceFrameProps<T extends Answer> {
   children: (data: T) => ReactNode;
 }
 
-export function FinanceFrame<T extends Answer>({ query, loadingLabel, errorTitle, action, children }: FinanceFrameProps<T>) {
+export function FinanceFrame<T extends Answer>({
+  query,
+  loadingLabel,
+  errorTitle,
+  action,
+  children,
+}: FinanceFrameProps<T>) {
   return (
     <LoadedPage query={query} loading={loadingLabel} errorTitle={errorTitle}>
       {(data) => (
-        <PageFrame className="finance-page" title={data.title} subtitle={data.subtitle} action={action} above={<FinanceSwitch />}>
+        <PageFrame
+          className="finance-page"
+          title={data.title}
+          subtitle={data.subtitle}
+          action={action}
+          above={<FinanceSwitch />}
+        >
           {children(data)}
         </PageFrame>
       )}

@@ -35,9 +35,20 @@ function PayForm({ id, data, onClose, onPaid }: Props & { data: BillsPayDialog }
     'Could not mark the bill as paid.',
   );
   return (
-    <FormDialog editor={{ title: data.title, description: data.description, submitLabel: "Mark as paid" }} form={form} onClose={onClose}>
+    <FormDialog
+      editor={{ title: data.title, description: data.description, submitLabel: 'Mark as paid' }}
+      form={form}
+      onClose={onClose}
+    >
       <Field label="Paid on" error={form.error('paidDate')}>
-        {(props) => <DateField id={props.id} value={form.form.paidDate} placeholder="Pick a date" onChange={(v) => form.set('paidDate', v)} />}
+        {(props) => (
+          <DateField
+            id={props.id}
+            value={form.form.paidDate}
+            placeholder="Pick a date"
+            onChange={(v) => form.set('paidDate', v)}
+          />
+        )}
       </Field>
       <Field label="Amount paid" error={form.error('amount')}>
         {(props) => <MoneyInput {...props} value={form.form.amount} onChange={(v) => form.set('amount', v)} />}

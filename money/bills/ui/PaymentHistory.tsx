@@ -22,9 +22,13 @@ export function PaymentHistory({ id, onClose }: { id: string; onClose: () => voi
 
   const remove = async (row: Row) => {
     const undone = await call('bills.undoPayment', { paymentId: row.id });
-    notices.undoable(undone.notice, () => call('bills.restorePayment', { payment: undone.payment, bill: undone.bill }), {
-      restored: 'Payment restored',
-    });
+    notices.undoable(
+      undone.notice,
+      () => call('bills.restorePayment', { payment: undone.payment, bill: undone.bill }),
+      {
+        restored: 'Payment restored',
+      },
+    );
   };
 
   return (
@@ -38,7 +42,12 @@ export function PaymentHistory({ id, onClose }: { id: string; onClose: () => voi
               <li key={row.id} className="payment-row">
                 <span className="payment-amount">{row.amount}</span>
                 <span className="payment-text">{row.text}</span>
-                <button type="button" className="button button-plain" aria-label={row.accessibleName} onClick={() => setAsked(row)}>
+                <button
+                  type="button"
+                  className="button button-plain"
+                  aria-label={row.accessibleName}
+                  onClick={() => setAsked(row)}
+                >
                   {row.buttonLabel}
                 </button>
               </li>

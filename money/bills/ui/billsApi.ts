@@ -14,9 +14,16 @@ export interface BillsPageParams {
 
 export const billsPageQuery = (params: BillsPageParams) => bridgeQuery('bills.page', params, FINANCE_TABLES);
 export const billsCardQuery = () => bridgeQuery('bills.dashboard', {}, FINANCE_TABLES);
-export const billEditorQuery = (params: { billId?: string; preset?: object }) =>
-  ({ ...bridgeQuery('bills.editor', params, FINANCE_TABLES), staleTime: 0 });
-export const payDialogQuery = (id: string) => ({ ...bridgeQuery('bills.payDialog', { id }, FINANCE_TABLES), staleTime: 0 });
+export const billEditorQuery = (params: { billId?: string; preset?: object }) => ({
+  ...bridgeQuery('bills.editor', params, FINANCE_TABLES),
+  staleTime: 0,
+});
+export const payDialogQuery = (id: string) => ({
+  ...bridgeQuery('bills.payDialog', { id }, FINANCE_TABLES),
+  staleTime: 0,
+});
 export const historyQuery = (id: string) => bridgeQuery('bills.history', { id }, FINANCE_TABLES);
-export const categoryEditorQuery = (categoryId?: string) =>
-  ({ ...bridgeQuery('bills.categoryEditor', { categoryId }, FINANCE_TABLES), staleTime: 0 });
+export const categoryEditorQuery = (categoryId?: string) => ({
+  ...bridgeQuery('bills.categoryEditor', { categoryId }, FINANCE_TABLES),
+  staleTime: 0,
+});

@@ -8,7 +8,12 @@ import './business.css';
 
 export function BusinessCard({ card, ...heading }: CardProps<BridgeAnswer<'business.dashboard'>>) {
   return (
-    <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={{ to: '/business', label: 'See business overview' }}>
+    <CardFrame
+      {...heading}
+      query={card}
+      subtitle={card.data?.subtitle}
+      link={{ to: '/business', label: 'See business overview' }}
+    >
       {(data) => (
         <>
           <TimerBar timer={data.timer} fetchedAt={card.dataUpdatedAt} />

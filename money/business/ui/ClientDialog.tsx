@@ -28,11 +28,23 @@ function ClientForm({ editor, onClose }: { editor: BusinessClientEditor; onClose
   );
   const { form: f, set } = form;
   return (
-    <FormDialog editor={{ title: editor.title, description: "Name and address are printed on invoices.", submitLabel: editor.submitLabel }}
+    <FormDialog
+      editor={{
+        title: editor.title,
+        description: 'Name and address are printed on invoices.',
+        submitLabel: editor.submitLabel,
+      }}
       form={form}
       onClose={onClose}
     >
-      <TextField label="Name" placeholder="e.g. Bakkerij De Molen" value={f.name} onChange={(v) => set('name', v)} error={form.error('name')} autoFocus />
+      <TextField
+        label="Name"
+        placeholder="e.g. Bakkerij De Molen"
+        value={f.name}
+        onChange={(v) => set('name', v)}
+        error={form.error('name')}
+        autoFocus
+      />
       <TextField label="Contact person" value={f.contactPerson} onChange={(v) => set('contactPerson', v)} />
       <TextField label="Email" value={f.email} onChange={(v) => set('email', v)} />
       <TextField label="Phone" value={f.phone} onChange={(v) => set('phone', v)} />

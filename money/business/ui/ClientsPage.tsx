@@ -47,12 +47,21 @@ export function ClientsPage() {
   return (
     <LoadedPage query={query} loading="Loading clients" errorTitle="Could not load your clients">
       {(data) => (
-        <BusinessFrame title="Clients" subtitle="Business admin" action={{ label: 'New client', run: () => setEditing({}) }}>
+        <BusinessFrame
+          title="Clients"
+          subtitle="Business admin"
+          action={{ label: 'New client', run: () => setEditing({}) }}
+        >
           {(data.hasArchived || archived) && (
             <div className="business-switch" role="radiogroup" aria-label="Show clients">
               {[false, true].map((value) => (
                 <label key={String(value)}>
-                  <input type="radio" name="client-view" checked={archived === value} onChange={() => setArchived(value)} />
+                  <input
+                    type="radio"
+                    name="client-view"
+                    checked={archived === value}
+                    onChange={() => setArchived(value)}
+                  />
                   {value ? 'Archived' : 'Active'}
                 </label>
               ))}
@@ -71,7 +80,11 @@ export function ClientsPage() {
                   <span className="business-initial" aria-hidden="true">
                     {client.initial}
                   </span>
-                  <button type="button" className="button-plain business-row-main" onClick={() => setEditing({ clientId: client.id })}>
+                  <button
+                    type="button"
+                    className="button-plain business-row-main"
+                    onClick={() => setEditing({ clientId: client.id })}
+                  >
                     <strong>{client.name}</strong>
                     <span className="muted">{client.contact}</span>
                     <span className="muted">{client.line}</span>

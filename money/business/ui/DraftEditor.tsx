@@ -72,14 +72,24 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
       {editor.korNote && <p className="muted">{editor.korNote}</p>}
       {editor.needsProfile && (
         <p className="muted">
-          Fill in your <Link to="/business/profile">business profile</Link> first, so your name, KvK and BTW number are on the
-          invoice.
+          Fill in your <Link to="/business/profile">business profile</Link> first, so your name, KvK and BTW number are
+          on the invoice.
         </p>
       )}
       <fieldset className="card">
         <legend>Client and dates</legend>
-        <ChoiceField label="Client" choices={editor.clients} value={form.clientId} onChange={(v) => void chooseClient(v)} />
-        <TextField label="Name on invoice" value={form.clientName} onChange={(v) => set('clientName', v)} error={draft.error('clientName')} />
+        <ChoiceField
+          label="Client"
+          choices={editor.clients}
+          value={form.clientId}
+          onChange={(v) => void chooseClient(v)}
+        />
+        <TextField
+          label="Name on invoice"
+          value={form.clientName}
+          onChange={(v) => set('clientName', v)}
+          error={draft.error('clientName')}
+        />
         <TextField
           label="Address"
           rows={3}
@@ -102,26 +112,56 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
           error={draft.error('reference')}
         />
         <Field label="Invoice date" error={draft.error('issueDate')}>
-          {(props) => <DateField id={props.id} value={form.issueDate} onChange={(v) => set('issueDate', v)} clearable={false} />}
+          {(props) => (
+            <DateField id={props.id} value={form.issueDate} onChange={(v) => set('issueDate', v)} clearable={false} />
+          )}
         </Field>
         <Field label="Due date" hint={editor.termHint} error={draft.error('dueDate')}>
-          {(props) => <DateField id={props.id} value={form.dueDate} onChange={(v) => set('dueDate', v)} clearable={false} />}
+          {(props) => (
+            <DateField id={props.id} value={form.dueDate} onChange={(v) => set('dueDate', v)} clearable={false} />
+          )}
         </Field>
       </fieldset>
       <fieldset className="card">
         <legend>Lines</legend>
         {form.lines.map((line, index) => (
           <div key={line.id || index} className="business-line" role="group" aria-label={`Line ${index + 1}`}>
-            <TextField label="Description" value={line.description} onChange={(v) => setLine(index, { description: v })} />
-            <TextField label="Qty / hours" inputMode="decimal" value={line.quantity} onChange={(v) => setLine(index, { quantity: v })} />
-            <TextField label="Price excl." inputMode="decimal" value={line.price} onChange={(v) => setLine(index, { price: v })} />
-            <ChoiceField label="BTW" choices={editor.rates} value={line.rate} onChange={(v) => setLine(index, { rate: v })} />
+            <TextField
+              label="Description"
+              value={line.description}
+              onChange={(v) => setLine(index, { description: v })}
+            />
+            <TextField
+              label="Qty / hours"
+              inputMode="decimal"
+              value={line.quantity}
+              onChange={(v) => setLine(index, { quantity: v })}
+            />
+            <TextField
+              label="Price excl."
+              inputMode="decimal"
+              value={line.price}
+              onChange={(v) => setLine(index, { price: v })}
+            />
+            <ChoiceField
+              label="BTW"
+              choices={editor.rates}
+              value={line.rate}
+              onChange={(v) => setLine(index, { rate: v })}
+            />
             <span className="business-line-amount">{live.data?.amounts[index] ?? ''}</span>
-            {line.timeEntryIds.length > 0 && <span className="muted">Bills {line.timeEntryIds.length} time entries</span>}
+            {line.timeEntryIds.length > 0 && (
+              <span className="muted">Bills {line.timeEntryIds.length} time entries</span>
+            )}
             <button
               type="button"
               className="button button-secondary"
-              onClick={() => set('lines', form.lines.filter((_, i) => i !== index))}
+              onClick={() =>
+                set(
+                  'lines',
+                  form.lines.filter((_, i) => i !== index),
+                )
+              }
             >
               Remove line {index + 1}
             </button>
@@ -132,7 +172,11 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
             {draft.error('lines')}
           </p>
         )}
-        <button type="button" className="button button-secondary" onClick={() => set('lines', [...form.lines, { ...editor.newLine, id: '' }])}>
+        <button
+          type="button"
+          className="button button-secondary"
+          onClick={() => set('lines', [...form.lines, { ...editor.newLine, id: '' }])}
+        >
           Add line
         </button>
         {live.data && <TotalsBox totals={live.data.totals} />}
@@ -168,7 +212,12 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
         >
           Preview PDF
         </button>
-        <button type="button" className="button button-danger" disabled={busy} onClick={() => setConfirmingDelete(true)}>
+        <button
+          type="button"
+          className="button button-danger"
+          disabled={busy}
+          onClick={() => setConfirmingDelete(true)}
+        >
           Delete draft
         </button>
       </div>

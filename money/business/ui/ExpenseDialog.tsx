@@ -55,21 +55,47 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
       ...current,
       paymentId,
       ...(facts && !current.amount.trim()
-        ? { amount: facts.amount, date: facts.date, supplier: current.supplier.trim() ? current.supplier : facts.supplier }
+        ? {
+            amount: facts.amount,
+            date: facts.date,
+            supplier: current.supplier.trim() ? current.supplier : facts.supplier,
+          }
         : {}),
     }));
   };
   return (
-    <FormDialog editor={{ title: editor.title, description: "The BTW you paid counts as voorbelasting in your BTW overview.", submitLabel: editor.submitLabel }}
+    <FormDialog
+      editor={{
+        title: editor.title,
+        description: 'The BTW you paid counts as voorbelasting in your BTW overview.',
+        submitLabel: editor.submitLabel,
+      }}
       form={form}
       onClose={onClose}
     >
       <Field label="Date" error={form.error('date')}>
         {(props) => <DateField id={props.id} value={f.date} onChange={(v) => set('date', v)} clearable={false} />}
       </Field>
-      <TextField label="Supplier" value={f.supplier} onChange={(v) => set('supplier', v)} error={form.error('supplier')} autoFocus />
-      <TextField label="Description" value={f.description} onChange={(v) => set('description', v)} error={form.error('description')} />
-      <TextField label="Amount incl. BTW" inputMode="decimal" value={f.amount} onChange={(v) => set('amount', v)} error={form.error('amount')} />
+      <TextField
+        label="Supplier"
+        value={f.supplier}
+        onChange={(v) => set('supplier', v)}
+        error={form.error('supplier')}
+        autoFocus
+      />
+      <TextField
+        label="Description"
+        value={f.description}
+        onChange={(v) => set('description', v)}
+        error={form.error('description')}
+      />
+      <TextField
+        label="Amount incl. BTW"
+        inputMode="decimal"
+        value={f.amount}
+        onChange={(v) => set('amount', v)}
+        error={form.error('amount')}
+      />
       <ChoiceField
         label="BTW rate"
         choices={editor.rates}
@@ -89,7 +115,12 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
         }}
         error={form.error('btw')}
       />
-      <ChoiceField label="Category" choices={editor.categories} value={f.category} onChange={(v) => set('category', v)} />
+      <ChoiceField
+        label="Category"
+        choices={editor.categories}
+        value={f.category}
+        onChange={(v) => set('category', v)}
+      />
       <ChoiceField
         label="Linked Finance payment"
         hint="Connects this expense to a bill payment in Finance."
@@ -99,7 +130,13 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
       />
       <div className="field">
         <span className="field-label">Receipt</span>
-        <FilePicker label="Attach receipt" accept="image/*,application/pdf" stored={editor.receipt} change={receipt} onChange={setReceipt} />
+        <FilePicker
+          label="Attach receipt"
+          accept="image/*,application/pdf"
+          stored={editor.receipt}
+          change={receipt}
+          onChange={setReceipt}
+        />
       </div>
       <TextField label="Notes" rows={3} value={f.notes} onChange={(v) => set('notes', v)} error={form.error('notes')} />
     </FormDialog>

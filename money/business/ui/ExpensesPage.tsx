@@ -26,14 +26,26 @@ export function ExpensesPage() {
   return (
     <LoadedPage query={query} loading="Loading expenses" errorTitle="Could not load your expenses">
       {(data) => (
-        <BusinessFrame title="Expenses" subtitle="Business admin" action={{ label: 'New expense', run: () => setEditing({}) }}>
+        <BusinessFrame
+          title="Expenses"
+          subtitle="Business admin"
+          action={{ label: 'New expense', run: () => setEditing({}) }}
+        >
           {data.empty ? (
-            <EmptyState title={data.empty.title} text={data.empty.text} action={{ label: 'Add an expense', onClick: () => setEditing({}) }} />
+            <EmptyState
+              title={data.empty.title}
+              text={data.empty.text}
+              action={{ label: 'Add an expense', onClick: () => setEditing({}) }}
+            />
           ) : (
             <ul className="business-rows">
               {data.rows.map((row) => (
                 <li key={row.id} className="business-row">
-                  <button type="button" className="button-plain business-row-main" onClick={() => setEditing({ expenseId: row.id })}>
+                  <button
+                    type="button"
+                    className="button-plain business-row-main"
+                    onClick={() => setEditing({ expenseId: row.id })}
+                  >
                     <strong>
                       {row.title} {row.hasReceipt && <Paperclip size={14} aria-label="Has receipt" />}
                     </strong>
@@ -43,7 +55,12 @@ export function ExpensesPage() {
                     <span>{row.amount}</span>
                     <span className="muted">{row.btw}</span>
                   </span>
-                  <button type="button" className="button-icon" aria-label="Delete expense" onClick={() => void remove(row.id)}>
+                  <button
+                    type="button"
+                    className="button-icon"
+                    aria-label="Delete expense"
+                    onClick={() => void remove(row.id)}
+                  >
                     <Trash2 size={16} aria-hidden="true" />
                   </button>
                 </li>

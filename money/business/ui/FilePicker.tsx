@@ -32,7 +32,8 @@ export function FilePicker({ label, accept, convertTo, stored, change, onChange 
     } catch {
       return notices.error('Could not read that file.');
     }
-    if (!convertTo) return onChange({ changed: true, file: { name: file.name, type: file.type, size: file.size, dataUrl } });
+    if (!convertTo)
+      return onChange({ changed: true, file: { name: file.name, type: file.type, size: file.size, dataUrl } });
     try {
       const png = await call('images.shrink', { dataUrl, type: file.type, longestSide: convertTo, format: 'png' });
       const name = file.name.replace(/\.[^.]*$/, '') + '.png';
@@ -49,14 +50,21 @@ export function FilePicker({ label, accept, convertTo, stored, change, onChange 
           {shown.type.startsWith('image/') ? (
             <img className="business-file-preview" src={shown.dataUrl} alt={shown.name} />
           ) : (
-            <a href={shown.dataUrl.replace(/^data:[^;,]*/, 'data:application/octet-stream')} download={shown.name.split(/[\\/]/).pop()}>
+            <a
+              href={shown.dataUrl.replace(/^data:[^;,]*/, 'data:application/octet-stream')}
+              download={shown.name.split(/[\\/]/).pop()}
+            >
               {shown.name}
             </a>
           )}
           <button type="button" className="button button-secondary" onClick={() => void pick()}>
             Replace
           </button>
-          <button type="button" className="button button-secondary" onClick={() => onChange({ changed: true, file: null })}>
+          <button
+            type="button"
+            className="button button-secondary"
+            onClick={() => onChange({ changed: true, file: null })}
+          >
             Remove {label.toLowerCase()}
           </button>
         </>

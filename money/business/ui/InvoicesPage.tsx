@@ -17,12 +17,21 @@ export function InvoicesPage() {
   return (
     <LoadedPage query={query} loading="Loading invoices" errorTitle="Could not load your invoices">
       {(data) => (
-        <BusinessFrame title="Invoices" subtitle={data.subtitle} action={{ label: 'New invoice', run: () => setCreating(true) }}>
+        <BusinessFrame
+          title="Invoices"
+          subtitle={data.subtitle}
+          action={{ label: 'New invoice', run: () => setCreating(true) }}
+        >
           {data.filters.length > 0 && (
             <div className="business-switch" role="radiogroup" aria-label="Show invoices">
               {data.filters.map((choice) => (
                 <label key={choice.value}>
-                  <input type="radio" name="invoice-filter" checked={filter === choice.value} onChange={() => setFilter(choice.value)} />
+                  <input
+                    type="radio"
+                    name="invoice-filter"
+                    checked={filter === choice.value}
+                    onChange={() => setFilter(choice.value)}
+                  />
                   {choice.label}
                 </label>
               ))}

@@ -64,7 +64,11 @@ export function IssuedView({ invoice, today }: { invoice: InvoicePageData; today
       </ul>
       <TotalsBox totals={invoice.totals} />
       <div className="business-actions">
-        <button type="button" className="button button-primary" onClick={() => void downloadInvoicePdf(invoice.id, notices)}>
+        <button
+          type="button"
+          className="button button-primary"
+          onClick={() => void downloadInvoicePdf(invoice.id, notices)}
+        >
           Download PDF
         </button>
         {invoice.canMarkPaid && (

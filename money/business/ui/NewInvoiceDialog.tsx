@@ -36,7 +36,12 @@ export function NewInvoiceDialog({ onClose }: { onClose: () => void }) {
     },
   };
   return (
-    <FormDialog editor={{ title: "New invoice", description: "It starts as a draft. It gets its number when you send it.", submitLabel: "Create draft" }}
+    <FormDialog
+      editor={{
+        title: 'New invoice',
+        description: 'It starts as a draft. It gets its number when you send it.',
+        submitLabel: 'Create draft',
+      }}
       busyLabel="Creating"
       form={form}
       onClose={onClose}

@@ -15,7 +15,11 @@ export function OverviewPage() {
   return (
     <LoadedPage query={query} loading="Loading business admin" errorTitle="Could not load business admin">
       {(data) => (
-        <BusinessFrame title="Business" subtitle={data.subtitle} action={{ label: 'New invoice', run: () => setCreating(true) }}>
+        <BusinessFrame
+          title="Business"
+          subtitle={data.subtitle}
+          action={{ label: 'New invoice', run: () => setCreating(true) }}
+        >
           {data.setupLink && (
             <p>
               <Link to="/business/profile">{data.setupLink}</Link>

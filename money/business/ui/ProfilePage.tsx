@@ -41,8 +41,18 @@ function ProfileForm({ editor }: { editor: BusinessProfileEditor }) {
     'Could not save the profile.',
   );
   const { form: f, set } = form;
-  const text = (key: keyof BusinessProfileForm, label: string, extra: { hint?: string; placeholder?: string; rows?: number; inputMode?: 'numeric' | 'decimal' } = {}) => (
-    <TextField label={label} value={String(f[key])} onChange={(v) => set(key, v as never)} error={form.error(key)} {...extra} />
+  const text = (
+    key: keyof BusinessProfileForm,
+    label: string,
+    extra: { hint?: string; placeholder?: string; rows?: number; inputMode?: 'numeric' | 'decimal' } = {},
+  ) => (
+    <TextField
+      label={label}
+      value={String(f[key])}
+      onChange={(v) => set(key, v as never)}
+      error={form.error(key)}
+      {...extra}
+    />
   );
   return (
     <form className="business-profile" onSubmit={(event) => void form.submit(event)} noValidate>
@@ -51,7 +61,14 @@ function ProfileForm({ editor }: { editor: BusinessProfileEditor }) {
         {text('companyName', 'Company name')}
         <div className="field">
           <span className="field-label">Logo (PNG or JPG)</span>
-          <FilePicker label="Add logo" accept="image/png,image/jpeg" convertTo={800} stored={editor.logo} change={logo} onChange={setLogo} />
+          <FilePicker
+            label="Add logo"
+            accept="image/png,image/jpeg"
+            convertTo={800}
+            stored={editor.logo}
+            change={logo}
+            onChange={setLogo}
+          />
         </div>
         {text('address', 'Address', { rows: 3 })}
         {text('email', 'Email')}
@@ -65,8 +82,12 @@ function ProfileForm({ editor }: { editor: BusinessProfileEditor }) {
       <fieldset className="card">
         <legend>Invoices</legend>
         {text('paymentTermDays', 'Payment term (days)', { inputMode: 'numeric' })}
-        {text('invoiceNumberFormat', 'Invoice number format', { hint: form.checked?.numberHint ?? editor.numberHint ?? undefined })}
-        {text('btwRates', 'BTW rates (%)', { hint: 'Shown on invoice lines and expenses. BTW verlegd is always available.' })}
+        {text('invoiceNumberFormat', 'Invoice number format', {
+          hint: form.checked?.numberHint ?? editor.numberHint ?? undefined,
+        })}
+        {text('btwRates', 'BTW rates (%)', {
+          hint: 'Shown on invoice lines and expenses. BTW verlegd is always available.',
+        })}
         {text('defaultHourlyRate', 'Default hourly rate', { inputMode: 'decimal' })}
         <ChoiceField
           label="Invoice language"
@@ -84,7 +105,10 @@ function ProfileForm({ editor }: { editor: BusinessProfileEditor }) {
           onChange={(v) => set('kor', v)}
         />
         {text('invoiceFooter', 'Invoice footer (optional)', { placeholder: 'e.g. Algemene voorwaarden op aanvraag' })}
-        {text('yearlyHoursTarget', 'Yearly hours target', { inputMode: 'numeric', hint: '1,225 h is the Dutch urencriterium.' })}
+        {text('yearlyHoursTarget', 'Yearly hours target', {
+          inputMode: 'numeric',
+          hint: '1,225 h is the Dutch urencriterium.',
+        })}
       </fieldset>
       <BusyButton type="submit" busy={form.busy} busyLabel="Saving">
         Save profile

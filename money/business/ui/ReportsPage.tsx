@@ -10,7 +10,10 @@ import { HoursSection } from './HoursSection';
 export function ReportsPage() {
   const [year, setYear] = useState<number | undefined>(undefined);
   // A running timer's minutes count in the year's hours.
-  const query = useQuery({ ...reportsQuery(year), refetchInterval: (q) => (q.state.data?.timerRunning ? 60000 : false) });
+  const query = useQuery({
+    ...reportsQuery(year),
+    refetchInterval: (q) => (q.state.data?.timerRunning ? 60000 : false),
+  });
   return (
     <LoadedPage query={query} loading="Loading BTW & hours" errorTitle="Could not load the report">
       {(data) => (

@@ -32,7 +32,11 @@ function TimeForm({ editor, onClose }: { editor: BusinessTimeEditor; onClose: ()
   );
   const { form: f, set } = form;
   return (
-    <FormDialog editor={{ title: editor.title, description: editor.text, submitLabel: editor.submitLabel }} form={form} onClose={onClose}>
+    <FormDialog
+      editor={{ title: editor.title, description: editor.text, submitLabel: editor.submitLabel }}
+      form={form}
+      onClose={onClose}
+    >
       <Field label="Date" error={form.error('date')}>
         {(props) => <DateField id={props.id} value={f.date} onChange={(v) => set('date', v)} clearable={false} />}
       </Field>

@@ -21,7 +21,10 @@ export function TimePage() {
   const [weekOf, setWeekOf] = useState('');
   const [mode, setMode] = useState<'list' | 'timesheet'>('list');
   const [editing, setEditing] = useState<Editing>(null);
-  const query = useQuery({ ...timePageQuery(weekOf), refetchInterval: (q) => (q.state.data?.timer.running ? 30000 : false) });
+  const query = useQuery({
+    ...timePageQuery(weekOf),
+    refetchInterval: (q) => (q.state.data?.timer.running ? 30000 : false),
+  });
   return (
     <LoadedPage query={query} loading="Loading hours" errorTitle="Could not load your hours">
       {(data) => (
@@ -80,7 +83,12 @@ function TimeList({ data, onEdit }: { data: BusinessTime; onEdit: (id: string) =
           <ul className="business-rows">
             {group.rows.map((row) => (
               <li key={row.id} className="business-row">
-                <button type="button" className="button-plain business-row-main" disabled={row.running} onClick={() => onEdit(row.id)}>
+                <button
+                  type="button"
+                  className="button-plain business-row-main"
+                  disabled={row.running}
+                  onClick={() => onEdit(row.id)}
+                >
                   <strong>{row.title}</strong>
                   <span className="muted">{row.subtitle}</span>
                 </button>

@@ -93,7 +93,12 @@ export function TimerBar({ timer, fetchedAt }: { timer: BusinessTimerBar; fetche
         value={description}
         onChange={(event) => setDescription(event.target.value)}
       />
-      <select className="input" aria-label="Client" value={clientId} onChange={(event) => setClientId(event.target.value)}>
+      <select
+        className="input"
+        aria-label="Client"
+        value={clientId}
+        onChange={(event) => setClientId(event.target.value)}
+      >
         {timer.clients.map((choice) => (
           <option key={choice.value} value={choice.value}>
             {choice.label}

@@ -19,7 +19,8 @@ export const overviewQuery = () => bridgeQuery('business.overview', {}, BUSINESS
 export const timerQuery = () => bridgeQuery('business.timer', {}, BUSINESS_TABLES);
 export const dashboardQuery = () => bridgeQuery('business.dashboard', {}, BUSINESS_TABLES);
 export const timePageQuery = (weekOf: string) => bridgeQuery('business.time', { weekOf }, BUSINESS_TABLES);
-export const timeEditorQuery = (entryId?: string) => fresh(bridgeQuery('business.timeEditor', { entryId }, BUSINESS_TABLES));
+export const timeEditorQuery = (entryId?: string) =>
+  fresh(bridgeQuery('business.timeEditor', { entryId }, BUSINESS_TABLES));
 export const clientsQuery = (archived: boolean) => bridgeQuery('business.clients', { archived }, BUSINESS_TABLES);
 export const clientEditorQuery = (clientId?: string) =>
   fresh(bridgeQuery('business.clientEditor', { clientId }, BUSINESS_TABLES));

@@ -27,52 +27,72 @@ export function BudgetsPage() {
   };
 
   return (
-    <FinanceFrame query={page} loadingLabel="Loading budgets" errorTitle="Couldn't load your budgets" action={{ label: 'New category', run: () => bills.editCategory() }}>
+    <FinanceFrame
+      query={page}
+      loadingLabel="Loading budgets"
+      errorTitle="Couldn't load your budgets"
+      action={{ label: 'New category', run: () => bills.editCategory() }}
+    >
       {(data) =>
         data.empty ? (
-        <EmptyState card title={data.empty.title} text={data.empty.text} action={{ label: data.empty.actionLabel, onClick: () => void addSuggested() }} />
-      ) : (
-        <>
-          <div className="month-switcher">
-            <button type="button" className="icon-button" aria-label="Previous month" onClick={() => setMonth(data.month!.previous)}>
-              <ChevronLeft size={18} aria-hidden="true" />
-            </button>
-            <h2 className="month-title">{data.month!.title}</h2>
-            <button type="button" className="icon-button" aria-label="Next month" onClick={() => setMonth(data.month!.next)}>
-              <ChevronRight size={18} aria-hidden="true" />
-            </button>
-            {data.month!.current && (
-              <button type="button" className="button button-plain" onClick={() => setMonth('')}>
-                Back to this month
+          <EmptyState
+            card
+            title={data.empty.title}
+            text={data.empty.text}
+            action={{ label: data.empty.actionLabel, onClick: () => void addSuggested() }}
+          />
+        ) : (
+          <>
+            <div className="month-switcher">
+              <button
+                type="button"
+                className="icon-button"
+                aria-label="Previous month"
+                onClick={() => setMonth(data.month!.previous)}
+              >
+                <ChevronLeft size={18} aria-hidden="true" />
               </button>
-            )}
-          </div>
-          <FigureCards cards={data.cards!} />
-          <section className="card finance-card" aria-label="Budget bars">
-            <BudgetBars bars={data.bars!} />
-          </section>
-          <h2 className="categories-heading">Categories</h2>
-          <ul className="category-rows">
-            {data.categories!.map((c) => (
-              <li key={c.id} className="category-row">
-                <span className="category-dot" style={{ background: c.color }} aria-hidden="true" />
-                <button type="button" className="bill-name" onClick={() => bills.editCategory(c.id)}>
-                  {c.name}
+              <h2 className="month-title">{data.month!.title}</h2>
+              <button
+                type="button"
+                className="icon-button"
+                aria-label="Next month"
+                onClick={() => setMonth(data.month!.next)}
+              >
+                <ChevronRight size={18} aria-hidden="true" />
+              </button>
+              {data.month!.current && (
+                <button type="button" className="button button-plain" onClick={() => setMonth('')}>
+                  Back to this month
                 </button>
-                <span className="muted">{c.budget}</span>
-                <PopupMenu
-                  label={c.optionsLabel}
-                  icon={<MoreHorizontal size={18} aria-hidden="true" />}
-                  items={[
-                    { label: 'Edit name, colour or budget', run: () => bills.editCategory(c.id) },
-                    { label: 'Delete', danger: true, run: () => void bills.requestDeleteCategory(c.id) },
-                  ]}
-                />
-              </li>
-            ))}
-          </ul>
-        </>
-      )
+              )}
+            </div>
+            <FigureCards cards={data.cards!} />
+            <section className="card finance-card" aria-label="Budget bars">
+              <BudgetBars bars={data.bars!} />
+            </section>
+            <h2 className="categories-heading">Categories</h2>
+            <ul className="category-rows">
+              {data.categories!.map((c) => (
+                <li key={c.id} className="category-row">
+                  <span className="category-dot" style={{ background: c.color }} aria-hidden="true" />
+                  <button type="button" className="bill-name" onClick={() => bills.editCategory(c.id)}>
+                    {c.name}
+                  </button>
+                  <span className="muted">{c.budget}</span>
+                  <PopupMenu
+                    label={c.optionsLabel}
+                    icon={<MoreHorizontal size={18} aria-hidden="true" />}
+                    items={[
+                      { label: 'Edit name, colour or budget', run: () => bills.editCategory(c.id) },
+                      { label: 'Delete', danger: true, run: () => void bills.requestDeleteCategory(c.id) },
+                    ]}
+                  />
+                </li>
+              ))}
+            </ul>
+          </>
+        )
       }
     </FinanceFrame>
   );

@@ -52,7 +52,12 @@ export function MonthlyChart({ chart }: { chart: ChartData }) {
         </table>
       ) : (
         <div className="chart-frame">
-          <svg viewBox={`0 0 ${WIDTH} ${HEIGHT}`} role="img" aria-label={chart.description} onMouseLeave={() => setHovered(null)}>
+          <svg
+            viewBox={`0 0 ${WIDTH} ${HEIGHT}`}
+            role="img"
+            aria-label={chart.description}
+            onMouseLeave={() => setHovered(null)}
+          >
             {chart.ticks.map((tick) => (
               <g key={tick.value}>
                 <line x1={LEFT} x2={WIDTH} y1={y(tick.value)} y2={y(tick.value)} className="chart-grid" />
@@ -68,8 +73,19 @@ export function MonthlyChart({ chart }: { chart: ChartData }) {
                 <g key={m.month} onMouseEnter={() => setHovered(i)}>
                   <rect x={LEFT + i * slot} y={TOP} width={slot} height={plotHeight} fill="transparent" />
                   <rect x={x} y={y(m.paid)} width={width} height={y(0) - y(m.paid)} className="chart-paid" />
-                  <rect x={x} y={y(m.paid + m.due)} width={width} height={y(m.paid) - y(m.paid + m.due)} className="chart-due" />
-                  <text x={x + width / 2} y={HEIGHT - 6} textAnchor="middle" className={`chart-axis${m.current ? ' chart-current' : ''}`}>
+                  <rect
+                    x={x}
+                    y={y(m.paid + m.due)}
+                    width={width}
+                    height={y(m.paid) - y(m.paid + m.due)}
+                    className="chart-due"
+                  />
+                  <text
+                    x={x + width / 2}
+                    y={HEIGHT - 6}
+                    textAnchor="middle"
+                    className={`chart-axis${m.current ? ' chart-current' : ''}`}
+                  >
                     {m.label}
                   </text>
                 </g>

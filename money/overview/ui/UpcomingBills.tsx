@@ -31,7 +31,12 @@ export function UpcomingBills({ data, onDays }: { data: UpcomingData; onDays: (d
                 </button>
                 <span className="bill-amount">{row.amount}</span>
                 {row.payLabel && (
-                  <button type="button" className="button button-secondary" aria-label={row.payLabel} onClick={() => void bills.pay(row.billId, row.dueDate)}>
+                  <button
+                    type="button"
+                    className="button button-secondary"
+                    aria-label={row.payLabel}
+                    onClick={() => void bills.pay(row.billId, row.dueDate)}
+                  >
                     Paid
                   </button>
                 )}

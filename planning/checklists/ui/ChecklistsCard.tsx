@@ -11,7 +11,13 @@ export function ChecklistsCard({ card, ...heading }: CardProps<BridgeAnswer<'che
   const [creating, setCreating] = useState(false);
   return (
     <>
-      <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={card.data?.link ?? undefined} className="checklists-card">
+      <CardFrame
+        {...heading}
+        query={card}
+        subtitle={card.data?.subtitle}
+        link={card.data?.link ?? undefined}
+        className="checklists-card"
+      >
         {(data) =>
           data.empty ? (
             <EmptyState

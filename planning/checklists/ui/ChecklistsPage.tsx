@@ -79,9 +79,20 @@ export function ChecklistsPage() {
                       onChange={(template) => setParams({ template })}
                     />
                   )}
-                  {data.tabEmpty && <EmptyState title={data.tabEmpty.title} text={data.tabEmpty.text} action={emptyAction(data.tabEmpty)} />}
-                  <RunCards runs={data.runs} label={data.tab === 'history' ? 'Finished checklists' : 'Checklists in progress'} />
-                  {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + HISTORY_PAGE)} />}
+                  {data.tabEmpty && (
+                    <EmptyState
+                      title={data.tabEmpty.title}
+                      text={data.tabEmpty.text}
+                      action={emptyAction(data.tabEmpty)}
+                    />
+                  )}
+                  <RunCards
+                    runs={data.runs}
+                    label={data.tab === 'history' ? 'Finished checklists' : 'Checklists in progress'}
+                  />
+                  {data.shown < data.total && (
+                    <ShowMore key={data.shown} onMore={() => setLimit(limit + HISTORY_PAGE)} />
+                  )}
                   {data.templates.length > 0 && (
                     <ul className="checklist-cards" aria-label="Templates">
                       {data.templates.map((card) => (

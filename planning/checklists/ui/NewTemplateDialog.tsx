@@ -25,7 +25,12 @@ export function NewTemplateDialog({ preset = '', onClose }: Props) {
     'Could not create the checklist.',
   );
   return (
-    <FormDialog editor={{ title: "New checklist template", description: "Name it first. Next you add sections and items, and can make it repeat.", submitLabel: "Create" }}
+    <FormDialog
+      editor={{
+        title: 'New checklist template',
+        description: 'Name it first. Next you add sections and items, and can make it repeat.',
+        submitLabel: 'Create',
+      }}
       busyLabel="Creating"
       form={form}
       onClose={onClose}

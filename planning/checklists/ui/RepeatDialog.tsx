@@ -39,8 +39,18 @@ function RepeatForm({ templateId, data, onClose }: Props & { data: ChecklistsRep
   );
   const f = form.form;
   return (
-    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: "Save" }} form={form} onClose={onClose} className="checklist-repeat-form">
-      <ChoiceField label="How often" choices={data.freqs} value={f.freq} onChange={(value) => form.set('freq', value)} />
+    <FormDialog
+      editor={{ title: data.title, description: data.text, submitLabel: 'Save' }}
+      form={form}
+      onClose={onClose}
+      className="checklist-repeat-form"
+    >
+      <ChoiceField
+        label="How often"
+        choices={data.freqs}
+        value={f.freq}
+        onChange={(value) => form.set('freq', value)}
+      />
       <TextField
         label={form.checked?.intervalLabel ?? 'Every how many'}
         inputMode="numeric"
@@ -51,18 +61,36 @@ function RepeatForm({ templateId, data, onClose }: Props & { data: ChecklistsRep
       {f.freq === 'weekly' && (
         <div className="field">
           <span className="field-label">On these days</span>
-          <WeekdayPicker label="On these days" days={data.weekdays} value={f.weekdays} onChange={(days) => form.set('weekdays', days)} />
+          <WeekdayPicker
+            label="On these days"
+            days={data.weekdays}
+            value={f.weekdays}
+            onChange={(days) => form.set('weekdays', days)}
+          />
           <p className="field-hint">{data.weekdaysHint}</p>
         </div>
       )}
       <Field label="Starting" error={form.error('start')}>
-        {(props) => <DateField id={props.id} value={f.start} clearable={false} onChange={(date) => form.set('start', date)} />}
+        {(props) => (
+          <DateField id={props.id} value={f.start} clearable={false} onChange={(date) => form.set('start', date)} />
+        )}
       </Field>
-      <ChoiceField label="Ends" choices={data.ends} value={f.endType} onChange={(value) => form.set('endType', value)} />
+      <ChoiceField
+        label="Ends"
+        choices={data.ends}
+        value={f.endType}
+        onChange={(value) => form.set('endType', value)}
+      />
       {f.endType === 'onDate' && (
         <Field label="End date" error={form.error('endDate')}>
           {(props) => (
-            <DateField id={props.id} value={f.endDate} clearable={false} placeholder="Pick a date" onChange={(date) => form.set('endDate', date)} />
+            <DateField
+              id={props.id}
+              value={f.endDate}
+              clearable={false}
+              placeholder="Pick a date"
+              onChange={(date) => form.set('endDate', date)}
+            />
           )}
         </Field>
       )}

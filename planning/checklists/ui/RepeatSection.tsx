@@ -30,9 +30,13 @@ export function RepeatSection({ templateId, repeat, beforeEach }: Props) {
   const turnOff = () =>
     run(async () => {
       const before = await call('checklists.turnOffRepeat', { id: templateId });
-      notices.undoable(before.notice, () => call('checklists.restoreRepeat', { id: templateId, schedule: before.schedule }), {
-        restored: 'Schedule restored',
-      });
+      notices.undoable(
+        before.notice,
+        () => call('checklists.restoreRepeat', { id: templateId, schedule: before.schedule }),
+        {
+          restored: 'Schedule restored',
+        },
+      );
     });
   return (
     <section className="checklist-editor-block" aria-labelledby="checklist-repeat-title">
@@ -41,11 +45,19 @@ export function RepeatSection({ templateId, repeat, beforeEach }: Props) {
       </h2>
       <p className="muted">{repeat.text}</p>
       <div className="checklist-editor-actions">
-        <button type="button" className="button button-secondary" onClick={() => void run(async () => setEditing(true))}>
+        <button
+          type="button"
+          className="button button-secondary"
+          onClick={() => void run(async () => setEditing(true))}
+        >
           {repeat.setUpLabel}
         </button>
         {repeat.pause && (
-          <button type="button" className="button button-secondary" onClick={() => void setPaused(repeat.pause === 'Pause')}>
+          <button
+            type="button"
+            className="button button-secondary"
+            onClick={() => void setPaused(repeat.pause === 'Pause')}
+          >
             {repeat.pause}
           </button>
         )}

@@ -15,7 +15,11 @@ export function RunTile({ color, percent, finished }: { color: string; percent: 
 
 export function RunCard({ run, compact = false }: { run: ChecklistRunCard; compact?: boolean }) {
   return (
-    <Link to={run.to} className={`checklist-card checklist-run-card${compact ? ' checklist-card-compact' : ''}`} aria-label={run.label}>
+    <Link
+      to={run.to}
+      className={`checklist-card checklist-run-card${compact ? ' checklist-card-compact' : ''}`}
+      aria-label={run.label}
+    >
       <RunTile color={run.color} percent={run.percent} finished={run.finished} />
       <span className="checklist-card-text">
         <span className="checklist-card-name">{run.name}</span>

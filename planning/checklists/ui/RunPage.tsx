@@ -58,12 +58,17 @@ function RunView({ run }: { run: ChecklistRunPage }) {
   const tickAll = async (done: boolean) => {
     try {
       const result = await call('checklists.tickAll', { id, done });
-      notices.undoable(result.notice, () => call('checklists.restoreRun', { run: result.before }), { restored: 'Ticks restored' });
+      notices.undoable(result.notice, () => call('checklists.restoreRun', { run: result.before }), {
+        restored: 'Ticks restored',
+      });
     } catch (error) {
       notices.failure(error, 'Could not update the checklist.');
     }
   };
-  const reopen = () => call('checklists.reopen', { id }).catch((error: unknown) => notices.failure(error, 'Could not reopen the checklist.'));
+  const reopen = () =>
+    call('checklists.reopen', { id }).catch((error: unknown) =>
+      notices.failure(error, 'Could not reopen the checklist.'),
+    );
   const finish = async () => {
     try {
       const result = await call('checklists.finish', { id });
@@ -106,13 +111,24 @@ function RunView({ run }: { run: ChecklistRunPage }) {
         />
       </header>
       <div className="checklist-progress">
-        <div role="progressbar" aria-label={run.progressLabel} aria-valuenow={run.percent} aria-valuemin={0} aria-valuemax={100} className="checklist-bar">
+        <div
+          role="progressbar"
+          aria-label={run.progressLabel}
+          aria-valuenow={run.percent}
+          aria-valuemin={0}
+          aria-valuemax={100}
+          className="checklist-bar"
+        >
           <span style={{ width: `${run.percent}%`, background: run.color }} />
         </div>
         <span className="muted">{run.progressText}</span>
       </div>
       {run.finish && (
-        <button type="button" className={`button ${run.finish.emphasised ? 'button-primary' : 'button-secondary'}`} onClick={() => void finish()}>
+        <button
+          type="button"
+          className={`button ${run.finish.emphasised ? 'button-primary' : 'button-secondary'}`}
+          onClick={() => void finish()}
+        >
           {run.finish.label}
         </button>
       )}
@@ -161,11 +177,23 @@ function RunNote({ runId, note }: { runId: string; note: ChecklistRunPage['note'
   const [initial] = useState(note.value);
   const [text, setText] = useState(note.value);
   const tooLong = [...text].length > note.max;
-  const autosave = useAutosave({ value: text, saved: initial, valid: !tooLong, save: (value, options) => saveNote(runId, value, options) });
+  const autosave = useAutosave({
+    value: text,
+    saved: initial,
+    valid: !tooLong,
+    save: (value, options) => saveNote(runId, value, options),
+  });
   return (
     <div className="checklist-run-note">
       <SaveStatusText status={autosave.status} />
-      <TextField label="Note" rows={3} placeholder={note.placeholder} value={text} onChange={setText} error={tooLong ? note.tooLong : undefined} />
+      <TextField
+        label="Note"
+        rows={3}
+        placeholder={note.placeholder}
+        value={text}
+        onChange={setText}
+        error={tooLong ? note.tooLong : undefined}
+      />
     </div>
   );
 }

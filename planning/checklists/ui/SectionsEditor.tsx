@@ -99,12 +99,20 @@ export function SectionsEditor({ sections, update }: Props) {
       {sections.map((section, at) => {
         const sectionItems: MenuItem[] = [
           { label: 'Move section up', disabled: at === 0, run: () => update((all) => moved(all, at, at - 1)) },
-          { label: 'Move section down', disabled: at === sections.length - 1, run: () => update((all) => moved(all, at, at + 1)) },
+          {
+            label: 'Move section down',
+            disabled: at === sections.length - 1,
+            run: () => update((all) => moved(all, at, at + 1)),
+          },
           { label: 'Remove section', danger: true, run: () => removeSection(at) },
         ];
         const placeholder = several ? `Section ${at + 1} name` : 'Section name (optional)';
         return (
-          <section key={section.id} className="checklist-section-editor" aria-label={section.title.trim() || `Section ${at + 1}`}>
+          <section
+            key={section.id}
+            className="checklist-section-editor"
+            aria-label={section.title.trim() || `Section ${at + 1}`}
+          >
             <div className="checklist-section-head">
               <input
                 ref={register(`section:${section.id}`)}
@@ -124,7 +132,11 @@ export function SectionsEditor({ sections, update }: Props) {
             <ul className="checklist-item-editors">
               {section.items.map((item, index) => {
                 const itemMenu: MenuItem[] = [
-                  { label: 'Move up', disabled: index === 0, run: () => setItems(at, (items) => moved(items, index, index - 1)) },
+                  {
+                    label: 'Move up',
+                    disabled: index === 0,
+                    run: () => setItems(at, (items) => moved(items, index, index - 1)),
+                  },
                   {
                     label: 'Move down',
                     disabled: index === section.items.length - 1,
@@ -147,7 +159,11 @@ export function SectionsEditor({ sections, update }: Props) {
                           },
                         ],
                   ),
-                  { label: 'Remove item', danger: true, run: () => setItems(at, (items) => items.filter((_, j) => j !== index)) },
+                  {
+                    label: 'Remove item',
+                    danger: true,
+                    run: () => setItems(at, (items) => items.filter((_, j) => j !== index)),
+                  },
                 ];
                 return (
                   <li key={item.id} className="checklist-item-editor">
@@ -158,7 +174,11 @@ export function SectionsEditor({ sections, update }: Props) {
                       placeholder="New item"
                       maxLength={300}
                       value={item.text}
-                      onChange={(event) => setItems(at, (items) => items.map((it, j) => (j === index ? { ...it, text: event.target.value } : it)))}
+                      onChange={(event) =>
+                        setItems(at, (items) =>
+                          items.map((it, j) => (j === index ? { ...it, text: event.target.value } : it)),
+                        )
+                      }
                       onKeyDown={(event) => onItemKey(event, at, index)}
                     />
                     <PopupMenu
@@ -170,7 +190,11 @@ export function SectionsEditor({ sections, update }: Props) {
                 );
               })}
             </ul>
-            <button type="button" className="button button-plain" onClick={() => insertItemAfter(at, section.items.length - 1)}>
+            <button
+              type="button"
+              className="button button-plain"
+              onClick={() => insertItemAfter(at, section.items.length - 1)}
+            >
               <Plus size={14} aria-hidden="true" /> Add item
             </button>
           </section>

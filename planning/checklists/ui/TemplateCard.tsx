@@ -14,9 +14,7 @@ export function TemplateCard({ card, actions }: { card: ChecklistTemplateCard; a
       <span className="checklist-tile" style={{ background: card.color }} aria-hidden="true" />
       <Link to={card.to} className="checklist-card-text">
         <span className="checklist-card-name">{card.name}</span>
-        <span className="muted">
-          {[card.itemsText, card.inProgress, card.schedule].filter(Boolean).join(' · ')}
-        </span>
+        <span className="muted">{[card.itemsText, card.inProgress, card.schedule].filter(Boolean).join(' · ')}</span>
       </Link>
       <button
         type="button"

@@ -50,7 +50,12 @@ function TemplateForm({ editor }: { editor: ChecklistEditor }) {
   const { limits } = editor;
   const name = values.name.trim();
   const nameError = !name ? limits.nameBlank : length(name) > limits.name ? limits.nameTooLong : undefined;
-  const autosave = useAutosave({ value: values, saved: initial, valid: !nameError, save: (v, options) => saveTemplate(id, v, options) });
+  const autosave = useAutosave({
+    value: values,
+    saved: initial,
+    valid: !nameError,
+    save: (v, options) => saveTemplate(id, v, options),
+  });
   const { actions, dialog } = useChecklistActions();
   const set = (change: Partial<ChecklistTemplateValues>) => setValues((v) => ({ ...v, ...change }));
   const saved = () => autosave.flush();
@@ -68,19 +73,36 @@ function TemplateForm({ editor }: { editor: ChecklistEditor }) {
           icon={<MoreHorizontal size={18} aria-hidden="true" />}
           items={[
             { label: 'Duplicate', run: () => void saved().then(() => actions.duplicate(id, true)) },
-            { label: 'Delete template', danger: true, run: () => void saved().then(() => actions.deleteTemplate(id, TEMPLATES_TAB)) },
+            {
+              label: 'Delete template',
+              danger: true,
+              run: () => void saved().then(() => actions.deleteTemplate(id, TEMPLATES_TAB)),
+            },
           ]}
         />
       </div>
-      <TextField label="Checklist name" value={values.name} onChange={(value) => set({ name: value })} error={nameError} />
+      <TextField
+        label="Checklist name"
+        value={values.name}
+        onChange={(value) => set({ name: value })}
+        error={nameError}
+      />
       <TextField
         label="Description (optional)"
         rows={2}
         value={values.description}
         onChange={(value) => set({ description: value })}
-        error={length(values.description) > limits.description ? 'Keep the description under 2,000 characters.' : undefined}
+        error={
+          length(values.description) > limits.description ? 'Keep the description under 2,000 characters.' : undefined
+        }
       />
-      <SwatchChoice legend="Colour" name={`checklist-color-${id}`} choices={editor.colors} value={values.color} onChange={(color) => set({ color })} />
+      <SwatchChoice
+        legend="Colour"
+        name={`checklist-color-${id}`}
+        choices={editor.colors}
+        value={values.color}
+        onChange={(color) => set({ color })}
+      />
       <div className="checklist-editor-actions">
         <button
           type="button"
@@ -97,8 +119,13 @@ function TemplateForm({ editor }: { editor: ChecklistEditor }) {
         <h2 id="checklist-sections-title" className="section-title">
           Sections and items
         </h2>
-        <p className="muted">Press Enter to add the next item. Leave a section name empty if you don&apos;t need headings.</p>
-        <SectionsEditor sections={values.sections} update={(change) => setValues((v) => ({ ...v, sections: change(v.sections) }))} />
+        <p className="muted">
+          Press Enter to add the next item. Leave a section name empty if you don&apos;t need headings.
+        </p>
+        <SectionsEditor
+          sections={values.sections}
+          update={(change) => setValues((v) => ({ ...v, sections: change(v.sections) }))}
+        />
       </section>
       {editor.recent.length > 0 && (
         <section className="checklist-editor-block" aria-labelledby="checklist-recent-title">

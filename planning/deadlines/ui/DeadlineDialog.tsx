@@ -20,7 +20,13 @@ import { RemindMePicker } from './RemindMePicker';
 export function DeadlineDialogHost() {
   const target = deadlineDialog.use();
   if (!target) return null;
-  return <DeadlineDialog key={target.deadlineId ?? `new-${target.title ?? ''}`} deadlineId={target.deadlineId} title={target.title} />;
+  return (
+    <DeadlineDialog
+      key={target.deadlineId ?? `new-${target.title ?? ''}`}
+      deadlineId={target.deadlineId}
+      title={target.title}
+    />
+  );
 }
 
 function DeadlineDialog({ deadlineId, title }: { deadlineId?: string; title?: string }) {
@@ -46,11 +52,7 @@ function DeadlineFormDialog({ data, links }: { data: DeadlinesEditor; links: Dea
   const repeat = data.repeats.find((r) => r.value === f.repeatUnit) ?? data.repeats[0];
 
   return (
-    <FormDialog editor={data}
-      form={form}
-      onClose={deadlineDialog.close}
-      className="deadline-form"
-    >
+    <FormDialog editor={data} form={form} onClose={deadlineDialog.close} className="deadline-form">
       <TextField
         label="What is due"
         placeholder="e.g. Car insurance renewal"
@@ -61,11 +63,27 @@ function DeadlineFormDialog({ data, links }: { data: DeadlinesEditor; links: Dea
       />
       <Field label={repeat.dateLabel} error={form.error('date')}>
         {(props) => (
-          <DateField id={props.id} value={f.date} placeholder="Choose a date" clearable={false} onChange={(date) => form.set('date', date)} />
+          <DateField
+            id={props.id}
+            value={f.date}
+            placeholder="Choose a date"
+            clearable={false}
+            onChange={(date) => form.set('date', date)}
+          />
         )}
       </Field>
-      <ChoiceField label="Category" choices={data.categories} value={f.category} onChange={(value) => form.set('category', value)} />
-      <ChoiceField label="Repeats" choices={data.repeats} value={f.repeatUnit} onChange={(value) => form.set('repeatUnit', value)} />
+      <ChoiceField
+        label="Category"
+        choices={data.categories}
+        value={f.category}
+        onChange={(value) => form.set('category', value)}
+      />
+      <ChoiceField
+        label="Repeats"
+        choices={data.repeats}
+        value={f.repeatUnit}
+        onChange={(value) => form.set('repeatUnit', value)}
+      />
       {f.repeatUnit !== 'none' && (
         <div className="deadline-every">
           <Field label="Every" error={form.error('repeatInterval')} trailing={<span>{form.checked?.everyUnit}</span>}>
@@ -82,7 +100,11 @@ function DeadlineFormDialog({ data, links }: { data: DeadlinesEditor; links: Dea
           <p className="muted">{data.repeatNote}</p>
         </div>
       )}
-      <RemindMePicker initial={data.remind} note={data.remindNote} onChange={(values) => form.set('reminderDays', values)} />
+      <RemindMePicker
+        initial={data.remind}
+        note={data.remindNote}
+        onChange={(values) => form.set('reminderDays', values)}
+      />
       <TextField
         label="Notes (optional)"
         placeholder="Policy number, website, what to bring…"

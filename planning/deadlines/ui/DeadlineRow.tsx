@@ -50,7 +50,12 @@ export function DeadlineRow({ row, actions }: Props) {
       </div>
       <div className="deadline-actions">
         {row.doneLabel && (
-          <button type="button" className="button button-secondary" aria-label={row.doneLabel} onClick={() => void actions.markDone(row.id)}>
+          <button
+            type="button"
+            className="button button-secondary"
+            aria-label={row.doneLabel}
+            onClick={() => void actions.markDone(row.id)}
+          >
             <Check size={16} aria-hidden="true" /> Done
           </button>
         )}

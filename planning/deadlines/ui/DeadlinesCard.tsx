@@ -10,8 +10,18 @@ export function DeadlinesCard({ card, ...heading }: CardProps<BridgeAnswer<'dead
   const { actions, dialog } = useDeadlineActions();
   return (
     <>
-      <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={card.data?.link} className="deadlines-card">
-        {(data) => data.rows.length > 0 && <DeadlineRows label="Deadlines needing attention" rows={data.rows} actions={actions} />}
+      <CardFrame
+        {...heading}
+        query={card}
+        subtitle={card.data?.subtitle}
+        link={card.data?.link}
+        className="deadlines-card"
+      >
+        {(data) =>
+          data.rows.length > 0 && (
+            <DeadlineRows label="Deadlines needing attention" rows={data.rows} actions={actions} />
+          )
+        }
       </CardFrame>
       <DeadlineDialogHost />
       {dialog}

@@ -67,7 +67,15 @@ export function DeadlinesPage() {
   );
 }
 
-function Tab({ data, actions, onYear }: { data: Page; actions: DeadlineActions; onYear: (year: number | null) => void }) {
+function Tab({
+  data,
+  actions,
+  onYear,
+}: {
+  data: Page;
+  actions: DeadlineActions;
+  onYear: (year: number | null) => void;
+}) {
   if (data.year) return <YearOverview year={data.year} onYear={onYear} />;
   if (data.done) {
     const done = data.done;

@@ -27,7 +27,11 @@ export function YearOverview({ year, onYear }: { year: Year; onYear: (year: numb
       </div>
       <div className="deadline-months">
         {year.months.map((month) => (
-          <section key={month.name} className={`deadline-month${month.current ? ' deadline-month-current' : ''}`} aria-label={month.name}>
+          <section
+            key={month.name}
+            className={`deadline-month${month.current ? ' deadline-month-current' : ''}`}
+            aria-label={month.name}
+          >
             <h3>
               {month.name} <span className="muted">{month.count}</span>
             </h3>
@@ -45,7 +49,9 @@ export function YearOverview({ year, onYear }: { year: Year; onYear: (year: numb
                     >
                       <span className="deadline-occurrence-day">{item.day}</span>
                       <span className="color-dot" style={{ background: item.color }} aria-hidden="true" />
-                      <span className={item.done ? 'struck' : item.overdue ? 'deadline-overdue' : undefined}>{item.title}</span>
+                      <span className={item.done ? 'struck' : item.overdue ? 'deadline-overdue' : undefined}>
+                        {item.title}
+                      </span>
                       {item.done && <Check size={14} aria-hidden="true" />}
                     </button>
                   </li>

@@ -33,14 +33,20 @@ export function useDeadlineActions() {
     const handlers: Record<DeadlineAction, (id: string) => Promise<void> | void> = {
       edit: (id) => deadlineDialog.open({ deadlineId: id }),
       reopen: (id) =>
-        attempt(async () => notices.success((await call('deadlines.reopen', { id })).notice), 'Could not reopen the deadline.'),
+        attempt(
+          async () => notices.success((await call('deadlines.reopen', { id })).notice),
+          'Could not reopen the deadline.',
+        ),
       newNote: (id) =>
         attempt(async () => {
           const made = await call('deadlines.newLinkedNote', { id });
           navigate(made.to);
         }, 'Could not create the note.'),
       newTask: (id) =>
-        attempt(async () => notices.success((await call('deadlines.newLinkedTask', { id })).notice), 'Could not create the task.'),
+        attempt(
+          async () => notices.success((await call('deadlines.newLinkedTask', { id })).notice),
+          'Could not create the task.',
+        ),
       delete: (id) =>
         ask(
           () => call('deadlines.deleteConfirmation', { id }),

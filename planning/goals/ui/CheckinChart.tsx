@@ -7,14 +7,20 @@ const HEIGHT = 120;
 const SERIES_CLASS = ['goal-chart-progress', 'goal-chart-ideal', 'goal-chart-confidence'];
 
 export function CheckinChart({ chart }: { chart: GoalChart }) {
-  const at = (p: { x: number; y: number }) => `${(p.x * WIDTH).toFixed(1)},${(HEIGHT - (p.y / 100) * HEIGHT).toFixed(1)}`;
+  const at = (p: { x: number; y: number }) =>
+    `${(p.x * WIDTH).toFixed(1)},${(HEIGHT - (p.y / 100) * HEIGHT).toFixed(1)}`;
   return (
     <figure className="goal-chart">
       <svg viewBox={`-4 -4 ${WIDTH + 8} ${HEIGHT + 8}`} role="img" aria-label={chart.label}>
         <line x1={0} y1={HEIGHT} x2={WIDTH} y2={HEIGHT} className="goal-chart-axis" />
         {chart.series.map((series, index) =>
           series.points.length > 0 ? (
-            <polyline key={series.name} points={series.points.map(at).join(' ')} className={SERIES_CLASS[index]} fill="none" />
+            <polyline
+              key={series.name}
+              points={series.points.map(at).join(' ')}
+              className={SERIES_CLASS[index]}
+              fill="none"
+            />
           ) : null,
         )}
       </svg>

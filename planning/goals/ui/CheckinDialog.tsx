@@ -40,7 +40,12 @@ function CheckinFormDialog({ goalId, data, onClose }: Props & { data: GoalsCheck
   );
   const f = form.form;
   return (
-    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: "Save check-in" }} form={form} onClose={onClose} className="goal-form">
+    <FormDialog
+      editor={{ title: data.title, description: data.text, submitLabel: 'Save check-in' }}
+      form={form}
+      onClose={onClose}
+      className="goal-form"
+    >
       {data.keyResults.map((kr) => (
         <TextField
           key={kr.id}
@@ -65,9 +70,26 @@ function CheckinFormDialog({ goalId, data, onClose }: Props & { data: GoalsCheck
           onChange={(event) => form.set('confidence', Number(event.target.value))}
         />
       </div>
-      <TextField label="What went well?" rows={2} value={f.wentWell} onChange={(value) => form.set('wentWell', value)} error={form.error('wentWell')} />
-      <TextField label="Biggest blocker" rows={2} value={f.blocker} onChange={(value) => form.set('blocker', value)} error={form.error('blocker')} />
-      <TextField label="The one next step" value={f.nextStep} onChange={(value) => form.set('nextStep', value)} error={form.error('nextStep')} />
+      <TextField
+        label="What went well?"
+        rows={2}
+        value={f.wentWell}
+        onChange={(value) => form.set('wentWell', value)}
+        error={form.error('wentWell')}
+      />
+      <TextField
+        label="Biggest blocker"
+        rows={2}
+        value={f.blocker}
+        onChange={(value) => form.set('blocker', value)}
+        error={form.error('blocker')}
+      />
+      <TextField
+        label="The one next step"
+        value={f.nextStep}
+        onChange={(value) => form.set('nextStep', value)}
+        error={form.error('nextStep')}
+      />
       {f.nextStep.trim() !== '' && (
         <Switch label="Add it as a task now" checked={f.addTask} onChange={(checked) => form.set('addTask', checked)} />
       )}

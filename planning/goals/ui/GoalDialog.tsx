@@ -56,11 +56,7 @@ function GoalFormDialog({ data, links, onClose }: { data: GoalsEditor; links: Go
   const framed = f.timeframe !== 'none';
 
   return (
-    <FormDialog editor={data}
-      form={form}
-      onClose={onClose}
-      className="goal-form"
-    >
+    <FormDialog editor={data} form={form} onClose={onClose} className="goal-form">
       <TextField
         label="Goal"
         placeholder="e.g. Run a half marathon"
@@ -76,7 +72,12 @@ function GoalFormDialog({ data, links, onClose }: { data: GoalsEditor; links: Go
         onChange={(value) => form.set('description', value)}
         error={form.error('description')}
       />
-      <ChoiceField label="Life area" choices={data.areas} value={f.areaId} onChange={(value) => form.set('areaId', value)} />
+      <ChoiceField
+        label="Life area"
+        choices={data.areas}
+        value={f.areaId}
+        onChange={(value) => form.set('areaId', value)}
+      />
       <ChoiceField
         label="Time frame"
         choices={data.timeframes}
@@ -105,10 +106,31 @@ function GoalFormDialog({ data, links, onClose }: { data: GoalsEditor; links: Go
           />
         )}
       </Field>
-      <ChoiceField label="Part of a bigger goal" choices={data.parents} value={f.parentId} onChange={(value) => form.set('parentId', value)} />
-      <ChoiceField label="From a dream" choices={data.dreams} value={f.dreamId} onChange={(value) => form.set('dreamId', value)} />
-      <ChoiceField label="Weekly check-in on" choices={data.weekdays} value={f.checkinDay} onChange={(value) => form.set('checkinDay', value)} />
-      <SwatchChoice legend="Colour" name="goal-color" choices={data.colors} value={f.color} onChange={(value) => form.set('color', value)} />
+      <ChoiceField
+        label="Part of a bigger goal"
+        choices={data.parents}
+        value={f.parentId}
+        onChange={(value) => form.set('parentId', value)}
+      />
+      <ChoiceField
+        label="From a dream"
+        choices={data.dreams}
+        value={f.dreamId}
+        onChange={(value) => form.set('dreamId', value)}
+      />
+      <ChoiceField
+        label="Weekly check-in on"
+        choices={data.weekdays}
+        value={f.checkinDay}
+        onChange={(value) => form.set('checkinDay', value)}
+      />
+      <SwatchChoice
+        legend="Colour"
+        name="goal-color"
+        choices={data.colors}
+        value={f.color}
+        onChange={(value) => form.set('color', value)}
+      />
       <LinkPicker options={links.tasks} value={f.taskIds} onChange={(ids) => form.set('taskIds', ids)} />
       <LinkPicker options={links.habits} value={f.habitIds} onChange={(ids) => form.set('habitIds', ids)} />
     </FormDialog>

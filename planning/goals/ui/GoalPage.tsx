@@ -101,7 +101,13 @@ function GoalView({ goal }: { goal: GoalDetail }) {
         <ChevronLeft size={16} aria-hidden="true" /> Goals
       </Link>
       <header className="goal-header">
-        <ProgressRing percent={goal.percent} color={goal.color} achieved={goal.achieved} label={goal.ringLabel} size={72} />
+        <ProgressRing
+          percent={goal.percent}
+          color={goal.color}
+          achieved={goal.achieved}
+          label={goal.ringLabel}
+          size={72}
+        />
         <div className="goal-header-text">
           <h1 id="goal-title" className="page-title">
             {goal.title}
@@ -145,26 +151,44 @@ function GoalView({ goal }: { goal: GoalDetail }) {
 
       {how && (
         <Section title="How it's going">
-          <ChoiceField label="Status" choices={how.choices} value={how.health} onChange={(value) => void actions.setHealth(value)} />
+          <ChoiceField
+            label="Status"
+            choices={how.choices}
+            value={how.health}
+            onChange={(value) => void actions.setHealth(value)}
+          />
           {how.figures && <p>{how.figures}</p>}
           {how.behind && (
             <div className="goal-warning" role="status">
               <p>{how.behind}</p>
-              <button type="button" className="button button-secondary" onClick={() => void actions.setHealth('atRisk')}>
+              <button
+                type="button"
+                className="button button-secondary"
+                onClick={() => void actions.setHealth('atRisk')}
+              >
                 Mark at risk
               </button>
             </div>
           )}
-          <button type="button" className={`button ${how.checkinDue ? 'button-primary' : 'button-secondary'}`} onClick={() => setCheckingIn(true)}>
+          <button
+            type="button"
+            className={`button ${how.checkinDue ? 'button-primary' : 'button-secondary'}`}
+            onClick={() => setCheckingIn(true)}
+          >
             {how.checkinLabel}
           </button>
           <p className="muted">{how.lastCheckin}</p>
         </Section>
       )}
 
-      <Section title={goal.keyResults.heading} action={<AddButton label="Add key result" onClick={() => setPart({ kind: 'keyResult' })} />}>
+      <Section
+        title={goal.keyResults.heading}
+        action={<AddButton label="Add key result" onClick={() => setPart({ kind: 'keyResult' })} />}
+      >
         {goal.keyResults.reading && <Figure figure={goal.keyResults.reading} color={goal.color} />}
-        {goal.keyResults.items.length === 0 && !goal.keyResults.reading && <p className="muted">{goal.keyResults.empty}</p>}
+        {goal.keyResults.items.length === 0 && !goal.keyResults.reading && (
+          <p className="muted">{goal.keyResults.empty}</p>
+        )}
         <ul className="goal-rows">
           {goal.keyResults.items.map((kr) => (
             <li key={kr.id} className="goal-row">
@@ -182,12 +206,20 @@ function GoalView({ goal }: { goal: GoalDetail }) {
         </ul>
       </Section>
 
-      <Section title={goal.milestones.heading} action={<AddButton label="Add milestone" onClick={() => setPart({ kind: 'milestone' })} />}>
+      <Section
+        title={goal.milestones.heading}
+        action={<AddButton label="Add milestone" onClick={() => setPart({ kind: 'milestone' })} />}
+      >
         {goal.milestones.items.length === 0 && <p className="muted">{goal.milestones.empty}</p>}
         <ul className="goal-rows">
           {goal.milestones.items.map((m) => (
             <li key={m.id} className="goal-row">
-              <CheckButton done={m.done} label={m.checkLabel} color={goal.color} onClick={() => void actions.toggleMilestone(m.id)} />
+              <CheckButton
+                done={m.done}
+                label={m.checkLabel}
+                color={goal.color}
+                onClick={() => void actions.toggleMilestone(m.id)}
+              />
               <span className={m.done ? 'struck goal-row-title' : 'goal-row-title'}>{m.title}</span>
               {m.date && <span className={m.overdue ? 'danger' : 'muted'}>{m.date}</span>}
               <PopupMenu
@@ -206,7 +238,12 @@ function GoalView({ goal }: { goal: GoalDetail }) {
       <Section
         title="Plan"
         action={
-          <button type="button" className="button button-plain" aria-label="Edit plan" onClick={() => setPart({ kind: 'plan' })}>
+          <button
+            type="button"
+            className="button button-plain"
+            aria-label="Edit plan"
+            onClick={() => setPart({ kind: 'plan' })}
+          >
             Edit
           </button>
         }
@@ -230,7 +267,12 @@ function GoalView({ goal }: { goal: GoalDetail }) {
                   {c.blocker && <p>{c.blocker}</p>}
                   {c.nextStep && <p>{c.nextStep}</p>}
                 </div>
-                <button type="button" className="icon-button" aria-label={c.deleteLabel} onClick={() => void actions.deleteCheckin(c.id)}>
+                <button
+                  type="button"
+                  className="icon-button"
+                  aria-label={c.deleteLabel}
+                  onClick={() => void actions.deleteCheckin(c.id)}
+                >
                   <Trash2 size={16} aria-hidden="true" />
                 </button>
               </li>
@@ -268,7 +310,12 @@ function GoalView({ goal }: { goal: GoalDetail }) {
         <ul className="goal-rows" aria-label="Linked tasks">
           {goal.tasks.items.map((task) => (
             <li key={task.id} className="goal-row">
-              <CheckButton done={task.completed} label={task.checkLabel} color={goal.color} onClick={() => void actions.toggleTask(task.id)} />
+              <CheckButton
+                done={task.completed}
+                label={task.checkLabel}
+                color={goal.color}
+                onClick={() => void actions.toggleTask(task.id)}
+              />
               <span className={task.completed ? 'struck goal-row-title' : 'goal-row-title'}>{task.title}</span>
               {task.due && <span className="muted">{task.due}</span>}
               <UnlinkButton label={task.unlinkLabel} onClick={() => void actions.unlink('task', task.id)} />
@@ -290,7 +337,12 @@ function GoalView({ goal }: { goal: GoalDetail }) {
         <ul className="goal-rows" aria-label="Linked habits">
           {goal.habits.items.map((habit) => (
             <li key={habit.id} className="goal-row">
-              <CheckButton done={habit.done} label={habit.checkLabel} color={goal.color} onClick={() => void actions.toggleHabit(habit.id)} />
+              <CheckButton
+                done={habit.done}
+                label={habit.checkLabel}
+                color={goal.color}
+                onClick={() => void actions.toggleHabit(habit.id)}
+              />
               <span aria-hidden="true">{habit.icon}</span>
               <span className="goal-row-title">
                 {habit.name}
@@ -310,14 +362,27 @@ function GoalView({ goal }: { goal: GoalDetail }) {
   );
 }
 
-function Figure({ figure, color }: { figure: { title: string; value: string; percent: number; line: string }; color: string }) {
+function Figure({
+  figure,
+  color,
+}: {
+  figure: { title: string; value: string; percent: number; line: string };
+  color: string;
+}) {
   return (
     <div className="goal-figure">
       <div className="goal-figure-head">
         <span>{figure.title}</span>
         <span>{figure.value}</span>
       </div>
-      <div className="goal-bar" role="progressbar" aria-label={figure.title} aria-valuenow={figure.percent} aria-valuemin={0} aria-valuemax={100}>
+      <div
+        className="goal-bar"
+        role="progressbar"
+        aria-label={figure.title}
+        aria-valuenow={figure.percent}
+        aria-valuemin={0}
+        aria-valuemax={100}
+      >
         <span style={{ width: `${figure.percent}%`, background: color }} />
       </div>
       <span className="muted">{figure.line}</span>
@@ -325,7 +390,17 @@ function Figure({ figure, color }: { figure: { title: string; value: string; per
   );
 }
 
-function CheckButton({ done, label, color, onClick }: { done: boolean; label: string; color: string; onClick: () => void }) {
+function CheckButton({
+  done,
+  label,
+  color,
+  onClick,
+}: {
+  done: boolean;
+  label: string;
+  color: string;
+  onClick: () => void;
+}) {
   return (
     <button
       type="button"

@@ -26,7 +26,12 @@ export function GoalsPage() {
     <>
       <LoadedPage query={list} loading="Loading goals" errorTitle="Couldn't load your goals">
         {(data) => (
-          <PageFrame className="goals-page" title={data.title} subtitle={data.subtitle} action={{ label: data.newLabel, run: () => setAdding(true) }}>
+          <PageFrame
+            className="goals-page"
+            title={data.title}
+            subtitle={data.subtitle}
+            action={{ label: data.newLabel, run: () => setAdding(true) }}
+          >
             <AreaTabs tabs={data.tabs} />
             {data.checkins && (
               <section className="goal-checkins-due" aria-labelledby="goals-due">
@@ -38,7 +43,12 @@ export function GoalsPage() {
                     <li key={goal.id}>
                       <span className="color-dot" style={{ background: goal.color }} aria-hidden="true" />
                       <span>{goal.title}</span>
-                      <button type="button" className="button button-secondary" aria-label={goal.buttonLabel} onClick={() => setCheckin(goal.id)}>
+                      <button
+                        type="button"
+                        className="button button-secondary"
+                        aria-label={goal.buttonLabel}
+                        onClick={() => setCheckin(goal.id)}
+                      >
                         Check in
                       </button>
                     </li>
@@ -47,12 +57,23 @@ export function GoalsPage() {
               </section>
             )}
             {data.show && (
-              <ChoiceField label={data.show.label} choices={data.show.choices} value={data.show.value} onChange={(value) => setShow(value as GoalsShow)} />
+              <ChoiceField
+                label={data.show.label}
+                choices={data.show.choices}
+                value={data.show.value}
+                onChange={(value) => setShow(value as GoalsShow)}
+              />
             )}
             {data.areas.length > 0 && (
               <div className="goal-area-chips" role="group" aria-label="Life area">
                 {data.areas.map((chip) => (
-                  <button key={chip.value} type="button" className={`goal-tab${chip.on ? ' goal-tab-on' : ''}`} aria-pressed={chip.on} onClick={() => setArea(chip.value)}>
+                  <button
+                    key={chip.value}
+                    type="button"
+                    className={`goal-tab${chip.on ? ' goal-tab-on' : ''}`}
+                    aria-pressed={chip.on}
+                    onClick={() => setArea(chip.value)}
+                  >
                     {chip.label}
                   </button>
                 ))}

@@ -3,7 +3,14 @@
 // checks the values in its own order and names the field it refuses.
 import { useQuery } from '@tanstack/react-query';
 import { call, type MethodAnswering } from '@web/bridge';
-import type { GoalsKeyResultEditor, GoalsMilestoneEditor, GoalsPlanEditor, KeyResultForm, MilestoneForm, PlanForm } from '@web/generated/views';
+import type {
+  GoalsKeyResultEditor,
+  GoalsMilestoneEditor,
+  GoalsPlanEditor,
+  KeyResultForm,
+  MilestoneForm,
+  PlanForm,
+} from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { DateField } from '@web/ui/DateField';
@@ -15,9 +22,7 @@ import { useCoreForm } from '@web/ui/useCoreForm';
 import { GOAL_TABLES, type Notice } from './goalsApi';
 
 export type PartDialogTarget =
-  | { kind: 'keyResult'; id?: string }
-  | { kind: 'milestone'; id?: string }
-  | { kind: 'plan' };
+  { kind: 'keyResult'; id?: string } | { kind: 'milestone'; id?: string } | { kind: 'plan' };
 
 interface Props {
   goalId: string;
@@ -52,7 +57,15 @@ function useSave<F extends object>(
   );
 }
 
-function KeyResultDialog({ goalId, keyResultId, onClose }: { goalId: string; keyResultId?: string; onClose: () => void }) {
+function KeyResultDialog({
+  goalId,
+  keyResultId,
+  onClose,
+}: {
+  goalId: string;
+  keyResultId?: string;
+  onClose: () => void;
+}) {
   const editor = useQuery({
     ...bridgeQuery('goals.keyResultEditor', keyResultId ? { goalId, keyResultId } : { goalId }, GOAL_TABLES),
     staleTime: 0,
@@ -61,16 +74,43 @@ function KeyResultDialog({ goalId, keyResultId, onClose }: { goalId: string; key
   return <KeyResultForm goalId={goalId} keyResultId={keyResultId} data={editor.data} onClose={onClose} />;
 }
 
-function KeyResultForm({ goalId, keyResultId, data, onClose }: { goalId: string; keyResultId?: string; data: GoalsKeyResultEditor; onClose: () => void }) {
-  const form = useSave<KeyResultForm>('goals.saveKeyResult', { goalId, keyResultId }, 'Could not save the key result.', onClose, data.form);
+function KeyResultForm({
+  goalId,
+  keyResultId,
+  data,
+  onClose,
+}: {
+  goalId: string;
+  keyResultId?: string;
+  data: GoalsKeyResultEditor;
+  onClose: () => void;
+}) {
+  const form = useSave<KeyResultForm>(
+    'goals.saveKeyResult',
+    { goalId, keyResultId },
+    'Could not save the key result.',
+    onClose,
+    data.form,
+  );
   const f = form.form;
   const manual = f.source === 'manual';
   const usesList = f.source === 'listDone';
   const usesHabit = f.source === 'habitRate' || f.source === 'habitCount';
   const refChoices = usesList ? data.lists : [{ value: '', label: 'Choose…' }, ...data.habits];
   return (
-    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: data.submitLabel }} form={form} onClose={onClose} className="goal-form">
-      <TextField label="Key result" placeholder="e.g. Save for the trip" value={f.title} onChange={(v) => form.set('title', v)} error={form.error('title')} />
+    <FormDialog
+      editor={{ title: data.title, description: data.text, submitLabel: data.submitLabel }}
+      form={form}
+      onClose={onClose}
+      className="goal-form"
+    >
+      <TextField
+        label="Key result"
+        placeholder="e.g. Save for the trip"
+        value={f.title}
+        onChange={(v) => form.set('title', v)}
+        error={form.error('title')}
+      />
       <ChoiceField
         label="Value comes from"
         choices={data.sources}
@@ -79,7 +119,13 @@ function KeyResultForm({ goalId, keyResultId, data, onClose }: { goalId: string;
       />
       {usesHabit && data.habits.length === 0 && <p className="muted">{data.noHabits}</p>}
       {(usesList || (usesHabit && data.habits.length > 0)) && (
-        <ChoiceField label={usesList ? 'List' : 'Habit'} choices={refChoices} value={f.refId} onChange={(v) => form.set('refId', v)} error={form.error('refId')} />
+        <ChoiceField
+          label={usesList ? 'List' : 'Habit'}
+          choices={refChoices}
+          value={f.refId}
+          onChange={(v) => form.set('refId', v)}
+          error={form.error('refId')}
+        />
       )}
       {manual && (
         <div className="goal-form-row">
@@ -88,15 +134,35 @@ function KeyResultForm({ goalId, keyResultId, data, onClose }: { goalId: string;
         </div>
       )}
       <div className="goal-form-row">
-        <TextField label="Target" inputMode="decimal" value={f.target} onChange={(v) => form.set('target', v)} error={form.error('target')} />
+        <TextField
+          label="Target"
+          inputMode="decimal"
+          value={f.target}
+          onChange={(v) => form.set('target', v)}
+          error={form.error('target')}
+        />
         <TextField label="Unit" placeholder="€, km, kg" value={f.unit} onChange={(v) => form.set('unit', v)} />
       </div>
-      <TextField label="Weight" inputMode="decimal" value={f.weight} onChange={(v) => form.set('weight', v)} error={form.error('weight')} />
+      <TextField
+        label="Weight"
+        inputMode="decimal"
+        value={f.weight}
+        onChange={(v) => form.set('weight', v)}
+        error={form.error('weight')}
+      />
     </FormDialog>
   );
 }
 
-function MilestoneDialog({ goalId, milestoneId, onClose }: { goalId: string; milestoneId?: string; onClose: () => void }) {
+function MilestoneDialog({
+  goalId,
+  milestoneId,
+  onClose,
+}: {
+  goalId: string;
+  milestoneId?: string;
+  onClose: () => void;
+}) {
   const editor = useQuery({
     ...bridgeQuery('goals.milestoneEditor', milestoneId ? { goalId, milestoneId } : { goalId }, GOAL_TABLES),
     staleTime: 0,
@@ -105,16 +171,45 @@ function MilestoneDialog({ goalId, milestoneId, onClose }: { goalId: string; mil
   return <MilestoneForm goalId={goalId} milestoneId={milestoneId} data={editor.data} onClose={onClose} />;
 }
 
-function MilestoneForm({ goalId, milestoneId, data, onClose }: { goalId: string; milestoneId?: string; data: GoalsMilestoneEditor; onClose: () => void }) {
-  const form = useSave<MilestoneForm>('goals.saveMilestone', { goalId, milestoneId }, 'Could not save the milestone.', onClose, data.form);
+function MilestoneForm({
+  goalId,
+  milestoneId,
+  data,
+  onClose,
+}: {
+  goalId: string;
+  milestoneId?: string;
+  data: GoalsMilestoneEditor;
+  onClose: () => void;
+}) {
+  const form = useSave<MilestoneForm>(
+    'goals.saveMilestone',
+    { goalId, milestoneId },
+    'Could not save the milestone.',
+    onClose,
+    data.form,
+  );
   const f = form.form;
   return (
     <FormDialog editor={data} form={form} onClose={onClose} className="goal-form">
-      <TextField label="Milestone" placeholder="e.g. First 10 km run" value={f.title} onChange={(v) => form.set('title', v)} error={form.error('title')} />
+      <TextField
+        label="Milestone"
+        placeholder="e.g. First 10 km run"
+        value={f.title}
+        onChange={(v) => form.set('title', v)}
+        error={form.error('title')}
+      />
       <Field label="Date (optional)" error={form.error('date')}>
         {(props) => <DateField id={props.id} value={f.date} onChange={(date) => form.set('date', date)} />}
       </Field>
-      <TextField label="Weight" hint="1 = same as the rest" inputMode="decimal" value={f.weight} onChange={(v) => form.set('weight', v)} error={form.error('weight')} />
+      <TextField
+        label="Weight"
+        hint="1 = same as the rest"
+        inputMode="decimal"
+        value={f.weight}
+        onChange={(v) => form.set('weight', v)}
+        error={form.error('weight')}
+      />
     </FormDialog>
   );
 }
@@ -144,7 +239,12 @@ function PlanFormDialog({ goalId, data, onClose }: { goalId: string; data: Goals
     );
   };
   return (
-    <FormDialog editor={{ title: data.title, description: data.text, submitLabel: 'Save' }} form={form} onClose={onClose} className="goal-form">
+    <FormDialog
+      editor={{ title: data.title, description: data.text, submitLabel: 'Save' }}
+      form={form}
+      onClose={onClose}
+      className="goal-form"
+    >
       {data.fields.filter((entry) => entry.group === 'woop').map(field)}
       <fieldset className="goal-smart">
         <legend className="field-label">{data.smartLabel}</legend>

@@ -4,7 +4,18 @@ import { call, type MethodAnswering } from '@web/bridge';
 import type { Notice } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
 
-export const GOAL_TABLES = ['goals', 'goalCheckins', 'tasks', 'lists', 'habits', 'settings', 'lifeAreas', 'dreams', 'yearThemes', 'futureLetters'];
+export const GOAL_TABLES = [
+  'goals',
+  'goalCheckins',
+  'tasks',
+  'lists',
+  'habits',
+  'settings',
+  'lifeAreas',
+  'dreams',
+  'yearThemes',
+  'futureLetters',
+];
 
 export type GoalsShow = 'active' | 'achieved' | 'archived';
 

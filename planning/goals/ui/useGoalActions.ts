@@ -22,7 +22,9 @@ export function useGoalActions(goalId: string) {
     const undoable = async (work: () => Promise<GoalPartsChange>, restored: string, failure = UPDATE_FAILED) => {
       try {
         const change = await work();
-        notices.undoable(change.notice, () => call('goals.restoreParts', { id: goalId, parts: change.before }), { restored });
+        notices.undoable(change.notice, () => call('goals.restoreParts', { id: goalId, parts: change.before }), {
+          restored,
+        });
       } catch (error) {
         notices.failure(error, failure);
       }

@@ -19,13 +19,23 @@ export function HabitCalendar({ frame, calendar, color, onToggle }: Props) {
       {frame.months.map(
         (month, column) =>
           month && (
-            <span key={`m${column}`} className="habit-calendar-month" style={{ gridRow: 1, gridColumn: column + 2 }} aria-hidden="true">
+            <span
+              key={`m${column}`}
+              className="habit-calendar-month"
+              style={{ gridRow: 1, gridColumn: column + 2 }}
+              aria-hidden="true"
+            >
               {month}
             </span>
           ),
       )}
       {frame.rows.map((label, row) => (
-        <span key={`r${row}`} className="habit-calendar-day" style={{ gridRow: row + 2, gridColumn: 1 }} aria-hidden="true">
+        <span
+          key={`r${row}`}
+          className="habit-calendar-day"
+          style={{ gridRow: row + 2, gridColumn: 1 }}
+          aria-hidden="true"
+        >
           {label}
         </span>
       ))}

@@ -58,7 +58,11 @@ export function HabitCard({ habit, frame, actions, handle }: Props) {
         <PopupMenu
           label={habit.menuLabel}
           icon={<MoreHorizontal size={18} aria-hidden="true" />}
-          items={habit.menu.map((item) => ({ label: item.label, danger: item.action === 'delete', run: run[item.action] }))}
+          items={habit.menu.map((item) => ({
+            label: item.label,
+            danger: item.action === 'delete',
+            run: run[item.action],
+          }))}
         />
       </div>
       <dl className="habit-figures">
@@ -67,7 +71,11 @@ export function HabitCard({ habit, frame, actions, handle }: Props) {
             <dt>{figure.label}</dt>
             <dd>
               {index === 0 && (
-                <Flame size={14} aria-hidden="true" className={habit.flameLit ? 'habit-flame habit-flame-lit' : 'habit-flame'} />
+                <Flame
+                  size={14}
+                  aria-hidden="true"
+                  className={habit.flameLit ? 'habit-flame habit-flame-lit' : 'habit-flame'}
+                />
               )}
               {figure.value}
               <span className="habit-figure-unit">{figure.unit}</span>
@@ -76,7 +84,12 @@ export function HabitCard({ habit, frame, actions, handle }: Props) {
         ))}
       </dl>
       <div className="habit-calendar-box">
-        <HabitCalendar frame={frame} calendar={habit.calendar} color={habit.color} onToggle={(date) => void actions.toggle(habit.id, date)} />
+        <HabitCalendar
+          frame={frame}
+          calendar={habit.calendar}
+          color={habit.color}
+          onToggle={(date) => void actions.toggle(habit.id, date)}
+        />
       </div>
     </article>
   );

@@ -49,7 +49,8 @@ function HabitFormDialog({ data, onDelete }: Props & { data: HabitsEditor }) {
     form.set('days', days.includes(day) ? days.filter((d) => d !== day) : [...days, day]);
 
   return (
-    <FormDialog editor={data}
+    <FormDialog
+      editor={data}
       form={form}
       onClose={habitDialog.close}
       className="habit-form"
@@ -87,7 +88,14 @@ function HabitFormDialog({ data, onDelete }: Props & { data: HabitsEditor }) {
         render={(choice) => <span aria-hidden="true">{choice}</span>}
         error={form.error('icon')}
       />
-      <SwatchChoice legend="Colour" name="habit-color" choices={data.colors} value={color} onChange={(value) => form.set('color', value)} error={form.error('color')} />
+      <SwatchChoice
+        legend="Colour"
+        name="habit-color"
+        choices={data.colors}
+        value={color}
+        onChange={(value) => form.set('color', value)}
+        error={form.error('color')}
+      />
       <ChoiceField label="How often" choices={data.types} value={type} onChange={(value) => form.set('type', value)} />
       {type === 'weekdays' && (
         <div role="group" aria-label="On these days" className="habit-days">

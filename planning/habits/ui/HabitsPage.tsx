@@ -50,7 +50,12 @@ export function HabitsPage() {
             {data.tip && <p className="habits-tip muted">{data.tip}</p>}
             {data.archived.length > 0 && (
               <div className="habits-archived">
-                <button type="button" className="button button-plain" aria-expanded={showArchived} onClick={() => setShowArchived((s) => !s)}>
+                <button
+                  type="button"
+                  className="button button-plain"
+                  aria-expanded={showArchived}
+                  onClick={() => setShowArchived((s) => !s)}
+                >
                   {showArchived ? data.hideArchivedLabel : data.showArchivedLabel}
                 </button>
                 {showArchived && (

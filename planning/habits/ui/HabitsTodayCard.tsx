@@ -13,7 +13,13 @@ export function HabitsTodayCard({ card, ...heading }: CardProps<BridgeAnswer<'ha
   const link = card.data?.link;
   return (
     <>
-      <CardFrame {...heading} query={card} subtitle={card.data?.subtitle} link={link ?? undefined} className="habits-today-card">
+      <CardFrame
+        {...heading}
+        query={card}
+        subtitle={card.data?.subtitle}
+        link={link ?? undefined}
+        className="habits-today-card"
+      >
         {(data) =>
           data.empty ? (
             <EmptyState

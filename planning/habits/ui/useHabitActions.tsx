@@ -22,8 +22,7 @@ export function useHabitActions() {
   const { ask, dialog } = useDeleteConfirmation();
 
   const actions = useMemo<HabitActions>(() => {
-    const archive = (id: string, archived: boolean) =>
-      call('habits.update', { id, changes: { archived } });
+    const archive = (id: string, archived: boolean) => call('habits.update', { id, changes: { archived } });
     return {
       async toggle(id, date) {
         try {

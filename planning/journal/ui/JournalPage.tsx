@@ -57,7 +57,12 @@ export function JournalPage() {
                   <button type="button" className="button" onClick={() => navigate(data.previous.to)}>
                     Previous day
                   </button>
-                  <button type="button" className="button" disabled={!data.next} onClick={() => data.next && navigate(data.next.to)}>
+                  <button
+                    type="button"
+                    className="button"
+                    disabled={!data.next}
+                    onClick={() => data.next && navigate(data.next.to)}
+                  >
                     Next day
                   </button>
                   {data.date !== data.today && (
@@ -87,7 +92,11 @@ export function JournalPage() {
                   <ul className="journal-recent-list">
                     {data.recent.entries.map((entry) => (
                       <li key={entry.date}>
-                        <Link to={entry.to} className="journal-recent-entry" aria-current={entry.shown ? 'page' : undefined}>
+                        <Link
+                          to={entry.to}
+                          className="journal-recent-entry"
+                          aria-current={entry.shown ? 'page' : undefined}
+                        >
                           <span aria-hidden="true">{entry.emoji}</span>
                           <span className="journal-recent-day">{entry.day}</span>
                           <span className="journal-recent-snippet muted">{entry.snippet}</span>

@@ -23,7 +23,8 @@ interface Props {
 
 export function NoteEditorSide({ page, settled, noteId, wide, onNewNote }: Props) {
   const side = page.editor;
-  if (!noteId) return <EmptyState title={side.title} text={side.text} action={{ label: side.action, onClick: onNewNote }} />;
+  if (!noteId)
+    return <EmptyState title={side.title} text={side.text} action={{ label: side.action, onClick: onNewNote }} />;
   if (settled && side.kind === 'notFound')
     return <EmptyState title={side.title} text={side.text} action={{ label: side.action, to: '/notes' }} />;
   return (

@@ -183,17 +183,40 @@ export function NoteForm({ editor, initial, wide }: Props) {
           items={[{ label: editor.deleteLabel, danger: true, run: () => void remove() }]}
         />
       </div>
-      <TextField label="Title" placeholder="Title" value={values.title} error={errors.title} onChange={(title) => set({ title })} />
+      <TextField
+        label="Title"
+        placeholder="Title"
+        value={values.title}
+        error={errors.title}
+        onChange={(title) => set({ title })}
+      />
       <div className="note-meta">
-        <ChoiceField label="Folder" choices={editor.folders} value={values.folderId} onChange={(folderId) => set({ folderId })} />
+        <ChoiceField
+          label="Folder"
+          choices={editor.folders}
+          value={values.folderId}
+          onChange={(folderId) => set({ folderId })}
+        />
         <Field label="Tags">
-          {(props) => <TagInput {...props} value={values.tags} suggestions={editor.tagSuggestions} onChange={(tags) => set({ tags })} />}
+          {(props) => (
+            <TagInput
+              {...props}
+              value={values.tags}
+              suggestions={editor.tagSuggestions}
+              onChange={(tags) => set({ tags })}
+            />
+          )}
         </Field>
       </div>
       <div className={`note-body note-body-${mode}`}>
         {writing && (
           <div className="note-write">
-            <FormattingToolbar label={editor.toolbarLabel} tools={editor.tools} disabled={formatting} onTool={(tool) => void format(tool)} />
+            <FormattingToolbar
+              label={editor.toolbarLabel}
+              tools={editor.tools}
+              disabled={formatting}
+              onTool={(tool) => void format(tool)}
+            />
             <Field label={editor.bodyLabel} error={errors.body}>
               {(props) => (
                 <textarea

@@ -88,7 +88,12 @@ export function NoteList({ page, filters, onFilters, creating, onNewNote, onMore
         )}
       </div>
       {page.tagFilter && (
-        <button type="button" className="chip chip-active" aria-label={page.tagFilter.name} onClick={() => onFilters({ tag: '' })}>
+        <button
+          type="button"
+          className="chip chip-active"
+          aria-label={page.tagFilter.name}
+          onClick={() => onFilters({ tag: '' })}
+        >
           {page.tagFilter.label} <X size={12} aria-hidden="true" />
         </button>
       )}
@@ -136,7 +141,11 @@ export function NoteList({ page, filters, onFilters, creating, onNewNote, onMore
       )}
       {!page.empty && page.results.shown < page.results.total && <ShowMore key={page.results.shown} onMore={onMore} />}
       {dialog && (
-        <FolderDialog folderId={dialog.folderId} onClose={() => setDialog(null)} onCreated={(id) => onFilters({ folder: id })} />
+        <FolderDialog
+          folderId={dialog.folderId}
+          onClose={() => setDialog(null)}
+          onCreated={(id) => onFilters({ folder: id })}
+        />
       )}
       {confirmation.dialog}
     </section>

@@ -59,7 +59,13 @@ export function NotesPage() {
           )}
           {showEditor && (
             <section className="notes-editor card" aria-label="Editor">
-              <NoteEditorSide page={data} settled={settled} noteId={noteId} wide={wide} onNewNote={() => void newNote()} />
+              <NoteEditorSide
+                page={data}
+                settled={settled}
+                noteId={noteId}
+                wide={wide}
+                onNewNote={() => void newNote()}
+              />
             </section>
           )}
         </div>

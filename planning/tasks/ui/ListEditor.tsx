@@ -40,8 +40,20 @@ function ListForm({ data, listId, onClose, onCreated }: Props & { data: ListEdit
 
   return (
     <FormDialog editor={data} form={form} onClose={onClose}>
-      <TextField label="Name" autoFocus value={form.form.name} onChange={(value) => form.set('name', value)} error={form.error('name')} />
-      <SwatchChoice legend="Colour" name="list-color" choices={data.colors} value={form.form.color} onChange={(c) => form.set('color', c)} />
+      <TextField
+        label="Name"
+        autoFocus
+        value={form.form.name}
+        onChange={(value) => form.set('name', value)}
+        error={form.error('name')}
+      />
+      <SwatchChoice
+        legend="Colour"
+        name="list-color"
+        choices={data.colors}
+        value={form.form.color}
+        onChange={(c) => form.set('color', c)}
+      />
     </FormDialog>
   );
 }

@@ -11,10 +11,7 @@ interface Props {
 }
 
 export function QuickAdd({ placeholder, params, label = placeholder }: Props) {
-  const entry = useQuickEntry(
-    (title) => call('tasks.quickAdd', { ...params, title }),
-    'Could not add the task.',
-  );
+  const entry = useQuickEntry((title) => call('tasks.quickAdd', { ...params, title }), 'Could not add the task.');
   return (
     <form className="quick-add" onSubmit={(e) => void entry.submit(e)}>
       <input

@@ -18,7 +18,12 @@ export function RepeatFields({ editor, choices, weekdays }: Props) {
   const { form, set, error, checked } = editor;
   return (
     <>
-      <ChoiceField label="Repeat" choices={choices.repeat} value={form.repeat} onChange={(value) => set('repeat', value)} />
+      <ChoiceField
+        label="Repeat"
+        choices={choices.repeat}
+        value={form.repeat}
+        onChange={(value) => set('repeat', value)}
+      />
       {form.repeat === 'custom' && (
         <div className="task-editor-custom">
           <div className="task-editor-pair">
@@ -29,20 +34,41 @@ export function RepeatFields({ editor, choices, weekdays }: Props) {
               onChange={(value) => set('interval', value)}
               error={error('interval')}
             />
-            <ChoiceField label="Unit" choices={choices.unit} value={form.unit} onChange={(value) => set('unit', value)} />
+            <ChoiceField
+              label="Unit"
+              choices={choices.unit}
+              value={form.unit}
+              onChange={(value) => set('unit', value)}
+            />
           </div>
           {form.unit === 'weekly' && (
-            <WeekdayPicker label="Days of the week" days={weekdays} value={form.weekdays} onChange={(days) => set('weekdays', days)} />
+            <WeekdayPicker
+              label="Days of the week"
+              days={weekdays}
+              value={form.weekdays}
+              onChange={(days) => set('weekdays', days)}
+            />
           )}
         </div>
       )}
       {form.repeat !== 'never' && (
         <>
-          <ChoiceField label="Ends" choices={choices.endType} value={form.endType} onChange={(value) => set('endType', value)} />
+          <ChoiceField
+            label="Ends"
+            choices={choices.endType}
+            value={form.endType}
+            onChange={(value) => set('endType', value)}
+          />
           {form.endType === 'onDate' && (
             <Field label="End date" error={error('endDate')}>
               {(props) => (
-                <DateField id={props.id} value={form.endDate} clearable={false} placeholder="Pick a date" onChange={(d) => set('endDate', d)} />
+                <DateField
+                  id={props.id}
+                  value={form.endDate}
+                  clearable={false}
+                  placeholder="Pick a date"
+                  onChange={(d) => set('endDate', d)}
+                />
               )}
             </Field>
           )}
@@ -55,7 +81,9 @@ export function RepeatFields({ editor, choices, weekdays }: Props) {
               error={error('endCount')}
             />
           )}
-          {checked?.valid && checked.recurrenceLine && <p className="task-editor-repeat-line">{checked.recurrenceLine}</p>}
+          {checked?.valid && checked.recurrenceLine && (
+            <p className="task-editor-repeat-line">{checked.recurrenceLine}</p>
+          )}
         </>
       )}
     </>

@@ -7,10 +7,14 @@ export function SubtaskFields({ editor }: { editor: TaskFormState }) {
   const { form, set, update, error } = editor;
   const done = form.subtasks.filter((s) => s.done).length;
   const change = (index: number, subtask: Partial<SubtaskForm>) =>
-    set('subtasks', form.subtasks.map((s, i) => (i === index ? { ...s, ...subtask } : s)));
+    set(
+      'subtasks',
+      form.subtasks.map((s, i) => (i === index ? { ...s, ...subtask } : s)),
+    );
   const add = () => {
     const title = form.newSubtask.trim();
-    if (title) update((current) => ({ ...current, subtasks: [...current.subtasks, { title, done: false }], newSubtask: '' }));
+    if (title)
+      update((current) => ({ ...current, subtasks: [...current.subtasks, { title, done: false }], newSubtask: '' }));
   };
 
   return (
@@ -36,7 +40,12 @@ export function SubtaskFields({ editor }: { editor: TaskFormState }) {
             type="button"
             className="icon-button"
             aria-label={`Remove subtask ${subtask.title}`}
-            onClick={() => set('subtasks', form.subtasks.filter((_, i) => i !== index))}
+            onClick={() =>
+              set(
+                'subtasks',
+                form.subtasks.filter((_, i) => i !== index),
+              )
+            }
           >
             <Trash2 size={16} aria-hidden="true" />
           </button>

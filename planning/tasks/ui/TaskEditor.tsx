@@ -60,7 +60,15 @@ export function TaskEditor({ target, onClose, onDelete }: Props) {
   return <EditorForm key={data.taskId ?? 'new'} data={data} onClose={onClose} onDelete={onDelete} />;
 }
 
-function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: () => void; onDelete: (id: string) => void }) {
+function EditorForm({
+  data,
+  onClose,
+  onDelete,
+}: {
+  data: EditorData;
+  onClose: () => void;
+  onDelete: (id: string) => void;
+}) {
   const notices = useNotices();
   const editor = useCoreForm(
     data.form,
@@ -97,12 +105,7 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
   );
 
   return (
-    <FormDialog editor={data}
-      form={editor}
-      onClose={onClose}
-      actions={deleteButton}
-      className="task-editor"
-    >
+    <FormDialog editor={data} form={editor} onClose={onClose} actions={deleteButton} className="task-editor">
       <TextField
         label="Title"
         autoFocus
@@ -135,7 +138,9 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
               id={props.id}
               value={form.dueDate}
               placeholder="No due date"
-              onChange={(date) => editor.update((current) => ({ ...current, dueDate: date, time: date ? current.time : '' }))}
+              onChange={(date) =>
+                editor.update((current) => ({ ...current, dueDate: date, time: date ? current.time : '' }))
+              }
             />
           )}
         </Field>
@@ -151,7 +156,14 @@ function EditorForm({ data, onClose, onDelete }: { data: EditorData; onClose: ()
       </div>
       <RepeatFields editor={editor} choices={data.choices} weekdays={data.weekdays} />
       <Field label="Tags" error={error('tags')}>
-        {(props) => <TagInput {...props} value={form.tags} onChange={(tags) => set('tags', tags)} suggestions={data.tagSuggestions} />}
+        {(props) => (
+          <TagInput
+            {...props}
+            value={form.tags}
+            onChange={(tags) => set('tags', tags)}
+            suggestions={data.tagSuggestions}
+          />
+        )}
       </Field>
       <SubtaskFields editor={editor} />
     </FormDialog>

@@ -20,7 +20,9 @@ interface Props {
 export const TaskRow = memo(
   TaskRowView,
   (before, after) =>
-    before.onTag === after.onTag && before.handle === after.handle && JSON.stringify(before.task) === JSON.stringify(after.task),
+    before.onTag === after.onTag &&
+    before.handle === after.handle &&
+    JSON.stringify(before.task) === JSON.stringify(after.task),
 );
 
 function TaskRowView({ task, onTag, handle }: Props) {

@@ -72,11 +72,21 @@ export function TaskViewPage() {
                 <div className="tasks-view-actions">
                   {data.listMenu && listId && <ListMenu listId={listId} />}
                   {data.canClearAll && data.allIds && (
-                    <button type="button" className="button button-secondary" onClick={() => void tasks.requestDelete(data.allIds!)}>
+                    <button
+                      type="button"
+                      className="button button-secondary"
+                      onClick={() => void tasks.requestDelete(data.allIds!)}
+                    >
                       Clear all
                     </button>
                   )}
-                  <button type="button" className="button button-primary" title="New task (N)" aria-keyshortcuts="n" onClick={newTask}>
+                  <button
+                    type="button"
+                    className="button button-primary"
+                    title="New task (N)"
+                    aria-keyshortcuts="n"
+                    onClick={newTask}
+                  >
                     <Plus size={16} aria-hidden="true" /> New task
                   </button>
                 </div>
@@ -86,7 +96,12 @@ export function TaskViewPage() {
             <div className="tasks-filters">
               <SearchBox label="Search all tasks" value={text} onChange={typeSearch} inputRef={searchBox} />
               {data.tagChoices.length > 0 && (
-                <select className="input tag-filter" aria-label="Tag filter" value={tag} onChange={(e) => setParam('tag', e.target.value)}>
+                <select
+                  className="input tag-filter"
+                  aria-label="Tag filter"
+                  value={tag}
+                  onChange={(e) => setParam('tag', e.target.value)}
+                >
                   <option value="">All tags</option>
                   {data.tagChoices.map((t) => (
                     <option key={t} value={t}>
@@ -105,7 +120,12 @@ export function TaskViewPage() {
             {data.quickAdd && <QuickAdd placeholder={data.quickAdd.placeholder} params={{ ...target, tag }} />}
 
             {data.empty ? (
-              <EmptyView data={data} onClearSearch={() => typeSearch('')} onRemoveTag={() => setParam('tag', '')} onAdd={newTask} />
+              <EmptyView
+                data={data}
+                onClearSearch={() => typeSearch('')}
+                onRemoveTag={() => setParam('tag', '')}
+                onAdd={newTask}
+              />
             ) : (
               <ViewGroups data={data} onTag={filterByTag} />
             )}
@@ -113,7 +133,12 @@ export function TaskViewPage() {
             {data.tip && <p className="tasks-tip">{data.tip}</p>}
             {data.completedSection && (
               <div className="completed-section">
-                <button type="button" className="button button-plain" aria-expanded={showCompleted} onClick={() => setShowCompleted((s) => !s)}>
+                <button
+                  type="button"
+                  className="button button-plain"
+                  aria-expanded={showCompleted}
+                  onClick={() => setShowCompleted((s) => !s)}
+                >
                   {showCompleted ? data.completedSection.hideLabel : data.completedSection.showLabel}
                 </button>
                 {showCompleted && <TaskList tasks={data.completedSection.tasks} onTag={filterByTag} />}
@@ -137,7 +162,12 @@ function ViewGroups({ data, onTag }: { data: ViewPageData; onTag: (tag: string) 
               {group.date && <span className="task-group-date">{group.date}</span>}
             </h2>
           )}
-          <TaskList tasks={group.tasks} reorderable={data.reorderable} label={group.heading ?? data.title} onTag={onTag} />
+          <TaskList
+            tasks={group.tasks}
+            reorderable={data.reorderable}
+            label={group.heading ?? data.title}
+            onTag={onTag}
+          />
         </div>
       ))}
     </>

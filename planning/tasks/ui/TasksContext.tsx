@@ -98,7 +98,8 @@ export function TasksProvider({ children }: { children: ReactNode }) {
               (result) => call('tasks.restoreList', { list: result.list, tasks: result.tasks }),
               'List restored',
             );
-            if (matchPath('/tasks/list/:listId', pathnameRef.current)?.params.listId === listId) navigate('/tasks/today');
+            if (matchPath('/tasks/list/:listId', pathnameRef.current)?.params.listId === listId)
+              navigate('/tasks/today');
           },
           'Could not delete the list.',
         ),

@@ -38,7 +38,14 @@ export function TasksOverview() {
           </h1>
           <form className="search-box" role="search" onSubmit={submit}>
             <Search size={16} aria-hidden="true" />
-            <input type="search" className="input" aria-label="Search all tasks" placeholder="Search all tasks" value={q} onChange={(e) => setQ(e.target.value)} />
+            <input
+              type="search"
+              className="input"
+              aria-label="Search all tasks"
+              placeholder="Search all tasks"
+              value={q}
+              onChange={(e) => setQ(e.target.value)}
+            />
           </form>
           <nav className="view-tiles" aria-label="Smart views">
             {data.tiles.map((tile) => {

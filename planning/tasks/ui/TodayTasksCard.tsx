@@ -33,7 +33,9 @@ function CardBody({ card, ...heading }: Props) {
         <>
           {data.emptyText ? (
             <EmptyState icon={<CircleCheck size={24} aria-hidden="true" />} text={data.emptyText} />
-          ) : <TaskList tasks={data.tasks} />}
+          ) : (
+            <TaskList tasks={data.tasks} />
+          )}
           {data.more && <Link to={data.more.to}>{data.more.label}</Link>}
           <QuickAdd placeholder={data.quickAdd.placeholder} params={{ forToday: true }} />
         </>

@@ -15,7 +15,13 @@ export function AchievementsPage() {
       {(data) => (
         <section className="page goals-page" aria-labelledby="achieved-title">
           <AreaPageHeader titleId="achieved-title" title={data.title} subtitle={data.subtitle} tabs={data.tabs} />
-          {data.empty && <EmptyState icon={<Trophy size={28} aria-hidden="true" />} title={data.empty.title} text={data.empty.text} />}
+          {data.empty && (
+            <EmptyState
+              icon={<Trophy size={28} aria-hidden="true" />}
+              title={data.empty.title}
+              text={data.empty.text}
+            />
+          )}
           {data.years.map((year) => (
             <section key={year.heading} aria-label={year.heading}>
               <h2 className="section-title">{year.heading}</h2>

@@ -29,12 +29,22 @@ function AreaFormDialog({ data, onClose }: { data: VisionAreaEditor; onClose: ()
     'Could not save the life area.',
   );
   const f = form.form;
-  const text = (key: 'icon' | 'name' | 'vision' | 'why') => ({ value: f[key], onChange: (v: string) => form.set(key, v), error: form.error(key) });
+  const text = (key: 'icon' | 'name' | 'vision' | 'why') => ({
+    value: f[key],
+    onChange: (v: string) => form.set(key, v),
+    error: form.error(key),
+  });
   return (
     <FormDialog editor={data} form={form} onClose={onClose}>
       <TextField label="Icon" {...text('icon')} />
       <TextField label="Name" autoFocus={!data.areaId} {...text('name')} />
-      <SwatchChoice legend="Color" name="area-color" choices={data.colors} value={f.color} onChange={(value) => form.set('color', value)} />
+      <SwatchChoice
+        legend="Color"
+        name="area-color"
+        choices={data.colors}
+        value={f.color}
+        onChange={(value) => form.set('color', value)}
+      />
       <TextField label="Vision: in 5 years, this part of my life looks like…" rows={3} {...text('vision')} />
       <TextField label="Why it matters" rows={2} {...text('why')} />
       {data.areaId && (

@@ -30,10 +30,19 @@ function DreamFormDialog({ data, onClose }: { data: VisionDreamEditor; onClose: 
     'Could not save the dream.',
   );
   const f = form.form;
-  const text = (key: keyof DreamForm) => ({ value: f[key], onChange: (v: string) => form.set(key, v), error: form.error(key) });
+  const text = (key: keyof DreamForm) => ({
+    value: f[key],
+    onChange: (v: string) => form.set(key, v),
+    error: form.error(key),
+  });
   return (
     <FormDialog editor={data} form={form} onClose={onClose}>
-      <TextField label="Dream" placeholder="e.g. Walk the Camino de Santiago" autoFocus={!data.dreamId} {...text('title')} />
+      <TextField
+        label="Dream"
+        placeholder="e.g. Walk the Camino de Santiago"
+        autoFocus={!data.dreamId}
+        {...text('title')}
+      />
       <ImagePicker
         label="Cover image (optional)"
         add="Add a cover image"

@@ -35,7 +35,11 @@ export function DreamSheet({ dreamId, onClose }: { dreamId: string; onClose: () 
   if (celebrating) return <Celebration onDone={onClose} />;
   if (!data) return null;
 
-  const run = async <M extends MethodAnswering<Notice>>(method: M, failure: string, after?: (answer: BridgeAnswer<M>) => void) => {
+  const run = async <M extends MethodAnswering<Notice>>(
+    method: M,
+    failure: string,
+    after?: (answer: BridgeAnswer<M>) => void,
+  ) => {
     try {
       const answer = await call(method, { id: data.id });
       notices.success(answer.notice);
@@ -92,7 +96,11 @@ export function DreamSheet({ dreamId, onClose }: { dreamId: string; onClose: () 
             </button>
           </>
         ) : (
-          <button type="button" className="button button-secondary" onClick={() => void run('vision.backOnList', 'Could not restore the dream.')}>
+          <button
+            type="button"
+            className="button button-secondary"
+            onClick={() => void run('vision.backOnList', 'Could not restore the dream.')}
+          >
             Back on my list
           </button>
         )}
@@ -155,7 +163,15 @@ function DreamDetails({ data }: { data: VisionDream }) {
   );
 }
 
-function AchieveDialog({ dreamId, onClose, onAchieved }: { dreamId: string; onClose: () => void; onAchieved: () => void }) {
+function AchieveDialog({
+  dreamId,
+  onClose,
+  onAchieved,
+}: {
+  dreamId: string;
+  onClose: () => void;
+  onAchieved: () => void;
+}) {
   const context = useQuery(inputContextQuery());
   if (!context.data) return null;
   return <AchieveForm dreamId={dreamId} today={context.data.today} onClose={onClose} onAchieved={onAchieved} />;
@@ -189,7 +205,11 @@ function AchievePhotos({ photos, onChange }: { photos: string[]; onChange: (phot
           {photos.map((photo, i) => (
             <li key={photo.slice(-40) + String(i)}>
               <img src={photo} alt={`Photo ${i + 1}`} />
-              <button type="button" className="button button-secondary" onClick={() => onChange(photos.filter((_, at) => at !== i))}>
+              <button
+                type="button"
+                className="button button-secondary"
+                onClick={() => onChange(photos.filter((_, at) => at !== i))}
+              >
                 Remove photo {i + 1}
               </button>
             </li>
@@ -205,7 +225,17 @@ function AchievePhotos({ photos, onChange }: { photos: string[]; onChange: (phot
   );
 }
 
-function AchieveForm({ dreamId, today, onClose, onAchieved }: { dreamId: string; today: string; onClose: () => void; onAchieved: () => void }) {
+function AchieveForm({
+  dreamId,
+  today,
+  onClose,
+  onAchieved,
+}: {
+  dreamId: string;
+  today: string;
+  onClose: () => void;
+  onAchieved: () => void;
+}) {
   const notices = useNotices();
   const [photos, setPhotos] = useState<string[]>([]);
   const form = useCoreForm(
@@ -219,12 +249,24 @@ function AchieveForm({ dreamId, today, onClose, onAchieved }: { dreamId: string;
     'Could not save.',
   );
   return (
-    <FormDialog editor={{ title: "You did it!", description: "Capture the moment. It goes on your achievements timeline.", submitLabel: "Achieved" }}
+    <FormDialog
+      editor={{
+        title: 'You did it!',
+        description: 'Capture the moment. It goes on your achievements timeline.',
+        submitLabel: 'Achieved',
+      }}
       form={form}
       onClose={onClose}
     >
       <Field label="Achieved on" error={form.error('date')}>
-        {(props) => <DateField id={props.id} value={form.form.date} placeholder="Choose a date" onChange={(date) => form.set('date', date)} />}
+        {(props) => (
+          <DateField
+            id={props.id}
+            value={form.form.date}
+            placeholder="Choose a date"
+            onChange={(date) => form.set('date', date)}
+          />
+        )}
       </Field>
       <TextField
         label="Reflection"

@@ -62,7 +62,10 @@ export function DreamsPage() {
               {data.groups.map((group) => (
                 <section key={group.title ?? 'all'} aria-label={group.title ?? 'Dreams'}>
                   {group.title && <h2 className="section-title">{group.title}</h2>}
-                  <ul className={layout === 'list' ? 'dream-list' : 'dream-gallery'} aria-label={group.title ?? 'Dreams'}>
+                  <ul
+                    className={layout === 'list' ? 'dream-list' : 'dream-gallery'}
+                    aria-label={group.title ?? 'Dreams'}
+                  >
                     {group.dreams.map((dream) => (
                       <li key={dream.id}>
                         <DreamTile dream={dream} layout={layout} onOpen={() => setOpen(dream.id)} />
@@ -100,7 +103,11 @@ function DreamTile({ dream, layout, onOpen }: { dream: DreamCard; layout: Layout
       {dream.cover ? (
         <img className="dream-card-cover" src={dream.cover} alt="" />
       ) : (
-        <span className="dream-card-cover" style={{ background: `linear-gradient(135deg, ${dream.tint}, ${dream.tint}55)` }} aria-hidden="true">
+        <span
+          className="dream-card-cover"
+          style={{ background: `linear-gradient(135deg, ${dream.tint}, ${dream.tint}55)` }}
+          aria-hidden="true"
+        >
           {dream.icon}
         </span>
       )}

@@ -74,7 +74,12 @@ export function LettersPage() {
                         {letter.action}
                       </button>
                     )}
-                    <button type="button" className="icon-button" aria-label={letter.deleteLabel} onClick={() => setDeleting(letter)}>
+                    <button
+                      type="button"
+                      className="icon-button"
+                      aria-label={letter.deleteLabel}
+                      onClick={() => setDeleting(letter)}
+                    >
                       <Trash2 size={16} aria-hidden="true" />
                     </button>
                   </li>
@@ -132,9 +137,16 @@ function LetterFormDialog({ data, onClose }: { data: VisionLetterEditor; onClose
     <FormDialog editor={data} form={form} onClose={onClose}>
       <TextField label="Title" value={f.title} onChange={(v) => form.set('title', v)} error={form.error('title')} />
       <Field label="Open on" error={form.error('openOn')}>
-        {(props) => <DateField id={props.id} value={f.openOn} clearable={false} onChange={(date) => form.set('openOn', date)} />}
+        {(props) => (
+          <DateField id={props.id} value={f.openOn} clearable={false} onChange={(date) => form.set('openOn', date)} />
+        )}
       </Field>
-      <ChoiceField label="Linked goal (optional)" choices={data.goals} value={f.goalId} onChange={(v) => form.set('goalId', v)} />
+      <ChoiceField
+        label="Linked goal (optional)"
+        choices={data.goals}
+        value={f.goalId}
+        onChange={(v) => form.set('goalId', v)}
+      />
       <TextField
         label="Letter"
         rows={8}

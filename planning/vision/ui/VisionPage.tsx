@@ -28,11 +28,20 @@ export function VisionPage() {
             </h2>
             <p className="muted">{data.wheel.text}</p>
             <div className="wheel-month">
-              <button type="button" className="button button-secondary" onClick={() => setMonth(data.wheel.previousMonth)}>
+              <button
+                type="button"
+                className="button button-secondary"
+                onClick={() => setMonth(data.wheel.previousMonth)}
+              >
                 Previous month
               </button>
               <span aria-live="polite">{data.wheel.monthLabel}</span>
-              <button type="button" className="button button-secondary" disabled={!data.wheel.nextMonth} onClick={() => data.wheel.nextMonth && setMonth(data.wheel.nextMonth)}>
+              <button
+                type="button"
+                className="button button-secondary"
+                disabled={!data.wheel.nextMonth}
+                onClick={() => data.wheel.nextMonth && setMonth(data.wheel.nextMonth)}
+              >
                 Next month
               </button>
             </div>
@@ -66,7 +75,12 @@ export function VisionPage() {
                     {area.hidden && <span className="goal-badge">Hidden</span>}
                   </span>
                   <span className="muted area-vision">{area.vision}</span>
-                  <button type="button" className="button button-secondary" aria-label={area.editLabel} onClick={() => setEditing({ id: area.id })}>
+                  <button
+                    type="button"
+                    className="button button-secondary"
+                    aria-label={area.editLabel}
+                    onClick={() => setEditing({ id: area.id })}
+                  >
                     Edit
                   </button>
                 </li>

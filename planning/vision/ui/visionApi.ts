@@ -3,7 +3,15 @@
 // vision tables, and goals where goals show.
 import { bridgeQuery } from '@web/queries';
 
-export const VISION_TABLES = ['lifeAreas', 'dreams', 'wheelRatings', 'yearThemes', 'futureLetters', 'goals', 'settings'];
+export const VISION_TABLES = [
+  'lifeAreas',
+  'dreams',
+  'wheelRatings',
+  'yearThemes',
+  'futureLetters',
+  'goals',
+  'settings',
+];
 
 export type DreamGrouping = 'none' | 'area' | 'status';
 

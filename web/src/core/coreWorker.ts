@@ -22,8 +22,7 @@ const scope = self as unknown as {
 const post = (message: FromCore) => scope.postMessage(message);
 
 const OPEN_ELSEWHERE = 'Quorbit is open in another tab. Close it there to use it here.';
-const NO_LOCAL_FILES =
-  'This browser keeps no files for Quorbit here: what you add is lost when this tab closes.';
+const NO_LOCAL_FILES = 'This browser keeps no files for Quorbit here: what you add is lost when this tab closes.';
 
 // A reloaded page's previous worker may still be ending and holding the lock:
 // wait that long for it before saying another tab has the app open.
@@ -72,7 +71,8 @@ async function start(): Promise<CoreModule> {
     },
   });
   core.ccall('quorbit_start', null, ['string', 'number'], ['/quorbit', 0]);
-  if (!files.durable) post({ type: 'event', event: JSON.stringify({ event: 'notice', kind: 'error', message: NO_LOCAL_FILES }) });
+  if (!files.durable)
+    post({ type: 'event', event: JSON.stringify({ event: 'notice', kind: 'error', message: NO_LOCAL_FILES }) });
   return core;
 }
 

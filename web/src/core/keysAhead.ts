@@ -62,7 +62,13 @@ export class KeysAhead {
         material,
         256,
       );
-      this.derived.push({ ticket, password: passwordBytes, salt, iterations: wrap.iterations, key: new Uint8Array(bits) });
+      this.derived.push({
+        ticket,
+        password: passwordBytes,
+        salt,
+        iterations: wrap.iterations,
+        key: new Uint8Array(bits),
+      });
     }
   }
 

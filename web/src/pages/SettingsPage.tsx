@@ -31,15 +31,52 @@ const TIME_FORMATS: Choice<SettingsRecord['timeFormat']>[] = [
   { value: '12h', label: '12-hour' },
 ];
 
-type ModuleField = 'businessEnabled' | 'goalsEnabled' | 'mealsEnabled' | 'careerEnabled' | 'homeEnabled' | 'travelEnabled' | 'wishlistEnabled';
+type ModuleField =
+  | 'businessEnabled'
+  | 'goalsEnabled'
+  | 'mealsEnabled'
+  | 'careerEnabled'
+  | 'homeEnabled'
+  | 'travelEnabled'
+  | 'wishlistEnabled';
 const MODULES: { field: ModuleField; label: string; hint: string; name: string }[] = [
-  { field: 'businessEnabled', label: 'Business admin (ZZP)', hint: 'Clients, time tracking, invoices, expenses and BTW', name: 'Business admin' },
-  { field: 'goalsEnabled', label: 'Dreams & Goals', hint: 'Goals, dreams, vision, Wheel of Life, check-ins and letters', name: 'Dreams & Goals' },
-  { field: 'mealsEnabled', label: 'Meals & groceries', hint: 'Recipes, weekly meal plan and shopping list', name: 'Meals' },
-  { field: 'careerEnabled', label: 'Career & learning', hint: 'Job applications, education (PE) log, courses and certifications', name: 'Career' },
+  {
+    field: 'businessEnabled',
+    label: 'Business admin (ZZP)',
+    hint: 'Clients, time tracking, invoices, expenses and BTW',
+    name: 'Business admin',
+  },
+  {
+    field: 'goalsEnabled',
+    label: 'Dreams & Goals',
+    hint: 'Goals, dreams, vision, Wheel of Life, check-ins and letters',
+    name: 'Dreams & Goals',
+  },
+  {
+    field: 'mealsEnabled',
+    label: 'Meals & groceries',
+    hint: 'Recipes, weekly meal plan and shopping list',
+    name: 'Meals',
+  },
+  {
+    field: 'careerEnabled',
+    label: 'Career & learning',
+    hint: 'Job applications, education (PE) log, courses and certifications',
+    name: 'Career',
+  },
   { field: 'homeEnabled', label: 'Home', hint: 'Maintenance, appliances, meter readings and contracts', name: 'Home' },
-  { field: 'travelEnabled', label: 'Travel', hint: 'Trips, bookings, itinerary, packing lists and passport checks', name: 'Travel' },
-  { field: 'wishlistEnabled', label: 'Wishlist', hint: 'Big purchases with savings progress and an optional cooling-off period', name: 'Wishlist' },
+  {
+    field: 'travelEnabled',
+    label: 'Travel',
+    hint: 'Trips, bookings, itinerary, packing lists and passport checks',
+    name: 'Travel',
+  },
+  {
+    field: 'wishlistEnabled',
+    label: 'Wishlist',
+    hint: 'Big purchases with savings progress and an optional cooling-off period',
+    name: 'Wishlist',
+  },
 ];
 
 const settingsQuery = () => bridgeQuery('settings.get', {}, ['settings']);
@@ -53,14 +90,26 @@ export function SettingsPage() {
     <LoadedPage query={settings} {...loaded}>
       {(record) => (
         <LoadedPage query={choices} {...loaded}>
-          {(options) => <LoadedPage query={page} {...loaded}>{(info) => <SettingsView record={record} options={options} info={info} />}</LoadedPage>}
+          {(options) => (
+            <LoadedPage query={page} {...loaded}>
+              {(info) => <SettingsView record={record} options={options} info={info} />}
+            </LoadedPage>
+          )}
         </LoadedPage>
       )}
     </LoadedPage>
   );
 }
 
-function SettingsView({ record, options, info }: { record: SettingsRecord; options: SettingsChoices; info: BridgeAnswer<'settings.page'> }) {
+function SettingsView({
+  record,
+  options,
+  info,
+}: {
+  record: SettingsRecord;
+  options: SettingsChoices;
+  info: BridgeAnswer<'settings.page'>;
+}) {
   const [changingPassword, setChangingPassword] = useState(false);
   const [confirming, setConfirming] = useState<'reset' | 'clear' | null>(null);
   const notices = useNotices();
@@ -75,7 +124,8 @@ function SettingsView({ record, options, info }: { record: SettingsRecord; optio
   });
   const save = (changes: Partial<SettingsRecord>, notice: string) => update.mutate({ changes, notice });
 
-  const presetName = (accent: string) => options.accentPresets.find((preset) => preset.value === accent)?.label ?? accent;
+  const presetName = (accent: string) =>
+    options.accentPresets.find((preset) => preset.value === accent)?.label ?? accent;
 
   const reset = async () => {
     const { previous } = await call('settings.reset');
@@ -124,8 +174,18 @@ function SettingsView({ record, options, info }: { record: SettingsRecord; optio
           value={record.timeZone}
           onChange={(timeZone) => save({ timeZone }, 'Time zone updated')}
         />
-        <ChoiceField label="Week starts on" choices={WEEK_STARTS} value={record.weekStartsOn} onChange={(weekStartsOn) => save({ weekStartsOn }, 'Settings saved')} />
-        <ChoiceField label="Time format" choices={TIME_FORMATS} value={record.timeFormat} onChange={(timeFormat) => save({ timeFormat }, 'Settings saved')} />
+        <ChoiceField
+          label="Week starts on"
+          choices={WEEK_STARTS}
+          value={record.weekStartsOn}
+          onChange={(weekStartsOn) => save({ weekStartsOn }, 'Settings saved')}
+        />
+        <ChoiceField
+          label="Time format"
+          choices={TIME_FORMATS}
+          value={record.timeFormat}
+          onChange={(timeFormat) => save({ timeFormat }, 'Settings saved')}
+        />
         <ChoiceField
           label="Date format"
           choices={options.dateFormats as Choice<SettingsRecord['dateFormat']>[]}
@@ -135,8 +195,18 @@ function SettingsView({ record, options, info }: { record: SettingsRecord; optio
       </SettingsCard>
 
       <SettingsCard title="Money" note={info.moneyNote}>
-        <ChoiceField label="Currency" choices={options.currencies} value={record.currency} onChange={(currency) => save({ currency }, 'Settings saved')} />
-        <ChoiceField label="Number format" choices={options.numberFormats} value={record.numberLocale} onChange={(numberLocale) => save({ numberLocale }, 'Settings saved')} />
+        <ChoiceField
+          label="Currency"
+          choices={options.currencies}
+          value={record.currency}
+          onChange={(currency) => save({ currency }, 'Settings saved')}
+        />
+        <ChoiceField
+          label="Number format"
+          choices={options.numberFormats}
+          value={record.numberLocale}
+          onChange={(numberLocale) => save({ numberLocale }, 'Settings saved')}
+        />
       </SettingsCard>
 
       <SettingsCard
@@ -157,7 +227,10 @@ function SettingsView({ record, options, info }: { record: SettingsRecord; optio
         </SettingsRow>
       </SettingsCard>
 
-      <SettingsCard title="Modules" note="Switching a module off hides it everywhere. Its data is kept and still included in backups.">
+      <SettingsCard
+        title="Modules"
+        note="Switching a module off hides it everywhere. Its data is kept and still included in backups."
+      >
         {MODULES.map((module) => (
           <Switch
             key={module.field}
@@ -195,7 +268,12 @@ function SettingsView({ record, options, info }: { record: SettingsRecord; optio
           label="Clear all data"
           hint="Deletes all tasks, habits, goals, journal entries, notes, deadlines, books & media, checklists, bills, budgets and vehicles. Settings and password stay."
         >
-          <button type="button" className="button button-danger" disabled={!info.canClear} onClick={() => setConfirming('clear')}>
+          <button
+            type="button"
+            className="button button-danger"
+            disabled={!info.canClear}
+            onClick={() => setConfirming('clear')}
+          >
             Clear all data
           </button>
         </SettingsRow>

@@ -34,7 +34,8 @@ export function SetupScreen() {
       await sessionCall('session.setup', { password });
       notices.success('Your encrypted vault is ready');
     } catch (error) {
-      if (errorField(error) === 'password') setErrors({ password: errorMessage(error, 'Could not set up encryption.') });
+      if (errorField(error) === 'password')
+        setErrors({ password: errorMessage(error, 'Could not set up encryption.') });
       notices.failure(error, 'Could not set up encryption.');
       setBusy(false);
     }

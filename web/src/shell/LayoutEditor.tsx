@@ -19,7 +19,8 @@ export function LayoutEditor() {
   const change = async (method: MethodAnswering<LayoutChange>, params: object = {}) => {
     try {
       const saved = await changeLayout(method, params);
-      if (saved.notice) notices.undoable(saved.notice, () => changeLayout('shell.setLayout', { layout: saved.previous }));
+      if (saved.notice)
+        notices.undoable(saved.notice, () => changeLayout('shell.setLayout', { layout: saved.previous }));
       return true;
     } catch (error) {
       notices.failure(error, SAVE_FAILED);

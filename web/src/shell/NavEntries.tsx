@@ -164,7 +164,11 @@ export function FinanceSection({ finance }: { finance: FrameData['finance'] }) {
           />
         </li>
         <li>
-          <NavEntryLink to="/finance/budgets" label="Budgets" icon={<IconTile id="wallet" color="#FF9F0A" size={26} />} />
+          <NavEntryLink
+            to="/finance/budgets"
+            label="Budgets"
+            icon={<IconTile id="wallet" color="#FF9F0A" size={26} />}
+          />
         </li>
       </ul>
     </section>

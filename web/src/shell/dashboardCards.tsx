@@ -37,7 +37,10 @@ export interface DashboardCard {
 }
 
 // Pairs a card with its query, typed so the card takes that query's answer.
-function dashboardCard<T, K extends QueryKey>(query: () => UseQueryOptions<T, Error, T, K>, Body: ComponentType<CardProps<T>>): DashboardCard {
+function dashboardCard<T, K extends QueryKey>(
+  query: () => UseQueryOptions<T, Error, T, K>,
+  Body: ComponentType<CardProps<T>>,
+): DashboardCard {
   function Card(heading: CardHeading) {
     return <Body {...heading} card={useQuery(query())} />;
   }

@@ -5,8 +5,13 @@
 // subscribes to its own yes or no.
 //   <NavAddressProvider> … <NavAnchor to="/tasks/all" className="nav-entry">All tasks</NavAnchor> …
 import {
-  createContext, useContext, useLayoutEffect, useState, useSyncExternalStore,
-  type MouseEvent, type ReactNode,
+  createContext,
+  useContext,
+  useLayoutEffect,
+  useState,
+  useSyncExternalStore,
+  type MouseEvent,
+  type ReactNode,
 } from 'react';
 import { useLocation } from 'react-router';
 import { useStableNavigate } from '../ui/useStableNavigate';
@@ -59,7 +64,9 @@ function isActive(pathname: string, to: string, end: boolean): boolean {
 
 // A plain left click navigates in the page; others (new tab, new window) stay the browser's.
 function inPage(event: MouseEvent<HTMLAnchorElement>): boolean {
-  return event.button === 0 && !event.defaultPrevented && !(event.metaKey || event.altKey || event.ctrlKey || event.shiftKey);
+  return (
+    event.button === 0 && !event.defaultPrevented && !(event.metaKey || event.altKey || event.ctrlKey || event.shiftKey)
+  );
 }
 
 interface NavAnchorProps {

@@ -12,7 +12,15 @@ interface BusyButtonProps extends ButtonHTMLAttributes<HTMLButtonElement> {
   children: ReactNode;
 }
 
-export function BusyButton({ busy, busyLabel, variant = 'primary', children, disabled, className, ...rest }: BusyButtonProps) {
+export function BusyButton({
+  busy,
+  busyLabel,
+  variant = 'primary',
+  children,
+  disabled,
+  className,
+  ...rest
+}: BusyButtonProps) {
   return (
     <button
       {...rest}

@@ -21,7 +21,15 @@ interface ChoiceFieldProps<V extends string | number> {
   disabled?: boolean;
 }
 
-export function ChoiceField<V extends string | number>({ label, choices, value, onChange, hint, error, disabled }: ChoiceFieldProps<V>) {
+export function ChoiceField<V extends string | number>({
+  label,
+  choices,
+  value,
+  onChange,
+  hint,
+  error,
+  disabled,
+}: ChoiceFieldProps<V>) {
   const dot = choices.find((choice) => choice.value === value)?.color;
   return (
     <Field label={label} hint={hint} error={error}>

@@ -67,7 +67,12 @@ export function ConfirmDialog({
           <button type="button" className="button button-secondary" onClick={onClose} disabled={busy}>
             Cancel
           </button>
-          <BusyButton type="submit" variant={destructive ? 'danger' : 'primary'} busy={busy} busyLabel={busyLabel ?? confirmLabel}>
+          <BusyButton
+            type="submit"
+            variant={destructive ? 'danger' : 'primary'}
+            busy={busy}
+            busyLabel={busyLabel ?? confirmLabel}
+          >
             {confirmLabel}
           </BusyButton>
         </div>

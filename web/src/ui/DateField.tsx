@@ -19,7 +19,14 @@ interface DateFieldProps {
   id?: string;
 }
 
-export function DateField({ value, onChange, placeholder = 'No date', clearable = true, disabled, id }: DateFieldProps) {
+export function DateField({
+  value,
+  onChange,
+  placeholder = 'No date',
+  clearable = true,
+  disabled,
+  id,
+}: DateFieldProps) {
   const [open, setOpen] = useState(false);
   const text = useQuery({ ...dateFieldTextQuery(value), enabled: value !== '' });
   const shown = value ? (text.data?.text ?? value) : '';
@@ -58,7 +65,13 @@ export function DateField({ value, onChange, placeholder = 'No date', clearable 
         <span className={value ? undefined : 'date-field-placeholder'}>{value ? shown : placeholder}</span>
       </button>
       {clearable && value && (
-        <button type="button" className="icon-button" aria-label="Remove date" disabled={disabled} onClick={() => onChange('')}>
+        <button
+          type="button"
+          className="icon-button"
+          aria-label="Remove date"
+          disabled={disabled}
+          onClick={() => onChange('')}
+        >
           <X size={16} aria-hidden="true" />
         </button>
       )}
@@ -126,7 +139,12 @@ function CalendarPopover({
             </button>
           </div>
           <div className="calendar-head">
-            <button type="button" className="icon-button" aria-label="Previous month" onClick={() => setMonth(data.previous)}>
+            <button
+              type="button"
+              className="icon-button"
+              aria-label="Previous month"
+              onClick={() => setMonth(data.previous)}
+            >
               <ChevronLeft size={18} aria-hidden="true" />
             </button>
             <span className="calendar-title" aria-live="polite">

@@ -24,7 +24,15 @@ interface DialogProps {
 const FOCUSABLE =
   'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
-export function Dialog({ open, title, description, onClose, dismissible = true, children, role = 'dialog' }: DialogProps) {
+export function Dialog({
+  open,
+  title,
+  description,
+  onClose,
+  dismissible = true,
+  children,
+  role = 'dialog',
+}: DialogProps) {
   const titleId = useId();
   const descriptionId = useId();
   const panel = useRef<HTMLDivElement>(null);

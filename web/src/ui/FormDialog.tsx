@@ -27,7 +27,15 @@ interface FormDialogProps {
   children: ReactNode;
 }
 
-export function FormDialog({ editor, busyLabel = 'Saving', form, onClose, actions, className, children }: FormDialogProps) {
+export function FormDialog({
+  editor,
+  busyLabel = 'Saving',
+  form,
+  onClose,
+  actions,
+  className,
+  children,
+}: FormDialogProps) {
   return (
     <Dialog open title={editor.title} description={editor.description} onClose={onClose} dismissible={!form.busy}>
       <form className={className} onSubmit={(event) => void form.submit(event)} noValidate>

@@ -50,7 +50,9 @@ export function LinkPicker({ options, value, onChange }: LinkPickerProps) {
         <p className="muted">{options.emptyText}</p>
       ) : (
         <>
-          {options.options.length >= SEARCH_FROM && <SearchBox label={options.searchLabel} value={query} onChange={setQuery} />}
+          {options.options.length >= SEARCH_FROM && (
+            <SearchBox label={options.searchLabel} value={query} onChange={setQuery} />
+          )}
           {shown.length === 0 ? (
             <p className="muted">Nothing matches “{query}”.</p>
           ) : (
@@ -67,7 +69,9 @@ export function LinkPicker({ options, value, onChange }: LinkPickerProps) {
                       {chosen.has(option.id) && <Check size={14} />}
                     </span>
                     {option.icon && <span aria-hidden="true">{option.icon}</span>}
-                    <span className={option.struck ? 'link-option-label struck' : 'link-option-label'}>{option.label}</span>
+                    <span className={option.struck ? 'link-option-label struck' : 'link-option-label'}>
+                      {option.label}
+                    </span>
                     {option.hint && <span className="muted link-option-hint">{option.hint}</span>}
                   </button>
                 </li>

@@ -35,7 +35,8 @@ const MAX_SHOWN = 3;
 
 // The core's own words for what an answer did ({notice}), if it has them.
 function noticeOf(answer: unknown): string | undefined {
-  if (answer && typeof answer === 'object' && 'notice' in answer && typeof answer.notice === 'string') return answer.notice;
+  if (answer && typeof answer === 'object' && 'notice' in answer && typeof answer.notice === 'string')
+    return answer.notice;
   return undefined;
 }
 const SHOW_MS: Record<Kind, number> = { success: 4000, info: 5000, error: 7000 };

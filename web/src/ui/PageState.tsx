@@ -60,7 +60,9 @@ interface LoadedPageProps<T> {
  *  asks again, busy meanwhile), then the page drawn from the answer. */
 export function LoadedPage<T>({ query, loading, errorTitle, children }: LoadedPageProps<T>) {
   if (query.isError && !query.isFetching)
-    return <PageState kind="error" title={errorTitle} text={query.error.message} onRetry={() => void query.refetch()} />;
+    return (
+      <PageState kind="error" title={errorTitle} text={query.error.message} onRetry={() => void query.refetch()} />
+    );
   if (query.data === undefined) return <PageState kind="loading" label={loading} />;
   return children(query.data);
 }

@@ -39,7 +39,9 @@ export function PopupMenu({ label, icon, items }: PopupMenuProps) {
 
   const onKeyDown = (event: KeyboardEvent) => {
     if (!open) return;
-    const entries = Array.from(root.current?.querySelectorAll<HTMLButtonElement>('[role="menuitem"]:not(:disabled)') ?? []);
+    const entries = Array.from(
+      root.current?.querySelectorAll<HTMLButtonElement>('[role="menuitem"]:not(:disabled)') ?? [],
+    );
     const at = entries.indexOf(document.activeElement as HTMLButtonElement);
     const focus = (index: number) => entries[(index + entries.length) % entries.length]?.focus();
     switch (event.key) {

@@ -7,11 +7,23 @@
 //                 onMove={({ id, onto, order }) => call('shell.moveSection', { id, onto })} />
 import { useEffect, useState, type ReactNode } from 'react';
 import {
-  DndContext, KeyboardSensor, PointerSensor, TouchSensor, closestCenter, useSensor, useSensors,
-  type Announcements, type DragEndEvent, type UniqueIdentifier,
+  DndContext,
+  KeyboardSensor,
+  PointerSensor,
+  TouchSensor,
+  closestCenter,
+  useSensor,
+  useSensors,
+  type Announcements,
+  type DragEndEvent,
+  type UniqueIdentifier,
 } from '@dnd-kit/core';
 import {
-  SortableContext, arrayMove, sortableKeyboardCoordinates, useSortable, verticalListSortingStrategy,
+  SortableContext,
+  arrayMove,
+  sortableKeyboardCoordinates,
+  useSortable,
+  verticalListSortingStrategy,
 } from '@dnd-kit/sortable';
 import { CSS } from '@dnd-kit/utilities';
 import { GripVertical } from 'lucide-react';
@@ -46,7 +58,13 @@ interface SortableRowsProps {
 
 const INSTRUCTIONS = 'To move an item, press Space, use the arrow keys, then press Space again to drop it.';
 
-export function SortableRows({ rows, label, className = 'sortable-rows', rowClassName = 'sortable-row', onMove }: SortableRowsProps) {
+export function SortableRows({
+  rows,
+  label,
+  className = 'sortable-rows',
+  rowClassName = 'sortable-row',
+  onMove,
+}: SortableRowsProps) {
   const ids = rows.map((r) => r.id);
   const incoming = ids.join('\n');
   // A move shown before the core's answer; any new answer replaces it.

@@ -23,7 +23,16 @@ interface SwatchChoiceProps {
   error?: string;
 }
 
-export function SwatchChoice({ legend, name, choices, value, onChange, render, className = 'list-colors', error }: SwatchChoiceProps) {
+export function SwatchChoice({
+  legend,
+  name,
+  choices,
+  value,
+  onChange,
+  render,
+  className = 'list-colors',
+  error,
+}: SwatchChoiceProps) {
   return (
     <fieldset className={className}>
       <legend className="field-label">{legend}</legend>
@@ -36,7 +45,14 @@ export function SwatchChoice({ legend, name, choices, value, onChange, render, c
             className={`list-color${value === choice ? ' list-color-chosen' : ''}`}
             style={render ? undefined : { background: choice }}
           >
-            <input type="radio" name={name} value={choice} aria-label={spoken} checked={value === choice} onChange={() => onChange(choice)} />
+            <input
+              type="radio"
+              name={name}
+              value={choice}
+              aria-label={spoken}
+              checked={value === choice}
+              onChange={() => onChange(choice)}
+            />
             {render?.(choice)}
           </label>
         );

@@ -44,7 +44,8 @@ export function useTheme(): void {
     const dark = data.theme === 'dark' || (data.theme === 'system' && prefersDark);
     const palette = dark ? data.dark : data.light;
     const root = document.documentElement;
-    for (const [role, variable] of Object.entries(VARIABLES)) root.style.setProperty(variable, palette[role as keyof Palette]);
+    for (const [role, variable] of Object.entries(VARIABLES))
+      root.style.setProperty(variable, palette[role as keyof Palette]);
     root.dataset.theme = dark ? 'dark' : 'light';
     root.style.colorScheme = dark ? 'dark' : 'light';
   }, [data, prefersDark]);
