@@ -5,7 +5,7 @@ import { Link, useParams } from 'react-router';
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import { ConfirmDialog } from '@web/ui/ConfirmDialog';
-import { LoadedPage, PageState } from '@web/ui/PageState';
+import { LoadedPage, NotFoundState } from '@web/ui/PageState';
 import { useNotices } from '@web/ui/Notices';
 import { inputContextQuery } from '@web/ui/formatting';
 import { invoiceQuery } from './businessApi';
@@ -24,12 +24,7 @@ export function InvoicePage() {
     <LoadedPage query={query} loading="Loading the invoice" errorTitle="Could not load the invoice">
       {(data) =>
         data.notFound ? (
-          <PageState
-            kind="notFound"
-            title={data.notFound.title}
-            text={data.notFound.text}
-            action={{ label: 'All invoices', to: '/business/invoices' }}
-          />
+          <NotFoundState notFound={data.notFound} to="/business/invoices" label="All invoices" />
         ) : (
           <BusinessFrame
             title={

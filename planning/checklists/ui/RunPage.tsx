@@ -8,7 +8,7 @@ import { Link, useNavigate, useParams } from 'react-router';
 import { call } from '@web/bridge';
 import type { ChecklistRunPage } from '@web/generated/views';
 import { useNotices } from '@web/ui/Notices';
-import { LoadedPage, PageState } from '@web/ui/PageState';
+import { LoadedPage, NotFoundState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { SaveStatusText } from '@web/ui/SaveStatusText';
 import { TextField } from '@web/ui/TextField';
@@ -26,12 +26,7 @@ export function RunPage() {
     <LoadedPage query={run} loading="Loading checklist" errorTitle="Couldn't load your checklists">
       {(data) =>
         data.notFound ? (
-          <PageState
-            kind="notFound"
-            title={data.notFound.title}
-            text={data.notFound.text}
-            action={{ label: data.notFound.action?.label ?? '', to: '/checklists' }}
-          />
+          <NotFoundState notFound={data.notFound} to="/checklists" label={data.notFound.action?.label ?? ''} />
         ) : (
           <RunView key={runId} run={data} />
         )

@@ -7,7 +7,7 @@ import { useQuery } from '@tanstack/react-query';
 import { ChevronLeft, MoreHorizontal, Play } from 'lucide-react';
 import { Link, useParams } from 'react-router';
 import type { ChecklistEditor, ChecklistTemplateValues } from '@web/generated/views';
-import { LoadedPage, PageState } from '@web/ui/PageState';
+import { LoadedPage, NotFoundState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { SaveStatusText } from '@web/ui/SaveStatusText';
 import { SwatchChoice } from '@web/ui/SwatchChoice';
@@ -29,12 +29,7 @@ export function TemplateEditorPage() {
     <LoadedPage query={editor} loading="Loading checklist" errorTitle="Couldn't load your checklists">
       {(data) =>
         data.notFound ? (
-          <PageState
-            kind="notFound"
-            title={data.notFound.title}
-            text={data.notFound.text}
-            action={{ label: data.notFound.action?.label ?? '', to: TEMPLATES_TAB }}
-          />
+          <NotFoundState notFound={data.notFound} to={TEMPLATES_TAB} label={data.notFound.action?.label ?? ''} />
         ) : (
           <TemplateForm key={templateId} editor={data} />
         )

@@ -5,7 +5,7 @@ import { useQuery } from '@tanstack/react-query';
 import { Link, useParams } from 'react-router';
 import { ChevronLeft, MoreHorizontal, Plus } from 'lucide-react';
 import { EmptyState } from '@web/ui/EmptyState';
-import { LoadedPage, PageState } from '@web/ui/PageState';
+import { LoadedPage, NotFoundState } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
 import { SearchBox } from '@web/ui/SearchBox';
 import { useAddressParams } from '@web/ui/useAddressParams';
@@ -50,12 +50,7 @@ export function TaskViewPage() {
     <LoadedPage query={page} loading="Loading tasks" errorTitle="Couldn't load your tasks">
       {(data) =>
         !data.found && data.notFound ? (
-          <PageState
-            kind="notFound"
-            title={data.notFound.title}
-            text={data.notFound.text}
-            action={{ label: data.notFound.action, to: '/tasks/today' }}
-          />
+          <NotFoundState notFound={data.notFound} to="/tasks/today" label={data.notFound.action} />
         ) : (
           <section className="page tasks-view" aria-labelledby="tasks-view-title">
             <header className="tasks-view-header">

@@ -66,3 +66,16 @@ export function LoadedPage<T>({ query, loading, errorTitle, children }: LoadedPa
   if (query.data === undefined) return <PageState kind="loading" label={loading} />;
   return children(query.data);
 }
+
+/** A record page whose record is gone: the core's title and text, and the way back. */
+export function NotFoundState({
+  notFound,
+  to,
+  label,
+}: {
+  notFound: { title: string; text: string };
+  to: string;
+  label: string;
+}) {
+  return <PageState kind="notFound" title={notFound.title} text={notFound.text} action={{ label, to }} />;
+}
