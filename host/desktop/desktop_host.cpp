@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <clocale>
 #include <memory>
 #include <string>
 
@@ -145,7 +146,13 @@ gboolean quitOnSignal(gpointer window) {
 
 }  // namespace
 
-bool desktopAvailable(int* argc, char*** argv) { return gtk_init_check(argc, argv); }
+bool desktopAvailable(int* argc, char*** argv) {
+  const bool available = gtk_init_check(argc, argv);
+  // GTK takes the user's locale for everything; numbers must stay C's, or
+  // strtod on a Dutch desktop reads a typed "1.5" as 1.
+  std::setlocale(LC_NUMERIC, "C");
+  return available;
+}
 
 int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& options) {
   Desktop desktop{app, files};
