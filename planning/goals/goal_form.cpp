@@ -168,7 +168,7 @@ json keyResultEditor(const GoalsContext& context, const Goal& goal, const KeyRes
                      {"unit", kr ? kr->unit : ""},
                      {"weight", kr ? numberText(kr->weight) : "1"}};
   return {{"title", kr ? "Edit key result" : "New key result"},
-          {"text",
+          {"description",
            "A number with a target. For a target that should go down (like weight or run time), make the target "
            "lower than the start."},
           {"submitLabel", kr ? "Save" : "Add"},
@@ -265,7 +265,8 @@ json planEditor(const Goal& goal) {
     form[f.key] = std::string(f.group) == "woop" ? woop[f.key] : smart[f.key];
   }
   return {{"title", "Plan"},
-          {"text", "All optional. WOOP turns your main obstacle into an if-then plan."},
+          {"description", "All optional. WOOP turns your main obstacle into an if-then plan."},
+          {"submitLabel", "Save"},
           {"smartLabel", "SMART check"},
           {"fields", std::move(fields)},
           {"form", std::move(form)}};
@@ -293,7 +294,8 @@ json checkinEditor(const Goal& goal) {
     values[kr.id] = numberText(kr.current);
   }
   return {{"title", "Check-in: " + goal.title},
-          {"text", "Two minutes: update the numbers, then look back and ahead."},
+          {"description", "Two minutes: update the numbers, then look back and ahead."},
+          {"submitLabel", "Save check-in"},
           {"keyResults", std::move(fields)},
           {"form",
            {{"krValues", std::move(values)},
