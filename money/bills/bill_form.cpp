@@ -110,6 +110,7 @@ views::FormCheck<json> checkBillForm(const json& form, const FinanceStore& store
 json payDialog(const Bill& bill, const Formatter& formatter) {
   return {{"title", "Mark " + bill.name + " as paid"},
           {"description", "For the payment due " + formatter.formatDate(bill.nextDueDate) + "."},
+          {"submitLabel", "Mark as paid"},
           {"dueDate", bill.nextDueDate},
           {"form", {{"paidDate", formatter.todayIso()}, {"amount", formatter.amountForEditing(bill.amountCents)}}}};
 }

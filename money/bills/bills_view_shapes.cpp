@@ -67,6 +67,7 @@ Shape history() {
 Shape payDialog() {
   return object({{"title", text()},
                  {"description", text()},
+                 {"submitLabel", text()},
                  {"dueDate", text()},
                  {"form", object({{"paidDate", text()}, {"amount", text()}})}});
 }

@@ -141,6 +141,7 @@ Shape reports(const Shape& hoursSection) {
 
 Shape expenseEditor() {
   return object({{"title", text()},
+                 {"description", text()},
                  {"submitLabel", text()},
                  {"expenseId", text().orNull()},
                  {"form", object({{"date", text()},
@@ -220,6 +221,7 @@ const views::Answers& viewShapes() {
                                          {"archived", boolean()}}))},
                  {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}}).orNull()}})},
         {"business.clientEditor", object({{"title", text()},
+                                          {"description", text()},
                                           {"submitLabel", text()},
                                           {"clientId", text().orNull()},
                                           {"form", object({{"name", text()},
@@ -253,7 +255,10 @@ const views::Answers& viewShapes() {
               {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}}).orNull()}})},
         {"business.invoice", invoicePage(totals)},
         {"business.draftTotals", object({{"totals", totals}, {"amounts", listOf(text())}, {"error", text().orNull()}})},
-        {"business.newInvoiceDialog", object({{"clientId", text()},
+        {"business.newInvoiceDialog", object({{"title", text()},
+                                              {"description", text()},
+                                              {"submitLabel", text()},
+                                              {"clientId", text()},
                                               {"clients", listOf(choiceOf(text()))},
                                               {"billLabel", text().orNull()},
                                               {"noneText", text().orNull()}})},

@@ -329,6 +329,7 @@ json clientEditor(const BusinessView& view, const Client* client) {
   const Client& shown = editing ? *client : blank;
   const std::string separator = view.formatter.inputContext().value("decimalSeparator", ",");
   return {{"title", editing ? "Edit client" : "New client"},
+          {"description", "Name and address are printed on invoices."},
           {"submitLabel", editing ? "Save" : "Add client"},
           {"clientId", editing ? json(client->id) : json(nullptr)},
           {"form",

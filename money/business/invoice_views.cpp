@@ -217,7 +217,10 @@ json newInvoiceDialog(const BusinessView& view, const std::optional<std::string>
   const auto unbilled = view.store.unbilledTime(client);
   std::int64_t minutes = 0;
   for (const TimeEntry* entry : unbilled) minutes += entry->minutes;
-  return {{"clientId", client.value_or("")},
+  return {{"title", "New invoice"},
+          {"description", "It starts as a draft. It gets its number when you send it."},
+          {"submitLabel", "Create draft"},
+          {"clientId", client.value_or("")},
           {"clients", view.clientChoices(client)},
           {"billLabel", unbilled.empty() ? json(nullptr)
                                          : json("Bill " + formatDuration(minutes) + " h of unbilled time (" +
@@ -323,6 +326,7 @@ json expenseEditor(const BusinessView& view, const Expense* expense, const std::
     if (const BizFile* file = view.store.findFile(*expense->receiptFileId))
       receipt = {{"id", file->id}, {"name", file->name}, {"type", file->type}, {"dataUrl", file->dataUrl}};
   return {{"title", editing ? "Edit expense" : "New expense"},
+          {"description", "The BTW you paid counts as voorbelasting in your BTW overview."},
           {"submitLabel", editing ? "Save" : "Add expense"},
           {"expenseId", editing ? json(expense->id) : json(nullptr)},
           {"form",

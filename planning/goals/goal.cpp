@@ -7,6 +7,10 @@
 namespace quorbit::goals {
 namespace {
 
+// The plan's answers and the check-in's reflections share one sentence each.
+constexpr const char* kPlanTextTooLong = "Keep each answer under 500 characters.";
+constexpr const char* kCheckinTextTooLong = "Keep it under 2,000 characters.";
+
 bool isGoalColor(std::string_view value) {
   for (auto color : kColors)
     if (color == value) return true;
@@ -15,26 +19,28 @@ bool isGoalColor(std::string_view value) {
 
 const stores::Schema<Smart>& smartSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Smart> schema{"plan",
-                                            {
-                                                text("specific", &Smart::specific).trim().maxLength(kPlanTextMax),
-                                                text("measurable", &Smart::measurable).trim().maxLength(kPlanTextMax),
-                                                text("achievable", &Smart::achievable).trim().maxLength(kPlanTextMax),
-                                                text("relevant", &Smart::relevant).trim().maxLength(kPlanTextMax),
-                                                text("timeBound", &Smart::timeBound).trim().maxLength(kPlanTextMax),
-                                            }};
+  static const stores::Schema<Smart> schema{
+      "plan",
+      {
+          text("specific", &Smart::specific).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+          text("measurable", &Smart::measurable).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+          text("achievable", &Smart::achievable).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+          text("relevant", &Smart::relevant).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+          text("timeBound", &Smart::timeBound).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+      }};
   return schema;
 }
 
 const stores::Schema<Woop>& woopSchema() {
   using namespace stores::fields;
-  static const stores::Schema<Woop> schema{"plan",
-                                           {
-                                               text("wish", &Woop::wish).trim().maxLength(kPlanTextMax),
-                                               text("outcome", &Woop::outcome).trim().maxLength(kPlanTextMax),
-                                               text("obstacle", &Woop::obstacle).trim().maxLength(kPlanTextMax),
-                                               text("plan", &Woop::plan).trim().maxLength(kPlanTextMax),
-                                           }};
+  static const stores::Schema<Woop> schema{
+      "plan",
+      {
+          text("wish", &Woop::wish).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+          text("outcome", &Woop::outcome).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+          text("obstacle", &Woop::obstacle).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+          text("plan", &Woop::plan).trim().maxLength(kPlanTextMax, kPlanTextTooLong),
+      }};
   return schema;
 }
 
@@ -125,8 +131,8 @@ const stores::Schema<GoalCheckin>& checkinSchema() {
           text("goalId", &GoalCheckin::goalId).required("That goal no longer exists."),
           text("date", &GoalCheckin::date).required("Pick a valid day.").date("Pick a valid day."),
           integer("confidence", &GoalCheckin::confidence).min(1).max(10).defaultValue(7),
-          text("wentWell", &GoalCheckin::wentWell).trim().maxLength(kCheckinTextMax),
-          text("blocker", &GoalCheckin::blocker).trim().maxLength(kCheckinTextMax),
+          text("wentWell", &GoalCheckin::wentWell).trim().maxLength(kCheckinTextMax, kCheckinTextTooLong),
+          text("blocker", &GoalCheckin::blocker).trim().maxLength(kCheckinTextMax, kCheckinTextTooLong),
           text("nextStep", &GoalCheckin::nextStep).trim().maxLength(kNextStepMax),
           optionalText("nextTaskId", &GoalCheckin::nextTaskId),
           json("krValues", &GoalCheckin::krValues),

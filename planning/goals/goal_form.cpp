@@ -168,7 +168,7 @@ json keyResultEditor(const GoalsContext& context, const Goal& goal, const KeyRes
                      {"unit", kr ? kr->unit : ""},
                      {"weight", kr ? numberText(kr->weight) : "1"}};
   return {{"title", kr ? "Edit key result" : "New key result"},
-          {"text",
+          {"description",
            "A number with a target. For a target that should go down (like weight or run time), make the target "
            "lower than the start."},
           {"submitLabel", kr ? "Save" : "Add"},
@@ -180,33 +180,36 @@ json keyResultEditor(const GoalsContext& context, const Goal& goal, const KeyRes
           {"form", form}};
 }
 
-KeyResult keyResultFromForm(const json& form, const KeyResult* editing) {
-  KeyResult kr = editing ? *editing : KeyResult{};
-  kr.title = texts::cutToChars(texts::trim(textOrNumberOf(form, "title")), kTitleMax);
-  if (kr.title.empty()) throw UserError("Give the key result a name.", "title");
+KeyResultCheck checkKeyResultForm(const json& form, const KeyResult* editing) {
+  KeyResultCheck check;
+  const std::string source(labelOf(kSources, textOrNumberOf(form, "source")).value);
+  const bool manual = source == "manual";
   const auto target = parseTypedNumber(textOrNumberOf(form, "target"));
-  if (!target) throw UserError("Enter a target number.", "target");
-  kr.target = *target;
-  kr.source = labelOf(kSources, textOrNumberOf(form, "source")).value;
-  const bool manual = kr.source == "manual";
+  if (!target) check.fail("target", "Enter a target number.");
+  // A value read from its source starts at 0 and keeps the last one read.
   const auto start = manual ? parseTypedNumber(textOrNumberOf(form, "start")) : std::optional<double>(0);
-  const auto current = manual ? parseTypedNumber(textOrNumberOf(form, "current")) : std::optional<double>(kr.current);
+  const auto current = manual ? parseTypedNumber(textOrNumberOf(form, "current"))
+                              : std::optional<double>(editing ? editing->current : 0);
   const auto weight = parseTypedNumber(textOrNumberOf(form, "weight"));
-  if (!start || !current || !weight) throw UserError("Use numbers only for start, current and weight.", "weight");
-  kr.start = *start;
-  kr.current = *current;
-  kr.refId = optionalOf(form, "refId");
-  if (kr.source == "listDone") {
-    // "Inbox" is stored as no list.
-  } else if (kr.source == "habitRate" || kr.source == "habitCount") {
-    if (!kr.refId) throw UserError("Choose a habit.", "refId");
-  } else {
-    kr.refId.reset();
-  }
-  if (*weight < 0 || *weight > 100) throw UserError("The weight is between 0 and 100.", "weight");
-  kr.weight = *weight;
-  kr.unit = texts::cutToChars(texts::trim(textOrNumberOf(form, "unit")), kUnitMax);
-  return kr;
+  if (!start || !current || !weight)
+    check.fail("weight", "Use numbers only for start, current and weight.");
+  else if (*weight < 0 || *weight > 100)
+    check.fail("weight", "The weight is between 0 and 100.");
+  std::optional<std::string> refId = optionalOf(form, "refId");
+  const bool habit = source == "habitRate" || source == "habitCount";
+  if (habit && !refId) check.fail("refId", "Choose a habit.");
+  // A list's "Inbox" is stored as no list; other sources have none.
+  if (!habit && source != "listDone") refId.reset();
+  json changes = {{"title", textOrNumberOf(form, "title")},
+                  {"unit", textOrNumberOf(form, "unit")},
+                  {"source", source},
+                  {"refId", refId ? json(*refId) : json(nullptr)}};
+  if (target) changes["target"] = *target;
+  if (!check.failed("weight")) changes.update({{"start", *start}, {"current", *current}, {"weight", *weight}});
+  if (auto kr = views::checkDraft(check, keyResultSchema(), editing ? *editing : KeyResult{}, changes,
+                                  {"title", "unit", "source", "refId", "target", "start", "current", "weight"}))
+    check.accept(std::move(*kr));
+  return check;
 }
 
 // ---- milestone ----
@@ -220,16 +223,17 @@ json milestoneEditor(const Milestone* m) {
             {"weight", m ? numberText(m->weight) : "1"}}}};
 }
 
-Milestone milestoneFromForm(const json& form, const Milestone* editing) {
-  Milestone m = editing ? *editing : Milestone{};
-  m.title = texts::cutToChars(texts::trim(textOrNumberOf(form, "title")), kTitleMax);
-  if (m.title.empty()) throw UserError("Give the milestone a name.", "title");
+MilestoneCheck checkMilestoneForm(const json& form, const Milestone* editing) {
+  MilestoneCheck check;
   const auto weight = parseTypedNumber(textOrNumberOf(form, "weight"));
-  if (!weight || *weight < 0 || *weight > 100) throw UserError("The weight is a number between 0 and 100.", "weight");
-  m.weight = *weight;
-  m.date = optionalOf(form, "date");
-  if (m.date && !texts::isIsoDate(*m.date)) throw UserError("Pick a valid date.", "date");
-  return m;
+  if (!weight || *weight < 0 || *weight > 100) check.fail("weight", "The weight is a number between 0 and 100.");
+  const auto date = optionalOf(form, "date");
+  json changes = {{"title", textOrNumberOf(form, "title")}, {"date", date ? json(*date) : json(nullptr)}};
+  if (!check.failed("weight")) changes["weight"] = *weight;
+  if (auto m = views::checkDraft(check, milestoneSchema(), editing ? *editing : Milestone{}, changes,
+                                 {"title", "date", "weight"}))
+    check.accept(std::move(*m));
+  return check;
 }
 
 // ---- plan ----
@@ -265,20 +269,27 @@ json planEditor(const Goal& goal) {
     form[f.key] = std::string(f.group) == "woop" ? woop[f.key] : smart[f.key];
   }
   return {{"title", "Plan"},
-          {"text", "All optional. WOOP turns your main obstacle into an if-then plan."},
+          {"description", "All optional. WOOP turns your main obstacle into an if-then plan."},
+          {"submitLabel", "Save"},
           {"smartLabel", "SMART check"},
           {"fields", std::move(fields)},
           {"form", std::move(form)}};
 }
 
-json planChanges(const json& form) {
-  json woop = json::object(), smart = json::object();
-  for (const PlanField& f : kPlanFields) {
-    const std::string text = texts::trim(textOrNumberOf(form, f.key));
-    if (texts::charCount(text) > kPlanTextMax) throw UserError("Keep each answer under 500 characters.", f.key);
-    (std::string(f.group) == "woop" ? woop : smart)[f.key] = text;
+PlanCheck checkPlanForm(const Goal& goal, const json& form) {
+  PlanCheck check;
+  json plan = {{"woop", json::object()}, {"smart", json::object()}};
+  for (const PlanField& f : kPlanFields) plan[f.group][f.key] = textOrNumberOf(form, f.key);
+  // One answer at a time, so a refusal lands at the answer's own field.
+  for (const PlanField& f : kPlanFields)
+    views::checkDraft(check, goalSchema(), goal, {{f.group, {{f.key, plan[f.group][f.key]}}}}, {f.group},
+                      {{f.group, f.key}});
+  if (!check.errors.empty()) return check;
+  if (auto merged = views::checkDraft(check, goalSchema(), goal, plan, {"woop", "smart"})) {
+    const json stored = goalSchema().toJson(*merged);
+    check.accept({{"woop", stored["woop"]}, {"smart", stored["smart"]}});
   }
-  return {{"woop", std::move(woop)}, {"smart", std::move(smart)}};
+  return check;
 }
 
 // ---- check-in ----
@@ -293,7 +304,8 @@ json checkinEditor(const Goal& goal) {
     values[kr.id] = numberText(kr.current);
   }
   return {{"title", "Check-in: " + goal.title},
-          {"text", "Two minutes: update the numbers, then look back and ahead."},
+          {"description", "Two minutes: update the numbers, then look back and ahead."},
+          {"submitLabel", "Save check-in"},
           {"keyResults", std::move(fields)},
           {"form",
            {{"krValues", std::move(values)},
@@ -304,28 +316,36 @@ json checkinEditor(const Goal& goal) {
             {"addTask", true}}}};
 }
 
-CheckinInput checkinFromForm(const Goal& goal, const json& form, const std::string& today) {
+CheckinCheck checkCheckinForm(const Goal& goal, const json& form, const std::string& today) {
+  CheckinCheck check;
   CheckinInput input;
   input.date = today;
   const json typed = form.contains("krValues") && form["krValues"].is_object() ? form["krValues"] : json::object();
   for (const KeyResult& kr : goal.keyResults) {
     if (kr.source != "manual") continue;
     const auto value = parseTypedNumber(textOrNumberOf(typed, kr.id.c_str()));
-    if (!value) throw UserError("Enter a number for “" + kr.title + "”.", "kr:" + kr.id);
-    input.krValues[kr.id] = *value;
+    if (value)
+      input.krValues[kr.id] = *value;
+    else
+      check.fail("kr:" + kr.id, "Enter a number for “" + kr.title + "”.");
   }
   const auto confidence = form.contains("confidence") ? texts::wholeNumber(form["confidence"]) : std::nullopt;
   input.confidence = confidence && *confidence >= 1 && *confidence <= 10 ? *confidence : 7;
-  const auto limited = [&](const char* key, std::size_t max, const char* message) {
-    std::string text = texts::trim(textOrNumberOf(form, key));
-    if (texts::charCount(text) > max) throw UserError(message, key);
-    return text;
-  };
-  input.wentWell = limited("wentWell", kCheckinTextMax, "Keep it under 2,000 characters.");
-  input.blocker = limited("blocker", kCheckinTextMax, "Keep it under 2,000 characters.");
-  input.nextStep = limited("nextStep", kNextStepMax, "Keep the next step under 300 characters.");
   input.addNextStepTask = !form.contains("addTask") || (form["addTask"].is_boolean() && form["addTask"].get<bool>());
-  return input;
+  // The texts as the check-in's schema takes them.
+  const json changes = {{"goalId", goal.id},
+                        {"date", today},
+                        {"wentWell", textOrNumberOf(form, "wentWell")},
+                        {"blocker", textOrNumberOf(form, "blocker")},
+                        {"nextStep", textOrNumberOf(form, "nextStep")}};
+  if (auto checkin = views::checkNewDraft(check, checkinSchema(), changes,
+                                          {"goalId", "date", "wentWell", "blocker", "nextStep"})) {
+    input.wentWell = checkin->wentWell;
+    input.blocker = checkin->blocker;
+    input.nextStep = checkin->nextStep;
+    check.accept(std::move(input));
+  }
+  return check;
 }
 
 }  // namespace quorbit::goals

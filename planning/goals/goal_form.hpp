@@ -23,22 +23,25 @@ nlohmann::json applyTimeframe(const nlohmann::json& form, const std::string& cha
 
 // ---- key result ----
 nlohmann::json keyResultEditor(const GoalsContext& context, const Goal& goal, const KeyResult* kr);
-// The key result a valid form makes (keeping the id of the one edited); a
-// refusal is a UserError naming its field.
-KeyResult keyResultFromForm(const nlohmann::json& form, const KeyResult* editing);
+// The key result a valid form makes (keeping the id of the one edited).
+using KeyResultCheck = views::FormCheck<KeyResult>;
+KeyResultCheck checkKeyResultForm(const nlohmann::json& form, const KeyResult* editing);
 
 // ---- milestone ----
 nlohmann::json milestoneEditor(const Milestone* milestone);
-Milestone milestoneFromForm(const nlohmann::json& form, const Milestone* editing);
+using MilestoneCheck = views::FormCheck<Milestone>;
+MilestoneCheck checkMilestoneForm(const nlohmann::json& form, const Milestone* editing);
 
 // ---- plan ----
 nlohmann::json planEditor(const Goal& goal);
-// {woop, smart} as a goal update.
-nlohmann::json planChanges(const nlohmann::json& form);
+// {woop, smart} as an update of `goal`.
+using PlanCheck = views::FormCheck<nlohmann::json>;
+PlanCheck checkPlanForm(const Goal& goal, const nlohmann::json& form);
 
 // ---- check-in ----
 nlohmann::json checkinEditor(const Goal& goal);
-CheckinInput checkinFromForm(const Goal& goal, const nlohmann::json& form, const std::string& today);
+using CheckinCheck = views::FormCheck<CheckinInput>;
+CheckinCheck checkCheckinForm(const Goal& goal, const nlohmann::json& form, const std::string& today);
 
 // A number typed with a decimal point or comma; nothing when it is not one.
 std::optional<double> parseTypedNumber(const std::string& text);

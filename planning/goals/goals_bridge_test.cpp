@@ -47,12 +47,14 @@ TEST_F(GoalsBridge, ProgressCountsTasksKeyResultsAndMilestones) {
   EXPECT_NE(goal(id)["explanation"].get<std::string>().find("1 linked item was deleted"), std::string::npos);
 }
 
-TEST_F(GoalsBridge, KeyResultChecksComeInOrder) {
+// The save refuses with one field's sentence; goal_form_test checks every field at once.
+TEST_F(GoalsBridge, KeyResultSaveRefusesAtAField) {
   const std::string id = add("Save");
   const auto refusal = [&](json form) {
     return error("goals.saveKeyResult", {{"goalId", id}, {"form", std::move(form)}})["message"];
   };
-  EXPECT_EQ(refusal({{"title", " "}}), "Give the key result a name.");
+  EXPECT_EQ(refusal({{"title", " "}, {"target", "10"}, {"start", "0"}, {"current", "0"}, {"weight", "1"}}),
+            "Give the key result a name.");
   EXPECT_EQ(refusal({{"title", "Saved"}, {"target", "lots"}}), "Enter a target number.");
   EXPECT_EQ(refusal({{"title", "Saved"}, {"target", "10"}, {"start", "x"}, {"current", "0"}, {"weight", "1"}}),
             "Use numbers only for start, current and weight.");

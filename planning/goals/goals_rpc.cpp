@@ -217,7 +217,8 @@ void registerKeyResults(Router& router, session::StoreRef<GoalsStore> store, con
     const goals::KeyResult* editing = findIn(goal.keyResults, krId);
     if (!krId.empty() && !editing) throw UserError("That key result no longer exists.");
     auto krs = goal.keyResults;
-    const goals::KeyResult kr = goals::keyResultFromForm(p.object("form"), editing);
+    const auto check = goals::checkKeyResultForm(p.object("form"), editing);
+    const goals::KeyResult& kr = check.validInput();
     if (editing)
       *std::find_if(krs.begin(), krs.end(), [&](const auto& k) { return k.id == krId; }) = kr;
     else
@@ -250,7 +251,8 @@ void registerMilestonesAndPlan(Router& router, session::StoreRef<GoalsStore> sto
     const goals::Milestone* editing = findIn(goal.milestones, id);
     if (!id.empty() && !editing) throw UserError("That milestone no longer exists.");
     auto list = goal.milestones;
-    const goals::Milestone m = goals::milestoneFromForm(p.object("form"), editing);
+    const auto check = goals::checkMilestoneForm(p.object("form"), editing);
+    const goals::Milestone& m = check.validInput();
     if (editing)
       *std::find_if(list.begin(), list.end(), [&](const auto& x) { return x.id == id; }) = m;
     else
@@ -280,7 +282,8 @@ void registerMilestonesAndPlan(Router& router, session::StoreRef<GoalsStore> sto
              [=](const json& params) { return goals::planEditor(goalOf(Params(params), "goalId")); });
   router.add("goals.savePlan", [=](const json& params) {
     const Params p(params);
-    store->updateGoal(p.id("goalId", kNoGoal), goals::planChanges(p.object("form")));
+    const Goal& goal = goalOf(p, "goalId");
+    store->updateGoal(goal.id, goals::checkPlanForm(goal, p.object("form")).validInput());
     return json{{"notice", "Plan saved"}};
   });
 }
@@ -295,8 +298,8 @@ void registerCheckins(Router& router, session::StoreRef<GoalsStore> store, sessi
     const Params p(params);
     const auto context = viewContext();
     const Goal& goal = context.goals().getGoal(p.id("goalId", kNoGoal));
-    auto input = goals::checkinFromForm(goal, p.object("form"), context.today());
-    const auto saved = store->saveCheckin(goal.id, std::move(input), *tasks, context.links(), context.today());
+    const auto check = goals::checkCheckinForm(goal, p.object("form"), context.today());
+    const auto saved = store->saveCheckin(goal.id, check.validInput(), *tasks, context.links(), context.today());
     return json{{"notice", saved.nextTask ? "Check-in saved and next step added as a task" : "Check-in saved"}};
   });
   router.add("goals.deleteCheckin", [=](const json& params) {

@@ -182,7 +182,7 @@ Shape keyResultEditor() {
                              {"weight", text()}})
                          .named("KeyResultForm");
   return object({{"title", text()},
-                 {"text", text()},
+                 {"description", text()},
                  {"submitLabel", text()},
                  {"sources", listOf(choiceOf(text()))},
                  {"lists", listOf(choiceOf(text()))},
@@ -200,7 +200,8 @@ Shape milestoneEditor() {
 
 Shape planEditor() {
   return object({{"title", text()},
-                 {"text", text()},
+                 {"description", text()},
+                 {"submitLabel", text()},
                  {"smartLabel", text()},
                  {"fields", listOf(object({{"key", text()},
                                            {"group", oneOf({"woop", "smart"})},
@@ -219,7 +220,8 @@ Shape checkinEditor() {
                              {"addTask", boolean()}})
                          .named("CheckinForm");
   return object({{"title", text()},
-                 {"text", text()},
+                 {"description", text()},
+                 {"submitLabel", text()},
                  {"keyResults", listOf(object({{"id", text()}, {"label", text()}, {"hint", text()}}))},
                  {"form", form}});
 }

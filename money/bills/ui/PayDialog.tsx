@@ -35,11 +35,7 @@ function PayForm({ id, data, onClose, onPaid }: Props & { data: BillsPayDialog }
     'Could not mark the bill as paid.',
   );
   return (
-    <FormDialog
-      editor={{ title: data.title, description: data.description, submitLabel: 'Mark as paid' }}
-      form={form}
-      onClose={onClose}
-    >
+    <FormDialog editor={data} form={form} onClose={onClose}>
       <Field label="Paid on" error={form.error('paidDate')}>
         {(props) => (
           <DateField

@@ -28,15 +28,7 @@ function ClientForm({ editor, onClose }: { editor: BusinessClientEditor; onClose
   );
   const { form: f, set } = form;
   return (
-    <FormDialog
-      editor={{
-        title: editor.title,
-        description: 'Name and address are printed on invoices.',
-        submitLabel: editor.submitLabel,
-      }}
-      form={form}
-      onClose={onClose}
-    >
+    <FormDialog editor={editor} form={form} onClose={onClose}>
       <TextField
         label="Name"
         placeholder="e.g. Bakkerij De Molen"

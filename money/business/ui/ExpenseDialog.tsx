@@ -64,15 +64,7 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
     }));
   };
   return (
-    <FormDialog
-      editor={{
-        title: editor.title,
-        description: 'The BTW you paid counts as voorbelasting in your BTW overview.',
-        submitLabel: editor.submitLabel,
-      }}
-      form={form}
-      onClose={onClose}
-    >
+    <FormDialog editor={editor} form={form} onClose={onClose}>
       <Field label="Date" error={form.error('date')}>
         {(props) => <DateField id={props.id} value={f.date} onChange={(v) => set('date', v)} clearable={false} />}
       </Field>

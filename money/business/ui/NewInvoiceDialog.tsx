@@ -2,7 +2,7 @@
 // draft is made in the core and its page opens.
 import { useState } from 'react';
 import { useNavigate } from 'react-router';
-import { useQuery } from '@tanstack/react-query';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { FormDialog } from '@web/ui/FormDialog';
@@ -14,7 +14,8 @@ export function NewInvoiceDialog({ onClose }: { onClose: () => void }) {
   const [chosen, setChosen] = useState<string | null>(null);
   const [billTime, setBillTime] = useState(true);
   const [busy, setBusy] = useState(false);
-  const query = useQuery(newInvoiceQuery(chosen));
+  // The dialog stays while another client's answer loads.
+  const query = useQuery({ ...newInvoiceQuery(chosen), placeholderData: keepPreviousData });
   const navigate = useNavigate();
   const notices = useNotices();
   const data = query.data;
@@ -22,7 +23,7 @@ export function NewInvoiceDialog({ onClose }: { onClose: () => void }) {
     busy,
     async submit(event: React.FormEvent) {
       event.preventDefault();
-      if (!data) return;
+      if (!data || query.isPlaceholderData) return;
       setBusy(true);
       try {
         const { id } = await call('business.createInvoice', { clientId: data.clientId, billTime });
@@ -35,26 +36,14 @@ export function NewInvoiceDialog({ onClose }: { onClose: () => void }) {
       }
     },
   };
+  if (!data) return null;
   return (
-    <FormDialog
-      editor={{
-        title: 'New invoice',
-        description: 'It starts as a draft. It gets its number when you send it.',
-        submitLabel: 'Create draft',
-      }}
-      busyLabel="Creating"
-      form={form}
-      onClose={onClose}
-    >
-      {data && (
-        <>
-          <ChoiceField label="Client" choices={data.clients} value={data.clientId} onChange={setChosen} />
-          {data.billLabel ? (
-            <Switch label={data.billLabel} checked={billTime} onChange={setBillTime} />
-          ) : (
-            <p className="muted">{data.noneText}</p>
-          )}
-        </>
+    <FormDialog editor={data} busyLabel="Creating" form={form} onClose={onClose}>
+      <ChoiceField label="Client" choices={data.clients} value={data.clientId} onChange={setChosen} />
+      {data.billLabel ? (
+        <Switch label={data.billLabel} checked={billTime} onChange={setBillTime} />
+      ) : (
+        <p className="muted">{data.noneText}</p>
       )}
     </FormDialog>
   );

@@ -40,12 +40,7 @@ function CheckinFormDialog({ goalId, data, onClose }: Props & { data: GoalsCheck
   );
   const f = form.form;
   return (
-    <FormDialog
-      editor={{ title: data.title, description: data.text, submitLabel: 'Save check-in' }}
-      form={form}
-      onClose={onClose}
-      className="goal-form"
-    >
+    <FormDialog editor={data} form={form} onClose={onClose} className="goal-form">
       {data.keyResults.map((kr) => (
         <TextField
           key={kr.id}

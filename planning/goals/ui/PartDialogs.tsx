@@ -98,12 +98,7 @@ function KeyResultForm({
   const usesHabit = f.source === 'habitRate' || f.source === 'habitCount';
   const refChoices = usesList ? data.lists : [{ value: '', label: 'Choose…' }, ...data.habits];
   return (
-    <FormDialog
-      editor={{ title: data.title, description: data.text, submitLabel: data.submitLabel }}
-      form={form}
-      onClose={onClose}
-      className="goal-form"
-    >
+    <FormDialog editor={data} form={form} onClose={onClose} className="goal-form">
       <TextField
         label="Key result"
         placeholder="e.g. Save for the trip"
@@ -239,12 +234,7 @@ function PlanFormDialog({ goalId, data, onClose }: { goalId: string; data: Goals
     );
   };
   return (
-    <FormDialog
-      editor={{ title: data.title, description: data.text, submitLabel: 'Save' }}
-      form={form}
-      onClose={onClose}
-      className="goal-form"
-    >
+    <FormDialog editor={data} form={form} onClose={onClose} className="goal-form">
       {data.fields.filter((entry) => entry.group === 'woop').map(field)}
       <fieldset className="goal-smart">
         <legend className="field-label">{data.smartLabel}</legend>
