@@ -33,7 +33,7 @@ Shape row() {
 }
 
 // A deadline as the store keeps it: what a typed create or update answers.
-Shape record() {
+Shape deadlineRecord() {
   return object({{"id", text()},
                  {"title", text()},
                  {"notes", text()},
@@ -131,8 +131,8 @@ const views::Answers& viewShapes() {
         {"deadlines.linkOptions", object({{"notes", linkPickerShape()}, {"tasks", linkPickerShape()}})},
         {"deadlines.deleteConfirmation", confirmation()},
         // operations; `before` and `removed` are records in the store's form, for their Undo
-        {"deadlines.create", record()},
-        {"deadlines.update", record()},
+        {"deadlines.create", deadlineRecord()},
+        {"deadlines.update", deadlineRecord()},
         {"deadlines.markDone", object({{"before", anyJson()}, {"notice", text()}})},
         {"deadlines.putBack", notice()},
         {"deadlines.reopen", notice()},
