@@ -3,6 +3,9 @@
 // declares.
 #include "app/testing/view_contract_test.hpp"
 
+#include <string>
+#include <vector>
+
 namespace quorbit {
 namespace {
 
@@ -49,6 +52,16 @@ TEST_F(AppContract, EveryAnswerHasItsDeclaredShape) {
 
   view("session.eraseEverything");
   for (const char* prefix : {"app.", "session.", "settings.", "format.", "images."}) expectEveryViewCalled(prefix);
+}
+
+// Every operation a module registers declares its answer, so a screen's
+// `call` is typed and the contract tests can check it; the test hooks are
+// not the screens' and answer as they like.
+TEST_F(AppContract, EveryRegisteredMethodHasADeclaredAnswer) {
+  std::vector<std::string> undeclared;
+  for (const auto& method : app_.router().methods())
+    if (!method.starts_with("test.") && !app_.router().declared().contains(method)) undeclared.push_back(method);
+  EXPECT_EQ(undeclared, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ TEST_F(BackupContract, EveryViewAnswersItsDeclaredShape) {
   view("backup.later");
 
   read(view("backup.make")["text"]);
+  view("backup.saved");
   view("backup.preview", {{"mode", "replace"}});
   view("backup.import", {{"mode", "replace"}});
   view("backup.undoImport");
   read(view("backup.make", {{"password", "backup password"}})["text"]);
   view("backup.unlock", {{"password", "backup password"}});
+  view("backup.cancel");
   expectEveryViewCalled("backup.");
 }
 

@@ -113,7 +113,7 @@ void registerMaking(Router& router, session::Session& session, const Collections
   router.add("backup.saved", [&session](const json&) {
     session.requireUnlocked();
     settingsStore(session).update({{"lastBackupAt", stores::nowIso(session.clock())}, {"backupSnoozedUntil", nullptr}});
-    return json::object();
+    return json{{"ok", true}};
   });
 }
 
@@ -164,7 +164,7 @@ void registerImporting(Router& router, session::Session& session, const Collecti
   });
   router.add("backup.cancel", [state](const json&) {
     *state = ImportState{{}, nullptr, std::nullopt, std::move(state->undo)};
-    return json::object();
+    return json{{"ok", true}};
   });
   router.add("backup.import", [&session, &collections, state](const json& params) {
     session.requireUnlocked();

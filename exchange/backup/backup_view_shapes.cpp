@@ -1,5 +1,7 @@
 #include "exchange/backup/backup_view_shapes.hpp"
 
+#include "core/views/answers.hpp"
+
 namespace quorbit::backup {
 
 const views::Answers& viewShapes() {
@@ -38,6 +40,8 @@ const views::Answers& viewShapes() {
         {"backup.undoImport", notice},
         {"backup.reminder", object({{"banner", object({{"title", text()}, {"text", text()}}).orNull()}})},
         {"backup.later", notice},
+        {"backup.saved", done()},
+        {"backup.cancel", done()},
     };
   }();
   return answers;

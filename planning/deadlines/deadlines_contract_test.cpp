@@ -27,6 +27,12 @@ TEST_F(DeadlinesContract, EveryViewAnswersItsDeclaredShape) {
   call("deadlines.markDone", {{"id", passport}});
   call("deadlines.reopen", {{"id", passport}});
   call("deadlines.markDone", {{"id", passport}});
+  call("deadlines.update", {{"id", passport}, {"changes", {{"notes", "At the town hall"}}}});  // with its history
+  const std::string rent =
+      call("deadlines.create",
+           {{"deadline",
+             {{"title", "Rent"}, {"date", "2026-04-30"}, {"repeatUnit", "month"}, {"repeatInterval", "1"}}}})["id"];
+  call("deadlines.update", {{"id", rent}, {"changes", {{"repeatUnit", "none"}}}});
   const std::string noteId = call("deadlines.newLinkedNote", {{"id", tax}})["noteId"];
   call("deadlines.link", {{"id", passport}, {"noteId", noteId}});
   call("deadlines.newLinkedTask", {{"id", tax}});

@@ -32,6 +32,26 @@ Shape row() {
       .named("DeadlineRow");
 }
 
+// A deadline as the store keeps it: what a typed create or update answers.
+Shape deadlineRecord() {
+  return object({{"id", text()},
+                 {"title", text()},
+                 {"notes", text()},
+                 {"category", text()},
+                 {"date", text()},
+                 {"repeatUnit", oneOf({"none", "week", "month", "year"})},
+                 {"repeatInterval", integer()},
+                 {"anchorDay", integer().orNull()},
+                 {"reminderDays", listOf(integer())},
+                 {"noteIds", listOf(text())},
+                 {"taskIds", listOf(text())},
+                 {"done", boolean()},
+                 {"history", listOf(object({{"dueDate", text()}, {"doneAt", text()}}))},
+                 {"createdAt", text()},
+                 {"updatedAt", text()}})
+      .named("DeadlineRecord");
+}
+
 Shape titled() { return object({{"title", text()}, {"text", text()}}); }
 
 Shape page() {
@@ -111,6 +131,8 @@ const views::Answers& viewShapes() {
         {"deadlines.linkOptions", object({{"notes", linkPickerShape()}, {"tasks", linkPickerShape()}})},
         {"deadlines.deleteConfirmation", confirmation()},
         // operations; `before` and `removed` are records in the store's form, for their Undo
+        {"deadlines.create", deadlineRecord()},
+        {"deadlines.update", deadlineRecord()},
         {"deadlines.markDone", object({{"before", anyJson()}, {"notice", text()}})},
         {"deadlines.putBack", notice()},
         {"deadlines.reopen", notice()},

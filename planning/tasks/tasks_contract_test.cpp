@@ -26,7 +26,9 @@ class TasksContract : public testing::ViewContractTest {
          {"dueTime", "08:30"},
          {"recurrence", {{"freq", "weekly"}, {"interval", 2}, {"weekdays", {1, 4}}, {"end", {{"type", "never"}}}}},
          {"subtasks", {{{"title", "Fill the can"}, {"done", true}}, {{"title", "Check the soil"}, {"done", false}}}}});
-    create({{"title", "Renew the passport"}, {"dueDate", "2000-01-03"}});
+    create({{"title", "Renew the passport"},
+            {"dueDate", "2000-01-03"},
+            {"recurrence", {{"freq", "monthly"}, {"interval", 1}, {"end", {{"type", "afterCount"}, {"count", 3}}}}}});
     create({{"title", "Book the dentist"}, {"dueDate", "2999-06-01"}, {"listId", listId}});
     for (int i = 0; i < 6; ++i) call("tasks.quickAdd", {{"title", "Errand " + std::to_string(i)}, {"forToday", true}});
     const std::string done = create({{"title", "Buy bulbs"}, {"listId", listId}});
@@ -73,6 +75,13 @@ TEST_F(TasksContract, EveryViewAnswersItsDeclaredShape) {
   call("tasks.toggleSubtask", {{"id", repeatingId}, {"subtaskId", subtaskId}});
   call("tasks.setCompleted", {{"id", repeatingId}, {"completed", false}});
   call("tasks.reorderTasks", {{"ids", {repeatingId}}});
+  call("tasks.update",
+       {{"id", repeatingId},
+        {"changes",
+         {{"recurrence",
+           {{"freq", "daily"}, {"interval", 1}, {"end", {{"type", "onDate"}, {"date", "2999-01-01"}}}}}}}});
+  call("tasks.update",
+       {{"id", repeatingId}, {"changes", {{"listId", nullptr}, {"dueDate", nullptr}, {"recurrence", nullptr}}}});
   call("tasks.saveForm", {{"taskId", repeatingId}, {"form", editor["form"]}});
   json fresh = view("tasks.editor", {{"view", "today"}})["form"];
   fresh["title"] = "Call the plumber";

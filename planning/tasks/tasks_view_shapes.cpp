@@ -146,6 +146,37 @@ Shape formCheck() {
                  {"timeText", text()}});
 }
 
+// A task as the store keeps it: what a typed create or update answers.
+Shape taskRecord() {
+  const Shape end =
+      anyOf({object({{"type", oneOf({"never"})}}), object({{"type", oneOf({"onDate"})}, {"date", text()}}),
+             object({{"type", oneOf({"afterCount"})}, {"count", integer()}})});
+  const Shape recurrence = object({{"freq", oneOf({"daily", "weekly", "monthly", "yearly"})},
+                                   {"interval", integer()},
+                                   {"weekdays", listOf(integer())},
+                                   {"anchorDay", integer().optional()},
+                                   {"end", end}});
+  return object({{"id", text()},
+                 {"title", text()},
+                 {"notes", text()},
+                 {"listId", text().orNull()},
+                 {"priority", oneOf({"none", "low", "medium", "high"})},
+                 {"tags", listOf(text())},
+                 {"dueDate", text().orNull()},
+                 {"dueTime", text().orNull()},
+                 {"recurrence", recurrence.orNull()},
+                 {"seriesId", text().orNull()},
+                 {"occurrence", integer()},
+                 {"nextOccurrenceId", text().orNull()},
+                 {"subtasks", listOf(object({{"id", text()}, {"title", text()}, {"done", boolean()}}))},
+                 {"completed", boolean()},
+                 {"completedAt", text().orNull()},
+                 {"order", number()},
+                 {"createdAt", text()},
+                 {"updatedAt", text()}})
+      .named("TaskRecord");
+}
+
 // A completion's answer; `next` is the repeat it made, in the store's form.
 Shape toggled() {
   return object({{"completed", boolean()}, {"next", anyJson()}, {"seriesEnded", boolean()}, {"notice", text()}})
@@ -169,6 +200,8 @@ const views::Answers& viewShapes() {
         {"tasks.deleteConfirmation", confirmation()},
         {"tasks.deleteListConfirmation", confirmation()},
         // operations
+        {"tasks.create", taskRecord()},
+        {"tasks.update", taskRecord()},
         {"tasks.quickAdd", idNotice()},
         {"tasks.toggleComplete", toggled()},
         {"tasks.setCompleted", toggled()},
