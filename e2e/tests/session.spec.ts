@@ -5,6 +5,11 @@ import { freshDataDir, startServe } from '../support/quorbit';
 import { createVault, lockScreen, openRoute, PASSWORD, unlock } from '../support/session';
 
 test.describe('start-up', () => {
+  // This test stops its own core under the open page. An offline worker still
+  // installing then (its fetches of the app's files meet a closed port) held up
+  // the browser context's closing for a minute in Chromium, about one run in
+  // ten; the offline tests keep theirs.
+  test.use({ serviceWorkers: 'block' });
   test('says when the database cannot be opened and tries again', async ({ page }) => {
     const dataDir = freshDataDir();
     // A folder where the database file should be: SQLite cannot open it.
