@@ -1,6 +1,7 @@
 #pragma once
 // A business store over a real database in a temporary folder, with a
-// frozen clock (2026-03-10, 12:00 UTC), and small helpers to fill it.
+// frozen clock at the fixture instant (core/testing/test_now.hpp), and small
+// helpers to fill it.
 #include <gtest/gtest.h>
 
 #include <memory>

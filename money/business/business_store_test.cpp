@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/testing/user_error.hpp"
 #include "money/business/business_fixture.hpp"
 
@@ -190,4 +192,109 @@ TEST_F(BusinessStoreOps, LimitsRefuseTypedTextButNeverMakeAStoredRecordUnreadabl
   ASSERT_TRUE(again->findClient("c1"));
   EXPECT_EQ(again->findClient("c1")->name, longName);
   EXPECT_EQ(again->unreadable(), 0);
+}
+
+// Every operation that writes more than one table, each on a store of its
+// own: failed at its write, the store in memory and on disk is exactly as
+// before, in every table; let through, it is one write (one transaction).
+TEST_F(BusinessStoreOps, AFailedWriteOfAnyMultiTableOperationLeavesEveryTableAsItWas) {
+  const auto snapshot = [](const BusinessStore& s) {
+    nlohmann::json all = nlohmann::json::object();
+    for (auto table : s.tables()) all[std::string(table)] = s.exportJson(table);
+    return all;
+  };
+  const auto fromTime = [&](const std::string& clientId) {
+    return linesFromTime(store->unbilledTime(clientId), 9000, newLine(store->profile()));
+  };
+  // Each row: the setup, then the operation under test.
+  const auto billed = [&] {
+    const Client acme = client("Acme");
+    hours(acme.id, "2026-03-02", 60);
+    hours(acme.id, "2026-03-03", 30);
+    return store->createDraft(today, acme.id, fromTime(acme.id)).id;
+  };
+  const auto receipted = [&] {
+    return store
+        ->saveExpense("", {{"date", today}, {"amountCents", 12100}, {"btwCents", 2100}}, {true, picked("bon.png")})
+        .id;
+  };
+  struct Row {
+    const char* name;
+    std::function<std::function<void()>()> setUp;
+  };
+  const Row rows[] = {
+      {"create a draft from hours",
+       [&] {
+         const Client acme = client("Acme");
+         hours(acme.id, "2026-03-02", 60);
+         return std::function<void()>([&, id = acme.id] { store->createDraft(today, id, fromTime(id)); });
+       }},
+      {"release a draft's hours by saving its lines",
+       [&] {
+         return std::function<void()>([&, id = billed()] {
+           store->updateDraft(id, {{"lines", nlohmann::json::array()}});
+         });
+       }},
+      {"issue a draft that bills hours",
+       [&] { return std::function<void()>([&, id = billed()] { store->issue(id); }); }},
+      {"credit an issued invoice",
+       [&] { return std::function<void()>([&, id = store->issue(billed()).id] { store->makeCredit(id, today); }); }},
+      {"delete a draft that bills hours",
+       [&] { return std::function<void()>([&, id = billed()] { store->deleteDraft(id); }); }},
+      {"delete a client with hours",
+       [&] {
+         const Client acme = client("Acme");
+         hours(acme.id, "2026-03-02", 60);
+         return std::function<void()>([&, id = acme.id] { store->deleteClient(id); });
+       }},
+      {"restore a client with its hours",
+       [&] {
+         const Client acme = client("Acme");
+         hours(acme.id, "2026-03-02", 60);
+         const RemovedClient gone = store->deleteClient(acme.id);
+         return std::function<void()>([&, gone] { store->restoreClient(gone.client, gone.entries); });
+       }},
+      {"save an expense with a new receipt",
+       [&] {
+         return std::function<void()>([&, id = receipted()] {
+           store->saveExpense(id, nlohmann::json::object(), {true, picked("new.png")});
+         });
+       }},
+      {"delete an expense with its receipt",
+       [&] { return std::function<void()>([&, id = receipted()] { store->deleteExpense(id); }); }},
+      {"swap the logo",
+       [&] {
+         store->saveProfile(nlohmann::json::object(), {true, picked("old.png")});
+         return std::function<void()>([&] {
+           store->saveProfile(nlohmann::json::object(), {true, picked("logo.png")});
+         });
+       }},
+  };
+  const std::string failed = "The disk said no.";
+  for (const auto& row : rows) {
+    quorbit::testing::TempDatabase own;
+    store = std::make_unique<BusinessStore>(*own.db, own.clock);
+    store->load(own.key);
+    const std::function<void()> operation = row.setUp();
+    const nlohmann::json before = snapshot(*store);
+    own.db->failNextWrites(1, failed);
+    // The write itself fails, not a check before it.
+    try {
+      operation();
+      ADD_FAILURE() << row.name << ": succeeded";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(e.what(), failed) << row.name;
+    }
+    EXPECT_EQ(snapshot(*store), before) << row.name << ": in memory";
+    BusinessStore reread(*own.db, own.clock);
+    reread.load(own.key);
+    EXPECT_EQ(snapshot(reread), before) << row.name << ": on disk";
+
+    int writes = 0;
+    const auto stop = own.db->addChangeListener([&](const std::vector<std::string>&) { ++writes; });
+    operation();
+    stop();
+    EXPECT_EQ(writes, 1) << row.name << ": one transaction";
+    store.reset();
+  }
 }

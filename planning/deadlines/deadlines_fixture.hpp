@@ -1,6 +1,6 @@
 #pragma once
 // A deadlines store over a real quorapp.sqlite in a fresh temporary folder,
-// with a frozen clock (2026-03-10, 13:00 in Amsterdam).
+// with a frozen clock at the fixture instant (core/testing/test_now.hpp).
 #include <gtest/gtest.h>
 
 #include <memory>

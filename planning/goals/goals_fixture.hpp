@@ -1,6 +1,6 @@
 #pragma once
 // A goals store over a real quorapp.sqlite in a fresh temporary folder, with
-// a frozen clock (2026-03-10, 13:00 in Amsterdam), and the tasks and habits
+// a frozen clock at the fixture instant, and the tasks and habits
 // stores it links to. The tasks live in a database of their own, so a test
 // can fail the goals' writes alone.
 #include <gtest/gtest.h>
