@@ -103,7 +103,9 @@ TEST_F(ShellBridge, MoveStepsOverTheEntriesThisBuildShows) {
   ASSERT_GE(before.size(), 3u);
   std::vector<std::string> moved = before;
   std::swap(moved[1], moved[2]);
-  result("shell.moveNavItem", {{"id", before[1]}, {"step", 1}});
+  const json step = result("shell.moveNavItem", {{"id", before[1]}, {"step", 1}});
+  // The answer carries the editor as it now is, so its rows move with it.
+  EXPECT_EQ(step["editor"], result("shell.navOrder"));
   EXPECT_EQ(ids(result("shell.frame")["nav"]), moved);
   // Already last among the shown entries: nothing moves.
   result("shell.moveNavItem", {{"id", moved.back()}, {"step", 1}});

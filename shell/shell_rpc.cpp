@@ -140,7 +140,8 @@ void registerNavOrder(Router& router, session::Session& session, const auto& sav
         if (shell::navItemInBuild(item, facts)) shown.push_back(item);
       // The neighbour among the shown entries is the one to trade places with.
       const auto moved = shell::moveByStep(shown, id, static_cast<int>(*step));
-      if (moved == shown) return json{{"previous", order}, {"notice", ""}};
+      if (moved == shown)
+        return json{{"previous", order}, {"notice", ""}, {"editor", shell::navOrderEditor(session.settings(), facts)}};
       const auto at = std::find(moved.begin(), moved.end(), id) - moved.begin();
       onto = shown[static_cast<std::size_t>(at)];
     }
@@ -173,10 +174,13 @@ void registerShell(Router& router, AppContext& context) {
                 {"notice", std::move(notice)},
                 {"editor", shell::layoutEditor(session.settings(), RouterFacts(routes))}};
   };
-  auto saveNavOrder = [&session](const std::vector<std::string>& order, std::string notice) {
+  // The same for the sidebar order: the rows move with the answer.
+  auto saveNavOrder = [&session, &routes](const std::vector<std::string>& order, std::string notice) {
     const std::vector<std::string> previous = session.settings().navOrder;
     settingsStoreOf(session).update({{"navOrder", order}});
-    return json{{"previous", previous}, {"notice", std::move(notice)}};
+    return json{{"previous", previous},
+                {"notice", std::move(notice)},
+                {"editor", shell::navOrderEditor(session.settings(), RouterFacts(routes))}};
   };
   registerFrame(router, context);
   registerLayout(router, session, saveLayout);

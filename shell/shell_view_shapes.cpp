@@ -88,11 +88,13 @@ const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
     using namespace views;
     // A change of the dashboard or sidebar: what it replaced, for its Undo, and
-    // its notice ("" when the change speaks for itself, a drag). A layout
-    // change also answers the editor as it now is.
+    // its notice ("" when the change speaks for itself, a drag), and the
+    // editor as it now is.
     const Shape layoutChange =
         object({{"previous", anyJson()}, {"notice", text()}, {"editor", layoutEditor()}}).named("LayoutChange");
-    const Shape navOrderChange = object({{"previous", listOf(text())}, {"notice", text()}}).named("NavOrderChange");
+    const Shape navOrderChange =
+        object({{"previous", listOf(text())}, {"notice", text()}, {"editor", navOrderEditor()}})
+            .named("NavOrderChange");
     return Answers{{"shell.frame", frame()},
                    {"shell.today", today()},
                    {"shell.layout", layoutEditor()},

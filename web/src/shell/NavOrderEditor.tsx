@@ -2,11 +2,11 @@
 // reset with Undo. Every change saves `navOrder` at once.
 import { useQuery } from '@tanstack/react-query';
 import { ChevronDown, ChevronUp } from 'lucide-react';
-import { call, type MethodAnswering } from '../bridge';
+import type { MethodAnswering } from '../bridge';
 import type { NavOrderChange } from '../generated/views';
 import { useNotices } from '../ui/Notices';
 import { BusyIndicator } from '../ui/Spinner';
-import { navOrderQuery, shellCall } from './shellApi';
+import { changeNavOrder, navOrderQuery } from './shellApi';
 import { IconTile } from './navIcons';
 import { SortableRows } from '../ui/SortableRows';
 
@@ -18,8 +18,9 @@ export function NavOrderEditor() {
 
   const change = async (method: MethodAnswering<NavOrderChange>, params: object = {}) => {
     try {
-      const saved = await shellCall(method, params);
-      if (saved.notice) notices.undoable(saved.notice, () => call('shell.setNavOrder', { order: saved.previous }));
+      const saved = await changeNavOrder(method, params);
+      if (saved.notice)
+        notices.undoable(saved.notice, () => changeNavOrder('shell.setNavOrder', { order: saved.previous }));
       return true;
     } catch (error) {
       notices.failure(error, SAVE_FAILED);

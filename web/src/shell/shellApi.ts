@@ -19,21 +19,31 @@ export const todayQuery = () => ({ ...bridgeQuery('shell.today', {}, SHELL), ref
 export const layoutQuery = () => bridgeQuery('shell.layout', {}, SHELL);
 export const navOrderQuery = () => bridgeQuery('shell.navOrder', {}, SHELL);
 
-/** A sidebar order change; it answers what it replaced, for "Undo". */
-export function shellCall<M extends MethodAnswering<NavOrderChange>>(method: M, params: object = {}) {
-  return call(method, params);
+/**
+ * Shows the editor a change answered straight away, so a row moves or leaves
+ * with the change's notice instead of at a refetch later, when a press on the
+ * next row would meet a moving list.
+ */
+async function showAnswered(queryKey: readonly unknown[], editor: unknown): Promise<void> {
+  // A refetch begun before this change would bring the old rows back.
+  await queryClient.cancelQueries({ queryKey });
+  queryClient.setQueryData(queryKey, editor);
 }
 
-/**
- * A dashboard layout change. The editor shows the layout the core answers
- * straight away, so a row leaves the list with the change's notice instead of
- * at a refetch later, when a press on the next row would meet a moving list.
- */
+/** A dashboard layout change; it answers what it replaced, for "Undo". */
 export async function changeLayout(method: MethodAnswering<LayoutChange>, params: object = {}): Promise<LayoutChange> {
   const saved: LayoutChange = await call(method, params);
-  // A refetch begun before this change would bring the old rows back.
-  await queryClient.cancelQueries({ queryKey: layoutQuery().queryKey });
-  queryClient.setQueryData(layoutQuery().queryKey, saved.editor);
+  await showAnswered(layoutQuery().queryKey, saved.editor);
+  return saved;
+}
+
+/** A sidebar order change; it answers what it replaced, for "Undo". */
+export async function changeNavOrder(
+  method: MethodAnswering<NavOrderChange>,
+  params: object = {},
+): Promise<NavOrderChange> {
+  const saved: NavOrderChange = await call(method, params);
+  await showAnswered(navOrderQuery().queryKey, saved.editor);
   return saved;
 }
 
