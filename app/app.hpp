@@ -45,7 +45,6 @@ class App {
   const Router& router() const { return router_; }
   session::Session& session() { return session_; }
   FileInbox& inbox() { return inbox_; }
-  const Clock& clock() const { return clock_; }
 
  private:
   OffsetClock clock_;

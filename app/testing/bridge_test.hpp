@@ -9,8 +9,6 @@
 #include <string>
 
 #include "app/app.hpp"
-#include "core/settings/settings.hpp"
-#include "core/settings/zone.hpp"
 #include "core/testing/test_now.hpp"
 
 namespace quorbit::testing {
@@ -32,9 +30,9 @@ class BridgeTest : public ::testing::Test {
   // Sets up a new password, so the stores are loaded and writable.
   void setUpUnlocked() { result("session.setup", {{"password", "12345678"}}); }
 
-  // Today in the default time zone by the core's clock, for expectations
-  // that follow the day the test runs on.
-  std::string today() const { return todayInZone(Settings{}.timeZone, app_.clock()); }
+  // Today as the core sees it (its clock, the user's time zone), for
+  // expectations that follow the day the test runs on. Needs a session.
+  std::string today() { return result("format.context")["today"]; }
 
   json call(const std::string& method, json params = json::object()) {
     return json::parse(app_.callAndWait(json{{"id", 1}, {"method", method}, {"params", std::move(params)}}.dump()));

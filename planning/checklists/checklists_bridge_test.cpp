@@ -14,7 +14,6 @@ class ChecklistsBridge : public testing::BridgeTest {
  protected:
   ChecklistsBridge() {
     setUpUnlocked();
-    today = result("format.context")["today"];
     app_.events().subscribe([this](const json& event) {
       if (event.value("event", "") != "notice") return;
       const std::lock_guard lock(mutex);
@@ -35,14 +34,13 @@ class ChecklistsBridge : public testing::BridgeTest {
     const std::lock_guard lock(mutex);
     return notices;
   }
-  std::string today;
   std::mutex mutex;
   std::vector<std::string> notices;
 };
 
 TEST_F(ChecklistsBridge, ADailyRepeatStartsTodaysRunOnceAndSaysSo) {
   const std::string id = create("Morning");
-  EXPECT_EQ(result("checklists.saveRepeat", {{"id", id}, {"form", repeat("daily", today)}})["notice"],
+  EXPECT_EQ(result("checklists.saveRepeat", {{"id", id}, {"form", repeat("daily", today())}})["notice"],
             "This checklist now repeats");
   // The pass runs on the core loop after the write; the next call comes after it.
   const json page = result("checklists.page", {{"tab", "active"}});
@@ -63,7 +61,7 @@ TEST_F(ChecklistsBridge, ADailyRepeatStartsTodaysRunOnceAndSaysSo) {
 TEST_F(ChecklistsBridge, RepeatChecksAndPreviewComeFromTheCore) {
   const std::string id = create("Weekly");
   // The first Tuesday after today, on Mondays: the first one comes six days later.
-  std::string tuesday = addDays(today, 1);
+  std::string tuesday = addDays(today(), 1);
   while (isoWeekday(*parseIsoDate(tuesday)) != 2) tuesday = addDays(tuesday, 1);
   json form = repeat("weekly", tuesday);
   form["weekdays"] = {1};
@@ -71,7 +69,7 @@ TEST_F(ChecklistsBridge, RepeatChecksAndPreviewComeFromTheCore) {
   EXPECT_EQ(preview.rfind("Every week on Mon. The first one appears on ", 0), 0u) << preview;
   EXPECT_NE(preview.find(std::to_string(parseIsoDate(addDays(tuesday, 6))->day)), std::string::npos) << preview;
   // A start that has passed: the scheduler starts the latest missed one at once.
-  form["start"] = addDays(today, -8);
+  form["start"] = addDays(today(), -8);
   EXPECT_EQ(result("checklists.checkRepeat", {{"form", form}})["preview"],
             "Every week on Mon. The first one appears today.");
   form["start"] = tuesday;
