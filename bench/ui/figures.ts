@@ -8,7 +8,7 @@ export const TASKS = 20_000;
 const LISTS = 50;
 export const RUNS = 5;
 export const WORDS = ['apple', 'kiwi', 'mango', 'pear', 'plum', 'fig', 'lime', 'date', 'melon', 'grape'];
-export const SEARCHED = 'kiwi';
+export const SEARCHED = 'kiwi 7';
 
 declare global {
   interface Window {
@@ -113,15 +113,32 @@ export function timeOpenAllTasks(page: Page): Promise<number> {
   });
 }
 
-// From the last key of a search typed on the open tasks view to its settled count.
+// From the last key of a search typed on the open tasks view to its settled
+// count. The last key narrows the count ("kiwi " finds every kiwi task, "kiwi 7"
+// fewer), so the first frame showing the final count is the settle; the watch
+// starts before that key, as Playwright holds each key for the typing delay.
 export async function timeSearch(page: Page): Promise<number> {
+  const prefix = SEARCHED.slice(0, -1);
   await page.getByLabel('Search all tasks').focus();
-  await page.keyboard.type(SEARCHED, { delay: 80 });
-  return page.evaluate(async (expected) => {
+  await page.keyboard.type(prefix, { delay: 80 });
+  const watched = page.evaluate(async (expected) => {
     const settled = await window.benchUntil(() => {
       const subtitle = document.querySelector('.page-subtitle')?.textContent ?? '';
       return subtitle.replace(/[^\d]/g, '') === String(expected) && subtitle.includes('result');
     });
     return settled - window.benchLastKeyAt!;
-  }, TASKS / WORDS.length);
+  }, searchedCount());
+  await page.keyboard.press(SEARCHED.slice(-1), { delay: 80 });
+  return watched;
+}
+
+// The tasks the seed gives that match every word of SEARCHED in their title or list name.
+function searchedCount(): number {
+  const words = SEARCHED.split(' ');
+  let count = 0;
+  for (let i = 0; i < TASKS; i++) {
+    const text = `Task ${i} ${WORDS[i % WORDS.length]}\nList ${(i % LISTS) + 1}`;
+    if (words.every((word) => text.includes(word))) count++;
+  }
+  return count;
 }
