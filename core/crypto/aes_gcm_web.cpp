@@ -63,6 +63,23 @@ bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::ui
   return ok;
 }
 
+// The worker's ciphers take the key with every call; keeping it set is theirs to do.
+struct KeyedGcm::Contexts {};
+
+KeyedGcm::KeyedGcm(ByteView key) : key_(key) {
+  if (key.size() != kKeyLength) throw std::invalid_argument("Invalid key length.");
+}
+
+KeyedGcm::~KeyedGcm() = default;
+
+void KeyedGcm::seal(ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) const {
+  gcmEncrypt(key_, iv, aad, plaintext, out);
+}
+
+bool KeyedGcm::open(ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) const {
+  return gcmDecrypt(key_, iv, aad, input, out);
+}
+
 SecureBytes deriveWrappingKey(std::string_view password, ByteView salt, long long iterations) {
   ensureCryptoAvailable();
   if (iterations < 1 || iterations > INT_MAX) throw std::invalid_argument("Invalid key derivation iteration count.");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
+#include "core/crypto/aes_gcm.hpp"
 #include "core/crypto/base64.hpp"
 #include "core/crypto/envelope.hpp"
+#include "core/crypto/key_access.hpp"
 #include "core/crypto/key_vault.hpp"
 #include "core/crypto/password_envelope.hpp"
 #include "core/errors.hpp"
@@ -192,6 +195,38 @@ TEST(RecordEnvelope, OpensOnlyWithItsKeyLabelAndUndamagedBytes) {
     } catch (const OpenError&) {
     }
   }
+}
+
+// The key stays set between records: the bytes must still be those of a
+// cipher keyed afresh, a record that fails to open must not spoil the next,
+// and threads sealing and opening at once must not share a record's state.
+TEST(RecordEnvelope, AKeptKeySealsAsAFreshOneAcrossFailuresAndThreads) {
+  auto key = createDataKey("pw", kFast).key;
+  const ByteView raw = detail::KeyAccess::bytes(*key);
+  for (const std::string& text : std::vector<std::string>{"", "x", std::string(1000, 'q')}) {
+    const auto envelope = sealText(*key, text, "notes:n1");
+    EXPECT_EQ(envelope.data, detail::gcmEncrypt(raw, envelope.iv, asBytes("notes:n1"), asBytes(text)));
+    RecordEnvelope damaged = envelope;
+    damaged.data.back() ^= 1;
+    std::string out;
+    EXPECT_FALSE(tryOpenText(*key, damaged.iv, damaged.data, "notes:n1", out));
+    EXPECT_FALSE(tryOpenText(*key, envelope.iv, envelope.data, "notes:n2", out));
+    EXPECT_EQ(openText(*key, envelope.iv, envelope.data, "notes:n1"), text);
+  }
+
+  std::vector<std::thread> threads;
+  std::vector<int> opened(8, 0);
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 500; ++i) {
+        const std::string label = "tasks:" + std::to_string(t) + "-" + std::to_string(i);
+        const auto envelope = sealText(*key, label + " body", label);
+        std::string out;
+        opened[t] += tryOpenText(*key, envelope.iv, envelope.data, label, out) && out == label + " body";
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(opened, std::vector<int>(8, 500));
 }
 
 TEST(RecordEnvelope, NonJsonPlaintextFailsToOpenAsValue) {

@@ -10,7 +10,8 @@ namespace quorbit::crypto {
 
 namespace detail {
 struct KeyAccess;
-}
+class KeyedGcm;
+}  // namespace detail
 
 class DataKey {
  public:
@@ -22,6 +23,8 @@ class DataKey {
   // Copies raw; the caller wipes its own buffer.
   explicit DataKey(const std::uint8_t* raw);
   std::array<std::uint8_t, 32> bytes_;
+  // Seals and opens records; keyed once, as unlock opens every record.
+  std::unique_ptr<detail::KeyedGcm> cipher_;
   friend struct detail::KeyAccess;
 };
 

@@ -10,7 +10,8 @@ RecordEnvelope sealText(const DataKey& key, std::string_view plaintext, std::str
   RecordEnvelope envelope;
   envelope.iv.resize(detail::kIvLength);
   fillRandom(envelope.iv.data(), envelope.iv.size());
-  envelope.data = detail::gcmEncrypt(detail::KeyAccess::bytes(key), envelope.iv, asBytes(label), asBytes(plaintext));
+  envelope.data.resize(plaintext.size() + detail::kTagLength);
+  detail::KeyAccess::cipher(key).seal(envelope.iv, asBytes(label), asBytes(plaintext), envelope.data.data());
   return envelope;
 }
 
@@ -19,8 +20,7 @@ bool tryOpenText(const DataKey& key, ByteView iv, ByteView data, std::string_vie
   // Spare capacity lets a fast JSON parser read the text in place.
   out.reserve(data.size() - detail::kTagLength + 64);
   out.resize(data.size() - detail::kTagLength);
-  return detail::gcmDecrypt(detail::KeyAccess::bytes(key), iv, asBytes(label), data,
-                            reinterpret_cast<std::uint8_t*>(out.data()));
+  return detail::KeyAccess::cipher(key).open(iv, asBytes(label), data, reinterpret_cast<std::uint8_t*>(out.data()));
 }
 
 std::string openText(const DataKey& key, ByteView iv, ByteView data, std::string_view label) {
