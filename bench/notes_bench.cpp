@@ -1,7 +1,7 @@
 // Notes figures over 5,000 notes of about 2,000 characters: a two-word
 // search as the list asks for it (folded texts cached), the whole page with
 // that query (its first hundred rows), and the search right after one note
-// changed.
+// changed, and the first search after unlock (nothing folded yet).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -56,4 +56,5 @@ int main() {
     for (const Note& note : store.notes()) all.push_back(&note);
   };
   std::printf("notes.search_after_edit: %.2f ms\n", medianMs(search, change));
+  std::printf("notes.search_first: %.2f ms\n", medianMs(search, [&] { store.searchCache().clear(); }));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/db/parallel_for.hpp"
 #include "core/text/search_fold.hpp"
 #include "core/text/unicode.hpp"
 #include "core/text/utf8_sequence.hpp"
@@ -72,16 +73,45 @@ PreparedNote prepareNote(const Note& note) {
   return p;
 }
 
+bool SearchCache::stale(const Entry& entry, const Note& note) {
+  return entry.prepared.displayTitle.empty() || entry.prepared.title != note.title ||
+         entry.prepared.body != note.body || entry.tags != note.tags;
+}
+
 const PreparedNote& SearchCache::of(const Note& note) {
   Entry& entry = byId_[note.id];
   if (revision_ != 0 && entry.checkedAt == revision_) return entry.prepared;
-  if (entry.prepared.displayTitle.empty() || entry.prepared.title != note.title || entry.prepared.body != note.body ||
-      entry.tags != note.tags) {
+  if (stale(entry, note)) {
     entry.prepared = prepareNote(note);
     entry.tags = note.tags;
   }
   entry.checkedAt = revision_;
   return entry.prepared;
+}
+
+void SearchCache::prepare(const std::vector<const Note*>& notes) {
+  // The map is filled on this thread (its nodes then stay put); each worker
+  // folds distinct entries.
+  std::vector<std::pair<const Note*, Entry*>> work;
+  for (const Note* note : notes) {
+    Entry& entry = byId_[note->id];
+    if (revision_ != 0 && entry.checkedAt == revision_) continue;
+    if (stale(entry, *note))
+      work.emplace_back(note, &entry);
+    else
+      entry.checkedAt = revision_;
+  }
+  db::parallelFor(
+      work.size(),
+      [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+          auto& [note, entry] = work[i];
+          entry->prepared = prepareNote(*note);
+          entry->tags = note->tags;
+          entry->checkedAt = revision_;
+        }
+      },
+      64);
 }
 
 bool passesFilter(const Note& note, const NoteFilter& filter) {
@@ -111,10 +141,13 @@ std::string snippetFor(const PreparedNote& note, const std::vector<std::string>&
 NoteSearch searchNotes(const std::vector<const Note*>& notes, std::string_view query, const NoteFilter& filter,
                        SearchCache& cache) {
   NoteSearch search{texts::searchWords(query), {}};
+  std::vector<const Note*> shown;
+  for (const Note* note : notes)
+    if (passesFilter(*note, filter)) shown.push_back(note);
+  cache.prepare(shown);
   const std::vector<std::string>& terms = search.terms;
   std::vector<NoteHit>& hits = search.hits;
-  for (const Note* note : notes) {
-    if (!passesFilter(*note, filter)) continue;
+  for (const Note* note : shown) {
     const PreparedNote& prepared = cache.of(*note);
     int score = terms.empty() ? 1 : 0;
     bool missing = false;

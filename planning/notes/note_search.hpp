@@ -38,6 +38,9 @@ PreparedNote prepareNote(const Note& note);
 class SearchCache {
  public:
   const PreparedNote& of(const Note& note);
+  // Brings every given note's entry up to date, folding the stale ones in
+  // parallel: the first search after unlock folds every note.
+  void prepare(const std::vector<const Note*>& notes);
   // The notes' revision (0: unknown, every note is checked each time).
   void atRevision(std::uint64_t revision) { revision_ = revision; }
   void clear() { byId_.clear(); }
@@ -48,6 +51,7 @@ class SearchCache {
     PreparedNote prepared;
     std::uint64_t checkedAt = 0;
   };
+  static bool stale(const Entry& entry, const Note& note);
   std::unordered_map<std::string, Entry> byId_;
   std::uint64_t revision_ = 0;
 };

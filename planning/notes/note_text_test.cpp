@@ -68,6 +68,29 @@ TEST(NoteSearch, ScoresFoldedTermsAndDropsNotesMissingOne) {
   EXPECT_EQ(titlesFor(all, "", {"all", "CAFE"}), std::vector<std::string>{"Groceries"});
 }
 
+// Enough notes that the first search folds them on several threads; a cache
+// kept between searches picks up an edited note and only that one changes.
+TEST(NoteSearch, AKeptCacheFoldsManyNotesOnceAndFollowsAnEdit) {
+  std::vector<Note> all;
+  for (int i = 0; i < 600; ++i) all.push_back(note("N" + std::to_string(i), "body crème w" + std::to_string(i) + "x"));
+  std::vector<const Note*> pointers;
+  for (const Note& n : all) pointers.push_back(&n);
+  SearchCache cache;
+  cache.atRevision(1);
+  const auto titles = [&](std::string_view query) {
+    std::vector<std::string> out;
+    for (const NoteHit& hit : searchNotes(pointers, query, {}, cache).hits) out.push_back(hit.note->title);
+    return out;
+  };
+  EXPECT_EQ(titles("w437x"), std::vector<std::string>{"N437"});
+  EXPECT_EQ(titles("creme").size(), 600u);
+  all[12].body = "changed";
+  cache.atRevision(2);
+  EXPECT_EQ(titles("w12x"), std::vector<std::string>{});
+  EXPECT_EQ(titles("changed"), std::vector<std::string>{"N12"});
+  EXPECT_EQ(titles("creme").size(), 599u);
+}
+
 TEST(NoteSearch, SnippetsWindowTheFirstTermFound) {
   const std::string head(60, 'a');
   const std::string tail(200, 'z');

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/dates/calendar_date.hpp"
+#include "core/db/parallel_for.hpp"
 #include "core/stores/collation.hpp"
 #include "core/text/search_fold.hpp"
 #include "core/text/tags.hpp"
@@ -128,25 +129,29 @@ const FoldedTexts& foldedTexts(const TasksStore& store) {
   return store.derived().get<FoldedTexts>("searchTexts", store.revision(), [&] {
     std::unordered_map<std::string_view, std::string> listNames;
     for (const auto& list : store.lists()) listNames.emplace(list.id, texts::foldForSearch(list.name));
-    FoldedTexts out;
-    out.reserve(store.tasks().size());
-    for (const auto& task : store.tasks()) {
-      std::string text;
-      texts::appendFolded(task.title, text);
-      text += '\n';
-      texts::appendFolded(task.notes, text);
-      if (task.listId)
-        if (auto name = listNames.find(*task.listId); name != listNames.end()) text += "\n" + name->second;
-      for (const auto& tag : task.tags) {
-        text += "\n#";
-        texts::appendFolded(tag, text);
-      }
-      for (const auto& subtask : task.subtasks) {
+    // Folded in parallel: the first search after unlock folds every task.
+    const auto& tasks = store.tasks();
+    FoldedTexts out(tasks.size());
+    db::parallelFor(tasks.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        const Task& task = tasks[i];
+        std::string text;
+        texts::appendFolded(task.title, text);
         text += '\n';
-        texts::appendFolded(subtask.title, text);
+        texts::appendFolded(task.notes, text);
+        if (task.listId)
+          if (auto name = listNames.find(*task.listId); name != listNames.end()) text += "\n" + name->second;
+        for (const auto& tag : task.tags) {
+          text += "\n#";
+          texts::appendFolded(tag, text);
+        }
+        for (const auto& subtask : task.subtasks) {
+          text += '\n';
+          texts::appendFolded(subtask.title, text);
+        }
+        out[i] = {&task, std::move(text)};
       }
-      out.emplace_back(&task, std::move(text));
-    }
+    });
     return out;
   });
 }
