@@ -37,6 +37,22 @@ add_library(quorbit_web_simdjson STATIC ${QUORBIT_SIMDJSON_DIR}/simdjson.cpp)
 target_include_directories(quorbit_web_simdjson SYSTEM PUBLIC ${QUORBIT_SIMDJSON_DIR})
 target_compile_options(quorbit_web_simdjson PRIVATE -w)
 
+# AES-GCM: mbed TLS from Debian's source package (scripts/setup unpacks it),
+# keyed once per data key by the core; the worker's JavaScript keeps only
+# WebCrypto's PBKDF2.
+set(QUORBIT_MBEDTLS_DIR ${CMAKE_SOURCE_DIR}/third_party/mbedtls)
+if(NOT EXISTS ${QUORBIT_MBEDTLS_DIR}/library/gcm.c)
+  message(FATAL_ERROR "${QUORBIT_MBEDTLS_DIR} is missing: run scripts/setup.")
+endif()
+add_library(quorbit_web_mbedtls STATIC
+  ${QUORBIT_MBEDTLS_DIR}/library/aes.c ${QUORBIT_MBEDTLS_DIR}/library/cipher.c
+  ${QUORBIT_MBEDTLS_DIR}/library/cipher_wrap.c ${QUORBIT_MBEDTLS_DIR}/library/constant_time.c
+  ${QUORBIT_MBEDTLS_DIR}/library/gcm.c ${QUORBIT_MBEDTLS_DIR}/library/platform_util.c)
+set_target_properties(quorbit_web_mbedtls PROPERTIES UNITY_BUILD OFF)
+target_include_directories(quorbit_web_mbedtls SYSTEM PUBLIC ${QUORBIT_MBEDTLS_DIR}/include ${CMAKE_SOURCE_DIR}/cmake/mbedtls)
+target_compile_definitions(quorbit_web_mbedtls PUBLIC MBEDTLS_CONFIG_FILE="quorbit_mbedtls_config.h")
+target_compile_options(quorbit_web_mbedtls PRIVATE -w)
+
 add_library(quorbit_web_headers INTERFACE)
 target_include_directories(quorbit_web_headers SYSTEM INTERFACE ${QUORBIT_WEB_INCLUDE})
 
@@ -45,7 +61,7 @@ add_library(quorbit_web_none INTERFACE)
 # The names the modules link, bound to their browser stand-ins (libwebp and
 # libharu have none: their modules pick a browser twin).
 set(quorbit_web_targets
-  "OpenSSL::Crypto=quorbit_web_none" "ICU::uc=quorbit_web_none" "ICU::i18n=quorbit_web_none"
+  "OpenSSL::Crypto=quorbit_web_mbedtls" "ICU::uc=quorbit_web_none" "ICU::i18n=quorbit_web_none"
   "CURL::libcurl=quorbit_web_none" "Threads::Threads=quorbit_web_none"
   "PkgConfig::WEBP=quorbit_web_none" "hpdf=quorbit_web_none"
   "PkgConfig::SQLITE3=quorbit_web_sqlite" "simdjson::simdjson=quorbit_web_simdjson"

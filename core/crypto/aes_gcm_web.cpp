@@ -1,31 +1,20 @@
-// AES-256-GCM and PBKDF2-HMAC-SHA-256 in the browser build. WebCrypto answers
-// only asynchronously and the core is synchronous, so the worker supplies the
-// audited @noble/ciphers and @noble/hashes implementations (web/src/core).
-// Same layout as the native build: ciphertext followed by the 16-byte tag.
+// AES-256-GCM and PBKDF2-HMAC-SHA-256 in the browser build. AES-GCM is mbed
+// TLS compiled in, so a data key is expanded once, not per record; PBKDF2
+// stays with the worker (WebCrypto ahead of time, else @noble/hashes), as
+// WebCrypto answers only asynchronously and the core is synchronous. Same
+// layout as the native build: ciphertext followed by the 16-byte tag.
 #include <emscripten/emscripten.h>
+#include <mbedtls/gcm.h>
 
 #include <climits>
 #include <stdexcept>
 
 #include "core/crypto/aes_gcm.hpp"
 #include "core/crypto/random.hpp"
-#include "core/crypto/wipe.hpp"
 
 // JavaScript bodies: clang-format would read them as C++.
 // clang-format off
-// Each returns 1 on success; the output is written into the module's memory.
-EM_JS(int, quorbit_gcm_seal, (const void* key, const void* iv, const void* aad, int aadLength, const void* input,
-                              int inputLength, void* out), {
-  return Module.platform.gcmSeal(HEAPU8.subarray(key, key + 32), HEAPU8.subarray(iv, iv + 12),
-                                 HEAPU8.subarray(aad, aad + aadLength), HEAPU8.subarray(input, input + inputLength),
-                                 HEAPU8.subarray(out, out + inputLength + 16));
-});
-EM_JS(int, quorbit_gcm_open, (const void* key, const void* iv, const void* aad, int aadLength, const void* input,
-                              int inputLength, void* out), {
-  return Module.platform.gcmOpen(HEAPU8.subarray(key, key + 32), HEAPU8.subarray(iv, iv + 12),
-                                 HEAPU8.subarray(aad, aad + aadLength), HEAPU8.subarray(input, input + inputLength),
-                                 HEAPU8.subarray(out, out + inputLength - 16));
-});
+// Returns 1 on success; the output is written into the module's memory.
 EM_JS(int, quorbit_pbkdf2, (const void* password, int passwordLength, const void* salt, int saltLength,
                             int iterations, void* out), {
   return Module.platform.pbkdf2Sha256(HEAPU8.subarray(password, password + passwordLength),
@@ -40,44 +29,53 @@ namespace {
 
 bool fitsInt(std::size_t size) { return size <= INT_MAX - kTagLength; }
 
-void requireSizes(ByteView key, ByteView iv) {
-  if (key.size() != kKeyLength || iv.size() != kIvLength) throw std::invalid_argument("Invalid key or IV length.");
-}
-
 }  // namespace
 
-void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) {
-  requireSizes(key, iv);
-  const bool ok = fitsInt(plaintext.size()) && fitsInt(aad.size()) &&
-                  quorbit_gcm_seal(key.data(), iv.data(), aad.data(), static_cast<int>(aad.size()), plaintext.data(),
-                                   static_cast<int>(plaintext.size()), out) == 1;
-  if (!ok) throw std::runtime_error("Encryption failed.");
-}
-
-bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) {
-  if (input.size() < kTagLength || !fitsInt(input.size()) || !fitsInt(aad.size())) return false;
-  if (key.size() != kKeyLength || iv.size() != kIvLength) return false;
-  const bool ok = quorbit_gcm_open(key.data(), iv.data(), aad.data(), static_cast<int>(aad.size()), input.data(),
-                                   static_cast<int>(input.size()), out) == 1;
-  if (!ok && input.size() > kTagLength) wipeMemory(out, input.size() - kTagLength);
-  return ok;
-}
-
-// The worker's ciphers take the key with every call; keeping it set is theirs to do.
-struct KeyedGcm::Contexts {};
+// One keyed context: the browser build's core runs on the worker's one thread.
+struct KeyedGcm::Contexts {
+  mbedtls_gcm_context gcm;
+  explicit Contexts(ByteView key) {
+    mbedtls_gcm_init(&gcm);
+    if (mbedtls_gcm_setkey(&gcm, MBEDTLS_CIPHER_ID_AES, key.data(), 256) != 0) {
+      mbedtls_gcm_free(&gcm);
+      throw std::runtime_error("Encryption failed.");
+    }
+  }
+  ~Contexts() { mbedtls_gcm_free(&gcm); }  // wipes the key schedule
+  Contexts(const Contexts&) = delete;
+  Contexts& operator=(const Contexts&) = delete;
+};
 
 KeyedGcm::KeyedGcm(ByteView key) : key_(key) {
   if (key.size() != kKeyLength) throw std::invalid_argument("Invalid key length.");
+  contexts_ = std::make_unique<Contexts>(key);
 }
 
 KeyedGcm::~KeyedGcm() = default;
 
 void KeyedGcm::seal(ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) const {
-  gcmEncrypt(key_, iv, aad, plaintext, out);
+  const bool ok =
+      !iv.empty() && fitsInt(plaintext.size()) && fitsInt(aad.size()) &&
+      mbedtls_gcm_crypt_and_tag(&contexts_->gcm, MBEDTLS_GCM_ENCRYPT, plaintext.size(), iv.data(), iv.size(),
+                                aad.data(), aad.size(), plaintext.data(), out, kTagLength, out + plaintext.size()) == 0;
+  if (!ok) throw std::runtime_error("Encryption failed.");
 }
 
 bool KeyedGcm::open(ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) const {
-  return gcmDecrypt(key_, iv, aad, input, out);
+  if (input.size() < kTagLength || !fitsInt(input.size()) || !fitsInt(aad.size()) || iv.empty()) return false;
+  const std::size_t ctLength = input.size() - kTagLength;
+  // Compares the tag in constant time and wipes the output when it differs.
+  return mbedtls_gcm_auth_decrypt(&contexts_->gcm, ctLength, iv.data(), iv.size(), aad.data(), aad.size(),
+                                  input.data() + ctLength, kTagLength, input.data(), out) == 0;
+}
+
+void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) {
+  KeyedGcm(key).seal(iv, aad, plaintext, out);
+}
+
+bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) {
+  if (key.size() != kKeyLength) return false;
+  return KeyedGcm(key).open(iv, aad, input, out);
 }
 
 SecureBytes deriveWrappingKey(std::string_view password, ByteView salt, long long iterations) {

@@ -1,5 +1,5 @@
 // The WebAssembly core under Node, with the browser build's own platform
-// (Intl, @noble ciphers, files in memory): scripts and tests call its bridge
+// (Intl, @noble key derivation, files in memory): scripts and tests call its bridge
 // as the core worker does.
 import { KeysAhead, passToCore, type CoreCalls } from '../../../web/src/core/keysAhead';
 import { makePlatform } from '../../../web/src/core/platform';

@@ -1,7 +1,6 @@
-// What the WebAssembly core asks of the browser, synchronously: ciphers and
-// key derivation, locale answers, HTTP for sync and its files. The core
+// What the WebAssembly core asks of the browser, synchronously: key
+// derivation (AES-GCM is compiled into the core), locale answers, HTTP for sync and its files. The core
 // reaches it as Module.platform (see the EM_JS functions of the C++ seams).
-import { gcm } from '@noble/ciphers/aes.js';
 import { pbkdf2 } from '@noble/hashes/pbkdf2.js';
 import { sha256 } from '@noble/hashes/sha2.js';
 import { answer } from './intl';
@@ -30,20 +29,8 @@ function httpSend(method: string, url: string, headers: string, body: string | n
   }
 }
 
-// The ciphers and key derivation the core's crypto seam calls.
+// The key derivation the core's crypto seam calls.
 export const ciphers = {
-  gcmSeal(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
-    out.set(gcm(key, iv, aad).encrypt(input));
-    return 1;
-  },
-  gcmOpen(key: Uint8Array, iv: Uint8Array, aad: Uint8Array, input: Uint8Array, out: Uint8Array): number {
-    try {
-      out.set(gcm(key, iv, aad).decrypt(input));
-      return 1;
-    } catch {
-      return 0;
-    }
-  },
   pbkdf2Sha256(password: Uint8Array, salt: Uint8Array, iterations: number, out: Uint8Array): number {
     out.set(pbkdf2(sha256, password, salt, { c: iterations, dkLen: 32 }));
     return 1;
