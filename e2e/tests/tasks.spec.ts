@@ -200,6 +200,34 @@ test.describe('tasks', () => {
     await expect(page.getByRole('button', { name: 'Show more' })).toHaveCount(0);
   });
 
+  test('Clear all on Completed deletes every completed task, also those not drawn, with Undo', async ({
+    page,
+    quorbit,
+  }) => {
+    const done = Array.from({ length: 120 }, (_, i) => ({
+      id: crypto.randomUUID(),
+      title: `Finished ${i + 1}`,
+      order: i,
+      completed: true,
+      completedAt: '2026-12-01T10:00:00.000Z',
+    }));
+    await quorbit.call('tasks.restoreTasks', { tasks: [...done, { id: crypto.randomUUID(), title: 'Still open' }] });
+    await openTasks(page, quorbit.origin, '/tasks/completed');
+    await expect(page.getByText('120 completed tasks')).toBeVisible();
+    await expect(page.locator('.task-title')).toHaveCount(50);
+
+    await page.getByRole('button', { name: 'Clear all' }).click();
+    const confirm = page.getByRole('dialog', { name: 'Delete 120 tasks?' });
+    await confirm.getByRole('button', { name: 'Delete' }).click();
+    await expect(notice(page, '120 tasks deleted')).toBeVisible();
+    await expect(page.getByText('0 completed tasks')).toBeVisible();
+    await page.getByRole('button', { name: 'Undo' }).click();
+    await expect(notice(page, '120 tasks restored')).toBeVisible();
+    await expect(page.getByText('120 completed tasks')).toBeVisible();
+    await openTasks(page, quorbit.origin, '/tasks/all');
+    await expect(page.getByRole('checkbox', { name: 'Complete “Still open”' })).toBeVisible();
+  });
+
   test('an unknown list says so', async ({ page, quorbit }) => {
     await openTasks(page, quorbit.origin, '/tasks/list/nope');
     await expect(page.getByRole('heading', { name: 'List not found' })).toBeVisible();

@@ -34,12 +34,28 @@ TEST_F(TasksBridge, BadParametersAnswerOneSentence) {
   EXPECT_EQ(created["tags"], json({"home"}));
 }
 
-TEST_F(TasksBridge, ClearAllOfTheCompletedViewNamesEveryTaskBeyondTheRowsSent) {
-  for (int i = 0; i < 3; ++i) result("tasks.toggleComplete", {{"id", add("Done " + std::to_string(i))}});
-  const json page = result("tasks.view", {{"view", "completed"}, {"limit", 1}});
+// "Clear all" deletes every task the completed view shows with its tag
+// filter, also beyond the rows sent, and one Undo brings exactly those back.
+TEST_F(TasksBridge, ClearAllOfTheCompletedViewTakesEveryShownTaskAndUndoesOnce) {
+  std::vector<std::string> done;
+  for (int i = 0; i < 4; ++i) {
+    done.push_back(add("Done " + std::to_string(i)));
+    if (i < 3) result("tasks.update", {{"id", done.back()}, {"changes", {{"tags", {"home"}}}}});
+    result("tasks.toggleComplete", {{"id", done.back()}});
+  }
+  const std::string open = add("Open");
+  const json page = result("tasks.view", {{"view", "completed"}, {"tag", "home"}, {"limit", 1}});
   EXPECT_TRUE(page["canClearAll"].get<bool>());
-  EXPECT_EQ(page["allIds"].size(), 3u);
+  EXPECT_FALSE(page.contains("allIds")) << "the page never holds every id";
   EXPECT_EQ(page["shown"], 1);
+  EXPECT_EQ(result("tasks.clearConfirmation", {{"tag", "home"}})["title"], "Delete 3 tasks?");
+  EXPECT_EQ(result("tasks.clearCompleted", {{"tag", "home"}})["notice"], "3 tasks deleted");
+  EXPECT_EQ(result("tasks.view", {{"view", "completed"}})["total"], 1) << "the untagged one stays";
+  EXPECT_EQ(result("tasks.get", {{"id", open}})["title"], "Open");
+  EXPECT_EQ(result("tasks.undoClear", json::object())["notice"], "3 tasks restored");
+  EXPECT_EQ(result("tasks.view", {{"view", "completed"}})["total"], 4);
+  EXPECT_EQ(error("tasks.undoClear", json::object())["message"], "Could not undo.") << "one Undo only";
+  EXPECT_EQ(error("tasks.clearConfirmation", {{"tag", "work"}})["message"], "That task no longer exists.");
 }
 
 TEST_F(TasksBridge, SavingAMonthlyTaskUnchangedKeepsItsAnchorDay) {

@@ -90,6 +90,10 @@ TEST_F(TasksContract, EveryViewAnswersItsDeclaredShape) {
   call("tasks.reorderLists", {{"ids", {listId}}});
   const std::string copy = call("tasks.duplicate", {{"id", repeatingId}})["id"];
   call("tasks.restoreTasks", {{"tasks", call("tasks.deleteTasks", {{"ids", {copy}}})["removed"]}});
+  call("tasks.setCompleted", {{"id", copy}, {"completed", true}});
+  view("tasks.clearConfirmation", json::object());
+  call("tasks.clearCompleted", json::object());
+  call("tasks.undoClear", json::object());
   const json removed = call("tasks.deleteList", {{"listId", listId}});
   call("tasks.restoreList", {{"list", removed["list"]}, {"tasks", removed["tasks"]}});
   expectEveryViewCalled("tasks.");

@@ -82,6 +82,15 @@ nlohmann::json overviewPage(const TasksStore& store, const RowContext& rows) {
           {"noLists", "You have no lists yet. Lists help you group tasks, like Work or Groceries."}};
 }
 
+std::vector<std::string> clearableTasks(const TasksStore& store, std::string_view tag, std::string_view today) {
+  std::vector<const Task*> tasks = viewTasks(store, ViewRef{"completed", ""}, today);
+  filterByTag(tasks, tag);
+  std::vector<std::string> ids;
+  ids.reserve(tasks.size());
+  for (const Task* task : tasks) ids.push_back(task->id);
+  return ids;
+}
+
 nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const ViewQuery& query) {
   const ViewRef& ref = query.ref;
   const TaskList* list = ref.isList() ? store.findList(ref.listId) : nullptr;
@@ -148,13 +157,8 @@ nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const V
   out["tip"] = reorderable && tasks.size() > 1
                    ? nlohmann::json("Tip: drag the handle on the left to reorder. Press N for a new task, / to search.")
                    : nlohmann::json(nullptr);
+  // "Clear all" asks the core for the view's tasks again (clearableTasks).
   out["canClearAll"] = ref.view == "completed" && !searching && !tasks.empty();
-  if (out["canClearAll"].get<bool>()) {
-    // "Clear all" deletes every shown task, also those beyond the rows sent.
-    nlohmann::json ids = nlohmann::json::array();
-    for (const Task* task : tasks) ids.push_back(task->id);
-    out["allIds"] = std::move(ids);
-  }
   out["listMenu"] = list != nullptr;
 
   const std::size_t shown = std::min(tasks.size(), query.limit);

@@ -21,6 +21,9 @@ struct ViewQuery {
   std::size_t limit = 200;  // rows sent at most; the page asks for more
 };
 nlohmann::json viewPage(const TasksStore& store, const RowContext& rows, const ViewQuery& query);
+// Every task the completed view shows with that tag filter, also beyond the
+// rows sent: what its "Clear all" deletes.
+std::vector<std::string> clearableTasks(const TasksStore& store, std::string_view tag, std::string_view today);
 
 nlohmann::json countsJson(const TaskCounts& counts);
 

@@ -112,6 +112,24 @@ void registerCompletionAndDelete(Router& router, session::StoreRef<TasksStore> s
     const std::size_t restored = store->restoreTasks(tasks::taskSchema().fromJsonList(Params(params).list("tasks")));
     return json{{"notice", tasks::restoredNotice(restored)}};
   });
+  // "Clear all" of the completed view, params tag (its filter): the core
+  // finds the tasks again, so the page never holds every id.
+  const auto clearable = [=](const json& params) {
+    return tasks::clearableTasks(readable(), Params(params).optionalText("tag"), rows().today());
+  };
+  router.add("tasks.clearConfirmation", [=](const json& params) {
+    const auto ids = clearable(params);
+    if (ids.empty()) throw UserError(kNoTask);
+    return tasks::deleteTasksConfirmation(readable(), ids);
+  });
+  router.add("tasks.clearCompleted", [=](const json& params) {
+    return json{{"notice", tasks::deletedNotice(store->clearTasks(clearable(params)))}};
+  });
+  router.add("tasks.undoClear", [=](const json&) {
+    const std::size_t restored = store->undoClear();
+    if (restored == 0) throw UserError("Could not undo.");
+    return json{{"notice", tasks::restoredNotice(restored)}};
+  });
   router.add("tasks.reorderTasks", [=](const json& params) {
     store->reorderTasks(Params(params).ids());
     return json{{"ok", true}};

@@ -165,6 +165,18 @@ std::size_t TasksStore::restoreTasks(std::vector<Task> tasks) {
   return restored;
 }
 
+std::size_t TasksStore::clearTasks(std::span<const std::string> ids) {
+  cleared_ = deleteTasks(ids);
+  return cleared_.size();
+}
+
+std::size_t TasksStore::undoClear() {
+  if (cleared_.empty()) return 0;
+  const std::size_t restored = restoreTasks(std::move(cleared_));
+  cleared_.clear();
+  return restored;
+}
+
 void TasksStore::reorderTasks(std::span<const std::string> ids) {
   tasks_.reorderByIds(ids, &Task::order, stores::nowIso(clock_));
 }

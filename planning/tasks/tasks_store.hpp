@@ -60,6 +60,11 @@ class TasksStore : public stores::StoreGroup {
   // Puts deleted tasks back with their ids; answers how many came back.
   std::size_t restoreTasks(std::vector<Task> tasks);
   void reorderTasks(std::span<const std::string> ids);
+  // "Clear all" of the completed view: deletes those tasks and keeps them, in
+  // this store only (gone with it at lock), for one Undo. Answers how many.
+  std::size_t clearTasks(std::span<const std::string> ids);
+  // Puts the last cleared tasks back; answers how many (0: nothing kept).
+  std::size_t undoClear();
 
   // ---- lists ----
   TaskList createList(const std::string& name, const std::string& color);
@@ -81,6 +86,7 @@ class TasksStore : public stores::StoreGroup {
   const Clock& clock_;
   stores::CollectionStore<TaskList> lists_;
   stores::CollectionStore<Task> tasks_;
+  std::vector<Task> cleared_;
 };
 
 }  // namespace quorbit::tasks

@@ -64,7 +64,6 @@ Shape viewPage(const Shape& row) {
               {"reorderable", boolean()},
               {"tip", text().orNull()},
               {"canClearAll", boolean()},
-              {"allIds", listOf(text()).optional()},  // with canClearAll: every shown task, also beyond the rows sent
               {"listMenu", boolean()},
               {"total", integer()},
               {"shown", integer()},
@@ -209,6 +208,9 @@ const views::Answers& viewShapes() {
         {"tasks.duplicate", idNotice()},
         {"tasks.deleteTasks", removedNotice(listOf(anyJson()))},
         {"tasks.restoreTasks", notice()},
+        {"tasks.clearConfirmation", confirmation()},
+        {"tasks.clearCompleted", notice()},
+        {"tasks.undoClear", notice()},
         {"tasks.reorderTasks", done()},
         {"tasks.saveForm", idNotice()},
         {"tasks.createList", idNotice()},

@@ -66,11 +66,11 @@ export function TaskViewPage() {
                 </div>
                 <div className="tasks-view-actions">
                   {data.listMenu && listId && <ListMenu listId={listId} />}
-                  {data.canClearAll && data.allIds && (
+                  {data.canClearAll && (
                     <button
                       type="button"
                       className="button button-secondary"
-                      onClick={() => void tasks.requestDelete(data.allIds!)}
+                      onClick={() => void tasks.requestClearCompleted(tag)}
                     >
                       Clear all
                     </button>

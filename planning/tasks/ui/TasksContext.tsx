@@ -22,6 +22,8 @@ export interface TasksUi {
   toggleSubtask(id: string, subtaskId: string): Promise<void>;
   duplicate(id: string): Promise<void>;
   requestDelete(ids: string[]): Promise<void>;
+  /** "Clear all" of the completed view with its tag filter; the core finds the tasks. */
+  requestClearCompleted(tag: string): Promise<void>;
   openEditor(target: EditorTarget): void;
   openListEditor(listId?: string): void;
   /** A user on that list's page goes to Today once it is deleted, whichever menu asked. */
@@ -84,6 +86,16 @@ export function TasksProvider({ children }: { children: ReactNode }) {
               () => call('tasks.deleteTasks', { ids }),
               (result) => call('tasks.restoreTasks', { tasks: result.removed }),
               'Task restored',
+            ),
+          'Could not delete the task.',
+        ),
+      requestClearCompleted: (tag) =>
+        ask(
+          () => call('tasks.clearConfirmation', { tag }),
+          () =>
+            deleteWithUndo(
+              () => call('tasks.clearCompleted', { tag }),
+              () => call('tasks.undoClear'),
             ),
           'Could not delete the task.',
         ),
