@@ -55,6 +55,10 @@ TEST_F(TasksBridge, ClearAllOfTheCompletedViewTakesEveryShownTaskAndUndoesOnce) 
   EXPECT_EQ(result("tasks.undoClear", json::object())["notice"], "3 tasks restored");
   EXPECT_EQ(result("tasks.view", {{"view", "completed"}})["total"], 4);
   EXPECT_EQ(error("tasks.undoClear", json::object())["message"], "Could not undo.") << "one Undo only";
+  result("tasks.clearCompleted", json::object());
+  result("session.lock", json::object());
+  result("session.unlock", {{"password", "12345678"}});
+  EXPECT_EQ(error("tasks.undoClear", json::object())["message"], "Could not undo.") << "nothing kept past a lock";
   EXPECT_EQ(error("tasks.clearConfirmation", {{"tag", "work"}})["message"], "That task no longer exists.");
 }
 

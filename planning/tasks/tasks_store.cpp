@@ -170,6 +170,11 @@ std::size_t TasksStore::clearTasks(std::span<const std::string> ids) {
   return cleared_.size();
 }
 
+void TasksStore::reset() {
+  cleared_.clear();
+  StoreGroup::reset();
+}
+
 std::size_t TasksStore::undoClear() {
   if (cleared_.empty()) return 0;
   const std::size_t restored = restoreTasks(std::move(cleared_));

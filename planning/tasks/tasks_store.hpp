@@ -66,6 +66,9 @@ class TasksStore : public stores::StoreGroup {
   // Puts the last cleared tasks back; answers how many (0: nothing kept).
   std::size_t undoClear();
 
+  // Also drops what "Clear all" kept.
+  void reset() override;
+
   // ---- lists ----
   TaskList createList(const std::string& name, const std::string& color);
   // Fields: name, color.
