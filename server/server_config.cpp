@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/text/unicode.hpp"
+#include "server/cors_policy.hpp"
 
 namespace quorbit::server {
 namespace {
@@ -17,6 +18,22 @@ int parseNumber(const std::string& name, const std::string& text, int min, int m
   } catch (const std::exception&) {
   }
   throw ConfigError(name + " must be a number from " + std::to_string(min) + " to " + std::to_string(max) + ".");
+}
+
+std::vector<std::string> parseAllowedOrigins(const std::string& text) {
+  std::vector<std::string> origins;
+  std::istringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    item = texts::trim(item);
+    if (item.empty()) continue;
+    if (!isExactOrigin(item)) {
+      throw ConfigError("ALLOWED_ORIGINS lists addresses like https://app.example.org, separated by commas: \"" + item +
+                        "\" is not one.");
+    }
+    origins.push_back(std::move(item));
+  }
+  return origins;
 }
 
 bool isPostgresUrl(const std::string& url) {
@@ -86,6 +103,8 @@ ServerConfig loadServerConfig(const EnvLookup& lookup) {
   }
   const std::string proxy = get("TRUST_PROXY");
   config.trustProxy = proxy == "1" || proxy == "true" || proxy == "yes";
+  config.webAppDir = get("WEB_APP_DIR");
+  config.allowedOrigins = parseAllowedOrigins(get("ALLOWED_ORIGINS"));
   return config;
 }
 
