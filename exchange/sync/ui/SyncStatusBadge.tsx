@@ -1,13 +1,34 @@
 // The sync status where it is glanced at: a coloured dot on the sidebar's
-// "Sync" entry, and the Today button "Sync: {label}" (hidden while off).
+// "Sync" entry (whose accessible name carries the label too), the Today
+// button "Sync: {label}" (hidden while off), and the Sync page's status line.
 import { Link } from 'react-router';
-import { RefreshCw } from 'lucide-react';
+import { CloudCheck, CloudOff, RefreshCw, TriangleAlert, type LucideIcon } from 'lucide-react';
+import type { SyncState } from '@web/generated/views';
 import { useSyncState } from './syncApi';
+
+const STATUS_ICONS: Record<SyncState['status'], LucideIcon> = {
+  syncing: RefreshCw,
+  idle: CloudCheck,
+  offline: CloudOff,
+  error: TriangleAlert,
+  off: CloudOff,
+};
+
+export function SyncStatusIcon({ status, size }: { status: SyncState['status']; size: number }) {
+  const Icon = STATUS_ICONS[status];
+  return <Icon size={size} aria-hidden="true" className={status === 'syncing' ? 'spinning' : undefined} />;
+}
 
 export function SyncDot() {
   const state = useSyncState().data;
   if (!state || state.status === 'off') return null;
-  return <span className={`sync-dot sync-${state.colour}`} title={state.label} aria-hidden="true" />;
+  return (
+    <>
+      <span className={`sync-dot sync-${state.colour}`} title={state.label} aria-hidden="true" />
+      {/* Read with the entry's own name: "Sync, Sync problem". */}
+      <span className="sync-dot-label">, {state.label}</span>
+    </>
+  );
 }
 
 export function SyncTodayButton() {
@@ -20,7 +41,7 @@ export function SyncTodayButton() {
       aria-label={`Sync: ${state.label}`}
       title={state.label}
     >
-      <RefreshCw size={18} aria-hidden="true" className={state.status === 'syncing' ? 'spinning' : undefined} />
+      <SyncStatusIcon status={state.status} size={18} />
     </Link>
   );
 }
