@@ -1,9 +1,10 @@
-// The sync status where it is glanced at: a coloured dot on the sidebar's
-// "Sync" entry (whose accessible name carries the label too), the Today
-// button "Sync: {label}" (hidden while off), and the Sync page's status line.
+// The sync status where it is glanced at: the sidebar's "Sync" entry, the
+// Today button "Sync: {label}" (hidden while off), and the Sync page's
+// status line.
 import { Link } from 'react-router';
 import { CloudCheck, CloudOff, RefreshCw, TriangleAlert, type LucideIcon } from 'lucide-react';
 import type { SyncState } from '@web/generated/views';
+import { NavEntryLink } from '@web/shell/NavEntries';
 import { useSyncState } from './syncApi';
 
 const STATUS_ICONS: Record<SyncState['status'], LucideIcon> = {
@@ -19,15 +20,19 @@ export function SyncStatusIcon({ status, size }: { status: SyncState['status']; 
   return <Icon size={size} aria-hidden="true" className={status === 'syncing' ? 'spinning' : undefined} />;
 }
 
-export function SyncDot() {
+// The sidebar's entry: a coloured dot, and its label in the entry's name
+// ("Sync, Sync problem") for those who do not see the colour.
+export function SyncNavEntry({ to, label, icon }: { to: string; label: string; icon: React.ReactNode }) {
   const state = useSyncState().data;
-  if (!state || state.status === 'off') return null;
+  const shown = state && state.status !== 'off' ? state : undefined;
   return (
-    <>
-      <span className={`sync-dot sync-${state.colour}`} title={state.label} aria-hidden="true" />
-      {/* Read with the entry's own name: "Sync, Sync problem". */}
-      <span className="sync-dot-label">, {state.label}</span>
-    </>
+    <NavEntryLink
+      to={to}
+      label={label}
+      icon={icon}
+      statusLabel={shown?.label}
+      status={shown && <span className={`sync-dot sync-${shown.colour}`} title={shown.label} aria-hidden="true" />}
+    />
   );
 }
 
