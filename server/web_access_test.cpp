@@ -88,10 +88,8 @@ TEST_F(AllowedOriginsTest, EveryApiAnswerNamesAListedOriginAndNoOther) {
     int status;
   };
   const Case cases[] = {
-      {"GET", "/api/health", false, 200},
-      {"GET", "/api/vault", true, 404},  // no vault yet
-      {"GET", "/api/pull?since=0", true, 200},
-      {"GET", "/api/nothing-here", true, 404},
+      {"GET", "/api/health", false, 200},      {"GET", "/api/vault", true, 404},  // no vault yet
+      {"GET", "/api/pull?since=0", true, 200}, {"GET", "/api/nothing-here", true, 404},
       {"POST", "/api/push", true, 400},  // no body
   };
   for (const Case& c : cases) {

@@ -35,7 +35,8 @@ void serveWebApp(httplib::Server& http, const PackagedFiles& files) {
     // Hashed bundles never change; everything else is revalidated so a new
     // build (and its offline worker) reaches installed apps.
     res.headers.erase("Cache-Control");
-    res.set_header("Cache-Control", file.path.starts_with("/assets/") ? "public, max-age=31536000, immutable" : "no-cache");
+    res.set_header("Cache-Control",
+                   file.path.starts_with("/assets/") ? "public, max-age=31536000, immutable" : "no-cache");
     res.set_header("Content-Security-Policy", contentSecurityPolicy(Container::SyncServerWebApp));
     res.set_header("X-Content-Type-Options", "nosniff");
     res.set_content(file.body, file.contentType);

@@ -111,11 +111,20 @@ test.describe('the web app syncing with its own server', () => {
 
     // Installed: with the server gone, the offline worker still starts the app.
     await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.evaluate(() => fetch('/api/health')); // through the offline worker, while the server is there
     await server.stop();
     await page.reload();
     await unlock(page);
     await goTo(page, '/tasks/inbox');
     await expect(page.getByRole('checkbox', { name: 'Complete “Buy bread”' })).toBeVisible();
+    // The offline worker kept the app, never an answer of the API.
+    const health = await page.evaluate(() =>
+      fetch('/api/health').then(
+        (answer) => `answered ${answer.status}`,
+        () => 'unreachable',
+      ),
+    );
+    expect(health).toBe('unreachable');
   });
 
   test('from another address: syncs when the server allows it, and says why when it does not', async ({ browser }) => {

@@ -35,8 +35,10 @@ function httpSend(
     request.send(body);
     probes.reached(url);
     return `${request.status}\n${request.responseText}`;
-  } catch {
-    return probes.refused(url) ? '-1\n' : '0\n';
+  } catch (error) {
+    // A refusal is a NetworkError; a request that ran out of time is not one.
+    const network = error instanceof DOMException && error.name === 'NetworkError';
+    return network && probes.refused(url) ? '-1\n' : '0\n';
   }
 }
 
