@@ -88,9 +88,10 @@ TEST_F(AllowedOriginsTest, EveryApiAnswerNamesAListedOriginAndNoOther) {
     int status;
   };
   const Case cases[] = {
-      {"GET", "/api/health", false, 200},      {"GET", "/api/vault", true, 404},  // no vault yet
+      // The answers without and with the token, found or not, and a refused body.
+      {"GET", "/api/health", false, 200},      {"GET", "/api/vault", true, 404},
       {"GET", "/api/pull?since=0", true, 200}, {"GET", "/api/nothing-here", true, 404},
-      {"POST", "/api/push", true, 400},  // no body
+      {"POST", "/api/push", true, 400},
   };
   for (const Case& c : cases) {
     for (const char* origin : {kAllowed, "https://evil.example.org", ""}) {
