@@ -8,10 +8,10 @@ namespace quorbit::server {
 
 bool isExactOrigin(std::string_view text) {
   std::string_view rest;
-  for (std::string_view scheme : {"https://", "http://"}) {
+  for (std::string_view scheme : {"https://", "http://", "HTTPS://", "HTTP://"}) {
     if (text.starts_with(scheme)) rest = text.substr(scheme.size());
   }
-  if (rest.empty()) return false;
+  if (rest.empty() || rest.front() == '.' || rest.front() == ':' || rest.front() == '-') return false;
   // A host name, an IPv4 or bracketed IPv6 address, and a port: no path,
   // query, user or wildcard.
   return std::all_of(rest.begin(), rest.end(), [](char c) {

@@ -1,5 +1,6 @@
 #include "server/server_config.hpp"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -31,6 +32,8 @@ std::vector<std::string> parseAllowedOrigins(const std::string& text) {
       throw ConfigError("ALLOWED_ORIGINS lists addresses like https://app.example.org, separated by commas: \"" + item +
                         "\" is not one.");
     }
+    // Browsers send the scheme and host in lower case.
+    for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     origins.push_back(std::move(item));
   }
   return origins;

@@ -75,7 +75,7 @@ TEST(ServerConfig, ReadsEverySetting) {
                                 {"TLS_KEY_FILE", "/k.pem"},
                                 {"TRUST_PROXY", "1"},
                                 {"WEB_APP_DIR", "/srv/web"},
-                                {"ALLOWED_ORIGINS", " https://app.example.org,http://[::1]:8080 ,"}}));
+                                {"ALLOWED_ORIGINS", " HTTPS://App.example.org,http://[::1]:8080 ,"}}));
   EXPECT_EQ(config.port, 9000);
   EXPECT_EQ(config.bindAddress, "0.0.0.0");
   EXPECT_EQ(config.dataDir, "/srv/sync");
