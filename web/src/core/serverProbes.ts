@@ -40,8 +40,6 @@ export class ServerProbes {
   private answering = new Map<string, boolean>();
   private pending = new Map<string, Promise<void>>();
 
-  constructor(private readonly probe: (origin: string) => Promise<boolean> = probeServer) {}
-
   /** For a failed request: true when the browser refused a server that is there. */
   refused(url: string): boolean {
     const origin = otherOrigin(url);
@@ -65,7 +63,7 @@ export class ServerProbes {
 
   private start(origin: string): void {
     if (this.pending.has(origin)) return;
-    const done = this.probe(origin).then((answers) => {
+    const done = probeServer(origin).then((answers) => {
       this.answering.set(origin, answers);
       this.pending.delete(origin);
     });
@@ -73,6 +71,7 @@ export class ServerProbes {
   }
 }
 
+// Any answer counts, whatever its status: the server (or its proxy) is there.
 async function probeServer(origin: string): Promise<boolean> {
   try {
     await fetch(`${origin}/api/health`, {
