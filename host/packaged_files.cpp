@@ -1,7 +1,5 @@
 #include "host/packaged_files.hpp"
 
-#include <brotli/decode.h>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -11,16 +9,6 @@ namespace quorbit {
 namespace {
 
 constexpr std::string_view kStartPage = "/index.html";
-
-std::string decompress(const EmbeddedFile& file) {
-  std::string out(file.originalSize, '\0');
-  size_t size = out.size();
-  auto result = BrotliDecoderDecompress(file.size, file.data, &size, reinterpret_cast<uint8_t*>(out.data()));
-  if (result != BROTLI_DECODER_RESULT_SUCCESS || size != file.originalSize) {
-    throw std::runtime_error(std::string("packaged file is damaged: ") + file.path);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -47,15 +35,6 @@ std::string contentTypeFor(std::string_view path) {
   return "application/octet-stream";
 }
 
-PackagedFiles PackagedFiles::embedded() {
-  PackagedFiles files;
-  for (const auto& file : embeddedFiles()) {
-    files.add(file.path, decompress(file), {reinterpret_cast<const char*>(file.data), file.size});
-  }
-  if (!files.find(kStartPage)) throw std::runtime_error("the packaged files have no start page");
-  return files;
-}
-
 PackagedFiles PackagedFiles::fromDirectory(const std::filesystem::path& dir) {
   PackagedFiles files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
@@ -66,9 +45,11 @@ PackagedFiles PackagedFiles::fromDirectory(const std::filesystem::path& dir) {
     path += std::filesystem::relative(entry.path(), dir).generic_string();
     files.add(std::move(path), std::move(body));
   }
-  if (!files.find(kStartPage)) throw std::runtime_error("the web folder has no index.html");
+  if (!files.hasStartPage()) throw std::runtime_error("the web folder has no index.html");
   return files;
 }
+
+bool PackagedFiles::hasStartPage() const { return find(kStartPage) != nullptr; }
 
 void PackagedFiles::add(std::string path, std::string body, std::string_view brotli) {
   std::string type = contentTypeFor(path);

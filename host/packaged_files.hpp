@@ -32,7 +32,7 @@ struct PackagedFile {
 
 class PackagedFiles {
  public:
-  // Decompresses the files embedded in this executable.
+  // Decompresses the files embedded in this executable (the host only).
   static PackagedFiles embedded();
   // Reads a front-end build output folder instead (serve --web-dir).
   static PackagedFiles fromDirectory(const std::filesystem::path& dir);
@@ -46,6 +46,7 @@ class PackagedFiles {
   std::vector<std::string> paths() const;
 
  private:
+  bool hasStartPage() const;
   void add(std::string path, std::string body, std::string_view brotli = {});
   std::map<std::string, PackagedFile, std::less<>> files_;
 };

@@ -56,4 +56,12 @@ AuthResult AuthGuard::check(std::string_view clientAddress, std::string_view aut
   return AuthResult::badToken;
 }
 
+bool AuthGuard::blocked(std::string_view clientAddress) {
+  const std::int64_t now = clock_.nowMs();
+  std::lock_guard lock(mutex_);
+  const auto found = failures_.find(std::string(clientAddress));
+  return found != failures_.end() && now - found->second.windowStart < limit_.windowMs &&
+         found->second.count >= limit_.maxFailures;
+}
+
 }  // namespace quorbit::server

@@ -26,6 +26,9 @@ class AuthGuard {
 
   // `authorization` is the whole header value ("Bearer ...").
   AuthResult check(std::string_view clientAddress, std::string_view authorization);
+  // True while `clientAddress` is refused for too many failures; counts nothing
+  // (a browser's preflight carries no token).
+  bool blocked(std::string_view clientAddress);
 
  private:
   struct Failures {

@@ -21,7 +21,10 @@ constexpr const char* kUsage =
     "  DATABASE_POOL_SIZE   connections to it per process, default 8\n"
     "  MIRROR_DATABASE_URL  PostgreSQL URL for the readable copy (optional)\n"
     "  TLS_CERT_FILE, TLS_KEY_FILE  serve HTTPS directly (optional)\n"
-    "  TRUST_PROXY          1 when behind a reverse proxy that sets X-Forwarded-For\n";
+    "  TRUST_PROXY          1 when behind a reverse proxy that sets X-Forwarded-For\n"
+    "  WEB_APP_DIR          the folder `make web` writes: serves the web app at / (optional)\n"
+    "  ALLOWED_ORIGINS      comma-separated origins of a web app served elsewhere that may\n"
+    "                       sync from a browser, e.g. https://app.example.org (optional)\n";
 
 }  // namespace
 

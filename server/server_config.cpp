@@ -1,10 +1,12 @@
 #include "server/server_config.hpp"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "core/text/unicode.hpp"
+#include "server/cors_policy.hpp"
 
 namespace quorbit::server {
 namespace {
@@ -17,6 +19,24 @@ int parseNumber(const std::string& name, const std::string& text, int min, int m
   } catch (const std::exception&) {
   }
   throw ConfigError(name + " must be a number from " + std::to_string(min) + " to " + std::to_string(max) + ".");
+}
+
+std::vector<std::string> parseAllowedOrigins(const std::string& text) {
+  std::vector<std::string> origins;
+  std::istringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    item = texts::trim(item);
+    if (item.empty()) continue;
+    if (!isExactOrigin(item)) {
+      throw ConfigError("ALLOWED_ORIGINS lists addresses like https://app.example.org, separated by commas: \"" + item +
+                        "\" is not one.");
+    }
+    // Browsers send the scheme and host in lower case.
+    for (char& c : item) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    origins.push_back(std::move(item));
+  }
+  return origins;
 }
 
 bool isPostgresUrl(const std::string& url) {
@@ -86,6 +106,8 @@ ServerConfig loadServerConfig(const EnvLookup& lookup) {
   }
   const std::string proxy = get("TRUST_PROXY");
   config.trustProxy = proxy == "1" || proxy == "true" || proxy == "yes";
+  config.webAppDir = get("WEB_APP_DIR");
+  config.allowedOrigins = parseAllowedOrigins(get("ALLOWED_ORIGINS"));
   return config;
 }
 

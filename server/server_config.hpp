@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "server/auth_guard.hpp"
 
@@ -36,7 +37,9 @@ struct ServerConfig {
   std::filesystem::path dataDir = "quorbit-sync-data";
   std::string tlsCertFile;
   std::string tlsKeyFile;
-  bool trustProxy = false;  // take the client address from X-Forwarded-For
+  bool trustProxy = false;                  // take the client address from X-Forwarded-For
+  std::filesystem::path webAppDir;          // empty: no web app at /
+  std::vector<std::string> allowedOrigins;  // exact origins that may call /api/ from a browser
   RateLimit rateLimit;
   ServerLimits limits;
 };

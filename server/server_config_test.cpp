@@ -33,6 +33,12 @@ TEST(ServerConfig, RefusesToStartWithoutAStrongToken) {
       {{{"SYNC_TOKEN", kToken}, {"DATABASE_URL", "mysql://u@db/sync"}}, "must be a PostgreSQL URL"},
       {{{"SYNC_TOKEN", kToken}, {"DATABASE_URL", "host=db dbname=sync"}}, "must be a PostgreSQL URL"},
       {{{"SYNC_TOKEN", kToken}, {"DATABASE_POOL_SIZE", "0"}}, "DATABASE_POOL_SIZE must be a number from 1 to 100"},
+      // Only exact origins: a wildcard, a path or a bare host would open /api/ wider than meant.
+      {{{"SYNC_TOKEN", kToken}, {"ALLOWED_ORIGINS", "*"}}, "\"*\" is not one"},
+      {{{"SYNC_TOKEN", kToken}, {"ALLOWED_ORIGINS", "https://app.example.org/"}}, "ALLOWED_ORIGINS lists"},
+      {{{"SYNC_TOKEN", kToken}, {"ALLOWED_ORIGINS", "https://a.example.org, app.example.org"}}, "ALLOWED_ORIGINS"},
+      {{{"SYNC_TOKEN", kToken}, {"ALLOWED_ORIGINS", "https://*.example.org"}}, "ALLOWED_ORIGINS lists"},
+      {{{"SYNC_TOKEN", kToken}, {"ALLOWED_ORIGINS", "https://u@evil.example"}}, "ALLOWED_ORIGINS lists"},
   };
   for (const Case& c : cases) {
     try {
@@ -52,19 +58,24 @@ TEST(ServerConfig, DefaultsKeepTheServerOnLoopbackWithoutReadableCopy) {
   EXPECT_TRUE(config.databaseUrl.empty());  // the SQLite file
   EXPECT_TRUE(config.mirrorDatabaseUrl.empty());
   EXPECT_FALSE(config.trustProxy);
+  EXPECT_TRUE(config.webAppDir.empty());
+  EXPECT_TRUE(config.allowedOrigins.empty());
 }
 
 TEST(ServerConfig, ReadsEverySetting) {
-  const ServerConfig config = loadServerConfig(fromMap({{"SYNC_TOKEN", kToken},
-                                                        {"PORT", "9000"},
-                                                        {"BIND_ADDRESS", "0.0.0.0"},
-                                                        {"DATA_DIR", "/srv/sync"},
-                                                        {"DATABASE_URL", "postgres://sync@db/quorbit"},
-                                                        {"DATABASE_POOL_SIZE", "20"},
-                                                        {"MIRROR_DATABASE_URL", "postgresql://u@db/quorbit"},
-                                                        {"TLS_CERT_FILE", "/c.pem"},
-                                                        {"TLS_KEY_FILE", "/k.pem"},
-                                                        {"TRUST_PROXY", "1"}}));
+  const ServerConfig config =
+      loadServerConfig(fromMap({{"SYNC_TOKEN", kToken},
+                                {"PORT", "9000"},
+                                {"BIND_ADDRESS", "0.0.0.0"},
+                                {"DATA_DIR", "/srv/sync"},
+                                {"DATABASE_URL", "postgres://sync@db/quorbit"},
+                                {"DATABASE_POOL_SIZE", "20"},
+                                {"MIRROR_DATABASE_URL", "postgresql://u@db/quorbit"},
+                                {"TLS_CERT_FILE", "/c.pem"},
+                                {"TLS_KEY_FILE", "/k.pem"},
+                                {"TRUST_PROXY", "1"},
+                                {"WEB_APP_DIR", "/srv/web"},
+                                {"ALLOWED_ORIGINS", " HTTPS://App.example.org,http://[::1]:8080 ,"}}));
   EXPECT_EQ(config.port, 9000);
   EXPECT_EQ(config.bindAddress, "0.0.0.0");
   EXPECT_EQ(config.dataDir, "/srv/sync");
@@ -73,6 +84,8 @@ TEST(ServerConfig, ReadsEverySetting) {
   EXPECT_EQ(config.mirrorDatabaseUrl, "postgresql://u@db/quorbit");
   EXPECT_EQ(config.tlsCertFile, "/c.pem");
   EXPECT_TRUE(config.trustProxy);
+  EXPECT_EQ(config.webAppDir, "/srv/web");
+  EXPECT_EQ(config.allowedOrigins, (std::vector<std::string>{"https://app.example.org", "http://[::1]:8080"}));
 }
 
 TEST(EnvFile, ParsesTheUsualDotenvForms) {

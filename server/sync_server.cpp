@@ -6,11 +6,14 @@
 
 #include "core/crypto/process_protection.hpp"
 #include "exchange/http/guarded_listener.hpp"
+#include "host/packaged_files.hpp"
 #include "server/auth_guard.hpp"
+#include "server/cors_policy.hpp"
 #include "server/mirror_store.hpp"
 #include "server/pg_item_store.hpp"
 #include "server/sqlite_item_store.hpp"
 #include "server/sync_api.hpp"
+#include "server/web_app_routes.hpp"
 
 namespace quorbit::server {
 namespace {
@@ -75,6 +78,15 @@ std::unique_ptr<ItemStore> openItemStore(const ServerConfig& config, const Clock
   return store;
 }
 
+std::unique_ptr<PackagedFiles> openWebApp(const std::filesystem::path& dir) {
+  if (dir.empty()) return nullptr;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(dir / "index.html", ec)) {
+    throw ConfigError("WEB_APP_DIR has no index.html: point it at the folder `make web` writes (build/web).");
+  }
+  return std::make_unique<PackagedFiles>(PackagedFiles::fromDirectory(dir));
+}
+
 }  // namespace
 
 const Clock& SyncServer::systemClock() {
@@ -88,6 +100,8 @@ SyncServer::SyncServer(ServerConfig config, const Clock& clock) : config_(std::m
   auth_ = std::make_unique<AuthGuard>(config_.token, config_.rateLimit, clock_);
   config_.token.clear();  // only its digest is kept
   api_ = std::make_unique<SyncApi>(*items_, mirror_.get(), config_.limits);
+  cors_ = std::make_unique<CorsPolicy>(config_.allowedOrigins);
+  webApp_ = openWebApp(config_.webAppDir);
   http_ = makeHttpServer(config_);
   listener_ = std::make_unique<http::GuardedListener>(
       *http_, http::ListenLimits{.maxConnections = kMaxConnections,
@@ -115,6 +129,11 @@ void SyncServer::installRoutes() {
   // the server read or parse anything.
   listener_->onHeaders([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
+    if (isApiPath(req.path)) cors_->addHeaders(req, res);
+    if (isApiPath(req.path) && cors_->isPreflight(req)) {
+      answerPreflight(req, res);
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0)
       return httplib::Server::HandlerResponse::Unhandled;
     const AuthResult result =
@@ -145,6 +164,8 @@ void SyncServer::installRoutes() {
     send(res, api_->eraseEverything(param(req, "confirm")));
   });
 
+  if (webApp_) serveWebApp(http, *webApp_);
+
   http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (res.body.empty()) res.set_content(errorAnswer(res.status, defaultErrorText(res.status)).json, kJson);
   });
@@ -152,6 +173,17 @@ void SyncServer::installRoutes() {
   http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
     send(res, errorAnswer(500, "The sync server could not handle the request."));
   });
+}
+
+void SyncServer::answerPreflight(const httplib::Request& req, httplib::Response& res) {
+  // Limited like every other request: an address refused for guessing is
+  // refused here too.
+  if (auth_->blocked(clientAddress(req, config_.trustProxy))) {
+    res.set_header("Retry-After", std::to_string(config_.rateLimit.windowMs / 1000));
+    send(res, errorAnswer(429, "Too many attempts. Wait a minute and try again."));
+    return;
+  }
+  cors_->answerPreflight(res);
 }
 
 int SyncServer::start() {

@@ -10,6 +10,11 @@
 
 namespace httplib {
 class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+namespace quorbit {
+class PackagedFiles;
 }
 namespace quorbit::http {
 class GuardedListener;
@@ -18,6 +23,7 @@ class GuardedListener;
 namespace quorbit::server {
 
 class AuthGuard;
+class CorsPolicy;
 class ItemStore;
 class MirrorStore;
 class SyncApi;
@@ -46,6 +52,8 @@ class SyncServer {
 
  private:
   void installRoutes();
+  // Answers a browser's preflight from an allowed origin (before any token).
+  void answerPreflight(const httplib::Request& req, httplib::Response& res);
 
   ServerConfig config_;
   const Clock& clock_;
@@ -53,6 +61,8 @@ class SyncServer {
   std::unique_ptr<MirrorStore> mirror_;
   std::unique_ptr<AuthGuard> auth_;
   std::unique_ptr<SyncApi> api_;
+  std::unique_ptr<CorsPolicy> cors_;
+  std::unique_ptr<PackagedFiles> webApp_;  // null without WEB_APP_DIR
   std::unique_ptr<httplib::Server> http_;
   std::unique_ptr<http::GuardedListener> listener_;
   std::thread thread_;

@@ -23,7 +23,8 @@ export interface SyncServer {
   dispose(): Promise<void>;
 }
 
-export async function startSyncServer(): Promise<SyncServer> {
+/** `settings`: more of the server's environment (WEB_APP_DIR, ALLOWED_ORIGINS). */
+export async function startSyncServer(settings: Record<string, string> = {}): Promise<SyncServer> {
   const dir = mkdtempSync(join(tmpdir(), 'quorbit-e2e-sync-'));
   const port = await freePort();
   let child: ChildProcess | undefined;
@@ -32,7 +33,7 @@ export async function startSyncServer(): Promise<SyncServer> {
     new Promise<void>((done, fail) => {
       const proc = spawn(serverBinary, [], {
         cwd: dir,
-        env: { PATH: process.env.PATH, SYNC_TOKEN, PORT: String(port), DATA_DIR: join(dir, 'data') },
+        env: { PATH: process.env.PATH, SYNC_TOKEN, PORT: String(port), DATA_DIR: join(dir, 'data'), ...settings },
         stdio: ['ignore', 'ignore', 'pipe'],
       });
       child = proc;

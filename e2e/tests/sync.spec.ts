@@ -137,6 +137,10 @@ test.describe('sync', () => {
       notice(a.page, "Can't reach your sync server. Check the address and that the server is running."),
     ).toBeVisible();
     await expect(a.page.getByRole('status').filter({ hasText: 'Offline, 3 changes waiting' })).toBeVisible();
+    // The sidebar's entry says it in words too, not only by its dot's colour.
+    await expect(
+      a.page.getByRole('complementary').getByRole('link', { name: 'Sync, Offline, 3 changes waiting', exact: true }),
+    ).toBeVisible();
     await expect(a.page.getByText('You can keep working.', { exact: false })).toBeVisible();
     await openRoute(a.page, a.quorbit, '/');
     await expect(a.page.getByRole('link', { name: 'Sync: Offline, 3 changes waiting' })).toBeVisible();

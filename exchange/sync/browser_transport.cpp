@@ -10,7 +10,8 @@
 
 // JavaScript bodies: clang-format would read them as C++.
 // clang-format off
-// Answers "status\n" + body in memory the caller frees; status 0 when unreachable.
+// Answers "status\n" + body in memory the caller frees; status 0 when
+// unreachable, -1 when the browser refused a server that is there.
 EM_JS(char*, quorbit_http_send, (const char* method, const char* url, const char* headers, const char* body,
                                  int hasBody, int timeoutMs), {
   const answer = Module.platform.httpSend(UTF8ToString(method), UTF8ToString(url), UTF8ToString(headers),
@@ -39,6 +40,7 @@ class BrowserTransport final : public HttpTransport {
     const std::size_t newline = text.find('\n');
     HttpResponse response;
     response.status = std::strtol(text.c_str(), nullptr, 10);
+    if (response.status == -1) throw HttpRefusedByBrowser();
     if (response.status == 0) throw HttpUnreachable("the server could not be reached");
     response.body = newline == std::string::npos ? "" : text.substr(newline + 1);
     if (response.body.size() > request.maxAnswerBytes) throw HttpAnswerTooLarge();

@@ -33,6 +33,14 @@ class HttpUnreachable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The browser refused to send the request to a server that is there: it is
+// not this web app's origin and allows no other (CORS). Only the browser build
+// throws it.
+class HttpRefusedByBrowser : public std::runtime_error {
+ public:
+  HttpRefusedByBrowser() : std::runtime_error("the browser refused the request") {}
+};
+
 class HttpAnswerTooLarge : public std::runtime_error {
  public:
   HttpAnswerTooLarge() : std::runtime_error("the answer is larger than allowed") {}

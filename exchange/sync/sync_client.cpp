@@ -47,6 +47,9 @@ SyncJson SyncClient::call(const char* method, const std::string& path, const std
   HttpResponse response;
   try {
     response = options_.transport->send(request);
+  } catch (const HttpRefusedByBrowser&) {
+    // Not offline: retrying changes nothing until the server's set-up does.
+    throw SyncError(SyncErrorKind::server, sync_messages::refusedByBrowser);
   } catch (const HttpUnreachable&) {
     throw SyncError(SyncErrorKind::offline, sync_messages::unreachable);
   } catch (const HttpAnswerTooLarge&) {

@@ -80,6 +80,22 @@ TEST(SyncClientUnreachable, AServerThatIsNotRunningIsOffline) {
   EXPECT_STREQ(e.what(), "Can't reach your sync server. Check the address and that the server is running.");
 }
 
+TEST(SyncClientUnreachable, ARequestTheBrowserRefusedSaysWhatToChange) {
+  class Refusing final : public HttpTransport {
+   public:
+    HttpResponse send(const HttpRequest&) override { throw HttpRefusedByBrowser(); }
+  };
+  SyncClientOptions options;
+  options.transport = std::make_shared<Refusing>();
+  SyncClient client("https://sync.example.org", kTestToken, options);
+  const SyncError e = syncErrorOf([&] { client.health(); });
+  // Not "offline": waiting would not help.
+  EXPECT_EQ(e.errorKind(), SyncErrorKind::server);
+  EXPECT_STREQ(e.what(),
+               "This sync server doesn't allow this web app. Open the app from the server's own address, or add this "
+               "address to the server's ALLOWED_ORIGINS.");
+}
+
 TEST(SyncClientAddress, RefusesAnAddressThatIsNotOne) { EXPECT_THROW(SyncClient("https://", kTestToken), UserError); }
 
 }  // namespace

@@ -27,6 +27,9 @@ namespace sync_messages {
 inline constexpr const char* deviceOffline = "You are offline. Changes are kept and will sync later.";
 inline constexpr const char* unreachable =
     "Can't reach your sync server. Check the address and that the server is running.";
+inline constexpr const char* refusedByBrowser =
+    "This sync server doesn't allow this web app. Open the app from the server's own address, or add this address "
+    "to the server's ALLOWED_ORIGINS.";
 inline constexpr const char* notQuorbit = "That address doesn't look like a Quorbit sync server.";
 inline constexpr const char* badToken = "The sync token is not correct.";
 inline constexpr const char* tooMany = "Too many attempts. Wait a minute and try again.";

@@ -14,6 +14,7 @@ import { errorField, errorMessage } from '@web/ui/errorMessage';
 import type { SyncState } from '@web/generated/views';
 import { ServerFields, useServerForm, type FieldErrors } from './ServerFields';
 import { storeSyncState, useSyncState } from './syncApi';
+import { SyncStatusIcon } from './SyncStatusBadge';
 import './sync.css';
 
 export function SyncPage() {
@@ -120,6 +121,14 @@ function ConnectCard() {
           After this, unlock Quorbit on this device with <em>that</em> password. Your current password here stops
           working.
         </p>
+        {/* After a password change here and an erased server copy, a device still on the earlier password may
+            have uploaded its key first: joining would bring that password back. */}
+        <p className="muted">
+          Changed your password on this device recently? Then the server may hold the key of a device that still uses
+          your earlier password, and that earlier password is the one asked for here: joining with it makes it the
+          password on this device again. To keep your new password, go back and first change the password on that other
+          device to the new one.
+        </p>
         <div className="settings-actions">
           <button type="button" className="button button-secondary" onClick={() => setJoining(false)} disabled={busy}>
             Back
@@ -164,6 +173,7 @@ function StatusCard({ state }: { state: SyncState }) {
         Status
       </h2>
       <p className={`sync-status-line sync-${state.colour}`} role="status">
+        <SyncStatusIcon status={state.status} size={18} />
         {state.label}
       </p>
       <p className="muted">Last sync: {state.lastSync}</p>

@@ -3,6 +3,7 @@
 // as the core worker does.
 import { KeysAhead, passToCore, type CoreCalls } from '../../../web/src/core/keysAhead';
 import { makePlatform } from '../../../web/src/core/platform';
+import { ServerProbes } from '../../../web/src/core/serverProbes';
 import { FileStore } from '../../../web/src/core/storage';
 import { filesIn } from './nodeFiles';
 
@@ -33,6 +34,7 @@ export async function startNodeCore(moduleFile: string, dataDir?: string): Promi
       deliverEvent: (event) => events.push(JSON.parse(event)),
     },
     keysAhead,
+    new ServerProbes(),
   );
   const core = await createCore({ platform });
   core.ccall('quorbit_start', null, ['string', 'number'], ['/quorbit', 0]);

@@ -4,6 +4,7 @@
 // origin may run it (a Web Lock), so two never write the same database.
 import { KeysAhead, passToCore, type CoreCalls } from './keysAhead';
 import { makePlatform } from './platform';
+import { ServerProbes } from './serverProbes';
 import { FileStore } from './storage';
 import type { FromCore, ToCore } from './messages';
 
@@ -42,6 +43,7 @@ function holdTheOnlyCore(): Promise<boolean> {
 }
 
 const keysAhead = new KeysAhead();
+const probes = new ServerProbes();
 
 async function start(): Promise<CoreModule> {
   if (!(await holdTheOnlyCore())) throw new Error(OPEN_ELSEWHERE);
@@ -62,6 +64,7 @@ async function start(): Promise<CoreModule> {
       deliverEvent: (event) => post({ type: 'event', event }),
     },
     keysAhead,
+    probes,
   );
   const core = await createCore({
     platform,
@@ -91,7 +94,8 @@ function putFile(core: CoreModule, bytes: ArrayBuffer): string {
 }
 
 // One message after another, in the order sent (a file before the call that
-// takes it), though an unlock first waits for WebCrypto.
+// takes it), though an unlock first waits for WebCrypto and a call naming a
+// sync server for its probe.
 let queue: Promise<unknown> = ready;
 scope.onmessage = ({ data }) => {
   queue = queue
@@ -99,7 +103,7 @@ scope.onmessage = ({ data }) => {
     .then((core) =>
       data.type === 'file'
         ? post({ type: 'answer', ticket: data.ticket, answer: putFile(core, data.bytes) })
-        : passToCore(core, keysAhead, data.ticket, data.request),
+        : probes.ahead(data.request).then(() => passToCore(core, keysAhead, data.ticket, data.request)),
     )
     .catch(() => undefined);
 };

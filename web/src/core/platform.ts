@@ -5,6 +5,7 @@ import { pbkdf2 } from '@noble/hashes/pbkdf2.js';
 import { sha256 } from '@noble/hashes/sha2.js';
 import { answer } from './intl';
 import type { KeysAhead } from './keysAhead';
+import type { ServerProbes } from './serverProbes';
 import type { FileStore } from './storage';
 
 export interface CoreOutput {
@@ -12,8 +13,16 @@ export interface CoreOutput {
   deliverEvent(event: string): void;
 }
 
-// A sync request from the worker; "status\nbody", status 0 when unreachable.
-function httpSend(method: string, url: string, headers: string, body: string | null, timeoutMs: number): string {
+// A sync request from the worker; "status\nbody", status 0 when unreachable,
+// -1 when the browser refused a server that is there.
+function httpSend(
+  probes: ServerProbes,
+  method: string,
+  url: string,
+  headers: string,
+  body: string | null,
+  timeoutMs: number,
+): string {
   try {
     const request = new XMLHttpRequest();
     request.open(method, url, false);
@@ -23,9 +32,12 @@ function httpSend(method: string, url: string, headers: string, body: string | n
       if (colon > 0) request.setRequestHeader(line.slice(0, colon), line.slice(colon + 2));
     }
     request.send(body);
+    probes.reached(url);
     return `${request.status}\n${request.responseText}`;
-  } catch {
-    return '0\n';
+  } catch (error) {
+    // A refusal is a NetworkError; a request that ran out of time is not one.
+    const network = error instanceof DOMException && error.name === 'NetworkError';
+    return network && probes.refused(url) ? '-1\n' : '0\n';
   }
 }
 
@@ -37,14 +49,15 @@ export const ciphers = {
   },
 };
 
-export function makePlatform(files: FileStore, output: CoreOutput, keysAhead: KeysAhead) {
+export function makePlatform(files: FileStore, output: CoreOutput, keysAhead: KeysAhead, probes: ServerProbes) {
   return {
     ...output,
     ...ciphers,
     pbkdf2Sha256: (password: Uint8Array, salt: Uint8Array, iterations: number, out: Uint8Array): number =>
       keysAhead.take(password, salt, iterations, out) ? 1 : ciphers.pbkdf2Sha256(password, salt, iterations, out),
     answer,
-    httpSend,
+    httpSend: (method: string, url: string, headers: string, body: string | null, timeoutMs: number) =>
+      httpSend(probes, method, url, headers, body, timeoutMs),
     files: {
       open: (path: string, create: boolean) => files.openFile(path, create),
       close: (id: number) => files.closeFile(id),

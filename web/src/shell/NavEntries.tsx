@@ -19,14 +19,32 @@ interface EntryProps {
   countTooltip?: string;
   danger?: boolean;
   end?: boolean;
-  /** A small status mark after the label (sync). */
+  /** A small status mark after the label (sync), and its words for the entry's name. */
   status?: React.ReactNode;
+  statusLabel?: string;
 }
 
 // One link; collapsed it shows only the icon with the title as tooltip.
-export function NavEntryLink({ to, label, title, icon, count, countTooltip, danger, end, status }: EntryProps) {
+export function NavEntryLink({
+  to,
+  label,
+  title,
+  icon,
+  count,
+  countTooltip,
+  danger,
+  end,
+  status,
+  statusLabel,
+}: EntryProps) {
   return (
-    <NavAnchor to={to} end={end} className="nav-entry" title={title ?? label}>
+    <NavAnchor
+      to={to}
+      end={end}
+      className="nav-entry"
+      title={title ?? label}
+      aria-label={statusLabel ? `${label}, ${statusLabel}` : undefined}
+    >
       {icon}
       <span className="nav-label">{label}</span>
       {status}

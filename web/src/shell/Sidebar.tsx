@@ -7,7 +7,7 @@ import type { FrameData, NavEntry } from './shellApi';
 import { FinanceSection, ItemEntry, NavEntryLink, TasksSection } from './NavEntries';
 import { NavIcon } from './navIcons';
 import { useLock } from './useLock';
-import { SyncDot } from '@exchange/sync/ui/SyncStatusBadge';
+import { SyncNavEntry } from '@exchange/sync/ui/SyncStatusBadge';
 
 const COLLAPSED_KEY = 'quorapp.sidebarCollapsed';
 
@@ -81,12 +81,11 @@ function SidebarView({ frame }: { frame: FrameData }) {
         <ul className="nav-list">
           {frame.links.map((link) => (
             <li key={link.id}>
-              <NavEntryLink
-                to={link.route}
-                label={link.label}
-                icon={<NavIcon id={link.id} />}
-                status={link.id === 'sync' ? <SyncDot /> : undefined}
-              />
+              {link.id === 'sync' ? (
+                <SyncNavEntry to={link.route} label={link.label} icon={<NavIcon id={link.id} />} />
+              ) : (
+                <NavEntryLink to={link.route} label={link.label} icon={<NavIcon id={link.id} />} />
+              )}
             </li>
           ))}
         </ul>

@@ -74,11 +74,12 @@ interface NavAnchorProps {
   end?: boolean;
   className: string;
   title?: string;
+  'aria-label'?: string;
   children: ReactNode;
 }
 
 /** A link with NavLink's marks: the class "active" and aria-current="page" while its page is shown. */
-export function NavAnchor({ to, end = false, className, title, children }: NavAnchorProps) {
+export function NavAnchor({ to, end = false, className, title, 'aria-label': name, children }: NavAnchorProps) {
   const nav = useContext(NavAddressContext);
   if (!nav) throw new Error('NavAnchor needs a NavAddressProvider');
   const { feed, go } = nav;
@@ -94,6 +95,7 @@ export function NavAnchor({ to, end = false, className, title, children }: NavAn
       className={active ? `${className} active` : className}
       aria-current={active ? 'page' : undefined}
       title={title}
+      aria-label={name}
       onClick={follow}
     >
       {children}
