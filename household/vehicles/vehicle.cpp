@@ -62,63 +62,58 @@ std::string displayTitle(const VehicleReminder& reminder) {
 
 const stores::Schema<Vehicle>& vehicleSchema() {
   using namespace stores::fields;
-  static const auto schema =
-      stores::Schema<Vehicle>{
-          "vehicle",
-          &Vehicle::id,
-          {
-              text("name", &Vehicle::name).trim().required("Give the vehicle a name.").maxLength(kNameMax),
-              text("plate", &Vehicle::plate).trim().maxLength(kPlateMax),
-              text("make", &Vehicle::make).trim().maxLength(kNameMax, "Keep this under 60 characters."),
-              text("model", &Vehicle::model).trim().maxLength(kNameMax, "Keep this under 60 characters."),
-              optionalInteger("year", &Vehicle::year).min(1900).max(2100),
-              oneOf("fuelType", &Vehicle::fuelType, keysOf(kFuelTypes)).labelled("fuel type").fallback("petrol"),
-              optionalNumber("batteryKwh", &Vehicle::batteryKwh).min(0).max(kSizeMax),
-              optionalNumber("tankLitres", &Vehicle::tankLitres).min(0).max(kSizeMax),
-              text("color", &Vehicle::color).format(texts::isHexColor).fallback("#5E5CE6"),
-              textList("billIds", &Vehicle::billIds).trimEach(),
-              text("notes", &Vehicle::notes).trim().maxLength(kVehicleNotesMax),
-              boolean("archived", &Vehicle::archived),
-              timestamp("createdAt", &Vehicle::createdAt),
-              timestamp("updatedAt", &Vehicle::updatedAt),
-          }}
-          .rule([](Vehicle& v, stores::Problem&) {
-            v.plate = texts::upperCase(v.plate);
-            if (v.fuelType != "electric" && v.fuelType != "hybrid") v.batteryKwh.reset();
-            if (v.fuelType == "electric") v.tankLitres.reset();
-            dropRepeatedIds(v.billIds);
-            return true;
-          });
+  static const auto schema = stores::Schema<Vehicle>{
+      "vehicle",
+      &Vehicle::id,
+      {
+          text("name", &Vehicle::name).trim().required("Give the vehicle a name.").maxLength(kNameMax),
+          text("plate", &Vehicle::plate).trim().maxLength(kPlateMax),
+          text("make", &Vehicle::make).trim().maxLength(kNameMax, "Keep this under 60 characters."),
+          text("model", &Vehicle::model).trim().maxLength(kNameMax, "Keep this under 60 characters."),
+          optionalInteger("year", &Vehicle::year).min(1900).max(2100),
+          oneOf("fuelType", &Vehicle::fuelType, keysOf(kFuelTypes)).labelled("fuel type").fallback("petrol"),
+          optionalNumber("batteryKwh", &Vehicle::batteryKwh).min(0).max(kSizeMax),
+          optionalNumber("tankLitres", &Vehicle::tankLitres).min(0).max(kSizeMax),
+          text("color", &Vehicle::color).format(texts::isHexColor).fallback("#5E5CE6"),
+          textList("billIds", &Vehicle::billIds).trimEach(),
+          text("notes", &Vehicle::notes).trim().maxLength(kVehicleNotesMax),
+          boolean("archived", &Vehicle::archived),
+          timestamp("createdAt", &Vehicle::createdAt),
+          timestamp("updatedAt", &Vehicle::updatedAt),
+      }}.rule([](Vehicle& v, stores::Problem&) {
+    v.plate = texts::upperCase(v.plate);
+    if (v.fuelType != "electric" && v.fuelType != "hybrid") v.batteryKwh.reset();
+    if (v.fuelType == "electric") v.tankLitres.reset();
+    dropRepeatedIds(v.billIds);
+    return true;
+  });
   return schema;
 }
 
 const stores::Schema<VehicleLog>& logSchema() {
   using namespace stores::fields;
-  static const auto schema =
-      stores::Schema<VehicleLog>{
-          "entry",
-          &VehicleLog::id,
-          {
-              text("vehicleId", &VehicleLog::vehicleId).required("Pick a vehicle."),
-              text("date", &VehicleLog::date).required("Pick a date.").date("Pick a date."),
-              integer("odometer", &VehicleLog::odometer).min(0).max(kOdometerMax).required(
-                  "Enter the odometer reading."),
-              oneOf("kind", &VehicleLog::kind, {"charge", "fuel"}).strict(),
-              number("amount", &VehicleLog::amount).min(0).max(kAmountMax),
-              integer("costCents", &VehicleLog::costCents).min(0),
-              oneOf("location", &VehicleLog::location, keysOf(kLocations)).fallback("station"),
-              text("notes", &VehicleLog::notes).trim().maxLength(kLogNotesMax),
-              timestamp("createdAt", &VehicleLog::createdAt),
-              timestamp("updatedAt", &VehicleLog::updatedAt),
-          }}
-          .rule([](VehicleLog& e, stores::Problem&) {
-            e.amount = std::round(e.amount * 100) / 100;
-            if (e.kind == "fuel")
-              e.location = "station";
-            else if (e.location == "station")
-              e.location = "home";
-            return true;
-          });
+  static const auto schema = stores::Schema<VehicleLog>{
+      "entry",
+      &VehicleLog::id,
+      {
+          text("vehicleId", &VehicleLog::vehicleId).required("Pick a vehicle."),
+          text("date", &VehicleLog::date).required("Pick a date.").date("Pick a date."),
+          integer("odometer", &VehicleLog::odometer).min(0).max(kOdometerMax).required("Enter the odometer reading."),
+          oneOf("kind", &VehicleLog::kind, {"charge", "fuel"}).strict(),
+          number("amount", &VehicleLog::amount).min(0).max(kAmountMax),
+          integer("costCents", &VehicleLog::costCents).min(0),
+          oneOf("location", &VehicleLog::location, keysOf(kLocations)).fallback("station"),
+          text("notes", &VehicleLog::notes).trim().maxLength(kLogNotesMax),
+          timestamp("createdAt", &VehicleLog::createdAt),
+          timestamp("updatedAt", &VehicleLog::updatedAt),
+      }}.rule([](VehicleLog& e, stores::Problem&) {
+    e.amount = std::round(e.amount * 100) / 100;
+    if (e.kind == "fuel")
+      e.location = "station";
+    else if (e.location == "station")
+      e.location = "home";
+    return true;
+  });
   return schema;
 }
 
@@ -143,8 +138,9 @@ const stores::Schema<VehicleReminder>& reminderSchema() {
 }
 
 const std::vector<std::string_view>& vehicleInputKeys() {
-  static const std::vector<std::string_view> keys = {"name",       "plate",      "make",  "model",   "year",    "fuelType",
-                                                     "batteryKwh", "tankLitres", "color", "billIds", "notes", "archived"};
+  static const std::vector<std::string_view> keys = {"name",  "plate",    "make",       "model",
+                                                     "year",  "fuelType", "batteryKwh", "tankLitres",
+                                                     "color", "billIds",  "notes",      "archived"};
   return keys;
 }
 

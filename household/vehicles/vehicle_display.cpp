@@ -29,7 +29,8 @@ std::string VehiclesContext::per100(double amount, std::string_view kind) const 
 
 std::string VehiclesContext::odometerSentence(const OdometerClash& clash) const {
   const std::string date = formatter_.formatDate(clash.date);
-  if (clash.earlier) return "The odometer can't go backwards: on " + date + " it already read " + km(clash.odometer) + ".";
+  if (clash.earlier)
+    return "The odometer can't go backwards: on " + date + " it already read " + km(clash.odometer) + ".";
   return "The odometer can't go backwards: a later entry on " + date + " reads only " + km(clash.odometer) + ".";
 }
 

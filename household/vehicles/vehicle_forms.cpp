@@ -83,9 +83,8 @@ json vehicleEditor(const VehiclesContext& context, const Vehicle* v) {
 
 VehicleFormCheck checkVehicleForm(const json& form) {
   VehicleFormCheck check;
-  json changes = {{"name", textOf(form, "name")},   {"plate", textOf(form, "plate")},
-                  {"make", textOf(form, "make")},   {"model", textOf(form, "model")},
-                  {"color", textOf(form, "color")}, {"notes", textOf(form, "notes")}};
+  json changes = {{"name", textOf(form, "name")},   {"plate", textOf(form, "plate")}, {"make", textOf(form, "make")},
+                  {"model", textOf(form, "model")}, {"color", textOf(form, "color")}, {"notes", textOf(form, "notes")}};
   std::string fuelType = textOf(form, "fuelType");
   if (fuelTypeLabel(fuelType).empty()) fuelType = "petrol";
   changes["fuelType"] = fuelType;
@@ -94,9 +93,8 @@ VehicleFormCheck checkVehicleForm(const json& form) {
   const std::string year = texts::trim(textOrNumberOf(form, "year"));
   changes["year"] = nullptr;
   if (!year.empty()) {
-    const bool fourDigits = year.size() == 4 && std::all_of(year.begin(), year.end(), [](char c) {
-                              return c >= '0' && c <= '9';
-                            });
+    const bool fourDigits =
+        year.size() == 4 && std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int n = fourDigits ? std::stoi(year) : 0;
     if (n < 1900 || n > 2100)
       check.fail("year", "Use a year like 2021.");
@@ -115,9 +113,9 @@ VehicleFormCheck checkVehicleForm(const json& form) {
   };
   size("batteryKwh", check.battery, "battery size");
   size("tankLitres", check.tank, "tank size");
-  if (auto v = views::checkNewDraft(check, vehicleSchema(), changes,
-                                    {"name", "plate", "make", "model", "year", "fuelType", "batteryKwh", "tankLitres",
-                                     "color", "notes"}))
+  if (auto v = views::checkNewDraft(
+          check, vehicleSchema(), changes,
+          {"name", "plate", "make", "model", "year", "fuelType", "batteryKwh", "tankLitres", "color", "notes"}))
     check.accept(std::move(*v));
   return check;
 }
@@ -153,8 +151,10 @@ json placeChoices() {
 void settleKind(const Vehicle* v, std::string& kind, std::string& location) {
   if (v && !offersKind(v->fuelType, kind)) kind = std::string(energyKinds(v->fuelType).front());
   if (kind != "charge" && kind != "fuel") kind = "fuel";
-  if (kind == "fuel") location = "station";
-  else if (location != "home" && location != "public" && location != "fast") location = "home";
+  if (kind == "fuel")
+    location = "station";
+  else if (location != "home" && location != "public" && location != "fast")
+    location = "home";
 }
 
 json logHints(const VehiclesContext& context, const Vehicle* v, const std::string& kind, const std::string& location,
@@ -167,7 +167,8 @@ json logHints(const VehiclesContext& context, const Vehicle* v, const std::strin
   const std::string unit(unitOf(kind));
   std::string costHint = "Leave empty if it was free.";
   if (amount && *amount > 0 && costCents)
-    costHint = context.formatter().formatMoney(std::llround(static_cast<double>(*costCents) / *amount)) + " per " + unit;
+    costHint =
+        context.formatter().formatMoney(std::llround(static_cast<double>(*costCents) / *amount)) + " per " + unit;
   return {{"kind", kind},
           {"location", location},
           {"kinds", kindChoices(v)},
@@ -201,15 +202,18 @@ json logEditor(const VehiclesContext& context, const std::string& vehicleId, con
                      {"cost", e && e->costCents > 0 ? f.amountForEditing(e->costCents) : ""},
                      {"location", location},
                      {"notes", e ? e->notes : ""}};
-  return {{"title", e ? "Edit entry" : kind == "charge" ? "Log a charge" : "Log a fill-up"},
-          {"description", "Enter what went in at this stop. Consumption is worked out from one stop to the next."},
-          {"submitLabel", e ? "Save" : "Add entry"},
-          {"logId", e ? json(e->id) : json(nullptr)},
-          {"canSave", v != nullptr},
-          {"vehicles", vehicleChoices(eligible)},
-          {"hints", logHints(context, v, kind, location, date, e ? e->id : "", e ? std::optional(e->amount) : std::nullopt,
-                             e ? std::optional(e->costCents) : std::nullopt)},
-          {"form", form}};
+  return {
+      {"title", e                  ? "Edit entry"
+                : kind == "charge" ? "Log a charge"
+                                   : "Log a fill-up"},
+      {"description", "Enter what went in at this stop. Consumption is worked out from one stop to the next."},
+      {"submitLabel", e ? "Save" : "Add entry"},
+      {"logId", e ? json(e->id) : json(nullptr)},
+      {"canSave", v != nullptr},
+      {"vehicles", vehicleChoices(eligible)},
+      {"hints", logHints(context, v, kind, location, date, e ? e->id : "", e ? std::optional(e->amount) : std::nullopt,
+                         e ? std::optional(e->costCents) : std::nullopt)},
+      {"form", form}};
 }
 
 LogFormCheck checkLogForm(const VehiclesContext& context, const json& form, const std::string& logId) {
@@ -245,7 +249,8 @@ LogFormCheck checkLogForm(const VehiclesContext& context, const json& form, cons
   if (cost.invalid()) check.fail("cost", "Use an amount like 12,50.");
   e.costCents = cost.valid() ? cost.cents : 0;
   e.notes = textOf(form, "notes");
-  if (texts::charCount(texts::trim(e.notes)) > kLogNotesMax) check.fail("notes", "Keep the notes under 500 characters.");
+  if (texts::charCount(texts::trim(e.notes)) > kLogNotesMax)
+    check.fail("notes", "Keep the notes under 500 characters.");
   if (check.errors.empty() && v) {
     e.id = logId;
     auto others = context.store().logsOf(v->id);

@@ -38,8 +38,7 @@ Consumption consumption(const std::vector<const VehicleLog*>& entries) {
     const auto distance = static_cast<double>(c.distanceKm);
     if (anyFuel) c.fuelPer100 = fuel / distance * 100;
     if (anyCharge) c.chargePer100 = charge / distance * 100;
-    if (ordered.size() > 1)
-      c.costPer100Cents = std::llround(static_cast<double>(laterCosts) / distance * 100);
+    if (ordered.size() > 1) c.costPer100Cents = std::llround(static_cast<double>(laterCosts) / distance * 100);
   }
   return c;
 }
@@ -89,8 +88,7 @@ std::optional<OdometerClash> odometerClash(std::string_view date, std::int64_t o
   for (const VehicleLog* e : others) {
     if (e->date < date && e->odometer > odometer && (!higherBefore || e->odometer > higherBefore->odometer))
       higherBefore = e;
-    if (e->date > date && e->odometer < odometer && (!lowerAfter || e->odometer < lowerAfter->odometer))
-      lowerAfter = e;
+    if (e->date > date && e->odometer < odometer && (!lowerAfter || e->odometer < lowerAfter->odometer)) lowerAfter = e;
   }
   if (higherBefore) return OdometerClash{true, higherBefore->date, higherBefore->odometer};
   if (lowerAfter) return OdometerClash{false, lowerAfter->date, lowerAfter->odometer};
@@ -115,32 +113,22 @@ DueState dueState(const VehicleReminder& reminder, std::string_view today, std::
 std::string dueWording(const DueState& state, std::string_view formattedDueDate) {
   const std::string n = std::to_string(state.days);
   switch (state.kind) {
-    case DueKind::Done:
-      return "Done";
-    case DueKind::Overdue:
-      return state.days == 1 ? "Overdue by 1 day" : "Overdue by " + n + " days";
-    case DueKind::Today:
-      return "Due today";
-    case DueKind::Soon:
-      return state.days == 1 ? "Due tomorrow" : "Due in " + n + " days";
-    case DueKind::Later:
-      break;
+    case DueKind::Done: return "Done";
+    case DueKind::Overdue: return state.days == 1 ? "Overdue by 1 day" : "Overdue by " + n + " days";
+    case DueKind::Today: return "Due today";
+    case DueKind::Soon: return state.days == 1 ? "Due tomorrow" : "Due in " + n + " days";
+    case DueKind::Later: break;
   }
   return "Due " + std::string(formattedDueDate);
 }
 
 std::string_view dueKindName(DueKind kind) {
   switch (kind) {
-    case DueKind::Done:
-      return "done";
-    case DueKind::Overdue:
-      return "overdue";
-    case DueKind::Today:
-      return "today";
-    case DueKind::Soon:
-      return "soon";
-    case DueKind::Later:
-      break;
+    case DueKind::Done: return "done";
+    case DueKind::Overdue: return "overdue";
+    case DueKind::Today: return "today";
+    case DueKind::Soon: return "soon";
+    case DueKind::Later: break;
   }
   return "later";
 }

@@ -17,9 +17,9 @@ namespace quorbit::vehicles {
 std::vector<const VehicleLog*> chronological(std::vector<const VehicleLog*> entries);
 
 struct Consumption {
-  std::int64_t distanceKm = 0;          // last odometer - first odometer
-  std::optional<double> fuelPer100;     // litres per 100 km
-  std::optional<double> chargePer100;   // kWh per 100 km
+  std::int64_t distanceKm = 0;         // last odometer - first odometer
+  std::optional<double> fuelPer100;    // litres per 100 km
+  std::optional<double> chargePer100;  // kWh per 100 km
   std::optional<std::int64_t> costPer100Cents;
   std::int64_t totalCostCents = 0;
   std::optional<std::int64_t> lastOdometer;

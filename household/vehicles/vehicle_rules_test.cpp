@@ -86,12 +86,10 @@ TEST(VehicleOdometer, ABackwardsReadingNamesTheEntryItContradicts) {
     std::int64_t named;
   };
   const Case cases[] = {
-      {"2026-01-30", 11900, true, 12000},   // the highest earlier reading
-      {"2026-01-12", 9900, true, 10000},
-      {"2026-01-15", 12500, false, 11500},  // the lowest later reading
-      {"2026-01-10", 9900, std::nullopt, 0},  // the same date is never compared
-      {"2026-01-01", 9500, false, 9000},
-      {"2026-01-15", 10000, std::nullopt, 0},
+      {"2026-01-30", 11900, true, 12000},                                           // the highest earlier reading
+      {"2026-01-12", 9900, true, 10000},      {"2026-01-15", 12500, false, 11500},  // the lowest later reading
+      {"2026-01-10", 9900, std::nullopt, 0},                                        // the same date is never compared
+      {"2026-01-01", 9500, false, 9000},      {"2026-01-15", 10000, std::nullopt, 0},
       {"2026-01-10", 10000, std::nullopt, 0},
   };
   for (const Case& c : cases) {
@@ -177,10 +175,8 @@ TEST(VehicleReminders, AnEditKeepsDoneOnlyForTheSameDateWithoutRepeat) {
 TEST(VehicleMonthlyCost, TwelveMonthsEndingNowAcrossAYearEnd) {
   const std::vector<VehicleLog> logged = {
       entry("2025-01-31", 1, 1, 999),  // thirteen months back: left out
-      entry("2025-02-01", 2, 1, 1000),
-      entry("2025-12-31", 3, 1, 500, "charge"),
-      entry("2025-12-01", 4, 1, 300),
-      entry("2026-01-15", 5, 1, 700, "charge"),
+      entry("2025-02-01", 2, 1, 1000), entry("2025-12-31", 3, 1, 500, "charge"),
+      entry("2025-12-01", 4, 1, 300),  entry("2026-01-15", 5, 1, 700, "charge"),
       entry("2026-02-01", 6, 1, 100),  // next month: left out
   };
   const auto months = monthlyCost(pointers(logged), "2026-01-20");
@@ -202,8 +198,8 @@ TEST(VehicleCalendar, OnlyOpenRemindersOfVehiclesInUse) {
   sold.id = "sold";
   sold.name = "Old van";
   sold.archived = true;
-  VehicleReminder apk = reminder("2026-05-01", 12), done = reminder("2026-05-02", 0, true), ofSold = reminder("2026-05-03"),
-                  orphan = reminder("2026-05-04");
+  VehicleReminder apk = reminder("2026-05-01", 12), done = reminder("2026-05-02", 0, true),
+                  ofSold = reminder("2026-05-03"), orphan = reminder("2026-05-04");
   apk.id = "apk";
   apk.notes = "Garage 020-123";
   done.id = "done";

@@ -59,7 +59,8 @@ TEST_F(VehiclesContract, EveryViewAnswersItsDeclaredShape) {
   const std::string bill = call("bills.saveForm", {{"form", billForm}})["id"];
   call("vehicles.linkBill", {{"id", car}, {"billId", bill}});
   view("vehicles.billsChoice", {{"id", car}});
-  call("vehicles.setBills", {{"id", car}, {"billIds", call("vehicles.unlinkBill", {{"id", car}, {"billId", bill}})["previous"]}});
+  call("vehicles.setBills",
+       {{"id", car}, {"billIds", call("vehicles.unlinkBill", {{"id", car}, {"billId", bill}})["previous"]}});
   view("vehicles.vehicle", {{"id", car}, {"all", true}});
   view("vehicles.page");
   view("vehicles.dashboard");

@@ -69,8 +69,9 @@ void registerVehiclesForms(Router& router, session::StoreRef<VehiclesStore> stor
     const auto id = Params(params).maybeId("vehicleId");
     return vehicles::vehicleEditor(context, id ? &context.store().getVehicle(*id) : nullptr);
   });
-  router.add("vehicles.checkVehicleForm",
-             [=](const json& params) { return vehicles::toJson(vehicles::checkVehicleForm(Params(params).object("form"))); });
+  router.add("vehicles.checkVehicleForm", [=](const json& params) {
+    return vehicles::toJson(vehicles::checkVehicleForm(Params(params).object("form")));
+  });
   // params: form, vehicleId (editing).
   router.add("vehicles.saveVehicleForm", [=](const json& params) {
     const Params p(params);
@@ -91,8 +92,7 @@ void registerVehiclesForms(Router& router, session::StoreRef<VehiclesStore> stor
     const Params p(params);
     const auto context = viewContext();
     const auto logId = p.maybeId("logId");
-    return vehicles::logEditor(context, p.optionalText("vehicleId"),
-                               logId ? &context.store().getLog(*logId) : nullptr);
+    return vehicles::logEditor(context, p.optionalText("vehicleId"), logId ? &context.store().getLog(*logId) : nullptr);
   });
   router.add("vehicles.checkLogForm", [=](const json& params) {
     const Params p(params);
@@ -202,7 +202,8 @@ void registerVehiclesOperations(Router& router, session::StoreRef<VehiclesStore>
     const auto context = viewContext();
     const Vehicle& before = store->getVehicle(idOf(params));
     const std::vector<std::string> previous = before.billIds;
-    const Vehicle v = store->updateVehicle(before.id, {{"billIds", vehicles::existingBills(context, p.ids("billIds"))}});
+    const Vehicle v =
+        store->updateVehicle(before.id, {{"billIds", vehicles::existingBills(context, p.ids("billIds"))}});
     return json{{"notice", p.flag("restored") ? "Link restored" : "Bills for " + v.name + " updated"},
                 {"previous", previous}};
   });
@@ -224,9 +225,8 @@ void registerVehiclesOperations(Router& router, session::StoreRef<VehiclesStore>
 
 void registerVehicles(Router& router, AppContext& context, session::StoreRef<bills::FinanceStore> finance) {
   auto& session = context.session;
-  auto store = session.stores().add<VehiclesStore>([](const session::StoreContext& c) {
-    return std::make_unique<VehiclesStore>(c.database, c.clock, &c.notifier);
-  });
+  auto store = session.stores().add<VehiclesStore>(
+      [](const session::StoreContext& c) { return std::make_unique<VehiclesStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("vehicles", vehicles::vehicleSchema(), store);
   context.collections.join("vehicleLogs", vehicles::logSchema(), store);
   context.collections.join("vehicleReminders", vehicles::reminderSchema(), store);

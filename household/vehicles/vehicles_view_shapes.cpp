@@ -10,17 +10,18 @@ namespace {
 using namespace views;
 
 Shape reminderRow() {
-  return object({{"id", text()},
-                 {"vehicleId", text()},
-                 {"title", text()},
-                 {"vehicle", text().orNull()},
-                 {"status", object({{"kind", oneOf({"done", "overdue", "today", "soon", "later"})}, {"label", text()}})},
-                 {"due", text().orNull()},
-                 {"repeat", text().orNull()},
-                 {"lastDone", text().orNull()},
-                 {"done", boolean()},
-                 {"doneLabel", text()},
-                 {"menuLabel", text()}})
+  return object(
+             {{"id", text()},
+              {"vehicleId", text()},
+              {"title", text()},
+              {"vehicle", text().orNull()},
+              {"status", object({{"kind", oneOf({"done", "overdue", "today", "soon", "later"})}, {"label", text()}})},
+              {"due", text().orNull()},
+              {"repeat", text().orNull()},
+              {"lastDone", text().orNull()},
+              {"done", boolean()},
+              {"doneLabel", text()},
+              {"menuLabel", text()}})
       .named("VehicleReminderRow");
 }
 
@@ -155,17 +156,15 @@ Shape reminderEditor() {
                              {"repeatMonths", text()},
                              {"notes", text()}})
                          .named("VehicleReminderForm");
-  return object({{"title", text()},
-                 {"description", text()},
-                 {"submitLabel", text()},
-                 {"reminderId", text().orNull()},
-                 {"vehicles", choices()},
-                 {"kinds", listOf(object({{"value", text()},
-                                          {"label", text()},
-                                          {"repeat", text()},
-                                          {"placeholder", text()}}))},
-                 {"repeats", choices()},
-                 {"form", form}});
+  return object(
+      {{"title", text()},
+       {"description", text()},
+       {"submitLabel", text()},
+       {"reminderId", text().orNull()},
+       {"vehicles", choices()},
+       {"kinds", listOf(object({{"value", text()}, {"label", text()}, {"repeat", text()}, {"placeholder", text()}}))},
+       {"repeats", choices()},
+       {"form", form}});
 }
 
 Shape checked() { return object({{"valid", boolean()}, {"errors", mapOf(text())}}); }
@@ -178,11 +177,10 @@ const views::Answers& viewShapes() {
     return views::Answers{
         {"vehicles.page", listPage()},
         {"vehicles.vehicle", vehiclePage()},
-        {"vehicles.dashboard",
-         object({{"subtitle", text()},
-                 {"rows", listOf(reminderRow())},
-                 {"empty", text().orNull()},
-                 {"link", object({{"label", text()}, {"to", text()}})}})},
+        {"vehicles.dashboard", object({{"subtitle", text()},
+                                       {"rows", listOf(reminderRow())},
+                                       {"empty", text().orNull()},
+                                       {"link", object({{"label", text()}, {"to", text()}})}})},
         {"vehicles.counts", object({{"activeVehicles", integer()}, {"dueSoon", integer()}})},
         {"vehicles.vehicleEditor", vehicleEditor()},
         {"vehicles.checkVehicleForm", checked().with({{"battery", boolean()}, {"tank", boolean()}})},
@@ -200,10 +198,8 @@ const views::Answers& viewShapes() {
          object({{"title", text()},
                  {"text", text()},
                  {"emptyText", text()},
-                 {"choices", listOf(object({{"value", text()},
-                                            {"label", text()},
-                                            {"detail", text()},
-                                            {"muted", boolean()}}))},
+                 {"choices",
+                  listOf(object({{"value", text()}, {"label", text()}, {"detail", text()}, {"muted", boolean()}}))},
                  {"chosen", listOf(text())}})},
         // operations; `removed` and `before` are records in the store's form, for their Undo
         {"vehicles.setArchived", notice()},

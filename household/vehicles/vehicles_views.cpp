@@ -47,17 +47,17 @@ json vehicleCard(const VehiclesContext& context, const Vehicle& v) {
   for (auto kind : energyKinds(v.fuelType))
     if (const auto use = c.per100(kind)) figures.push_back(context.per100(*use, kind));
   if (c.costPer100Cents) figures.push_back(context.formatter().formatMoney(*c.costPer100Cents) + "/100 km");
-  return {{"id", v.id},
-          {"name", v.name},
-          {"color", v.color},
-          {"electric", v.fuelType == "electric"},
-          {"plate", v.plate},
-          {"plateLabel", "Plate " + v.plate},
-          {"line",
-           joined({makeAndModel(v), v.year ? std::to_string(*v.year) : "", std::string(fuelTypeLabel(v.fuelType))},
-                  " · ")},
-          {"figures", figures},
-          {"to", "/vehicles/" + v.id}};
+  return {
+      {"id", v.id},
+      {"name", v.name},
+      {"color", v.color},
+      {"electric", v.fuelType == "electric"},
+      {"plate", v.plate},
+      {"plateLabel", "Plate " + v.plate},
+      {"line",
+       joined({makeAndModel(v), v.year ? std::to_string(*v.year) : "", std::string(fuelTypeLabel(v.fuelType))}, " · ")},
+      {"figures", figures},
+      {"to", "/vehicles/" + v.id}};
 }
 
 json figure(std::string label, std::string value, std::string hint) {
@@ -75,14 +75,14 @@ json figures(const VehiclesContext& context, const Vehicle& v, const Consumption
                          use ? context.per100(*use, kind) : "–",
                          use ? "over " + context.km(c.distanceKm) : "Needs 2 entries"));
   }
-  out.push_back(figure("Cost per 100 km", c.costPer100Cents ? f.formatMoney(*c.costPer100Cents) : "–",
-                       c.costPer100Cents ? counted(static_cast<std::int64_t>(c.entries), "entry", "entries")
-                                         : "Needs 2 entries"));
+  out.push_back(figure(
+      "Cost per 100 km", c.costPer100Cents ? f.formatMoney(*c.costPer100Cents) : "–",
+      c.costPer100Cents ? counted(static_cast<std::int64_t>(c.entries), "entry", "entries") : "Needs 2 entries"));
   std::int64_t year = 0;
   for (const MonthCost& m : months) year += m.chargeCents + m.fuelCents;
   const MonthCost& now = months.back();
-  out.push_back(figure("This month", f.formatMoney(now.chargeCents + now.fuelCents),
-                       f.formatMoney(year) + " in 12 months"));
+  out.push_back(
+      figure("This month", f.formatMoney(now.chargeCents + now.fuelCents), f.formatMoney(year) + " in 12 months"));
   if (kinds.size() == 1)
     out.push_back(figure("Odometer", c.lastOdometer ? context.km(*c.lastOdometer) : "–",
                          c.lastOdometer ? context.km(c.distanceKm) + " tracked" : "No entries yet"));
@@ -204,7 +204,9 @@ json billsSection(const VehiclesContext& context, const Vehicle& v) {
 json logSection(const VehiclesContext& context, const Vehicle& v, const std::vector<const VehicleLog*>& logs,
                 bool allEntries) {
   const auto kinds = energyKinds(v.fuelType);
-  const std::string title = kinds.size() > 1 ? "Fuel & charging log" : kinds[0] == "charge" ? "Charging log" : "Fuel log";
+  const std::string title = kinds.size() > 1       ? "Fuel & charging log"
+                            : kinds[0] == "charge" ? "Charging log"
+                                                   : "Fuel log";
   const auto stops = perStop(logs);
   const std::size_t shown = allEntries ? stops.size() : std::min(stops.size(), kNewestEntries);
   std::vector<std::string> units;
@@ -292,14 +294,16 @@ json vehiclePage(const VehiclesContext& context, std::string_view id, bool allEn
           {"notes", v.notes},
           {"archived", v.archived},
           {"archiveLabel", v.archived ? "Back in use" : "Archive (sold or not used)"},
-          {"logLabel", kinds.size() > 1 ? "Log" : kinds[0] == "charge" ? "Log charge" : "Log fill-up"},
+          {"logLabel", kinds.size() > 1       ? "Log"
+                       : kinds[0] == "charge" ? "Log charge"
+                                              : "Log fill-up"},
           {"figures", figures(context, v, c, months)},
           {"figuresNote",
            "Averages count what went in at each stop against the km driven since the stop before, so the first "
            "entry only sets the start. Partial fills even out over time."},
           {"chart", logs.empty() ? json(nullptr) : costChart(context, v, months)},
-          {"chartEmpty", logs.empty() ? json("Log your first " + kindWord(kinds[0]) + " to see the chart.")
-                                      : json(nullptr)},
+          {"chartEmpty",
+           logs.empty() ? json("Log your first " + kindWord(kinds[0]) + " to see the chart.") : json(nullptr)},
           {"reminders",
            {{"rows", reminderRows(context, reminders, false)},
             {"empty", reminders.empty() ? json("No reminders yet. Add APK, service, tyre change or insurance renewal "
@@ -328,8 +332,7 @@ json countsJson(const VehiclesContext& context) {
   std::int64_t active = 0;
   for (const Vehicle* v : context.store().vehicles())
     if (!v->archived) ++active;
-  return {{"activeVehicles", active},
-          {"dueSoon", context.store().comingUp(context.today(), kBadgeDays).size()}};
+  return {{"activeVehicles", active}, {"dueSoon", context.store().comingUp(context.today(), kBadgeDays).size()}};
 }
 
 json deleteVehicleQuestion(const VehiclesContext& context, const Vehicle& v) {
