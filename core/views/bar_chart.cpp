@@ -11,8 +11,8 @@ Shape barChartShape() {
                             {"values", listOf(number())},
                             {"lines", listOf(text())},
                             {"current", boolean()}});
-  const Shape table = object({{"columns", listOf(text())},
-                              {"rows", listOf(object({{"cells", listOf(text())}, {"current", boolean()}}))}});
+  const Shape table = object(
+      {{"columns", listOf(text())}, {"rows", listOf(object({{"cells", listOf(text())}, {"current", boolean()}}))}});
   return object({{"layout", oneOf({"stacked", "grouped", "single"})},
                  {"description", text()},
                  {"series", listOf(series)},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/stores/schema.hpp"
+#include "core/views/palette.hpp"
 
 namespace quorbit::vehicles {
 
@@ -103,8 +104,15 @@ inline constexpr std::array<ReminderKind, 5> kReminderKinds{{{"apk", "APK (MOT)"
                                                              {"insurance", "Insurance renewal", 12},
                                                              {"other", "Other", 0}}};
 
-inline constexpr std::array<std::string_view, 8> kVehiclePalette{"#5E5CE6", "#0A84FF", "#30D158", "#FF9F0A",
-                                                                 "#FF453A", "#BF5AF2", "#40C8E0", "#8E8E93"};
+// A new vehicle is offered the entry at (stored vehicles) modulo 8.
+inline constexpr std::array<views::PaletteColor, 8> kVehiclePalette{{{"#5E5CE6", "Indigo"},
+                                                                     {"#0A84FF", "Blue"},
+                                                                     {"#30D158", "Green"},
+                                                                     {"#FF9F0A", "Orange"},
+                                                                     {"#FF453A", "Red"},
+                                                                     {"#BF5AF2", "Purple"},
+                                                                     {"#40C8E0", "Teal"},
+                                                                     {"#8E8E93", "Grey"}}};
 
 std::string_view fuelTypeLabel(std::string_view fuelType);
 std::string_view locationLabel(std::string_view location);

@@ -17,6 +17,11 @@ VehiclesContext::VehiclesContext(const VehiclesStore& store, const bills::Financ
 std::string VehiclesContext::number(double value, int decimals) const {
   return texts::groupedNumber(value, decimals, mark_);
 }
+std::string VehiclesContext::editableNumber(double value, int decimals) const {
+  std::string text = number(value, decimals);
+  std::erase(text, mark_ == "," ? '.' : ',');
+  return text;
+}
 std::string VehiclesContext::km(std::int64_t kilometres) const {
   return number(static_cast<double>(kilometres), 0) + " km";
 }

@@ -27,6 +27,8 @@ class VehiclesContext {
   // "6,5 L/100 km"
   std::string per100(double amount, std::string_view kind) const;
   std::string number(double value, int decimals) const;
+  // The same without thousands groups, as a field shows it for editing ("1000,5").
+  std::string editableNumber(double value, int decimals) const;
   // The store's refusal of a reading that goes backwards.
   std::string odometerSentence(const OdometerClash& clash) const;
   OdometerSentence odometerWords() const {

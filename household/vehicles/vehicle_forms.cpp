@@ -19,7 +19,7 @@ bool showsBattery(std::string_view fuelType) { return fuelType == "electric" || 
 bool showsTank(std::string_view fuelType) { return fuelType != "electric"; }
 
 std::string sizeText(const VehiclesContext& context, const std::optional<double>& size) {
-  return size ? context.number(*size, 2) : "";
+  return size ? context.editableNumber(*size, 2) : "";
 }
 
 // Vehicles a dialog offers: those in use, plus the record's own.
@@ -55,11 +55,11 @@ json vehicleEditor(const VehiclesContext& context, const Vehicle* v) {
   json fuelTypes = json::array();
   for (const Label& l : kFuelTypes) fuelTypes.push_back({{"value", l.key}, {"label", l.label}});
   json colors = json::array();
-  for (auto hex : kVehiclePalette) colors.push_back(hex);
+  for (const auto& color : kVehiclePalette) colors.push_back({{"value", color.hex}, {"name", color.name}});
   // The dialog starts a new vehicle on Electric; each new one gets the next colour.
   const std::string fuelType = v ? v->fuelType : "electric";
   const std::string color =
-      v ? v->color : std::string(kVehiclePalette[context.store().vehicleCount() % kVehiclePalette.size()]);
+      v ? v->color : std::string(kVehiclePalette[context.store().vehicleCount() % kVehiclePalette.size()].hex);
   const json form = {{"name", v ? v->name : ""},
                      {"plate", v ? v->plate : ""},
                      {"make", v ? v->make : ""},
@@ -198,7 +198,7 @@ json logEditor(const VehiclesContext& context, const std::string& vehicleId, con
                      {"kind", kind},
                      {"date", date},
                      {"odometer", e ? std::to_string(e->odometer) : ""},
-                     {"amount", e ? context.number(e->amount, 2) : ""},
+                     {"amount", e ? context.editableNumber(e->amount, 2) : ""},
                      {"cost", e && e->costCents > 0 ? f.amountForEditing(e->costCents) : ""},
                      {"location", location},
                      {"notes", e ? e->notes : ""}};

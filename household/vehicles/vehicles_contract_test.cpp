@@ -88,5 +88,21 @@ TEST_F(VehiclesContract, ABackwardsReadingIsRefusedUnderTheOdometer) {
   EXPECT_EQ(view("vehicles.counts")["activeVehicles"], 1);
 }
 
+TEST_F(VehiclesContract, TheVehicleDialogStartsOnElectricWithTheNextColourAndEditsWhatItStored) {
+  json form = view("vehicles.vehicleEditor")["form"];
+  EXPECT_EQ(form["fuelType"], "electric");
+  EXPECT_EQ(form["color"], "#5E5CE6");
+  form["name"] = "Van";
+  form["batteryKwh"] = "1000";
+  form["year"] = "22";
+  EXPECT_EQ(view("vehicles.checkVehicleForm", {{"form", form}})["errors"]["year"], "Use a year like 2021.");
+  form["year"] = "2022";
+  const std::string van = call("vehicles.saveVehicleForm", {{"form", form}})["id"];
+  // A stored size reads back as it was saved: no thousands group to be taken for a decimal mark.
+  EXPECT_EQ(view("vehicles.vehicleEditor", {{"vehicleId", van}})["form"]["batteryKwh"], "1000");
+  call("vehicles.setArchived", {{"id", van}, {"archived", true}});
+  EXPECT_EQ(view("vehicles.vehicleEditor")["form"]["color"], "#0A84FF");  // archived ones count too
+}
+
 }  // namespace
 }  // namespace quorbit

@@ -108,7 +108,7 @@ Shape vehicleEditor() {
                  {"submitLabel", text()},
                  {"vehicleId", text().orNull()},
                  {"fuelTypes", choices()},
-                 {"colors", listOf(text())},
+                 {"colors", listOf(object({{"value", text()}, {"name", text()}}))},
                  {"battery", boolean()},
                  {"tank", boolean()},
                  {"form", form}});
