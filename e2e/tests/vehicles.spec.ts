@@ -74,6 +74,31 @@ test.describe('vehicles', () => {
     await expect(dialog.getByLabel('Odometer (km)')).toHaveValue('9.900');
     await dialog.getByRole('button', { name: 'Cancel' }).click();
     await expect(page.getByRole('heading', { name: 'Fuel log 3 entries' })).toBeVisible();
+
+    // The newest entry: edited from its row, then deleted with Undo.
+    await log
+      .getByRole('button', { name: /^Edit entry of / })
+      .first()
+      .click();
+    const edit = page.getByRole('dialog', { name: 'Edit entry' });
+    await expect(edit.getByLabel('Odometer (km)')).toHaveValue('11000');
+    await edit.getByLabel('Fuel (litres)').fill('45');
+    await edit.getByRole('button', { name: 'Save' }).click();
+    await expect(notice(page, 'Entry saved')).toBeVisible();
+    await expect(figures.getByText('7,5 L/100 km')).toBeVisible();
+    await log
+      .getByRole('button', { name: /^Options for the entry of / })
+      .first()
+      .click();
+    await page.getByRole('menuitem', { name: 'Delete entry' }).click();
+    const confirm = page.getByRole('dialog', { name: 'Delete this entry?' });
+    await expect(confirm.getByText(/at 11\.000 km is removed\. Averages are worked out again\.$/)).toBeVisible();
+    await confirm.getByRole('button', { name: 'Delete' }).click();
+    await expect(notice(page, 'Entry deleted')).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Fuel log 2 entries' })).toBeVisible();
+    await page.getByLabel('Notifications').getByRole('button', { name: 'Undo' }).click();
+    await expect(notice(page, 'Entry restored')).toBeVisible();
+    await expect(page.getByRole('heading', { name: 'Fuel log 3 entries' })).toBeVisible();
   });
 
   test('an APK done with Undo, road tax linked and unlinked, the card on Today, archive and delete with Undo', async ({

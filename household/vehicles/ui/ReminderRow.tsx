@@ -30,7 +30,7 @@ function ReminderRow({ row, actions }: { row: VehicleReminderRow; actions: Vehic
     { label: 'Edit reminder', run: () => vehicleDialog.open({ kind: 'reminder', reminderId: row.id }) },
   ];
   if (row.done) items.push({ label: 'Open again', run: () => void actions.reopen(row.id) });
-  items.push({ label: 'Delete reminder', danger: true, run: () => actions.deleteReminder(row.id) });
+  items.push({ label: 'Delete reminder', danger: true, run: () => actions.delete('reminder', row.id) });
   const details = [row.due, row.repeat, row.lastDone].filter(Boolean).join(' · ');
   return (
     <li className="vehicle-reminder">

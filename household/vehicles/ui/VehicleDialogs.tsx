@@ -1,7 +1,8 @@
 // The vehicles dialogs, shown while one is open (see vehicleDialog): the
-// vehicle, the log entry and the reminder. The core checks each form as
-// typed and gives the live hints; on save the dialog closes, on a refusal it
-// keeps what was typed and shows the sentence under its field.
+// vehicle, the log entry and the reminder, and the question before deleting
+// one of them (then Undo). The core checks each form as typed and gives the
+// live hints; on save the dialog closes, on a refusal it keeps what was
+// typed and shows the sentence under its field.
 import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type {
@@ -26,13 +27,17 @@ import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { useStableNavigate } from '@web/ui/useStableNavigate';
 import { useEffect } from 'react';
+import { useLocation } from 'react-router';
+import { ConfirmDialog } from '@web/ui/ConfirmDialog';
+import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { vehicleDialog } from './vehicleDialog';
-import { logEditorQuery, reminderEditorQuery, vehicleEditorQuery } from './vehiclesApi';
+import { deleteQuestionQuery, logEditorQuery, reminderEditorQuery, vehicleEditorQuery } from './vehiclesApi';
 
 export function VehicleDialogHost() {
   const target = vehicleDialog.use();
   if (!target) return null;
   if (target.kind === 'vehicle') return <VehicleDialog key={target.vehicleId ?? 'new'} vehicleId={target.vehicleId} />;
+  if (target.kind === 'delete') return <DeleteQuestion key={target.id} what={target.what} id={target.id} />;
   if (target.kind === 'log')
     return <LogDialog key={target.logId ?? 'new'} vehicleId={target.vehicleId} logId={target.logId} />;
   return (
@@ -319,5 +324,60 @@ function ReminderFormDialog({ data }: { data: VehiclesReminderEditor }) {
         error={form.error('notes')}
       />
     </FormDialog>
+  );
+}
+
+const DELETE_FAILURE = {
+  vehicle: 'Could not delete the vehicle.',
+  log: 'Could not delete the entry.',
+  reminder: 'Could not delete the reminder.',
+};
+
+function DeleteQuestion({ what, id }: { what: 'vehicle' | 'log' | 'reminder'; id: string }) {
+  const notices = useNotices();
+  const navigate = useStableNavigate();
+  const { pathname } = useLocation();
+  const deleteWithUndo = useUndoableDelete();
+  const question = useQuery({ ...deleteQuestionQuery(what, id), staleTime: 0, retry: false });
+  useEffect(() => {
+    if (!question.error) return;
+    notices.failure(question.error, DELETE_FAILURE[what]);
+    vehicleDialog.close();
+  }, [question.error, notices, what]);
+  if (!question.data) return null;
+  const remove = async () => {
+    if (what === 'vehicle') {
+      await deleteWithUndo(
+        () => call('vehicles.deleteVehicle', { id }),
+        (result) => call('vehicles.restoreVehicle', { removed: result.removed }),
+        'Vehicle restored',
+      );
+      // Its page is gone with it.
+      if (pathname === `/vehicles/${id}`) navigate('/vehicles');
+    } else if (what === 'log') {
+      await deleteWithUndo(
+        () => call('vehicles.deleteLog', { id }),
+        (result) => call('vehicles.restoreLog', { removed: result.removed }),
+        'Entry restored',
+      );
+    } else {
+      await deleteWithUndo(
+        () => call('vehicles.deleteReminder', { id }),
+        (result) => call('vehicles.restoreReminder', { removed: result.removed }),
+        'Reminder restored',
+      );
+    }
+  };
+  return (
+    <ConfirmDialog
+      open
+      title={question.data.title}
+      text={question.data.text}
+      confirmLabel={question.data.confirm}
+      busyLabel="Deleting"
+      failureText={DELETE_FAILURE[what]}
+      onConfirm={remove}
+      onClose={vehicleDialog.close}
+    />
   );
 }

@@ -14,7 +14,6 @@ import { useNotices } from '@web/ui/Notices';
 import { PageFrame } from '@web/ui/PageFrame';
 import { PageState, LoadedPage } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
-import { useStableNavigate } from '@web/ui/useStableNavigate';
 import { BillsForVehicle } from './BillsForVehicle';
 import { ReminderRows } from './ReminderRow';
 import { useVehicleActions, type VehicleActions } from './useVehicleActions';
@@ -27,7 +26,7 @@ export function VehiclePage() {
   const { vehicleId = '' } = useParams();
   const [all, setAll] = useState(false);
   const page = useQuery({ ...vehicleQuery(vehicleId, all), placeholderData: keepPreviousData });
-  const { actions, dialog } = useVehicleActions();
+  const actions = useVehicleActions();
   return (
     <BillsProvider>
       <LoadedPage query={page} loading="Loading vehicle" errorTitle="Couldn't load your vehicles">
@@ -45,7 +44,6 @@ export function VehiclePage() {
         }
       </LoadedPage>
       <VehicleDialogHost />
-      {dialog}
     </BillsProvider>
   );
 }
@@ -59,7 +57,6 @@ function Vehicle({
   actions: VehicleActions;
   onToggleAll: () => void;
 }) {
-  const navigate = useStableNavigate();
   const id = data.id;
   return (
     <PageFrame
@@ -85,11 +82,7 @@ function Vehicle({
           items={[
             { label: 'Edit vehicle', run: () => vehicleDialog.open({ kind: 'vehicle', vehicleId: id }) },
             { label: data.archiveLabel, run: () => void actions.setArchived(id, !data.archived) },
-            {
-              label: 'Delete vehicle',
-              danger: true,
-              run: () => actions.deleteVehicle(id, () => navigate('/vehicles')),
-            },
+            { label: 'Delete vehicle', danger: true, run: () => actions.delete('vehicle', id) },
           ]}
         />
       </div>
@@ -277,7 +270,7 @@ function VehicleLog({
                 icon={<MoreHorizontal size={18} />}
                 items={[
                   { label: 'Edit entry', run: () => edit(row.id) },
-                  { label: 'Delete entry', danger: true, run: () => actions.deleteLog(row.id) },
+                  { label: 'Delete entry', danger: true, run: () => actions.delete('log', row.id) },
                 ]}
               />
             </li>

@@ -8,7 +8,7 @@ import { VehicleDialogHost } from './VehicleDialogs';
 import { vehicleDialog } from './vehicleDialog';
 
 export function VehiclesCard({ card, ...heading }: CardProps<BridgeAnswer<'vehicles.dashboard'>>) {
-  const { actions, dialog } = useVehicleActions();
+  const actions = useVehicleActions();
   return (
     <>
       <CardFrame
@@ -36,7 +36,6 @@ export function VehiclesCard({ card, ...heading }: CardProps<BridgeAnswer<'vehic
         )}
       </CardFrame>
       <VehicleDialogHost />
-      {dialog}
     </>
   );
 }

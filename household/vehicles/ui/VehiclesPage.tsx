@@ -18,7 +18,7 @@ import { pageQuery, type VehiclesShow } from './vehiclesApi';
 export function VehiclesPage() {
   const [show, setShow] = useState<VehiclesShow>('inUse');
   const page = useQuery({ ...pageQuery(show), placeholderData: keepPreviousData });
-  const { actions, dialog } = useVehicleActions();
+  const actions = useVehicleActions();
   const newVehicle = () => vehicleDialog.open({ kind: 'vehicle' });
 
   return (
@@ -93,7 +93,6 @@ export function VehiclesPage() {
         )}
       </LoadedPage>
       <VehicleDialogHost />
-      {dialog}
     </>
   );
 }

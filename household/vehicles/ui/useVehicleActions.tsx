@@ -1,25 +1,20 @@
 // What every vehicles screen does with a vehicle, entry or reminder: Done
-// with Undo, open again, archive, and the three deletions after asking, with
-// Undo. The returned `dialog` (the delete question) must be rendered.
+// with Undo, open again and archive; deleting asks first in the dialog host
+// (see VehicleDialogs).
 import { useMemo } from 'react';
 import { call } from '@web/bridge';
 import { useNotices } from '@web/ui/Notices';
-import { useDeleteConfirmation } from '@web/ui/useDeleteConfirmation';
-import { useUndoableDelete } from '@web/ui/useUndoableDelete';
+import { vehicleDialog } from './vehicleDialog';
 
 export interface VehicleActions {
   markDone(id: string): Promise<void>;
   reopen(id: string): Promise<void>;
   setArchived(id: string, archived: boolean): Promise<void>;
-  deleteVehicle(id: string, afterwards?: () => void): void;
-  deleteLog(id: string): void;
-  deleteReminder(id: string): void;
+  delete(what: 'vehicle' | 'log' | 'reminder', id: string): void;
 }
 
-export function useVehicleActions() {
+export function useVehicleActions(): VehicleActions {
   const notices = useNotices();
-  const deleteWithUndo = useUndoableDelete();
-  const { ask, dialog } = useDeleteConfirmation();
 
   const actions = useMemo<VehicleActions>(() => {
     const attempt = async (work: () => Promise<void>, failure: string) => {
@@ -45,43 +40,9 @@ export function useVehicleActions() {
           const changed = await call('vehicles.setArchived', { id, archived });
           notices.undoable(changed.notice, () => call('vehicles.setArchived', { id, archived: !archived }));
         }, 'Could not update the vehicle.'),
-      deleteVehicle: (id, afterwards) =>
-        void ask(
-          () => call('vehicles.deleteVehicleConfirmation', { id }),
-          async () => {
-            await deleteWithUndo(
-              () => call('vehicles.deleteVehicle', { id }),
-              (result) => call('vehicles.restoreVehicle', { removed: result.removed }),
-              'Vehicle restored',
-            );
-            afterwards?.();
-          },
-          'Could not delete the vehicle.',
-        ),
-      deleteLog: (id) =>
-        void ask(
-          () => call('vehicles.deleteLogConfirmation', { id }),
-          () =>
-            deleteWithUndo(
-              () => call('vehicles.deleteLog', { id }),
-              (result) => call('vehicles.restoreLog', { removed: result.removed }),
-              'Entry restored',
-            ),
-          'Could not delete the entry.',
-        ),
-      deleteReminder: (id) =>
-        void ask(
-          () => call('vehicles.deleteReminderConfirmation', { id }),
-          () =>
-            deleteWithUndo(
-              () => call('vehicles.deleteReminder', { id }),
-              (result) => call('vehicles.restoreReminder', { removed: result.removed }),
-              'Reminder restored',
-            ),
-          'Could not delete the reminder.',
-        ),
+      delete: (what, id) => vehicleDialog.open({ kind: 'delete', what, id }),
     };
-  }, [notices, deleteWithUndo, ask]);
+  }, [notices]);
 
-  return { actions, dialog };
+  return actions;
 }

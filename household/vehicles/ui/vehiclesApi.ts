@@ -24,3 +24,10 @@ export const logEditorQuery = (vehicleId?: string, logId?: string) =>
 export const reminderEditorQuery = (vehicleId?: string, reminderId?: string) =>
   bridgeQuery('vehicles.reminderEditor', { vehicleId: vehicleId ?? '', reminderId: reminderId ?? '' }, VEHICLE_TABLES);
 export const billsChoiceQuery = (id: string) => bridgeQuery('vehicles.billsChoice', { id }, VEHICLE_TABLES);
+const DELETE_QUESTIONS = {
+  vehicle: 'vehicles.deleteVehicleConfirmation',
+  log: 'vehicles.deleteLogConfirmation',
+  reminder: 'vehicles.deleteReminderConfirmation',
+} as const;
+export const deleteQuestionQuery = (what: keyof typeof DELETE_QUESTIONS, id: string) =>
+  bridgeQuery(DELETE_QUESTIONS[what], { id }, VEHICLE_TABLES);
