@@ -88,6 +88,51 @@ TEST_F(VehiclesContract, ABackwardsReadingIsRefusedUnderTheOdometer) {
   EXPECT_EQ(view("vehicles.counts")["activeVehicles"], 1);
 }
 
+TEST_F(VehiclesContract, TheLogDialogReadsWhatWasTypedAndFollowsTheChosenVehicle) {
+  const std::string car = addVehicle("Golf", "petrol");
+  const std::string ev = addVehicle("Kia", "electric");
+  const std::string sold = addVehicle("Old van", "diesel");
+  call("vehicles.setArchived", {{"id", sold}, {"archived", true}});
+  // Vehicles in use only (an archived one's own entry keeps it).
+  const json choices = view("vehicles.logEditor")["vehicles"];
+  ASSERT_EQ(choices.size(), 2u);
+  EXPECT_EQ(choices[0]["label"], "Golf");
+  json form = logForm(car, "2026-01-10", "41200");
+  form["vehicleId"] = ev;  // a charge-only vehicle: the kind and place follow
+  form["amount"] = "40";
+  form["cost"] = "10";
+  json hints = view("vehicles.checkLogForm", {{"form", form}})["hints"];
+  EXPECT_EQ(hints["kind"], "charge");
+  EXPECT_EQ(hints["location"], "home");
+  EXPECT_EQ(hints["amountLabel"], "Energy (kWh)");
+  EXPECT_EQ(hints["costHint"], "€\u00a00,25 per kWh");
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* error;  // nothing: read
+  };
+  const Case cases[] = {
+      {"odometer", "2.000.001", "Use whole kilometres, like 41200."},
+      {"odometer", "41,2", "Use whole kilometres, like 41200."},
+      {"odometer", "2.000.000", nullptr},
+      {"amount", "-3", "Use a number like 42,5."},
+      {"amount", "0", "Use a number like 42,5."},
+      {"amount", "1.234,5", nullptr},
+      {"amount", "", "Enter how much you charged or filled up."},
+      {"cost", "12,5x", "Use an amount like 12,50."},
+      {"cost", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    json typed = logForm(car, "2026-01-10", "41200");
+    typed[c.field] = c.typed;
+    const json errors = view("vehicles.checkLogForm", {{"form", typed}})["errors"];
+    if (c.error)
+      EXPECT_EQ(errors.value(c.field, ""), c.error) << c.field << " " << c.typed;
+    else
+      EXPECT_FALSE(errors.contains(c.field)) << c.field << " " << c.typed << ": " << errors.dump();
+  }
+}
+
 TEST_F(VehiclesContract, TheVehicleDialogStartsOnElectricWithTheNextColourAndEditsWhatItStored) {
   json form = view("vehicles.vehicleEditor")["form"];
   EXPECT_EQ(form["fuelType"], "electric");
