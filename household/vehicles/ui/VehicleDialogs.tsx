@@ -179,7 +179,13 @@ function LogFormDialog({ data }: { data: VehiclesLogEditor }) {
     if (hints.location !== f.location) form.set('location', hints.location);
   }, [hints.kind, hints.location, f.kind, f.location, form]);
   return (
-    <FormDialog editor={data} form={form} onClose={vehicleDialog.close} className="vehicle-log-form">
+    <FormDialog
+      editor={data}
+      form={form}
+      onClose={vehicleDialog.close}
+      cannotSubmit={!data.canSave}
+      className="vehicle-log-form"
+    >
       {data.vehicles.length > 0 && (
         <ChoiceField
           label="Vehicle"
