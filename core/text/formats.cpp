@@ -117,6 +117,82 @@ TypedNumber readWholeNumber(std::string_view typed, std::int64_t& out) {
   return TypedNumber::Whole;
 }
 
+std::optional<double> readTypedDecimal(std::string_view typed) {
+  std::string text;
+  for (char c : typed)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') text += c;
+  // Non-breaking and narrow spaces group thousands too.
+  for (std::string_view space : {"\xC2\xA0", "\xE2\x80\xAF"})
+    for (auto at = text.find(space); at != std::string::npos; at = text.find(space)) text.erase(at, space.size());
+  if (text.empty() || text.front() == '-') return std::nullopt;
+  const auto comma = text.rfind(','), point = text.rfind('.');
+  if (comma != std::string::npos && point != std::string::npos) {
+    const char group = comma > point ? '.' : ',';
+    std::erase(text, group);
+    std::replace(text.begin(), text.end(), ',', '.');
+  } else if (comma != std::string::npos) {
+    text[text.find(',')] = '.';
+  }
+  std::size_t digits = 0, marks = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c == '.')
+      ++marks;
+    else
+      return std::nullopt;
+  }
+  if (digits == 0 || marks > 1) return std::nullopt;
+  return readDecimal(text);
+}
+
+std::optional<std::int64_t> readGroupedWholeNumber(std::string_view typed) {
+  const std::string text = trim(typed);
+  constexpr std::size_t kMostDigits = 15;  // stays exact in a double
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string digits;
+  std::size_t at = 0;
+  while (at < text.size() && isDigit(text[at])) digits += text[at++];
+  if (digits.empty()) return std::nullopt;
+  if (at < text.size()) {
+    if (digits.size() > 3) return std::nullopt;
+    while (at < text.size()) {
+      const char mark = text[at];
+      if (mark != '.' && mark != ',' && mark != ' ') return std::nullopt;
+      if (at + 4 > text.size()) return std::nullopt;
+      for (std::size_t i = at + 1; i < at + 4; ++i) {
+        if (!isDigit(text[i])) return std::nullopt;
+        digits += text[i];
+      }
+      at += 4;
+    }
+  }
+  if (digits.size() > kMostDigits) return std::nullopt;
+  return std::stoll(digits);
+}
+
+std::string groupedNumber(double value, int maxDecimals, std::string_view decimalMark) {
+  const double scale = std::pow(10.0, maxDecimals);
+  const double rounded = std::round(std::fabs(value) * scale);
+  const auto whole = static_cast<std::int64_t>(std::floor(rounded / scale));
+  auto fraction = static_cast<std::int64_t>(rounded - static_cast<double>(whole) * scale);
+  std::string digits = std::to_string(whole), out;
+  const char group = decimalMark == "," ? '.' : ',';
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += group;
+    out += digits[i];
+  }
+  if (value < 0 && (whole > 0 || fraction > 0)) out.insert(out.begin(), '-');
+  if (maxDecimals > 0 && fraction > 0) {
+    std::string decimals = std::to_string(fraction);
+    decimals.insert(decimals.begin(), static_cast<std::size_t>(maxDecimals) - decimals.size(), '0');
+    while (decimals.back() == '0') decimals.pop_back();
+    out += decimalMark;
+    out += decimals;
+  }
+  return out;
+}
+
 std::string slugOf(std::string_view name) {
   std::string slug;
   bool inRun = false;

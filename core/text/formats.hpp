@@ -36,6 +36,23 @@ std::optional<double> readDecimal(std::string_view typed, DecimalMark mark = Dec
 enum class TypedNumber { Whole, Empty, NotANumber, NotWhole, TooLarge };
 TypedNumber readWholeNumber(std::string_view typed, std::int64_t& out);
 
+// A decimal as people type it in any number locale ("1.234,5", "1,234.5",
+// "42,5", "1 234"): white space is dropped; when both a comma and a point
+// occur the last one is the decimal mark and the other groups; a lone comma
+// is the decimal mark ("1,234" is 1.234). Nothing for a sign, an exponent or
+// anything but digits with one mark.
+std::optional<double> readTypedDecimal(std::string_view typed);
+
+// A whole number with optional thousands groups ("41200", "41.200",
+// "1 234 567"): one to three digits, then groups of a point, comma or space
+// and exactly three digits. Nothing for "41,2", a sign or a fraction.
+std::optional<std::int64_t> readGroupedWholeNumber(std::string_view typed);
+
+// A number for display with at most `maxDecimals` decimals (trailing zeros
+// dropped), the given decimal mark and thousands grouped by the other mark
+// ("," groups with "." and the other way round): 10000.25 -> "10.000,25".
+std::string groupedNumber(double value, int maxDecimals, std::string_view decimalMark);
+
 // The name in lower case with every run of characters other than a to z and
 // 0 to 9 made one "-": the ids of seeded records ("Fun & adventure" ->
 // "fun-adventure"), the same on every device.

@@ -55,5 +55,64 @@ TEST(TypedDecimals, OnlyAWholeFiniteNumberIsRead) {
   for (const Case& c : cases) EXPECT_EQ(readDecimal(c.typed, c.mark), c.read) << '"' << c.typed << '"';
 }
 
+TEST(TypedDecimals, EitherMarkReadsTheWayPeopleTypeIt) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"1.234,5", 1234.5},
+      {"1,234.5", 1234.5},
+      {"42,5", 42.5},
+      {"42.5", 42.5},
+      {" 1 234 567 ", 1234567},
+      {"1,234", 1.234},  // a lone comma is the decimal mark
+      {"1.234.567,8", 1234567.8},
+      {"75", 75},
+      {"-3", std::nullopt},
+      {"", std::nullopt},
+      {",", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"1e3", std::nullopt},
+      {"+1", std::nullopt},
+      {"12 kWh", std::nullopt},
+  };
+  for (const auto& [typed, read] : cases) EXPECT_EQ(readTypedDecimal(typed), read) << '"' << typed << '"';
+}
+
+TEST(TypedWholeNumbers, GroupsOfThreeAreDroppedAnythingElseIsRefused) {
+  const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+      {"41200", 41200},
+      {"41.200", 41200},
+      {"41,200", 41200},
+      {"1 234 567", 1234567},
+      {" 2.000.001 ", 2000001},  // the range is the field's to check
+      {"0", 0},
+      {"41,2", std::nullopt},
+      {"41.2000", std::nullopt},
+      {"4120.0", std::nullopt},
+      {"1234.567", std::nullopt},
+      {"-3", std::nullopt},
+      {"41.200,5", std::nullopt},
+      {"", std::nullopt},
+      {"1e5", std::nullopt},
+      {"9999999999999999999", std::nullopt},
+  };
+  for (const auto& [typed, read] : cases) EXPECT_EQ(readGroupedWholeNumber(typed), read) << '"' << typed << '"';
+}
+
+TEST(GroupedNumbers, ShowAtMostTheDecimalsAskedWithTheLocaleMarks) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* mark;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {10000, 0, ",", "10.000"}, {1234567.891, 2, ",", "1.234.567,89"},
+      {6.5, 1, ".", "6.5"},      {6.0, 1, ",", "6"},
+      {6.04, 1, ",", "6"},       {999.999, 2, ",", "1.000"},
+      {0.05, 2, ".", "0.05"},    {-12.5, 1, ",", "-12,5"},
+      {1500, 0, ".", "1,500"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(groupedNumber(c.value, c.decimals, c.mark), c.shown) << c.value;
+}
+
 }  // namespace
 }  // namespace quorbit::texts

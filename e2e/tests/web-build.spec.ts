@@ -60,6 +60,29 @@ test.describe('the web build', () => {
     await expectTask(page, 'Groceries', 'Buy milk');
   });
 
+  test('keeps a vehicle and its fill-up across a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Vehicles' }).click();
+    await page.getByRole('button', { name: 'New vehicle' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New vehicle' });
+    await dialog.getByLabel('Name').fill('Golf');
+    await dialog.getByLabel('Fuel type').selectOption({ label: 'Petrol' });
+    await dialog.getByRole('button', { name: 'Add vehicle' }).click();
+    await page.getByRole('button', { name: 'Log fill-up' }).click();
+    const fillUp = page.getByRole('dialog', { name: 'Log a fill-up' });
+    await fillUp.getByLabel('Odometer (km)').fill('41.200');
+    await fillUp.getByLabel('Fuel (litres)').fill('38,2');
+    await fillUp.getByRole('button', { name: 'Add entry' }).click();
+    await expect(page.getByRole('list', { name: 'Fuel log' }).getByText('38,2 L')).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Vehicles' }).click();
+    await page.getByRole('link', { name: /^Golf/ }).click();
+    await expect(page.getByRole('list', { name: 'Fuel log' }).getByText('41.200 km')).toBeVisible();
+  });
+
   test('restores a backup from a file the user chooses', async ({ page }) => {
     await createVault(page, server);
     await addTask(page, 'Groceries', 'Buy milk');

@@ -23,6 +23,8 @@ interface FormDialogProps {
   onClose: () => void;
   /** More buttons at the start of the footer (a "Delete"). */
   actions?: ReactNode;
+  /** The submit button stays disabled (nothing to save into yet). */
+  cannotSubmit?: boolean;
   className?: string;
   children: ReactNode;
 }
@@ -33,6 +35,7 @@ export function FormDialog({
   form,
   onClose,
   actions,
+  cannotSubmit,
   className,
   children,
 }: FormDialogProps) {
@@ -45,7 +48,7 @@ export function FormDialog({
           <button type="button" className="button button-secondary" disabled={form.busy} onClick={onClose}>
             Cancel
           </button>
-          <BusyButton type="submit" busy={form.busy} busyLabel={busyLabel}>
+          <BusyButton type="submit" busy={form.busy} busyLabel={busyLabel} disabled={cannotSubmit}>
             {editor.submitLabel}
           </BusyButton>
         </div>
