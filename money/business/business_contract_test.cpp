@@ -55,6 +55,7 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   const json draft = view("business.invoice", {{"id", invoice}});
   view("business.draftTotals", {{"lines", draft["editor"]["form"]["lines"]}});
   view("business.draftTotals", {{"lines", {{{"quantity", "x"}}}}});
+  view("business.draftDueDate", {{"id", draft["id"]}, {"issueDate", "2026-03-01"}});
   call("business.saveDraft", {{"id", invoice}, {"form", draft["editor"]["form"]}});
   call("business.issue", {{"id", invoice}});
   view("business.invoice", {{"id", invoice}});

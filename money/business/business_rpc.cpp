@@ -234,6 +234,14 @@ void registerDrafts(Router& router, session::Session& session, session::StoreRef
     const Invoice draft = store->createDraft(session.formatter().todayIso(), clientId, std::move(lines));
     return json{{"id", draft.id}};
   });
+  // params: id, issueDate. The due date the editor shows once the invoice date changes.
+  router.add("business.draftDueDate", [=](const json& params) {
+    const Params p(params);
+    const Invoice& draft = store->draft(p.id("id", kNoInvoice));
+    const std::string date = p.text("issueDate", "Pick the invoice date.");
+    if (!parseIsoDate(date)) throw UserError("Pick the invoice date.", "issueDate");
+    return json{{"dueDate", dueDateFor(draft, date, store->profile().paymentTermDays)}};
+  });
   // params: id, form (the draft editor as typed). Refuses unreadable lines at "lines".
   router.add("business.saveDraft", [=](const json& params) {
     const Params p(params);

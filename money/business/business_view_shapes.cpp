@@ -32,7 +32,7 @@ Shape hours() {
 }
 
 Shape badge() {
-  return object({{"status", oneOf({"draft", "sent", "overdue", "paid", "credited"})}, {"label", text()}})
+  return object({{"status", oneOf({"draft", "sent", "overdue", "paid", "credited", "credit"})}, {"label", text()}})
       .named("InvoiceBadge");
 }
 
@@ -255,6 +255,7 @@ const views::Answers& viewShapes() {
               {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}}).orNull()}})},
         {"business.invoice", invoicePage(totals)},
         {"business.draftTotals", object({{"totals", totals}, {"amounts", listOf(text())}, {"error", text().orNull()}})},
+        {"business.draftDueDate", object({{"dueDate", text()}})},
         {"business.newInvoiceDialog", object({{"title", text()},
                                               {"description", text()},
                                               {"submitLabel", text()},

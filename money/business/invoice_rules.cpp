@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/dates/calendar_date.hpp"
 #include "core/errors.hpp"
 #include "core/settings/amount.hpp"
 #include "core/stores/record_conventions.hpp"
@@ -237,7 +238,12 @@ NumberingCheck numberingCheck(std::span<const Invoice* const> invoices, int year
   return out;
 }
 
+std::string dueDateFor(const Invoice& invoice, std::string_view issueDate, int termDays) {
+  return invoice.isCredit() ? std::string(issueDate) : addDays(issueDate, termDays);
+}
+
 std::string shownStatus(const Invoice& invoice, std::string_view today) {
+  if (invoice.isCredit() && (invoice.status == "sent" || invoice.status == "paid")) return "credit";
   if (invoice.status == "sent" && invoice.dueDate < today) return "overdue";
   return invoice.status;
 }

@@ -68,7 +68,12 @@ struct NumberingCheck {
 };
 NumberingCheck numberingCheck(std::span<const Invoice* const> invoices, int year);
 
-// "overdue" while sent and past due; else the stored status.
+// The invoice date plus the payment term; the same day for a credit invoice.
+std::string dueDateFor(const Invoice& invoice, std::string_view issueDate, int termDays);
+
+// "credit" for an issued credit invoice (never open, never overdue: the
+// money goes the other way); "overdue" while sent and past due; else the
+// stored status.
 std::string shownStatus(const Invoice& invoice, std::string_view today);
 
 // The editor's lines as typed: {id, description, quantity, price, rate ("21",

@@ -16,6 +16,7 @@ std::string statusLabel(const std::string& status) {
   if (status == "overdue") return "Overdue";
   if (status == "paid") return "Paid";
   if (status == "credited") return "Credited";
+  if (status == "credit") return "Credit";
   return "Draft";
 }
 json badge(const std::string& status) {
@@ -89,7 +90,7 @@ json invoicesPage(const BusinessView& view, const std::string& filter) {
     if (status == "draft") when = "Created " + view.date(invoice.issueDate);
     rows.push_back({{"id", invoice.id},
                     {"title", std::string(invoice.isCredit() ? "Credit " : "") + invoice.number.value_or("Draft") +
-                                  " · " + (invoice.clientName.empty() ? "No client" : invoice.clientName)},
+                                  " · " + BusinessView::invoiceClient(invoice)},
                     {"subtitle", when},
                     {"amount", view.money(gross)},
                     {"badge", badge(status)}});

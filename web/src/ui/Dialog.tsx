@@ -141,6 +141,9 @@ export function Dialog({
       onMouseDown={(event) => {
         if (event.target === event.currentTarget && dismissible) onClose();
       }}
+      // React carries a portal's events up its own tree: a dialog's form
+      // must never also submit a form its opener sits in (a draft editor).
+      onSubmit={(event) => event.stopPropagation()}
     >
       <div
         ref={panel}
