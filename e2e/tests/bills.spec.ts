@@ -198,4 +198,17 @@ test.describe('bills', () => {
     await page.getByRole('link', { name: 'Bills', exact: true }).first().click();
     await expect(page.getByText('Every month · Housing')).toBeVisible();
   });
+
+  test('with the US number format the hints and examples use a point', async ({ page, quorbit }) => {
+    await quorbit.call('settings.update', { numberLocale: 'en-US', currency: 'USD' });
+    await page.goto(quorbit.origin + '/finance/bills');
+    await page.getByRole('button', { name: 'Add a bill' }).click();
+    const editor = page.getByRole('dialog', { name: 'New bill' });
+    const amount = editor.getByLabel('Amount');
+    await expect(amount).toHaveAttribute('placeholder', '0.00');
+    await editor.getByLabel('Name').fill('Rent');
+    await amount.fill('12,5x');
+    await editor.getByRole('button', { name: 'Add bill' }).click();
+    await expect(amount).toHaveAccessibleDescription('Use an amount like 12.50.');
+  });
 });

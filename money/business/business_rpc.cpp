@@ -294,6 +294,7 @@ void registerIssuedInvoices(Router& router, session::Session& session, session::
     const Formatter& formatter = session.formatter();
     PdfOptions options;
     options.money = [&formatter](std::int64_t cents) { return formatter.formatMoney(cents); };
+    options.decimalSeparator = formatter.inputContext().value("decimalSeparator", ",");
     options.date = [&formatter](std::string_view iso) { return formatter.formatDate(iso); };
     options.accent = formatter.settings().accent;
     if (v.profile.logoFileId)

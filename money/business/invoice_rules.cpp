@@ -286,17 +286,17 @@ std::vector<InvoiceLine> readDraftLines(const nlohmann::json& lines) {
   return out;
 }
 
-std::string quantityText(double quantity) {
+std::string quantityText(double quantity, std::string_view separator) {
   const std::int64_t hundredths = roundHalfAway(static_cast<long double>(quantity) * 100);
   const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
   std::string out = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100);
   const std::int64_t fraction = magnitude % 100;
   if (fraction == 0) return out;
-  out += "," + std::string(fraction < 10 ? "0" : "") + std::to_string(fraction);
+  out += std::string(separator) + (fraction < 10 ? "0" : "") + std::to_string(fraction);
   if (out.back() == '0') out.pop_back();
   return out;
 }
 
-std::string rateText(double rate) { return quantityText(rate); }
+std::string rateText(double rate, std::string_view separator) { return quantityText(rate, separator); }
 
 }  // namespace quorbit::business

@@ -81,9 +81,10 @@ std::string shownStatus(const Invoice& invoice, std::string_view today);
 // "Line {n}: …" at the field "lines".
 std::vector<InvoiceLine> readDraftLines(const nlohmann::json& lines);
 
-// "7", "1,5", "-0,33": two decimals at most, trailing zeros dropped.
-std::string quantityText(double quantity);
+// "7", "1,5", "-0,33": two decimals at most, trailing zeros dropped; "1.5"
+// with a point as the separator.
+std::string quantityText(double quantity, std::string_view separator = ",");
 // "21", "5,5" (for "21%" labels).
-std::string rateText(double rate);
+std::string rateText(double rate, std::string_view separator = ",");
 
 }  // namespace quorbit::business
