@@ -97,7 +97,7 @@ function GoalView({ goal }: { goal: GoalDetail }) {
 
   return (
     <section className="page goal-page" aria-labelledby="goal-title">
-      <Link to="/goals" className="back-link">
+      <Link to="/goals" className="goal-back">
         <ChevronLeft size={16} aria-hidden="true" /> Goals
       </Link>
       <header className="goal-header">
