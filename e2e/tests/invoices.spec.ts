@@ -112,4 +112,15 @@ test.describe('invoices', () => {
     await expect(notices(page).getByRole('alert')).toHaveCount(0);
     await expect(notices(page).getByText('Draft saved')).toHaveCount(0);
   });
+
+  test('a line description stops at its limit and has room to be read', async ({ page, quorbit }) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.goto(quorbit.origin + '/business/invoices');
+    await page.getByRole('button', { name: 'New invoice' }).first().click();
+    await page.getByRole('dialog', { name: 'New invoice' }).getByRole('button', { name: 'Create draft' }).click();
+    const description = page.getByRole('group', { name: 'Line 1' }).getByLabel('Description');
+    await description.fill('x'.repeat(600));
+    await expect(description).toHaveValue('x'.repeat(500));
+    expect((await description.boundingBox())!.width).toBeGreaterThan(400);
+  });
 });

@@ -75,4 +75,25 @@ test.describe('polish', () => {
     await page.getByRole('main').getByRole('link', { name: 'Goals', exact: true }).click();
     await expect(page).toHaveURL(/\/goals$/);
   });
+
+  test('the client dialog and the category editor show every field’s error at once', async ({ page, quorbit }) => {
+    await page.goto(quorbit.origin + '/business/clients');
+    await page.getByRole('button', { name: 'Add a client' }).click();
+    const client = page.getByRole('dialog', { name: 'New client' });
+    await client.getByLabel('Hourly rate (optional)').fill('lots');
+    await client.getByRole('button', { name: 'Add client' }).click();
+    await expect(client.getByLabel('Name')).toHaveAttribute('aria-invalid', 'true');
+    await expect(client.getByLabel('Hourly rate (optional)')).toHaveAttribute('aria-invalid', 'true');
+    await client.getByRole('button', { name: 'Cancel' }).click();
+
+    await page.goto(quorbit.origin + '/finance/budgets');
+    await page.getByRole('button', { name: 'Options for Housing' }).click();
+    await page.getByRole('menuitem', { name: 'Edit name, colour or budget' }).click();
+    const category = page.getByRole('dialog', { name: 'Edit category' });
+    await category.getByLabel('Name').fill('');
+    await category.getByLabel('Monthly budget').fill('lots');
+    await category.getByRole('button', { name: 'Save' }).click();
+    await expect(category.getByLabel('Name')).toHaveAttribute('aria-invalid', 'true');
+    await expect(category.getByLabel('Monthly budget')).toHaveAttribute('aria-invalid', 'true');
+  });
 });

@@ -134,6 +134,12 @@ void registerCategories(Router& router, session::Session& session, session::Stor
     const std::string id = Params(params).optionalText("categoryId");
     return bills::categoryEditor(current, session.formatter(), id.empty() ? nullptr : &current.getCategory(id));
   });
+  // params: categoryId ("" for a new one), form. Every field's refusal at once.
+  router.add("bills.checkCategoryForm", [=, &session](const json& params) {
+    const Params p(params);
+    return bills::checkCategoryForm(p.object("form"), readable(), p.optionalText("categoryId"), session.formatter())
+        .toJson();
+  });
   router.add("bills.saveCategory", [=, &session](const json& params) {
     const Params p(params);
     const std::string id = p.optionalText("categoryId");

@@ -47,6 +47,7 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   view("business.timeEditor", {{"entryId", entry}});
   call("business.restoreTimeEntry", call("business.deleteTimeEntry", {{"id", entry}}));
   view("business.clientEditor");
+  view("business.checkClientForm", {{"form", {{"name", ""}, {"hourlyRate", "x"}}}});
   view("business.clientEditor", {{"clientId", client}});
   view("business.deleteClientConfirmation", {{"id", client}});
   view("business.newInvoiceDialog", {{"clientId", client}, {"chosen", true}});

@@ -153,6 +153,9 @@ void registerProfileAndClients(Router& router, session::StoreRef<BusinessStore> 
     return json{{"notice", "Business profile saved"}};
   });
   // params: clientId (editing), form.
+  // params: form. Every field's refusal at once, asked on every change.
+  router.add("business.checkClientForm",
+             [](const json& params) { return checkClientForm(Params(params).object("form")).toJson(); });
   router.add("business.saveClientForm", [=](const json& params) {
     const Params p(params);
     const std::string id = p.optionalText("clientId");

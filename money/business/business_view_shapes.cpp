@@ -95,6 +95,7 @@ Shape invoicePage(const Shape& totals) {
                                {"clients", listOf(choiceOf(text()))},
                                {"rates", listOf(choiceOf(text()))},
                                {"newLine", lineForm},
+                               {"descriptionLimit", integer()},
                                {"termHint", text()},
                                {"korNote", text().orNull()},
                                {"needsProfile", boolean()}});
@@ -244,6 +245,7 @@ const views::Answers& viewShapes() {
                                                                    {"statusLabel", text()}}))},
                                        {"timer", timerBar}})},
         {"business.profileEditor", profileEditor()},
+        {"business.checkClientForm", check},
         {"business.checkProfileForm", check.with({{"numberHint", text().orNull()}})},
         {"business.invoices",
          object(

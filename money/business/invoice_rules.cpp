@@ -259,6 +259,8 @@ std::vector<InvoiceLine> readDraftLines(const nlohmann::json& lines) {
     line.id = textOf(row, "id");
     if (line.id.empty()) line.id = stores::newId();
     line.description = texts::trim(textOf(row, "description"));
+    if (texts::charCount(line.description) > kLineDescriptionMax)
+      throw lineError(n, "keep the description to " + std::to_string(kLineDescriptionMax) + " characters.");
     const auto quantity = readQuantity(texts::trim(textOf(row, "quantity")));
     if (!quantity) throw lineError(n, "the quantity is not a number.");
     line.quantity = *quantity;

@@ -174,6 +174,18 @@ TEST(InvoiceStatus, AnIssuedCreditInvoiceIsNeverOpenNorOverdue) {
   EXPECT_EQ(shownStatus(credit, "2026-05-01"), "draft");
 }
 
+TEST(DraftLines, ALongDescriptionIsRefusedNamingItsLine) {
+  using nlohmann::json;
+  const json fine = {{"description", std::string(500, 'x')}, {"quantity", "1"}, {"price", "1"}, {"rate", "21"}};
+  json tooLong = fine;
+  tooLong["description"] = std::string(501, 'x');
+  EXPECT_EQ(readDraftLines(json::array({fine})).size(), 1u);
+  EXPECT_EQ(quorbit::testing::userErrorOf([&] {
+              readDraftLines(json::array({fine, tooLong}));
+            }),
+            "Line 2: keep the description to 500 characters.");
+}
+
 TEST(InvoiceDates, TheDueDateFollowsTheInvoiceDate) {
   struct Row {
     const char* kind;

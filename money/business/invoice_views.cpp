@@ -200,6 +200,7 @@ json invoicePage(const BusinessView& view, const std::string& id) {
                      one.lines = {line};
                      return lineForms(view, one)[0];
                    }()},
+                  {"descriptionLimit", kLineDescriptionMax},
                   {"termHint", "Payment term: " + texts::counted(view.profile.paymentTermDays, "day")},
                   {"korNote", view.profile.kor ? json("KOR is on in your business profile: the invoice says you are "
                                                       "exempt from BTW.")

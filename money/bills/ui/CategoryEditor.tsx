@@ -28,7 +28,7 @@ function CategoryForm({ data, onClose }: { data: BillsCategoryEditor; onClose: (
   const notices = useNotices();
   const form = useCoreForm(
     data.form,
-    null,
+    (values) => call('bills.checkCategoryForm', { categoryId: data.categoryId, form: values }),
     async (values) => {
       const result = await call('bills.saveCategory', { categoryId: data.categoryId, form: values });
       notices.success(result.notice);

@@ -136,6 +136,7 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
           <div key={line.id || index} className="business-line" role="group" aria-label={`Line ${index + 1}`}>
             <TextField
               label="Description"
+              maxLength={editor.descriptionLimit}
               value={line.description}
               onChange={(v) => setLine(index, { description: v })}
             />
