@@ -96,4 +96,27 @@ test.describe('polish', () => {
     await expect(category.getByLabel('Name')).toHaveAttribute('aria-invalid', 'true');
     await expect(category.getByLabel('Monthly budget')).toHaveAttribute('aria-invalid', 'true');
   });
+
+  test('swatch pickers show no radio dots; the journal month sits on one line with its arrows', async ({
+    page,
+    quorbit,
+  }) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.goto(quorbit.origin + '/habits');
+    await page.getByRole('button', { name: 'Add a habit' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New habit' });
+    const swatch = dialog.getByRole('radio', { name: '📚' });
+    await expect(swatch).toHaveCSS('opacity', '0');
+    await swatch.check();
+    await expect(swatch).toBeChecked();
+    await shot(page, 'habit-dialog');
+    await dialog.getByRole('button', { name: 'Cancel' }).click();
+
+    await page.goto(quorbit.origin + '/journal');
+    const previous = (await page.getByRole('button', { name: 'Previous month' }).boundingBox())!;
+    const next = (await page.getByRole('button', { name: 'Next month' }).boundingBox())!;
+    const month = (await page.locator('#journal-month-title').boundingBox())!;
+    expect(Math.abs(previous.y + previous.height / 2 - (next.y + next.height / 2))).toBeLessThan(2);
+    expect(Math.abs(month.y + month.height / 2 - (next.y + next.height / 2))).toBeLessThan(4);
+  });
 });
