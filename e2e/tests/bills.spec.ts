@@ -211,4 +211,18 @@ test.describe('bills', () => {
     await editor.getByRole('button', { name: 'Add bill' }).click();
     await expect(amount).toHaveAccessibleDescription('Use an amount like 12.50.');
   });
+
+  test('the search box keeps its width when the paused bills switch appears', async ({ page, quorbit }) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.goto(quorbit.origin + '/finance/bills');
+    await page.getByRole('button', { name: 'Add a bill' }).click();
+    const editor = page.getByRole('dialog', { name: 'New bill' });
+    await editor.getByLabel('Name').fill('Gym');
+    await editor.getByLabel('Amount').fill('30');
+    await editor.getByLabel('Active').uncheck();
+    await editor.getByRole('button', { name: 'Add bill' }).click();
+    await expect(page.getByText('Show paused and paid one-off bills')).toBeVisible();
+    const search = page.getByRole('searchbox', { name: 'Search bills' });
+    expect((await search.boundingBox())!.width).toBeGreaterThan(180);
+  });
 });

@@ -128,6 +128,9 @@ test.describe('the screen kit', () => {
       await page.goto(quorbit.origin + '/finance/bills');
       await page.getByRole('button', { name: 'Add a bill' }).click();
       const dialog = page.getByRole('dialog', { name: 'New bill' });
+      await dialog.getByRole('button', { name: 'Add bill' }).click();
+      await expect(dialog.getByLabel('Name')).toBeFocused();
+      await shot(page, 'bill-dialog-refused');
       const field = dialog.getByRole('button', { name: /Next due date|Change date|Choose a date/ }).first();
       await field.click();
       const calendar = dialog.getByRole('dialog', { name: 'Choose a date' });
