@@ -35,4 +35,13 @@ void stampUpdated(T& record, const Clock& clock) {
   record.updatedAt = nowIso(clock);
 }
 
+// The edit stamp of records every vault starts with (default categories, life
+// areas): older than any edit, so a copy the user changed wins every merge.
+inline constexpr const char* kSeededStamp = "1970-01-01T00:00:00.000Z";
+template <class T>
+void stampSeeded(T& record) {
+  record.createdAt = kSeededStamp;
+  record.updatedAt = kSeededStamp;
+}
+
 }  // namespace quorbit::stores

@@ -198,4 +198,31 @@ test.describe('bills', () => {
     await page.getByRole('link', { name: 'Bills', exact: true }).first().click();
     await expect(page.getByText('Every month · Housing')).toBeVisible();
   });
+
+  test('with the US number format the hints and examples use a point', async ({ page, quorbit }) => {
+    await quorbit.call('settings.update', { numberLocale: 'en-US', currency: 'USD' });
+    await page.goto(quorbit.origin + '/finance/bills');
+    await page.getByRole('button', { name: 'Add a bill' }).click();
+    const editor = page.getByRole('dialog', { name: 'New bill' });
+    const amount = editor.getByLabel('Amount');
+    await expect(amount).toHaveAttribute('placeholder', '0.00');
+    await editor.getByLabel('Name').fill('Rent');
+    await amount.fill('12,5x');
+    await editor.getByRole('button', { name: 'Add bill' }).click();
+    await expect(amount).toHaveAccessibleDescription('Use an amount like 12.50.');
+  });
+
+  test('the search box keeps its width when the paused bills switch appears', async ({ page, quorbit }) => {
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.goto(quorbit.origin + '/finance/bills');
+    await page.getByRole('button', { name: 'Add a bill' }).click();
+    const editor = page.getByRole('dialog', { name: 'New bill' });
+    await editor.getByLabel('Name').fill('Gym');
+    await editor.getByLabel('Amount').fill('30');
+    await editor.getByLabel('Active').uncheck();
+    await editor.getByRole('button', { name: 'Add bill' }).click();
+    await expect(page.getByText('Show paused and paid one-off bills')).toBeVisible();
+    const search = page.getByRole('searchbox', { name: 'Search bills' });
+    expect((await search.boundingBox())!.width).toBeGreaterThan(180);
+  });
 });

@@ -34,6 +34,7 @@ test.describe('business admin', () => {
     );
     await chooseFiles(addLogo, { name: 'studio.jpg', mimeType: 'image/png', buffer: logo });
     await expect(page.getByRole('img', { name: 'studio.png' })).toHaveAttribute('src', /^data:image\/png;base64,/);
+    await expect(page.getByRole('button', { name: 'Remove logo' })).toBeVisible();
     await page.getByRole('button', { name: 'Save profile' }).click();
     await expect(notice(page, 'Business profile saved')).toBeVisible();
     await expect(page.getByLabel('IBAN')).toHaveValue('NL91ABNA0417164300');
@@ -141,7 +142,7 @@ test.describe('business admin', () => {
     await sections.getByRole('link', { name: 'BTW & hours' }).click();
     const quarter = page.locator('.business-quarter-current');
     await expect(quarter.getByText('To get back € 21,00')).toBeVisible();
-    await expect(quarter.getByText('2 invoices · 1 expenses · € 121,00 spent')).toBeVisible();
+    await expect(quarter.getByText('2 invoices · 1 expense · € 121,00 spent')).toBeVisible();
   });
 
   test('the expense dialog shows why it refuses a BTW larger than the amount', async ({ page, quorbit }) => {

@@ -44,7 +44,8 @@ test.describe('goals', () => {
 
     await addStep(page, 'Buy shoes');
     await addStep(page, 'Run 5 km');
-    await page.getByRole('button', { name: 'Complete “Buy shoes”' }).click();
+    // Linked tasks are ticked as in every task list.
+    await page.getByRole('checkbox', { name: 'Complete “Buy shoes”' }).click();
     await expect(page.getByRole('img', { name: '50% done' })).toBeVisible();
 
     await page.getByRole('button', { name: 'Add key result' }).click();
@@ -78,7 +79,7 @@ test.describe('goals', () => {
     await page.getByLabel('Notifications').getByRole('button', { name: 'Undo' }).last().click();
     await expect(page.getByRole('button', { name: 'Mark as achieved' })).toBeVisible();
 
-    await page.getByRole('link', { name: 'Goals', exact: true }).click();
+    await page.getByRole('main').getByRole('link', { name: 'Goals', exact: true }).click();
     await expect(page.getByRole('link', { name: 'Run a half marathon, 60% done' })).toBeVisible();
     await expect(page.getByText('1 key result · 1/1 milestones · 1 of 2 tasks')).toBeVisible();
   });

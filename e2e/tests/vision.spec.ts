@@ -120,7 +120,7 @@ test.describe('vision', () => {
     await expect(page.getByText('0 on your list · 1 achieved')).toBeVisible();
 
     await page.getByRole('link', { name: 'Achieved' }).click();
-    await expect(page.getByText('1 dreams · 0 goals · 0 milestones')).toBeVisible();
+    await expect(page.getByText('1 dream · 0 goals · 0 milestones')).toBeVisible();
     const entry = page.getByRole('link', { name: /See the aurora/ });
     await expect(entry).toContainText('Cold and perfect');
     await entry.click();

@@ -43,6 +43,31 @@ TEST_F(BackupBridge, BackupClearAllAndReplaceBringTheTasksBackAndUndoGoesBack) {
   EXPECT_EQ(taskCount(), 0u);
 }
 
+// A new device seeds the default categories and life areas when it starts; a
+// backup's edited copies of them, however old, are the user's and win a merge.
+TEST_F(BackupBridge, MergeTakesEditedCopiesOfTheSeededRecords) {
+  json backup = json::parse(result("backup.make")["text"].get<std::string>());
+  const std::string longAgo = "2020-05-01T09:00:00.000Z";
+  for (const auto& [table, field, value] :
+       {std::tuple<const char*, const char*, json>{"categories", "budgetCents", 200000},
+        {"lifeAreas", "vision", "A calm home"}}) {
+    ASSERT_TRUE(backup["data"].contains(table)) << backup.dump().substr(0, 300);
+    json& first = backup["data"][table][0];
+    first[field] = value;
+    first["updatedAt"] = longAgo;
+  }
+  read(backup.dump());
+  const json rows = result("backup.preview", {{"mode", "merge"}})["rows"];
+  ASSERT_EQ(rows.size(), 2u) << rows.dump();
+  for (const json& row : rows) {
+    EXPECT_EQ(row["updated"], "1") << row.dump();
+    EXPECT_EQ(row["unchanged"], "7") << row.dump();
+  }
+  EXPECT_EQ(result("backup.import", {{"mode", "merge"}})["notice"], "Imported 0 new and 2 updated items");
+  const json again = read(backup.dump())["result"];
+  EXPECT_EQ(again["nothingLine"], "You already have everything in this backup. There is nothing to import.");
+}
+
 TEST_F(BackupBridge, SealedBackupWantsItsOwnPassword) {
   addTask("Secret");
   EXPECT_EQ(error("backup.make", {{"password", "short"}})["message"], "Use at least 8 characters.");

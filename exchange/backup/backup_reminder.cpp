@@ -8,7 +8,7 @@ namespace quorbit::backup {
 std::optional<std::string> oldestCreatedAt(const Collections& collections) {
   std::optional<std::string> oldest;
   for (const Collection* collection : collections.inListOrder()) {
-    if (collection->key == "categories") continue;
+    if (collection->key == "categories" || collection->key == "lifeAreas") continue;
     auto* store = collection->store();
     if (!store) continue;
     auto created = store->smallestText(collection->key, "createdAt");

@@ -21,8 +21,8 @@ struct ReminderBanner {
   std::optional<std::int64_t> daysSinceBackup;
 };
 
-// The oldest `createdAt` over every record but bill categories (which exist
-// from the start), or nothing when no such record has one.
+// The oldest `createdAt` over every record but bill categories and life
+// areas (every vault starts with them), or nothing when no such record has one.
 std::optional<std::string> oldestCreatedAt(const Collections& collections);
 
 std::optional<ReminderBanner> backupReminder(const Settings& settings, std::int64_t nowMs,

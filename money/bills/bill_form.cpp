@@ -12,6 +12,11 @@ using views::textOf;
 
 using nlohmann::json;
 
+// "Use an amount like 12,50." with the user's decimal separator.
+std::string amountExample(const Formatter& formatter) {
+  return "Use an amount like " + formatter.amountForEditing(1250) + ".";
+}
+
 template <std::size_t N>
 json choices(const std::array<Label, N>& labels) {
   json out = json::array();
@@ -71,7 +76,7 @@ json billEditor(const FinanceStore& store, const Formatter& formatter, const Bil
           {"activeHint", "Paused bills are kept but left out of upcoming lists and totals."}};
 }
 
-views::FormCheck<json> checkBillForm(const json& form, const FinanceStore& store) {
+views::FormCheck<json> checkBillForm(const json& form, const FinanceStore& store, const Formatter& formatter) {
   views::FormCheck<json> check;
   const json& f = form.is_object() ? form : json::object();
   json input{{"name", textOf(f, "name")},
@@ -87,7 +92,7 @@ views::FormCheck<json> checkBillForm(const json& form, const FinanceStore& store
   if (typedAmount.empty()) {
     check.fail("amount", "Enter an amount.");
   } else if (auto cents = parseAmount(typedAmount); !cents) {
-    check.fail("amount", "Use an amount like 12,50.");
+    check.fail("amount", amountExample(formatter));
   } else if (*cents > kMaxAmountCents) {
     check.fail("amount", "That amount is too large.");
   } else {
@@ -115,7 +120,7 @@ json payDialog(const Bill& bill, const Formatter& formatter) {
           {"form", {{"paidDate", formatter.todayIso()}, {"amount", formatter.amountForEditing(bill.amountCents)}}}};
 }
 
-views::FormCheck<PayInput> checkPayForm(const json& form) {
+views::FormCheck<PayInput> checkPayForm(const json& form, const Formatter& formatter) {
   const json& f = form.is_object() ? form : json::object();
   views::FormCheck<PayInput> check;
   PayInput input;
@@ -124,7 +129,7 @@ views::FormCheck<PayInput> checkPayForm(const json& form) {
   if (const auto cents = parseAmount(texts::trim(textOf(f, "amount"))))
     input.amountCents = *cents;
   else
-    check.fail("amount", "Use an amount like 12,50.");
+    check.fail("amount", amountExample(formatter));
   check.accept(input);
   return check;
 }
@@ -145,7 +150,7 @@ json categoryEditor(const FinanceStore& store, const Formatter& formatter, const
 }
 
 views::FormCheck<CategoryInput> checkCategoryForm(const json& form, const FinanceStore& store,
-                                                  std::string_view exceptId) {
+                                                  std::string_view exceptId, const Formatter& formatter) {
   const json& f = form.is_object() ? form : json::object();
   views::FormCheck<CategoryInput> check;
   CategoryInput input;
@@ -158,7 +163,8 @@ views::FormCheck<CategoryInput> checkCategoryForm(const json& form, const Financ
     }
   }
   const OptionalAmount budget = parseOptionalAmount(texts::trim(textOf(f, "budget")));
-  if (budget.invalid()) check.fail("budget", "Use an amount like 250 or 250,00, or leave it empty.");
+  if (budget.invalid())
+    check.fail("budget", "Use an amount like 250 or " + formatter.amountForEditing(25000) + ", or leave it empty.");
   if (budget.valid()) input.budgetCents = budget.cents;
   input.color = textOf(f, "color");
   if (!texts::isHexColor(input.color)) input.color.clear();

@@ -22,8 +22,10 @@ namespace quorbit::bills {
 nlohmann::json billEditor(const FinanceStore& store, const Formatter& formatter, const Bill* bill,
                           const nlohmann::json& preset);
 
-// The input is the bill input (billFromInput, updateBill).
-views::FormCheck<nlohmann::json> checkBillForm(const nlohmann::json& form, const FinanceStore& store);
+// The input is the bill input (billFromInput, updateBill). Examples in the
+// sentences are written in the user's number format ("12,50", "12.50").
+views::FormCheck<nlohmann::json> checkBillForm(const nlohmann::json& form, const FinanceStore& store,
+                                               const Formatter& formatter);
 
 // The pay dialog of a bill: {title, description, dueDate, form {paidDate, amount}}.
 nlohmann::json payDialog(const Bill& bill, const Formatter& formatter);
@@ -32,7 +34,7 @@ struct PayInput {
   std::int64_t amountCents = 0;
 };
 // "Pick a date." at paidDate, "Use an amount like 12,50." at amount.
-views::FormCheck<PayInput> checkPayForm(const nlohmann::json& form);
+views::FormCheck<PayInput> checkPayForm(const nlohmann::json& form, const Formatter& formatter);
 
 // The category editor: {title, description, submitLabel, colors, form {name, budget, color}}.
 nlohmann::json categoryEditor(const FinanceStore& store, const Formatter& formatter, const Category* category);
@@ -43,6 +45,6 @@ struct CategoryInput {
 };
 // The name as the schema and the store take it (no other category's), the budget as typed.
 views::FormCheck<CategoryInput> checkCategoryForm(const nlohmann::json& form, const FinanceStore& store,
-                                                  std::string_view exceptId);
+                                                  std::string_view exceptId, const Formatter& formatter);
 
 }  // namespace quorbit::bills

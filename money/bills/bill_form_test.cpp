@@ -19,6 +19,8 @@ class BillFormTest : public testing::FinanceStoreTest {
     form.update(changes);
     return form;
   }
+  Settings settings;
+  Formatter formatter{settings, clock};
 };
 
 TEST_F(BillFormTest, EachTypedValueAnswersAtItsField) {
@@ -39,34 +41,44 @@ TEST_F(BillFormTest, EachTypedValueAnswersAtItsField) {
       {{{"nextDueDate", "2026-02-30"}}, "nextDueDate", "Pick the next due date."},
   };
   for (const auto& [changes, field, message] : rows) {
-    const auto check = checkBillForm(typed(changes), *store);
+    const auto check = checkBillForm(typed(changes), *store, formatter);
     EXPECT_FALSE(check.valid()) << changes.dump();
     EXPECT_EQ(check.errors, json({{field, message}})) << changes.dump();
   }
 }
 
 TEST_F(BillFormTest, AValidFormReadsIntoTheInputASaveStores) {
-  auto check = checkBillForm(typed({{"name", " Rent "}, {"categoryId", "gone"}}), *store);
+  auto check = checkBillForm(typed({{"name", " Rent "}, {"categoryId", "gone"}}), *store, formatter);
   ASSERT_TRUE(check.valid()) << check.errors.dump();
   EXPECT_EQ(check.validInput()["amountCents"], 1250);
   EXPECT_EQ(check.validInput()["customInterval"], 2);
   EXPECT_TRUE(check.validInput()["categoryId"].is_null()) << "a category deleted meanwhile";
   // The interval is read only for a custom schedule.
-  check = checkBillForm(typed({{"frequency", "monthly"}, {"customInterval", "x"}}), *store);
+  check = checkBillForm(typed({{"frequency", "monthly"}, {"customInterval", "x"}}), *store, formatter);
   EXPECT_EQ(check.validInput()["customInterval"], 1);
 }
 
 TEST_F(BillFormTest, PayAndCategoryFormsAnswerAsTheBillFormDoes) {
-  EXPECT_EQ(checkPayForm({{"paidDate", ""}, {"amount", "x"}}).errors,
+  EXPECT_EQ(checkPayForm({{"paidDate", ""}, {"amount", "x"}}, formatter).errors,
             json({{"amount", "Use an amount like 12,50."}, {"paidDate", "Pick a date."}}));
-  EXPECT_EQ(checkPayForm({{"paidDate", today}, {"amount", "5"}}).validInput().amountCents, 500);
+  EXPECT_EQ(checkPayForm({{"paidDate", today}, {"amount", "5"}}, formatter).validInput().amountCents, 500);
   store->createCategory("Pets", "", std::nullopt);
-  EXPECT_EQ(checkCategoryForm({{"name", " pets "}, {"budget", "lots"}}, *store, "").errors,
+  EXPECT_EQ(checkCategoryForm({{"name", " pets "}, {"budget", "lots"}}, *store, "", formatter).errors,
             json({{"budget", "Use an amount like 250 or 250,00, or leave it empty."},
                   {"name", "You already have a category with this name."}}));
-  EXPECT_EQ(checkCategoryForm({{"name", std::string(41, 'x')}}, *store, "").errors,
+  EXPECT_EQ(checkCategoryForm({{"name", std::string(41, 'x')}}, *store, "", formatter).errors,
             json({{"name", "Keep the name under 40 characters."}}));
-  EXPECT_EQ(checkCategoryForm({{"name", " Car "}, {"budget", "40"}}, *store, "").validInput().name, "Car");
+  EXPECT_EQ(checkCategoryForm({{"name", " Car "}, {"budget", "40"}}, *store, "", formatter).validInput().name, "Car");
+}
+
+TEST_F(BillFormTest, ExamplesFollowTheUsersNumberFormat) {
+  Settings american;
+  american.numberLocale = "en-US";
+  const Formatter us{american, clock};
+  EXPECT_EQ(checkBillForm(typed({{"amount", "12,5x"}}), *store, us).errors.at("amount"), "Use an amount like 12.50.");
+  EXPECT_EQ(checkPayForm({{"paidDate", today}, {"amount", "x"}}, us).errors.at("amount"), "Use an amount like 12.50.");
+  EXPECT_EQ(checkCategoryForm({{"name", "Car"}, {"budget", "lots"}}, *store, "", us).errors.at("budget"),
+            "Use an amount like 250 or 250.00, or leave it empty.");
 }
 
 }  // namespace

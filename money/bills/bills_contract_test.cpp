@@ -82,6 +82,7 @@ TEST_F(BillsContract, EveryViewAnswersItsDeclaredShape) {
             json({{"name", "Give the bill a name."}, {"amount", "Use an amount like 12,50."}}));
   EXPECT_EQ(view("bills.categoryEditor")["form"]["color"], "#0A84FF") << "palette colour 8 mod 8";
   EXPECT_EQ(view("bills.categoryEditor", {{"categoryId", housing}})["title"], "Edit category");
+  EXPECT_EQ(view("bills.checkCategoryForm", {{"form", {{"name", ""}, {"budget", "lots"}}}})["errors"].size(), 2u);
   EXPECT_EQ(view("bills.deleteConfirmation", {{"id", rent}})["title"], "Delete “Rent”?");
   EXPECT_EQ(view("bills.deleteCategoryConfirmation", {{"id", housing}})["text"],
             "1 bill in this category will move to “No category”. The bills themselves are kept.");

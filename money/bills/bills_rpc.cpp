@@ -1,5 +1,7 @@
 #include "money/bills/bills_rpc.hpp"
 
+#include "core/text/counted.hpp"
+
 #include "app/params.hpp"
 #include "money/bills/bill_form.hpp"
 #include "money/bills/bills_pages.hpp"
@@ -55,13 +57,13 @@ void registerBillEditor(Router& router, session::Session& session, session::Stor
     const Bill* bill = billId.empty() ? nullptr : &current.getBill(billId);
     return bills::billEditor(current, session.formatter(), bill, p.object("preset"));
   });
-  router.add("bills.checkForm", [=](const json& params) {
-    return bills::checkBillForm(Params(params).object("form"), readable()).toJson();
+  router.add("bills.checkForm", [=, &session](const json& params) {
+    return bills::checkBillForm(Params(params).object("form"), readable(), session.formatter()).toJson();
   });
-  router.add("bills.saveForm", [=](const json& params) {
+  router.add("bills.saveForm", [=, &session](const json& params) {
     const Params p(params);
     const std::string billId = p.optionalText("billId");
-    const auto check = bills::checkBillForm(p.object("form"), *store);
+    const auto check = bills::checkBillForm(p.object("form"), *store, session.formatter());
     const json& input = check.validInput();
     const Bill bill =
         billId.empty() ? store->createBill(bills::billFromInput(input)) : store->updateBill(billId, input);
@@ -100,7 +102,7 @@ void registerPayments(Router& router, session::Session& session, session::StoreR
     std::optional<std::int64_t> amount;
     std::optional<std::string> paidDate;
     if (p.has("form")) {
-      const auto input = bills::checkPayForm(p.object("form")).validInput();
+      const auto input = bills::checkPayForm(p.object("form"), session.formatter()).validInput();
       amount = input.amountCents;
       paidDate = input.paidDate;
     }
@@ -132,11 +134,17 @@ void registerCategories(Router& router, session::Session& session, session::Stor
     const std::string id = Params(params).optionalText("categoryId");
     return bills::categoryEditor(current, session.formatter(), id.empty() ? nullptr : &current.getCategory(id));
   });
-  router.add("bills.saveCategory", [=](const json& params) {
+  // params: categoryId ("" for a new one), form. Every field's refusal at once.
+  router.add("bills.checkCategoryForm", [=, &session](const json& params) {
+    const Params p(params);
+    return bills::checkCategoryForm(p.object("form"), readable(), p.optionalText("categoryId"), session.formatter())
+        .toJson();
+  });
+  router.add("bills.saveCategory", [=, &session](const json& params) {
     const Params p(params);
     const std::string id = p.optionalText("categoryId");
     if (!id.empty()) store->getCategory(id);
-    const auto input = bills::checkCategoryForm(p.object("form"), *store, id).validInput();
+    const auto input = bills::checkCategoryForm(p.object("form"), *store, id, session.formatter()).validInput();
     if (id.empty()) {
       const Category category = store->createCategory(input.name, input.color, input.budgetCents);
       return json{{"id", category.id}, {"notice", "Category “" + category.name + "” added"}};
@@ -165,7 +173,8 @@ void registerCategories(Router& router, session::Session& session, session::Stor
   router.add("bills.addSuggestedCategories", [=](const json&) {
     const auto added = store->suggestedCategories();
     store->importData({}, {}, added);
-    return json{{"notice", "Added " + std::to_string(added.size()) + " categories"}};
+    return json{
+        {"notice", "Added " + texts::counted(static_cast<std::int64_t>(added.size()), "category", "categories")}};
   });
 }
 

@@ -111,6 +111,7 @@ const views::Answers& viewShapes() {
         {"bills.counts", object({{"overdue", integer()}, {"dueSoon", integer()}})},
         {"bills.editor", editor()},
         {"bills.checkForm", object({{"valid", boolean()}, {"errors", mapOf(text())}})},
+        {"bills.checkCategoryForm", object({{"valid", boolean()}, {"errors", mapOf(text())}})},
         {"bills.payDialog", payDialog()},
         {"bills.history", history()},
         {"bills.categoryEditor", categoryEditor()},

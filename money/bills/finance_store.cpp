@@ -267,7 +267,6 @@ bool FinanceStore::seedDefaultCategories() {
   if (categories_.locked() || !categories().empty()) return false;
   if (auto seeded = database().metaGet(kSeededMetaKey); seeded && seeded->is_boolean() && seeded->get<bool>())
     return false;
-  const std::string now = stores::nowIso(clock_);
   std::vector<Category> defaults;
   for (std::size_t i = 0; i < kDefaultCategories.size(); ++i) {
     Category category;
@@ -275,7 +274,7 @@ bool FinanceStore::seedDefaultCategories() {
     category.name = std::string(kDefaultCategories[i].name);
     category.color = std::string(kDefaultCategories[i].color);
     category.order = static_cast<double>(i + 1);
-    category.createdAt = category.updatedAt = now;
+    stores::stampSeeded(category);
     defaults.push_back(std::move(category));
   }
   // The same eight records exist on every device: nothing to push.

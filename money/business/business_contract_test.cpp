@@ -47,6 +47,7 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   view("business.timeEditor", {{"entryId", entry}});
   call("business.restoreTimeEntry", call("business.deleteTimeEntry", {{"id", entry}}));
   view("business.clientEditor");
+  view("business.checkClientForm", {{"form", {{"name", ""}, {"hourlyRate", "x"}}}});
   view("business.clientEditor", {{"clientId", client}});
   view("business.deleteClientConfirmation", {{"id", client}});
   view("business.newInvoiceDialog", {{"clientId", client}, {"chosen", true}});
@@ -55,6 +56,7 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   const json draft = view("business.invoice", {{"id", invoice}});
   view("business.draftTotals", {{"lines", draft["editor"]["form"]["lines"]}});
   view("business.draftTotals", {{"lines", {{{"quantity", "x"}}}}});
+  view("business.draftDueDate", {{"id", draft["id"]}, {"issueDate", "2026-03-01"}});
   call("business.saveDraft", {{"id", invoice}, {"form", draft["editor"]["form"]}});
   call("business.issue", {{"id", invoice}});
   view("business.invoice", {{"id", invoice}});

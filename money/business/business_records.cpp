@@ -130,7 +130,7 @@ const stores::Schema<InvoiceLine>& invoiceLineSchema() {
       "invoice line",
       {
           text("id", &InvoiceLine::id).generated(&stores::newId),
-          text("description", &InvoiceLine::description).trim().maxLength(500),
+          text("description", &InvoiceLine::description).trim().maxLength(kLineDescriptionMax),
           number("quantity", &InvoiceLine::quantity).min(-1000000).max(1000000).defaultValue(1),
           integer("unitPriceCents", &InvoiceLine::unitPriceCents).strict("The price is not a valid amount."),
           number("btwRate", &InvoiceLine::btwRate).min(0).max(100).defaultValue(21),

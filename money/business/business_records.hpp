@@ -3,6 +3,7 @@
 // record), small stored files (`bizFiles`: logo, receipts), clients, time
 // entries, invoices with their lines, and expenses. Money is integer cents.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ struct TimeEntry {
   std::optional<std::string> invoiceId;
   std::string createdAt, updatedAt;
 };
+
+// An invoice line's description at most, in characters.
+inline constexpr std::size_t kLineDescriptionMax = 500;
 
 struct InvoiceLine {
   std::string id, description;

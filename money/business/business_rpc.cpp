@@ -153,6 +153,9 @@ void registerProfileAndClients(Router& router, session::StoreRef<BusinessStore> 
     return json{{"notice", "Business profile saved"}};
   });
   // params: clientId (editing), form.
+  // params: form. Every field's refusal at once, asked on every change.
+  router.add("business.checkClientForm",
+             [](const json& params) { return checkClientForm(Params(params).object("form")).toJson(); });
   router.add("business.saveClientForm", [=](const json& params) {
     const Params p(params);
     const std::string id = p.optionalText("clientId");
@@ -234,6 +237,14 @@ void registerDrafts(Router& router, session::Session& session, session::StoreRef
     const Invoice draft = store->createDraft(session.formatter().todayIso(), clientId, std::move(lines));
     return json{{"id", draft.id}};
   });
+  // params: id, issueDate. The due date the editor shows once the invoice date changes.
+  router.add("business.draftDueDate", [=](const json& params) {
+    const Params p(params);
+    const Invoice& draft = store->draft(p.id("id", kNoInvoice));
+    const std::string date = p.text("issueDate", "Pick the invoice date.");
+    if (!parseIsoDate(date)) throw UserError("Pick the invoice date.", "issueDate");
+    return json{{"dueDate", dueDateFor(draft, date, store->profile().paymentTermDays)}};
+  });
   // params: id, form (the draft editor as typed). Refuses unreadable lines at "lines".
   router.add("business.saveDraft", [=](const json& params) {
     const Params p(params);
@@ -286,6 +297,7 @@ void registerIssuedInvoices(Router& router, session::Session& session, session::
     const Formatter& formatter = session.formatter();
     PdfOptions options;
     options.money = [&formatter](std::int64_t cents) { return formatter.formatMoney(cents); };
+    options.decimalSeparator = formatter.inputContext().value("decimalSeparator", ",");
     options.date = [&formatter](std::string_view iso) { return formatter.formatDate(iso); };
     options.accent = formatter.settings().accent;
     if (v.profile.logoFileId)

@@ -301,6 +301,9 @@ Invoice BusinessStore::updateDraft(const std::string& id, const nlohmann::json& 
   invoices_.requireUnlocked();
   const Invoice previous = draft(id);
   Invoice next = invoiceSchema().merge(previous, changes, draftInputKeys());
+  // A new invoice date moves the due date with it, unless the same change set one.
+  if (next.issueDate != previous.issueDate && next.dueDate == previous.dueDate)
+    next.dueDate = dueDateFor(next, next.issueDate, profile().paymentTermDays);
   checkLineAmounts(next);
   stores::stampUpdated(next, clock_);
   stores::Batch batch(database());

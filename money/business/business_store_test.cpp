@@ -139,6 +139,17 @@ TEST_F(BusinessStoreOps, InvoicesAreNumberedPerYearAndCreditsReleaseTheirHours) 
   EXPECT_EQ(store->issue(old.id).number, "2025-001");
 }
 
+TEST_F(BusinessStoreOps, ANewInvoiceDateMovesTheDueDateUnlessTheSameChangeSetsOne) {
+  const Invoice draft = store->createDraft(today, client("Acme").id, {line(1, 100)});  // due 2026-03-24
+  EXPECT_EQ(store->updateDraft(draft.id, {{"issueDate", "2026-02-01"}}).dueDate, "2026-02-15");
+  EXPECT_EQ(store->updateDraft(draft.id, {{"notes", "x"}}).dueDate, "2026-02-15");
+  EXPECT_EQ(store->updateDraft(draft.id, {{"issueDate", "2026-02-02"}, {"dueDate", "2026-04-01"}}).dueDate,
+            "2026-04-01");
+
+  const Invoice credit = store->makeCredit(store->issue(draft.id).id, today);
+  EXPECT_EQ(store->updateDraft(credit.id, {{"issueDate", "2026-03-12"}}).dueDate, "2026-03-12");
+}
+
 TEST_F(BusinessStoreOps, IssuingRefusesEmptyInvoices) {
   const Invoice noClient = store->createDraft(today, std::nullopt, {line(1, 100)});
   EXPECT_EQ(userErrorOf([&] { store->issue(noClient.id); }), "Choose a client (or type a name) before sending.");

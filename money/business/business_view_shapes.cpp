@@ -32,7 +32,7 @@ Shape hours() {
 }
 
 Shape badge() {
-  return object({{"status", oneOf({"draft", "sent", "overdue", "paid", "credited"})}, {"label", text()}})
+  return object({{"status", oneOf({"draft", "sent", "overdue", "paid", "credited", "credit"})}, {"label", text()}})
       .named("InvoiceBadge");
 }
 
@@ -95,6 +95,7 @@ Shape invoicePage(const Shape& totals) {
                                {"clients", listOf(choiceOf(text()))},
                                {"rates", listOf(choiceOf(text()))},
                                {"newLine", lineForm},
+                               {"descriptionLimit", integer()},
                                {"termHint", text()},
                                {"korNote", text().orNull()},
                                {"needsProfile", boolean()}});
@@ -244,6 +245,7 @@ const views::Answers& viewShapes() {
                                                                    {"statusLabel", text()}}))},
                                        {"timer", timerBar}})},
         {"business.profileEditor", profileEditor()},
+        {"business.checkClientForm", check},
         {"business.checkProfileForm", check.with({{"numberHint", text().orNull()}})},
         {"business.invoices",
          object(
@@ -255,6 +257,7 @@ const views::Answers& viewShapes() {
               {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}}).orNull()}})},
         {"business.invoice", invoicePage(totals)},
         {"business.draftTotals", object({{"totals", totals}, {"amounts", listOf(text())}, {"error", text().orNull()}})},
+        {"business.draftDueDate", object({{"dueDate", text()}})},
         {"business.newInvoiceDialog", object({{"title", text()},
                                               {"description", text()},
                                               {"submitLabel", text()},

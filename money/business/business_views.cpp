@@ -54,6 +54,10 @@ std::string BusinessView::clientName(const std::optional<std::string>& clientId)
   return client ? client->name : "Deleted client";
 }
 
+std::string BusinessView::invoiceClient(const Invoice& invoice) {
+  return invoice.clientName.empty() ? "No client" : invoice.clientName;
+}
+
 json BusinessView::clientChoices(const std::optional<std::string>& keep) const {
   json out = json::array({{{"value", ""}, {"label", "No client"}}});
   for (const auto& client : store.clients())
@@ -132,7 +136,7 @@ json overview(const BusinessView& view) {
     if (status == "overdue") {
       overdueCents += gross;
       overdueRows.push_back({{"id", invoice.id},
-                             {"title", invoice.number.value_or("") + " · " + view.clientName(invoice.clientId)},
+                             {"title", invoice.number.value_or("") + " · " + BusinessView::invoiceClient(invoice)},
                              {"due", "Was due " + view.date(invoice.dueDate)},
                              {"amount", view.money(gross)}});
     }
@@ -370,7 +374,7 @@ json dashboardCard(const BusinessView& view) {
     const Invoice& invoice = *open[i];
     const std::string status = view.shown(invoice);
     rows.push_back({{"id", invoice.id},
-                    {"title", invoice.number.value_or("") + " · " + view.clientName(invoice.clientId)},
+                    {"title", invoice.number.value_or("") + " · " + BusinessView::invoiceClient(invoice)},
                     {"amount", view.money(totals(invoice.lines).grossCents)},
                     {"status", status},
                     {"statusLabel", status == "overdue" ? "Overdue" : "Sent"}});

@@ -24,6 +24,8 @@ class BusinessView {
   std::string date(std::string_view iso) const { return formatter.formatDate(iso); }
   // "No client", "Deleted client" or the client's name.
   std::string clientName(const std::optional<std::string>& clientId) const;
+  // The name on the invoice as typed, or "No client".
+  static std::string invoiceClient(const Invoice& invoice);
   // "No client", then the active clients, and `keep` even when archived.
   nlohmann::json clientChoices(const std::optional<std::string>& keep = std::nullopt) const;
   std::string shown(const Invoice& invoice) const;

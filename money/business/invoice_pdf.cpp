@@ -353,12 +353,26 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
   for (const std::string& item : {profile.email, profile.phone, profile.website}) company.push_back(item);
   if (!profile.kvkNumber.empty()) company.push_back(std::string(words.coc) + " " + profile.kvkNumber);
   if (!profile.btwNumber.empty()) company.push_back(std::string(words.vatNo) + " " + profile.btwNumber);
-  if (!profile.iban.empty())
-    company.push_back("IBAN " + profile.iban + (profile.bic.empty() ? "" : " · BIC " + profile.bic));
+  // The column ends at the right margin: IBAN and BIC share a line only when they fit.
+  const float columnWidth = kRight - rx;
+  if (!profile.iban.empty()) {
+    const std::string iban = "IBAN " + profile.iban, bic = profile.bic.empty() ? "" : "BIC " + profile.bic;
+    const std::string both = iban + " · " + bic;
+    if (bic.empty() || w.width(both, false, 10) <= columnWidth) {
+      company.push_back(bic.empty() ? iban : both);
+    } else {
+      company.push_back(iban);
+      company.push_back(bic);
+    }
+  }
   for (const auto& item : company) {
     if (item.empty()) continue;
-    w.text(item, rx, right, false, 10, kMuted);
-    right -= 14;
+    for (const auto& piece : w.wrap(item, columnWidth, 10)) {
+      // One word longer than the column (an e-mail address) is set smaller.
+      const float size = std::min(10.0f, 10.0f * columnWidth / w.width(piece, false, 10));
+      w.text(piece, rx, right, false, size, kMuted);
+      right -= 14;
+    }
   }
   w.y = std::min(left, right) - 26;
 
@@ -393,9 +407,10 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
       w.text(text, 60, w.y, false, 10, kText);
       w.y -= 13;
     }
-    w.right(quantityText(line.quantity), 295.28f, first, false, 10, kText);
+    w.right(quantityText(line.quantity, options.decimalSeparator), 295.28f, first, false, 10, kText);
     w.right(options.money(line.unitPriceCents), 385.28f, first, false, 10, kText);
-    w.right(line.reverseCharge ? words.reverse : rateText(line.btwRate) + "%", 465.28f, first, false, 10, kMuted);
+    w.right(line.reverseCharge ? words.reverse : rateText(line.btwRate, options.decimalSeparator) + "%", 465.28f, first,
+            false, 10, kMuted);
     w.right(options.money(lineAmount(line).value_or(0)), 535.28f, first, false, 10, kText);
     w.y -= 6;
     w.rule(kMargin, kRight, w.y + 2, 0.5f, kRule);
@@ -415,7 +430,7 @@ PdfFile invoicePdf(const Invoice& invoice, const Profile& profile, const PdfOpti
     if (!group.rate)
       row((dutch ? "Btw verlegd (" : "VAT reverse charged (") + options.money(group.baseCents) + ")", options.money(0));
     else if (*group.rate > 0 || sums.groups.size() > 1)
-      row((dutch ? "Btw " : "VAT ") + rateText(*group.rate) + (dutch ? "% over " : "% on ") +
+      row((dutch ? "Btw " : "VAT ") + rateText(*group.rate, options.decimalSeparator) + (dutch ? "% over " : "% on ") +
               options.money(group.baseCents),
           options.money(group.btwCents));
   }

@@ -14,6 +14,7 @@ namespace quorbit::business {
 struct PdfOptions {
   std::function<std::string(std::int64_t)> money;     // cents as the user reads them
   std::function<std::string(std::string_view)> date;  // yyyy-MM-dd in the user's format
+  std::string decimalSeparator = ",";                 // of quantities and rates, as money's
   std::string logoDataUrl;                            // empty: no logo
   std::string accent = "#5E5CE6";
 };

@@ -127,6 +127,28 @@ TEST_F(InvoicePdf, DraftsAndEnglishCreditNotes) {
   EXPECT_NE(text.find("will be offset or refunded to you"), std::string::npos);
 }
 
+// Every word's box from pdftotext -bbox ends inside the right margin.
+TEST_F(InvoicePdf, TheCompanyColumnStaysInsideTheMargin) {
+  profile.bic = "ABNANL2AXXX";
+  profile.email = "administratie@studio-voor-ontwerp-en-advies.example";
+  const std::string boxes = run("pdftotext -bbox", invoicePdf(invoice({line("Werk", 1, 100)}), profile, options));
+  int words = 0;
+  for (std::size_t at = boxes.find("xMax=\""); at != std::string::npos; at = boxes.find("xMax=\"", at + 1)) {
+    ++words;
+    EXPECT_LE(std::stod(boxes.substr(at + 6)), 545.28 + 0.01) << boxes.substr(at, 200);
+  }
+  EXPECT_GT(words, 20);
+  EXPECT_NE(boxes.find(">ABNANL2AXXX<"), std::string::npos);
+}
+
+TEST_F(InvoicePdf, QuantitiesAndRatesFollowTheNumberFormat) {
+  options.decimalSeparator = ".";
+  const std::string text = run(
+      "pdftotext -layout", invoicePdf(invoice({line("Work", 3.75, 8500), line("Book", 1, 1000)}), profile, options));
+  EXPECT_NE(text.find("3.75"), std::string::npos) << text;
+  EXPECT_EQ(text.find("3,75"), std::string::npos) << text;
+}
+
 TEST_F(InvoicePdf, ALogoThatCannotBeReadFallsBackToTheName) {
   options.logoDataUrl = "data:image/png;base64,bm90IGFuIGltYWdl";
   const PdfFile pdf = invoicePdf(invoice({line("Werk", 1, 100)}), profile, options);

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/dates/calendar_date.hpp"
 #include "core/errors.hpp"
 #include "core/settings/amount.hpp"
 #include "core/stores/record_conventions.hpp"
@@ -237,7 +238,12 @@ NumberingCheck numberingCheck(std::span<const Invoice* const> invoices, int year
   return out;
 }
 
+std::string dueDateFor(const Invoice& invoice, std::string_view issueDate, int termDays) {
+  return invoice.isCredit() ? std::string(issueDate) : addDays(issueDate, termDays);
+}
+
 std::string shownStatus(const Invoice& invoice, std::string_view today) {
+  if (invoice.isCredit() && (invoice.status == "sent" || invoice.status == "paid")) return "credit";
   if (invoice.status == "sent" && invoice.dueDate < today) return "overdue";
   return invoice.status;
 }
@@ -253,6 +259,8 @@ std::vector<InvoiceLine> readDraftLines(const nlohmann::json& lines) {
     line.id = textOf(row, "id");
     if (line.id.empty()) line.id = stores::newId();
     line.description = texts::trim(textOf(row, "description"));
+    if (texts::charCount(line.description) > kLineDescriptionMax)
+      throw lineError(n, "keep the description to " + std::to_string(kLineDescriptionMax) + " characters.");
     const auto quantity = readQuantity(texts::trim(textOf(row, "quantity")));
     if (!quantity) throw lineError(n, "the quantity is not a number.");
     line.quantity = *quantity;
@@ -280,17 +288,17 @@ std::vector<InvoiceLine> readDraftLines(const nlohmann::json& lines) {
   return out;
 }
 
-std::string quantityText(double quantity) {
+std::string quantityText(double quantity, std::string_view separator) {
   const std::int64_t hundredths = roundHalfAway(static_cast<long double>(quantity) * 100);
   const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
   std::string out = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100);
   const std::int64_t fraction = magnitude % 100;
   if (fraction == 0) return out;
-  out += "," + std::string(fraction < 10 ? "0" : "") + std::to_string(fraction);
+  out += std::string(separator) + (fraction < 10 ? "0" : "") + std::to_string(fraction);
   if (out.back() == '0') out.pop_back();
   return out;
 }
 
-std::string rateText(double rate) { return quantityText(rate); }
+std::string rateText(double rate, std::string_view separator) { return quantityText(rate, separator); }
 
 }  // namespace quorbit::business

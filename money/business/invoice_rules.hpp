@@ -68,7 +68,12 @@ struct NumberingCheck {
 };
 NumberingCheck numberingCheck(std::span<const Invoice* const> invoices, int year);
 
-// "overdue" while sent and past due; else the stored status.
+// The invoice date plus the payment term; the same day for a credit invoice.
+std::string dueDateFor(const Invoice& invoice, std::string_view issueDate, int termDays);
+
+// "credit" for an issued credit invoice (never open, never overdue: the
+// money goes the other way); "overdue" while sent and past due; else the
+// stored status.
 std::string shownStatus(const Invoice& invoice, std::string_view today);
 
 // The editor's lines as typed: {id, description, quantity, price, rate ("21",
@@ -76,9 +81,10 @@ std::string shownStatus(const Invoice& invoice, std::string_view today);
 // "Line {n}: …" at the field "lines".
 std::vector<InvoiceLine> readDraftLines(const nlohmann::json& lines);
 
-// "7", "1,5", "-0,33": two decimals at most, trailing zeros dropped.
-std::string quantityText(double quantity);
+// "7", "1,5", "-0,33": two decimals at most, trailing zeros dropped; "1.5"
+// with a point as the separator.
+std::string quantityText(double quantity, std::string_view separator = ",");
 // "21", "5,5" (for "21%" labels).
-std::string rateText(double rate);
+std::string rateText(double rate, std::string_view separator = ",");
 
 }  // namespace quorbit::business

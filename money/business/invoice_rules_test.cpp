@@ -162,6 +162,49 @@ TEST(InvoiceStatus, OverdueOnlyWhileSentAndPastDue) {
   EXPECT_EQ(shownStatus(invoice, "2026-03-10"), "paid");
 }
 
+TEST(InvoiceStatus, AnIssuedCreditInvoiceIsNeverOpenNorOverdue) {
+  Invoice credit = issued(2026, 2);
+  credit.kind = "credit";
+  credit.dueDate = "2026-03-09";
+  for (const char* status : {"sent", "paid"}) {
+    credit.status = status;
+    EXPECT_EQ(shownStatus(credit, "2026-05-01"), "credit") << status;
+  }
+  credit.status = "draft";
+  EXPECT_EQ(shownStatus(credit, "2026-05-01"), "draft");
+}
+
+TEST(DraftLines, ALongDescriptionIsRefusedNamingItsLine) {
+  using nlohmann::json;
+  const json fine = {{"description", std::string(500, 'x')}, {"quantity", "1"}, {"price", "1"}, {"rate", "21"}};
+  json tooLong = fine;
+  tooLong["description"] = std::string(501, 'x');
+  EXPECT_EQ(readDraftLines(json::array({fine})).size(), 1u);
+  EXPECT_EQ(quorbit::testing::userErrorOf([&] {
+              readDraftLines(json::array({fine, tooLong}));
+            }),
+            "Line 2: keep the description to 500 characters.");
+}
+
+TEST(InvoiceDates, TheDueDateFollowsTheInvoiceDate) {
+  struct Row {
+    const char* kind;
+    int term;
+    const char* issueDate;
+    const char* due;
+  } rows[] = {
+      {"invoice", 14, "2026-01-25", "2026-02-08"},
+      {"invoice", 30, "2026-02-15", "2026-03-17"},
+      {"invoice", 0, "2026-12-31", "2026-12-31"},
+      {"credit", 30, "2026-02-15", "2026-02-15"},
+  };
+  for (const auto& row : rows) {
+    Invoice invoice;
+    invoice.kind = row.kind;
+    EXPECT_EQ(dueDateFor(invoice, row.issueDate, row.term), row.due) << row.kind << " " << row.issueDate;
+  }
+}
+
 TEST(DraftLines, ReadsTypedLinesOrNamesTheFirstBadOne) {
   using nlohmann::json;
   const json typed = json::array({{{"id", "l1"},

@@ -2,6 +2,7 @@
 
 #include "core/dates/calendar_date.hpp"
 #include "core/settings/amount.hpp"
+#include "core/text/counted.hpp"
 #include "money/business/btw_rules.hpp"
 #include "money/business/invoice_rules.hpp"
 #include "money/business/time_rules.hpp"
@@ -16,6 +17,7 @@ std::string statusLabel(const std::string& status) {
   if (status == "overdue") return "Overdue";
   if (status == "paid") return "Paid";
   if (status == "credited") return "Credited";
+  if (status == "credit") return "Credit";
   return "Draft";
 }
 json badge(const std::string& status) {
@@ -47,7 +49,7 @@ json lineForms(const BusinessView& view, const Invoice& invoice) {
     const std::int64_t price = line.unitPriceCents;
     out.push_back({{"id", line.id},
                    {"description", line.description},
-                   {"quantity", quantityText(line.quantity)},
+                   {"quantity", quantityText(line.quantity, separator)},
                    {"price", (price < 0 ? "-" : "") + amountWithSeparator(price < 0 ? -price : price, separator)},
                    {"rate", line.reverseCharge ? "reverse" : rateText(line.btwRate)},
                    {"timeEntryIds", line.timeEntryIds}});
@@ -89,7 +91,7 @@ json invoicesPage(const BusinessView& view, const std::string& filter) {
     if (status == "draft") when = "Created " + view.date(invoice.issueDate);
     rows.push_back({{"id", invoice.id},
                     {"title", std::string(invoice.isCredit() ? "Credit " : "") + invoice.number.value_or("Draft") +
-                                  " · " + (invoice.clientName.empty() ? "No client" : invoice.clientName)},
+                                  " · " + BusinessView::invoiceClient(invoice)},
                     {"subtitle", when},
                     {"amount", view.money(gross)},
                     {"badge", badge(status)}});
@@ -129,11 +131,12 @@ json invoicePage(const BusinessView& view, const std::string& id) {
       creditsInvoice = {{"id", original->id}, {"text", "Credits invoice " + original->number.value_or("") + "."}};
   json lines = json::array();
   for (const auto& line : invoice.lines)
-    lines.push_back({{"description", line.description.empty() ? "—" : line.description},
-                     {"detail", quantityText(line.quantity) + " × " + view.money(line.unitPriceCents) + " · " +
-                                    (line.reverseCharge ? "BTW verlegd" : "BTW " + rateLabel(line.btwRate))},
-                     {"amount", view.money(lineAmount(line).value_or(0))},
-                     {"timeEntries", static_cast<int>(line.timeEntryIds.size())}});
+    lines.push_back(
+        {{"description", line.description.empty() ? "—" : line.description},
+         {"detail", quantityText(line.quantity, separatorOf(view)) + " × " + view.money(line.unitPriceCents) + " · " +
+                        (line.reverseCharge ? "BTW verlegd" : "BTW " + rateLabel(line.btwRate))},
+         {"amount", view.money(lineAmount(line).value_or(0))},
+         {"timeEntries", static_cast<int>(line.timeEntryIds.size())}});
   json facts = json::array();
   facts.push_back({{"label", "Invoice date"}, {"value", view.date(invoice.issueDate)}});
   if (!invoice.isCredit()) facts.push_back({{"label", "Due date"}, {"value", view.date(invoice.dueDate)}});
@@ -197,7 +200,8 @@ json invoicePage(const BusinessView& view, const std::string& id) {
                      one.lines = {line};
                      return lineForms(view, one)[0];
                    }()},
-                  {"termHint", "Payment term: " + std::to_string(view.profile.paymentTermDays) + " days"},
+                  {"descriptionLimit", kLineDescriptionMax},
+                  {"termHint", "Payment term: " + texts::counted(view.profile.paymentTermDays, "day")},
                   {"korNote", view.profile.kor ? json("KOR is on in your business profile: the invoice says you are "
                                                       "exempt from BTW.")
                                                : json(nullptr)},
@@ -217,16 +221,18 @@ json newInvoiceDialog(const BusinessView& view, const std::optional<std::string>
   const auto unbilled = view.store.unbilledTime(client);
   std::int64_t minutes = 0;
   for (const TimeEntry* entry : unbilled) minutes += entry->minutes;
-  return {{"title", "New invoice"},
-          {"description", "It starts as a draft. It gets its number when you send it."},
-          {"submitLabel", "Create draft"},
-          {"clientId", client.value_or("")},
-          {"clients", view.clientChoices(client)},
-          {"billLabel", unbilled.empty() ? json(nullptr)
-                                         : json("Bill " + formatDuration(minutes) + " h of unbilled time (" +
-                                                std::to_string(unbilled.size()) + " entries)")},
-          {"noneText",
-           unbilled.empty() ? json("No unbilled hours for this client. You can add lines yourself.") : json(nullptr)}};
+  return {
+      {"title", "New invoice"},
+      {"description", "It starts as a draft. It gets its number when you send it."},
+      {"submitLabel", "Create draft"},
+      {"clientId", client.value_or("")},
+      {"clients", view.clientChoices(client)},
+      {"billLabel", unbilled.empty()
+                        ? json(nullptr)
+                        : json("Bill " + formatDuration(minutes) + " h of unbilled time (" +
+                               texts::counted(static_cast<std::int64_t>(unbilled.size()), "entry", "entries") + ")")},
+      {"noneText",
+       unbilled.empty() ? json("No unbilled hours for this client. You can add lines yourself.") : json(nullptr)}};
 }
 
 json reportsPage(const BusinessView& view, int year) {
@@ -259,15 +265,15 @@ json reportsPage(const BusinessView& view, int year) {
     rows.push_back(
         {{"label", "BTW paid on expenses (voorbelasting)"}, {"amount", "− " + view.money(report.btwPaidCents)}});
     const bool toPay = report.balanceCents >= 0;
-    quarters.push_back(
-        {{"title", "Q" + std::to_string(q) + " " + std::to_string(year)},
-         {"balance",
-          (toPay ? "To pay " : "To get back ") + view.money(toPay ? report.balanceCents : -report.balanceCents)},
-         {"tone", toPay ? (report.balanceCents > 0 ? "danger" : "neutral") : "success"},
-         {"current", year == now.year && q == now.quarter},
-         {"rows", rows},
-         {"counts", std::to_string(report.invoiceCount) + " invoices · " + std::to_string(report.expenseCount) +
-                        " expenses · " + view.money(report.expensesCents) + " spent"}});
+    quarters.push_back({{"title", "Q" + std::to_string(q) + " " + std::to_string(year)},
+                        {"balance", (toPay ? "To pay " : "To get back ") +
+                                        view.money(toPay ? report.balanceCents : -report.balanceCents)},
+                        {"tone", toPay ? (report.balanceCents > 0 ? "danger" : "neutral") : "success"},
+                        {"current", year == now.year && q == now.quarter},
+                        {"rows", rows},
+                        {"counts", texts::counted(report.invoiceCount, "invoice") + " · " +
+                                       texts::counted(report.expenseCount, "expense") + " · " +
+                                       view.money(report.expensesCents) + " spent"}});
   }
   return {{"year", year},
           {"disclaimer",

@@ -1,5 +1,7 @@
 #include "planning/goals/goals_views.hpp"
 
+#include "core/text/counted.hpp"
+
 #include <algorithm>
 
 #include "core/views/link_picker.hpp"
@@ -22,7 +24,7 @@ json goalCard(const GoalsContext& context, const Goal& goal) {
   if (keyResults > 0) facts.push_back(tasks::counted(keyResults, "key result"));
   if (p.milestonesTotal > 0)
     facts.push_back(std::to_string(p.milestonesDone) + "/" + std::to_string(p.milestonesTotal) + " milestones");
-  if (p.tasksTotal > 0) facts.push_back(std::to_string(p.tasksDone) + " of " + std::to_string(p.tasksTotal) + " tasks");
+  if (p.tasksTotal > 0) facts.push_back(std::to_string(p.tasksDone) + " of " + texts::counted(p.tasksTotal, "task"));
   if (p.habitPercent) facts.push_back("habits " + std::to_string(*p.habitPercent) + "%");
   const bool nothingLinked =
       goal.taskIds.empty() && goal.habitIds.empty() && goal.keyResults.empty() && goal.milestones.empty() && !p.reading;

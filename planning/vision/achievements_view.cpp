@@ -1,6 +1,8 @@
 // The Achieved page: the timeline of achieved dreams, goals and milestones
 // grouped by year.
 #include "planning/goals/goals_views.hpp"
+
+#include "core/text/counted.hpp"
 #include "planning/vision/vision_rules.hpp"
 #include "planning/vision/vision_views.hpp"
 
@@ -56,17 +58,18 @@ json achievementsPage(const VisionContext& context) {
                        {"to", entry.kind == "dream" ? "/goals/dreams" : "/goals/" + entry.id}});
   }
   closeYear();
-  return {{"title", "Achieved"},
-          {"subtitle", timeline.empty() ? "Everything you made happen"
-                                        : std::to_string(counts[0]) + " dreams · " + std::to_string(counts[1]) +
-                                              " goals · " + std::to_string(counts[2]) + " milestones"},
-          {"tabs", goals::areaTabs()},
-          {"empty", timeline.empty() ? json{{"title", "Nothing here yet"},
-                                            {"text",
-                                             "Achieved dreams, goals and milestones collect here, so you can look "
-                                             "back on how far you've come."}}
-                                     : json(nullptr)},
-          {"years", std::move(years)}};
+  return {
+      {"title", "Achieved"},
+      {"subtitle", timeline.empty() ? "Everything you made happen"
+                                    : texts::counted(counts[0], "dream") + " · " + texts::counted(counts[1], "goal") +
+                                          " · " + texts::counted(counts[2], "milestone")},
+      {"tabs", goals::areaTabs()},
+      {"empty", timeline.empty() ? json{{"title", "Nothing here yet"},
+                                        {"text",
+                                         "Achieved dreams, goals and milestones collect here, so you can look "
+                                         "back on how far you've come."}}
+                                 : json(nullptr)},
+      {"years", std::move(years)}};
 }
 
 }  // namespace quorbit::vision

@@ -43,7 +43,6 @@ bool VisionStore::seedDefaultAreas() {
     db.metaPut(kAreasSeededKey, true);
     return false;
   }
-  const std::string now = stores::nowIso(clock_);
   std::vector<LifeArea> defaults;
   for (std::size_t i = 0; i < kDefaultAreas.size(); ++i) {
     LifeArea area;
@@ -52,7 +51,7 @@ bool VisionStore::seedDefaultAreas() {
     area.color = std::string(kDefaultAreas[i].color);
     area.icon = std::string(kDefaultAreas[i].icon);
     area.order = static_cast<double>(i + 1);
-    area.createdAt = area.updatedAt = now;
+    stores::stampSeeded(area);
     defaults.push_back(std::move(area));
   }
   areas_.seed(std::move(defaults), [](db::Transaction& tx) { tx.metaPut(kAreasSeededKey, true); });

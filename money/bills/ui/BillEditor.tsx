@@ -91,9 +91,7 @@ function EditorForm({ data, target, onClose, onDelete }: Props & { data: EditorD
       />
       <div className="bill-editor-pair">
         <Field label="Amount" error={error('amount')}>
-          {(props) => (
-            <MoneyInput {...props} placeholder="0,00" value={form.amount} onChange={(v) => set('amount', v)} />
-          )}
+          {(props) => <MoneyInput {...props} value={form.amount} onChange={(v) => set('amount', v)} />}
         </Field>
         <ChoiceField
           label="Category"

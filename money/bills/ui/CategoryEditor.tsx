@@ -28,7 +28,7 @@ function CategoryForm({ data, onClose }: { data: BillsCategoryEditor; onClose: (
   const notices = useNotices();
   const form = useCoreForm(
     data.form,
-    null,
+    (values) => call('bills.checkCategoryForm', { categoryId: data.categoryId, form: values }),
     async (values) => {
       const result = await call('bills.saveCategory', { categoryId: data.categoryId, form: values });
       notices.success(result.notice);
@@ -46,9 +46,7 @@ function CategoryForm({ data, onClose }: { data: BillsCategoryEditor; onClose: (
         error={form.error('name')}
       />
       <Field label="Monthly budget" hint="Leave empty for no budget." error={form.error('budget')}>
-        {(props) => (
-          <MoneyInput {...props} placeholder="0,00" value={form.form.budget} onChange={(v) => form.set('budget', v)} />
-        )}
+        {(props) => <MoneyInput {...props} value={form.form.budget} onChange={(v) => form.set('budget', v)} />}
       </Field>
       <SwatchChoice
         legend="Colour"

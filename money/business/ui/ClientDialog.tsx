@@ -18,7 +18,7 @@ function ClientForm({ editor, onClose }: { editor: BusinessClientEditor; onClose
   const notices = useNotices();
   const form = useCoreForm<BusinessClientForm>(
     editor.form,
-    null,
+    (typed) => call('business.checkClientForm', { form: typed }),
     async (typed) => {
       const answer = await call('business.saveClientForm', { clientId: editor.clientId, form: typed });
       notices.success(answer.notice);

@@ -62,6 +62,16 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
     );
     void navigate('/business/invoices');
   };
+  // The due date follows a new invoice date (the core adds the payment term).
+  const changeIssueDate = async (issueDate: string) => {
+    set('issueDate', issueDate);
+    try {
+      const { dueDate } = await call('business.draftDueDate', { id: invoice.id, issueDate });
+      draft.update((current) => (current.issueDate === issueDate ? { ...current, dueDate } : current));
+    } catch (error) {
+      notices.failure(error, 'Could not work out the due date.');
+    }
+  };
   const reverse = form.lines.some((line) => line.rate === 'reverse');
 
   return (
@@ -112,9 +122,7 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
           error={draft.error('reference')}
         />
         <Field label="Invoice date" error={draft.error('issueDate')}>
-          {(props) => (
-            <DateField id={props.id} value={form.issueDate} onChange={(v) => set('issueDate', v)} clearable={false} />
-          )}
+          {(props) => <DateField id={props.id} value={form.issueDate} onChange={changeIssueDate} clearable={false} />}
         </Field>
         <Field label="Due date" hint={editor.termHint} error={draft.error('dueDate')}>
           {(props) => (
@@ -128,6 +136,7 @@ export function DraftEditor({ invoice, editor, onIssue }: DraftEditorProps) {
           <div key={line.id || index} className="business-line" role="group" aria-label={`Line ${index + 1}`}>
             <TextField
               label="Description"
+              maxLength={editor.descriptionLimit}
               value={line.description}
               onChange={(v) => setLine(index, { description: v })}
             />

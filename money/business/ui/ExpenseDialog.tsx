@@ -124,6 +124,7 @@ function ExpenseForm({ editor, onClose }: { editor: BusinessExpenseEditor; onClo
         <span className="field-label">Receipt</span>
         <FilePicker
           label="Attach receipt"
+          removeLabel="Remove receipt"
           accept="image/*,application/pdf"
           stored={editor.receipt}
           change={receipt}

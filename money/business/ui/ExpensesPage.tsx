@@ -57,7 +57,7 @@ export function ExpensesPage() {
                   </span>
                   <button
                     type="button"
-                    className="button-icon"
+                    className="icon-button"
                     aria-label="Delete expense"
                     onClick={() => void remove(row.id)}
                   >

@@ -1,5 +1,5 @@
 // The business file picker (logo, receipts): a button while empty; then an
-// image preview or a download link, "Replace" and "Remove {label}". The
+// image preview or a download link, "Replace" and `removeLabel`. The
 // picked or removed file stays in the form until the form is saved.
 import { call } from '@web/bridge';
 import type { BusinessFile } from '@web/generated/views';
@@ -10,7 +10,10 @@ import type { FileChange } from './businessApi';
 const MAX_BYTES = 5 * 1024 * 1024;
 
 interface FilePickerProps {
+  /** The button while empty: "Add logo". */
   label: string;
+  /** The button that takes the file away: "Remove logo". */
+  removeLabel: string;
   accept: string;
   /** A picture redrawn by the core at most this many pixels long, as a PNG (the logo). */
   convertTo?: number;
@@ -19,7 +22,7 @@ interface FilePickerProps {
   onChange: (change: FileChange) => void;
 }
 
-export function FilePicker({ label, accept, convertTo, stored, change, onChange }: FilePickerProps) {
+export function FilePicker({ label, removeLabel, accept, convertTo, stored, change, onChange }: FilePickerProps) {
   const notices = useNotices();
   const shown = change.changed ? change.file : stored;
   const pick = async () => {
@@ -65,7 +68,7 @@ export function FilePicker({ label, accept, convertTo, stored, change, onChange 
             className="button button-secondary"
             onClick={() => onChange({ changed: true, file: null })}
           >
-            Remove {label.toLowerCase()}
+            {removeLabel}
           </button>
         </>
       ) : (

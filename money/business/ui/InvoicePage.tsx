@@ -50,6 +50,7 @@ export function InvoicePage() {
               }}
               onClose={() => setIssuing(false)}
               failureText="Could not issue the invoice."
+              keepOpenOnFailure
             />
           </BusinessFrame>
         )

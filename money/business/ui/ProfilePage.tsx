@@ -63,6 +63,7 @@ function ProfileForm({ editor }: { editor: BusinessProfileEditor }) {
           <span className="field-label">Logo (PNG or JPG)</span>
           <FilePicker
             label="Add logo"
+            removeLabel="Remove logo"
             accept="image/png,image/jpeg"
             convertTo={800}
             stored={editor.logo}

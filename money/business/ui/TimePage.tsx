@@ -95,7 +95,7 @@ function TimeList({ data, onEdit }: { data: BusinessTime; onEdit: (id: string) =
                 <span className={row.running ? 'business-running' : undefined}>{row.duration}</span>
                 <button
                   type="button"
-                  className="button-icon"
+                  className="icon-button"
                   aria-label={`Delete ${row.title}`}
                   title={row.invoiced ? 'Remove it from its invoice first' : 'Delete'}
                   disabled={row.invoiced}
@@ -125,36 +125,39 @@ function Timesheet({ data, onWeek }: { data: BusinessTime; onWeek: (day: string)
           Next week
         </button>
       </div>
-      <table className="business-sheet">
-        <thead>
-          <tr>
-            <th scope="col">Client · project</th>
-            {sheet.days.map((day) => (
-              <th key={day.label} scope="col" className={day.today ? 'business-today' : undefined}>
-                {day.label}
-              </th>
-            ))}
-            <th scope="col">Total</th>
-          </tr>
-        </thead>
-        <tbody>
-          {sheet.rows.length === 0 ? (
+      {/* A narrow window scrolls the week inside its frame. */}
+      <div className="business-sheet-frame">
+        <table className="business-sheet">
+          <thead>
             <tr>
-              <td colSpan={9}>No hours this week.</td>
+              <th scope="col">Client · project</th>
+              {sheet.days.map((day) => (
+                <th key={day.label} scope="col" className={day.today ? 'business-today' : undefined}>
+                  {day.label}
+                </th>
+              ))}
+              <th scope="col">Total</th>
             </tr>
-          ) : (
-            [...sheet.rows, sheet.footer].map((row) => (
-              <tr key={row.label}>
-                <th scope="row">{row.label}</th>
-                {row.cells.map((cell, index) => (
-                  <td key={index}>{cell}</td>
-                ))}
-                <td>{row.total}</td>
+          </thead>
+          <tbody>
+            {sheet.rows.length === 0 ? (
+              <tr>
+                <td colSpan={9}>No hours this week.</td>
               </tr>
-            ))
-          )}
-        </tbody>
-      </table>
+            ) : (
+              [...sheet.rows, sheet.footer].map((row) => (
+                <tr key={row.label}>
+                  <th scope="row">{row.label}</th>
+                  {row.cells.map((cell, index) => (
+                    <td key={index}>{cell}</td>
+                  ))}
+                  <td>{row.total}</td>
+                </tr>
+              ))
+            )}
+          </tbody>
+        </table>
+      </div>
     </section>
   );
 }

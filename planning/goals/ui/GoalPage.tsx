@@ -97,7 +97,7 @@ function GoalView({ goal }: { goal: GoalDetail }) {
 
   return (
     <section className="page goal-page" aria-labelledby="goal-title">
-      <Link to="/goals" className="back-link">
+      <Link to="/goals" className="goal-back">
         <ChevronLeft size={16} aria-hidden="true" /> Goals
       </Link>
       <header className="goal-header">
@@ -310,11 +310,13 @@ function GoalView({ goal }: { goal: GoalDetail }) {
         <ul className="goal-rows" aria-label="Linked tasks">
           {goal.tasks.items.map((task) => (
             <li key={task.id} className="goal-row">
-              <CheckButton
-                done={task.completed}
-                label={task.checkLabel}
-                color={goal.color}
-                onClick={() => void actions.toggleTask(task.id)}
+              {/* A task is ticked as in every task list. */}
+              <input
+                type="checkbox"
+                className="task-check"
+                checked={task.completed}
+                aria-label={task.checkLabel}
+                onChange={() => void actions.toggleTask(task.id)}
               />
               <span className={task.completed ? 'struck goal-row-title' : 'goal-row-title'}>{task.title}</span>
               {task.due && <span className="muted">{task.due}</span>}

@@ -1,6 +1,7 @@
 // The journal's month calendar: whole weeks, neighbouring months dimmed, each
 // day tinted with its mood or dotted when written; future days disabled.
 import { useNavigate } from 'react-router';
+import { ChevronLeft, ChevronRight } from 'lucide-react';
 import type { JournalCalendar } from '@web/generated/views';
 
 export function MonthCalendar({ calendar, onMonth }: { calendar: JournalCalendar; onMonth: (month: string) => void }) {
@@ -8,17 +9,23 @@ export function MonthCalendar({ calendar, onMonth }: { calendar: JournalCalendar
   return (
     <section className="journal-calendar card" aria-labelledby="journal-month-title">
       <div className="journal-calendar-head">
-        <button type="button" className="button button-plain" onClick={() => onMonth(calendar.previousMonth)}>
-          Previous month
+        <button
+          type="button"
+          className="icon-button"
+          aria-label="Previous month"
+          onClick={() => onMonth(calendar.previousMonth)}
+        >
+          <ChevronLeft size={18} aria-hidden="true" />
         </button>
         <h2 id="journal-month-title">{calendar.title}</h2>
         <button
           type="button"
-          className="button button-plain"
+          className="icon-button"
+          aria-label="Next month"
           disabled={!calendar.nextMonth}
           onClick={() => calendar.nextMonth && onMonth(calendar.nextMonth)}
         >
-          Next month
+          <ChevronRight size={18} aria-hidden="true" />
         </button>
       </div>
       <div role="group" aria-label={calendar.label} className="journal-calendar-grid">

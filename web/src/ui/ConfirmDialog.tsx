@@ -3,7 +3,8 @@
 // buttons are disabled and the dialog cannot be dismissed; it closes when the
 // action finishes, unless the action returns false (it declined, e.g. a
 // confirmation word did not match). A failure shows an error notice with the
-// failure's message or `failureText`.
+// failure's message or `failureText`; with `keepOpenOnFailure` the dialog
+// stays open after it, for a step the user may put right and try again.
 //   <ConfirmDialog open={open} title="Delete task?" text="…" onConfirm={() => call('tasks.remove', { id })}
 //                  onClose={() => setOpen(false)} failureText="Could not delete the task." />
 import { useState, type ReactNode } from 'react';
@@ -23,6 +24,8 @@ interface ConfirmDialogProps {
   failureText?: string;
   /** False for a confirmation that loses nothing (drawn as a plain primary button). */
   destructive?: boolean;
+  /** A failure leaves the dialog open (it still shows as an error notice). */
+  keepOpenOnFailure?: boolean;
   children?: ReactNode;
 }
 
@@ -36,6 +39,7 @@ export function ConfirmDialog({
   onClose,
   failureText = 'Something went wrong.',
   destructive = true,
+  keepOpenOnFailure = false,
   children,
 }: ConfirmDialogProps) {
   const [busy, setBusy] = useState(false);
@@ -43,11 +47,12 @@ export function ConfirmDialog({
 
   const confirm = async () => {
     setBusy(true);
-    let close = true;
+    let close: boolean;
     try {
       close = (await onConfirm()) !== false;
     } catch (error) {
       notices.failure(error, failureText);
+      close = !keepOpenOnFailure;
     } finally {
       setBusy(false);
     }

@@ -3,9 +3,11 @@
 // name is "Date: {text}. Change date" or "Choose a date". It opens a month
 // calendar from the core (weeks from the user's first day, today marked) with
 // "Today", "Tomorrow" and "Next week" above it; picking closes it. "Remove
-// date" empties the field unless `clearable` is false.
+// date" empties the field unless `clearable` is false. The calendar floats
+// over the page (fixed, kept inside the window), so a dialog around the
+// field never scrolls sideways to make room for it.
 //   <DateField value={dueDate} onChange={setDueDate} placeholder="No due date" />
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useLayoutEffect, useRef, useState, type RefObject } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { CalendarDays, ChevronLeft, ChevronRight, X } from 'lucide-react';
 import { calendarQuery, dateFieldTextQuery } from './formatting';
@@ -77,6 +79,7 @@ export function DateField({
       )}
       {open && (
         <CalendarPopover
+          anchor={root}
           initialMonth={value.slice(0, 7)}
           selected={value}
           onPick={pick}
@@ -90,12 +93,28 @@ export function DateField({
   );
 }
 
+const WINDOW_MARGIN = 8;
+const GAP = 6;
+
+// Below the field when it fits, else above it; never past the window's edges.
+function placeCalendar(field: DOMRect, node: HTMLElement) {
+  const width = Math.min(300, window.innerWidth - 2 * WINDOW_MARGIN);
+  node.style.width = `${width}px`;
+  const height = node.offsetHeight;
+  const below = field.bottom + GAP;
+  const fitsBelow = below + height <= window.innerHeight - WINDOW_MARGIN;
+  node.style.top = `${fitsBelow ? below : Math.max(WINDOW_MARGIN, field.top - GAP - height)}px`;
+  node.style.left = `${Math.min(Math.max(WINDOW_MARGIN, field.left), window.innerWidth - WINDOW_MARGIN - width)}px`;
+}
+
 function CalendarPopover({
+  anchor,
   initialMonth,
   selected,
   onPick,
   onClose,
 }: {
+  anchor: RefObject<HTMLElement | null>;
   initialMonth: string;
   selected: string;
   onPick: (date: string) => void;
@@ -105,6 +124,21 @@ function CalendarPopover({
   const calendar = useQuery(calendarQuery(month));
   const panel = useRef<HTMLDivElement>(null);
   const data = calendar.data;
+
+  // Again whenever the month drawn, the window or anything around it moves.
+  useLayoutEffect(() => {
+    const place = () => {
+      const field = anchor.current?.getBoundingClientRect();
+      if (field && panel.current) placeCalendar(field, panel.current);
+    };
+    place();
+    window.addEventListener('resize', place);
+    window.addEventListener('scroll', place, true);
+    return () => {
+      window.removeEventListener('resize', place);
+      window.removeEventListener('scroll', place, true);
+    };
+  }, [anchor, data]);
 
   useEffect(() => {
     panel.current?.querySelector<HTMLElement>('[data-autofocus]')?.focus();

@@ -2,7 +2,8 @@
 // currency (the code when there is none) at its start, asks for a decimal
 // keypad, and on leaving the field rewrites a valid amount the way it is
 // edited ("1234,50" in Dutch format); invalid text stays as typed for the form
-// to reject. The value is text; turn it into cents with parseAmount():
+// to reject. Unless given another, its placeholder is zero written in the
+// user's number format ("0,00", "0.00"). The value is text; turn it into cents with parseAmount():
 //   <Field label="Amount" error={errors.amount}>
 //     {(props) => <MoneyInput {...props} value={amount} onChange={setAmount} />}
 //   </Field>
@@ -17,9 +18,10 @@ interface MoneyInputProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'v
   onChange: (value: string) => void;
 }
 
-export function MoneyInput({ value, onChange, onBlur, className, ...rest }: MoneyInputProps) {
+export function MoneyInput({ value, onChange, onBlur, className, placeholder, ...rest }: MoneyInputProps) {
   const context = useQuery(inputContextQuery());
   const symbol = context.data ? context.data.currencySymbol || context.data.currency : '';
+  const zero = context.data ? `0${context.data.decimalSeparator}00` : undefined;
 
   const tidy = async () => {
     if (!value.trim()) return;
@@ -40,6 +42,7 @@ export function MoneyInput({ value, onChange, onBlur, className, ...rest }: Mone
       </span>
       <input
         {...rest}
+        placeholder={placeholder ?? zero}
         className={`input money-field${className ? ` ${className}` : ''}`}
         type="text"
         inputMode="decimal"

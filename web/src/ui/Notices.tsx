@@ -1,5 +1,5 @@
-// Transient notices: top centre from 768 px wide, bottom centre below, each
-// with a close button. Wrap the app once in <NoticeProvider>, then:
+// Transient notices: top centre from 768 px wide (below the page's title row
+// while it shows), bottom centre below, each with a close button. Wrap the app once in <NoticeProvider>, then:
 //   const notices = useNotices();
 //   notices.success('Password changed');
 //   notices.error(errorMessage(error, 'Could not save the task.'));   // or notices.failure(error, fallback)
@@ -7,7 +7,16 @@
 //     (stays 6 s with "Undo"; then the undo answer's own `notice` when it has
 //      one, else the `restored` text you pass, else "Restored"; or "Could not
 //      undo." when the undo action throws)
-import { createContext, useCallback, useContext, useMemo, useRef, useState, type ReactNode } from 'react';
+import {
+  createContext,
+  useCallback,
+  useContext,
+  useMemo,
+  useRef,
+  useState,
+  type CSSProperties,
+  type ReactNode,
+} from 'react';
 import { X } from 'lucide-react';
 import { errorMessage } from './errorMessage';
 
@@ -41,6 +50,15 @@ function noticeOf(answer: unknown): string | undefined {
 }
 const SHOW_MS: Record<Kind, number> = { success: 4000, info: 5000, error: 7000 };
 
+// Where a wide window's stack starts: under the page's header (title, its
+// subtitle and button) when it is on screen, else near the top.
+function stackTop(): number {
+  const title = document.querySelector('main h1');
+  const header = title?.closest('header') ?? title;
+  const bottom = header?.getBoundingClientRect().bottom ?? 0;
+  return Math.round(Math.min(Math.max(bottom + 8, 16), window.innerHeight / 3));
+}
+
 const NoticeContext = createContext<Notices | null>(null);
 
 export function useNotices(): Notices {
@@ -51,6 +69,7 @@ export function useNotices(): Notices {
 
 export function NoticeProvider({ children }: { children: ReactNode }) {
   const [list, setList] = useState<Notice[]>([]);
+  const [top, setTop] = useState(16);
   const nextId = useRef(1);
   const timers = useRef(new Map<number, ReturnType<typeof setTimeout>>());
 
@@ -63,6 +82,7 @@ export function NoticeProvider({ children }: { children: ReactNode }) {
   const push = useCallback(
     (notice: Omit<Notice, 'id'>) => {
       const id = nextId.current++;
+      setTop(stackTop());
       // Three at most: older ones give way rather than pile up over the page.
       setList((current) => [...current.slice(-(MAX_SHOWN - 1)), { ...notice, id }]);
       const ms = notice.undo ? UNDO_MS : SHOW_MS[notice.kind];
@@ -98,7 +118,7 @@ export function NoticeProvider({ children }: { children: ReactNode }) {
   return (
     <NoticeContext.Provider value={notices}>
       {children}
-      <div className="notice-stack" aria-label="Notifications">
+      <div className="notice-stack" aria-label="Notifications" style={{ '--notice-top': `${top}px` } as CSSProperties}>
         {list.map((notice) => (
           <div
             key={notice.id}

@@ -16,6 +16,8 @@ interface TextFieldProps {
   disabled?: boolean;
   inputMode?: HTMLAttributes<HTMLInputElement>['inputMode'];
   rows?: number;
+  /** Typing stops at this many characters (the core's limit). */
+  maxLength?: number;
   onBlur?: () => void;
 }
 
