@@ -28,8 +28,7 @@ class AttachmentsStoreTest : public ::testing::Test, protected quorbit::testing:
     chores->load(key);
     store = std::make_unique<AttachmentsStore>(*db, clock);
     store->load(key);
-    store->addOwner({"homeMaintenance",
-                     [this](const std::string& id) { return chores->get(id).tags; },
+    store->addOwner({"homeMaintenance", [this](const std::string& id) { return chores->get(id).tags; },
                      [this](stores::Batch& batch, const std::string& id, Ids ids) {
                        Chore chore = chores->get(id);
                        chore.tags = std::move(ids);
@@ -126,8 +125,8 @@ TEST_F(AttachmentsStoreTest, ABatchThatFailsAnywhereStoresNothingAndKeepsTheList
                    {file("1.pdf", 1), file("2.pdf", 1), {"3.pdf", "", 5, ""}},
                    0,
                    "That file could not be read."});
-  cases.push_back({"the write fails", {file("1.pdf", 1), file("2.pdf", 1), file("3.pdf", 1)}, 1,
-                   "Could not save your changes."});
+  cases.push_back(
+      {"the write fails", {file("1.pdf", 1), file("2.pdf", 1), file("3.pdf", 1)}, 1, "Could not save your changes."});
   for (auto& c : cases) {
     if (c.failWrites) db->failNextWrites(c.failWrites);
     EXPECT_EQ(failureOf([&] { attach(std::move(c.files)); }), c.message) << c.name;

@@ -49,10 +49,16 @@ TEST(StoredFile, MediaTypeKeepsOnlyALowerCaseTypeAndSubtypeOfTokens) {
 
 TEST(StoredFile, DesktopPathsGetTheirTypeFromASmallExtensionTable) {
   const std::vector<TextCase> cases = {
-      {"scan.PNG", "image/png"},   {"photo.jpg", "image/jpeg"},      {"photo.jpeg", "image/jpeg"},
-      {"a.gif", "image/gif"},      {"a.webp", "image/webp"},         {"policy.pdf", "application/pdf"},
-      {"page.html", "application/octet-stream"}, {"image.svg", "application/octet-stream"},
-      {"README", "application/octet-stream"},    {"archive.tar.gz", "application/octet-stream"},
+      {"scan.PNG", "image/png"},
+      {"photo.jpg", "image/jpeg"},
+      {"photo.jpeg", "image/jpeg"},
+      {"a.gif", "image/gif"},
+      {"a.webp", "image/webp"},
+      {"policy.pdf", "application/pdf"},
+      {"page.html", "application/octet-stream"},
+      {"image.svg", "application/octet-stream"},
+      {"README", "application/octet-stream"},
+      {"archive.tar.gz", "application/octet-stream"},
   };
   for (const auto& c : cases) EXPECT_EQ(mediaTypeForName(c.input), c.expected) << c.input;
 }
@@ -102,9 +108,8 @@ TEST(StoredFile, DataUrlCarriesTheCleanedTypeAndReadingTrustsOnlyTheBase64) {
 
 TEST(StoredFile, SizeText) {
   const std::vector<std::pair<std::uint64_t, std::string>> cases = {
-      {0, "0 B"},           {1023, "1023 B"},    {1024, "1 KB"},      {1535, "1 KB"},
-      {1536, "2 KB"},       {1048575, "1024 KB"}, {1048576, "1.0 MB"}, {1572864, "1.5 MB"},
-      {5242880, "5.0 MB"},
+      {0, "0 B"},           {1023, "1023 B"},    {1024, "1 KB"},      {1535, "1 KB"},      {1536, "2 KB"},
+      {1048575, "1024 KB"}, {1048576, "1.0 MB"}, {1572864, "1.5 MB"}, {5242880, "5.0 MB"},
   };
   for (const auto& [bytes, text] : cases) EXPECT_EQ(sizeText(bytes), text) << bytes;
 }
