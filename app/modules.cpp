@@ -1,6 +1,7 @@
 // Which modules this build has. Each module adds one line here.
 #include "app/app.hpp"
 #include "app/app_view_shapes.hpp"
+#include "app/attachments_rpc.hpp"
 #include "app/format_rpc.hpp"
 #include "app/images_rpc.hpp"
 #include "app/info_rpc.hpp"
@@ -9,6 +10,7 @@
 #include "app/test_hooks_rpc.hpp"
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
+#include "household/vault/vault_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
@@ -43,6 +45,8 @@ void registerModules(Router& router, AppContext& context) {
   const auto finance = registerBills(router, context);
   registerFinanceOverview(router, context, finance);
   registerBusiness(router, context, finance);
+  const auto attachments = registerAttachments(router, context);
+  registerVault(router, context, attachments);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

@@ -29,6 +29,10 @@ const AttachmentOwner& AttachmentsStore::ownerOf(const std::string& table) const
   return found->second;
 }
 
+std::vector<std::string> AttachmentsStore::ownerIds(const OwnerRef& owner) const {
+  return ownerOf(owner.table).readIds(owner.id);
+}
+
 Attachment AttachmentsStore::newAttachment(NewFile file) const {
   checkFileSize(file.size);
   if (file.bytes.size() != file.size) throw UserError(std::string(kUnreadable));

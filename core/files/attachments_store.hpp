@@ -54,6 +54,8 @@ class AttachmentsStore : public stores::CollectionStore<Attachment> {
   AttachmentsStore(db::Database& database, const Clock& clock, stores::StoreNotifier* notifier = nullptr);
 
   void addOwner(AttachmentOwner owner);
+  // The owner's list as it is now; "That item no longer exists." when gone.
+  std::vector<std::string> ownerIds(const OwnerRef& owner) const;
 
   // Stores `count` files one after another, `fileAt(i)` reading each when
   // its turn comes (only one file's bytes are held at a time), then saves

@@ -30,30 +30,23 @@ std::string expiryWording(const ExpiryStatus& status, bool ends, std::string_vie
   const std::string future = ends ? "Ends" : "Expires";
   const std::string past = ends ? "Ended" : "Expired";
   switch (status.state) {
-    case ExpiryState::None:
-      return "No expiry date";
+    case ExpiryState::None: return "No expiry date";
     case ExpiryState::Overdue:
       return status.days == 1 ? past + " yesterday" : past + " " + std::to_string(status.days) + " days ago";
-    case ExpiryState::Today:
-      return future + " today";
+    case ExpiryState::Today: return future + " today";
     case ExpiryState::Soon:
       return status.days == 1 ? future + " tomorrow" : future + " in " + std::to_string(status.days) + " days";
-    case ExpiryState::Later:
-      break;
+    case ExpiryState::Later: break;
   }
   return future + " " + std::string(formattedDate);
 }
 
 std::string_view expiryTone(ExpiryState state) {
   switch (state) {
-    case ExpiryState::Overdue:
-      return "danger";
-    case ExpiryState::Today:
-      return "warning";
-    case ExpiryState::Soon:
-      return "accent";
-    default:
-      return "muted";
+    case ExpiryState::Overdue: return "danger";
+    case ExpiryState::Today: return "warning";
+    case ExpiryState::Soon: return "accent";
+    default: return "muted";
   }
 }
 

@@ -86,9 +86,9 @@ TEST(ExpiryStatus, ReminderChoicesKeepAStoredValueAndLabelMonths) {
   EXPECT_EQ(reminderChoices(45), (Days{0, 7, 14, 30, 45, 60, 90, 180, 270, 365}));
   EXPECT_EQ(reminderChoices(730), (Days{0, 7, 14, 30, 60, 90, 180, 270, 365, 730}));
   const std::vector<std::pair<std::int64_t, std::string>> labels = {
-      {0, "No reminder"},        {7, "7 days before"},     {30, "30 days before"},   {45, "45 days before"},
-      {60, "2 months before"},   {90, "3 months before"},  {270, "9 months before"}, {365, "365 days before"},
-      {720, "24 months before"},
+      {0, "No reminder"},       {7, "7 days before"},     {30, "30 days before"},
+      {45, "45 days before"},   {60, "2 months before"},  {90, "3 months before"},
+      {270, "9 months before"}, {365, "365 days before"}, {720, "24 months before"},
   };
   for (const auto& [days, label] : labels) EXPECT_EQ(reminderLabel(days), label) << days;
 }
@@ -116,9 +116,8 @@ TEST(VaultRules, SearchNeedsEveryWordInAnyOfTheFiveFieldsIgnoringCase) {
     bool found;
   };
   const std::vector<Case> cases = {
-      {"", true},           {"passport nx-4821", true}, {"  PASSPORT   utrecht ", true},
-      {"émile", true},      {"ÉMILE BLUE", true},       {"passport car", false},
-      {"gemeente\tfolder", true}, {"visa", false},
+      {"", true},           {"passport nx-4821", true}, {"  PASSPORT   utrecht ", true}, {"émile", true},
+      {"ÉMILE BLUE", true}, {"passport car", false},    {"gemeente\tfolder", true},      {"visa", false},
   };
   for (const auto& c : cases) EXPECT_EQ(matchesSearch(passport, vaultSearchWords(c.query)), c.found) << c.query;
 }
@@ -127,6 +126,7 @@ TEST(VaultRules, ExpiryDatesBecomeCalendarReminders) {
   VaultItem passport = item("Passport", std::string("2027-01-31"));
   passport.notes = "Renew at the town hall";
   const VaultItem undated = item("Diploma", std::nullopt);
-  EXPECT_EQ(expiryReminders({&passport, &undated}),
-            (std::vector<ExpiryReminder>{{"vault-Passport", "Passport expires", "2027-01-31", "Renew at the town hall", 0}}));
+  EXPECT_EQ(
+      expiryReminders({&passport, &undated}),
+      (std::vector<ExpiryReminder>{{"vault-Passport", "Passport expires", "2027-01-31", "Renew at the town hall", 0}}));
 }

@@ -55,8 +55,8 @@ stores::SortOrder<VaultItem> vaultItemOrder() {
 }
 
 const std::vector<std::string_view>& vaultItemInputKeys() {
-  static const std::vector<std::string_view> keys = {"kind",       "title",      "number",     "holder", "issuer",
-                                                     "issueDate",  "expiryDate", "remindDays", "notes"};
+  static const std::vector<std::string_view> keys = {"kind",      "title",      "number",     "holder", "issuer",
+                                                     "issueDate", "expiryDate", "remindDays", "notes"};
   return keys;
 }
 

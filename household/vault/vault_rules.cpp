@@ -50,7 +50,8 @@ bool matchesSearch(const VaultItem& item, const std::vector<std::string>& words)
 std::vector<ExpiryReminder> expiryReminders(const std::vector<const VaultItem*>& items) {
   std::vector<ExpiryReminder> out;
   for (const VaultItem* item : items)
-    if (item->expiryDate) out.push_back({"vault-" + item->id, item->title + " expires", *item->expiryDate, item->notes});
+    if (item->expiryDate)
+      out.push_back({"vault-" + item->id, item->title + " expires", *item->expiryDate, item->notes});
   return out;
 }
 
