@@ -34,7 +34,9 @@ json fileContent(const Attachment& file) {
           {"name", file.name},
           {"type", type},
           {"size", sizeText(static_cast<std::uint64_t>(file.size))},
-          {"show", !viewable ? "download" : type == "application/pdf" ? "pdf" : "image"},
+          {"show", !viewable                   ? "download"
+                   : type == "application/pdf" ? "pdf"
+                                               : "image"},
           {"dataUrl", std::move(dataUrl)}};
 }
 

@@ -1,44 +1,10 @@
 import { test, expect } from '../support/fixtures';
 import { createVault } from '../support/session';
-import type { Locator, Page } from '@playwright/test';
-
-const MONTHS = [
-  'January',
-  'February',
-  'March',
-  'April',
-  'May',
-  'June',
-  'July',
-  'August',
-  'September',
-  'October',
-  'November',
-  'December',
-];
-const WEEKDAYS = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
+import { pickDaysAhead } from '../support/datePicker';
+import type { Page } from '@playwright/test';
 
 function notice(page: Page, text: string | RegExp) {
   return page.getByLabel('Notifications').getByText(text).last();
-}
-
-// Picks the day `days` after the core's today in the date field's calendar,
-// reading today from the day the calendar marks as current.
-async function pickDaysAhead(dialog: Locator, days: number) {
-  const calendar = dialog.getByRole('dialog', { name: 'Choose a date' });
-  const today = calendar.locator('[aria-current="date"]');
-  // On a busy machine the first click can land while the form still settles.
-  await expect(async () => {
-    if (!(await calendar.isVisible())) await dialog.getByRole('button', { name: /^Date: .*Change date$/ }).click();
-    await expect(today).toBeVisible({ timeout: 2_000 });
-  }).toPass();
-  const todayLabel = (await today.getAttribute('aria-label')) ?? '';
-  const [, day, month, year] = /^\w+ (\d+) (\w+) (\d+)$/.exec(todayLabel) ?? [];
-  const target = new Date(Date.UTC(Number(year), MONTHS.indexOf(month), Number(day) + days));
-  const label = `${WEEKDAYS[target.getUTCDay()]} ${target.getUTCDate()} ${MONTHS[target.getUTCMonth()]} ${target.getUTCFullYear()}`;
-  const cell = calendar.getByRole('button', { name: label, exact: true });
-  if ((await cell.count()) === 0) await calendar.getByRole('button', { name: 'Next month' }).click();
-  await cell.first().click();
 }
 
 test.describe('deadlines', () => {
@@ -58,7 +24,7 @@ test.describe('deadlines', () => {
     await dialog.getByLabel('What is due').fill('Car insurance renewal');
     await dialog.getByLabel('Category').selectOption({ label: 'Insurance' });
     await expect(dialog.getByLabel('Repeats')).toHaveValue('year');
-    await pickDaysAhead(dialog, 14);
+    await pickDaysAhead(dialog, dialog.getByRole('button', { name: /^Date: .*Change date$/ }), 14);
 
     // Remind me: the default two, one more by chip and a custom one by Enter.
     const remind = dialog.getByRole('group', { name: 'Remind me' });

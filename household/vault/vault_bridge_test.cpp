@@ -12,9 +12,9 @@ namespace {
 
 json vaultForm(const std::string& title, const std::string& kind, const std::string& expiry,
                const std::string& remindDays) {
-  return {{"kind", kind},        {"title", title},           {"number", ""},
-          {"holder", ""},        {"issuer", ""},             {"issueDate", ""},
-          {"expiryDate", expiry}, {"remindDays", remindDays}, {"notes", ""}};
+  return {{"kind", kind}, {"title", title},  {"number", ""},         {"holder", ""},
+          {"issuer", ""}, {"issueDate", ""}, {"expiryDate", expiry}, {"remindDays", remindDays},
+          {"notes", ""}};
 }
 
 class VaultBridge : public testing::BridgeTest {
@@ -92,8 +92,8 @@ TEST_F(VaultBridge, AFailedFileInAPickStoresNoneOfThem) {
   EXPECT_EQ(error("attachments.add", {{"table", "vaultItems"}, {"id", id}, {"files", files}})["message"],
             "That file is larger than 5 MB.");
   EXPECT_TRUE(attached(id)["rows"].empty());
-  EXPECT_EQ(error("attachments.add", {{"table", "vaultItems"}, {"id", id}, {"files", json::array({{{"upload", "file-999"}}})}})
-                ["message"],
+  EXPECT_EQ(error("attachments.add",
+                  {{"table", "vaultItems"}, {"id", id}, {"files", json::array({{{"upload", "file-999"}}})}})["message"],
             "That file could not be read.");
 }
 
@@ -102,8 +102,7 @@ TEST_F(VaultBridge, RemoveAndDeleteAreUndoneWithTheSameIds) {
   const json files = json::array({picked("a.pdf", "", "a"), picked("b.pdf", "", "b")});
   result("attachments.add", {{"table", "vaultItems"}, {"id", id}, {"files", files}});
   const json before = attached(id)["rows"];
-  const json removed =
-      result("attachments.remove", {{"table", "vaultItems"}, {"id", id}, {"fileId", before[0]["id"]}});
+  const json removed = result("attachments.remove", {{"table", "vaultItems"}, {"id", id}, {"fileId", before[0]["id"]}});
   EXPECT_EQ(removed["notice"], "a.pdf removed");
   EXPECT_EQ(attached(id)["rows"].size(), 1u);
   EXPECT_EQ(result("attachments.restore", {{"removed", removed["removed"]}})["notice"], "File restored");

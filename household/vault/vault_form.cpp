@@ -39,10 +39,10 @@ std::optional<std::string> dateOf(const json& form, const char* key) {
 json vaultEditor(const VaultItem* item, const json& preset) {
   json kinds = json::array();
   for (const Kind& kind : kKinds) kinds.push_back(kindChoice(kind));
-  const std::string kind = item ? item->kind : std::string(kindOf(textOrNumberOf(preset, "kind").empty()
-                                                                       ? "document"
-                                                                       : textOrNumberOf(preset, "kind"))
-                                                               .key);
+  const std::string kind =
+      item ? item->kind
+           : std::string(
+                 kindOf(textOrNumberOf(preset, "kind").empty() ? "document" : textOrNumberOf(preset, "kind")).key);
   const std::int64_t remindDays = item ? item->remindDays : kindOf(kind).remindDays;
   json reminders = json::array();
   for (std::int64_t days : reminderChoices(remindDays))
@@ -90,10 +90,10 @@ FormCheck checkForm(const json& form, const VaultItem* item) {
   if (const auto n = views::wholeNumberIn(check, form, "remindDays", days)) input.remindDays = *n;
   // The record's own rules; the dates' order shows under the name.
   const json changes = inputChanges(input);
-  const auto draft = item ? views::checkDraft(check, vaultItemSchema(), *item, changes, vaultItemInputKeys(),
-                                              {{"expiryDate", "title"}})
-                          : views::checkNewDraft(check, vaultItemSchema(), changes, vaultItemInputKeys(),
-                                                 {{"expiryDate", "title"}});
+  const auto draft =
+      item
+          ? views::checkDraft(check, vaultItemSchema(), *item, changes, vaultItemInputKeys(), {{"expiryDate", "title"}})
+          : views::checkNewDraft(check, vaultItemSchema(), changes, vaultItemInputKeys(), {{"expiryDate", "title"}});
   if (draft) {
     input.title = draft->title;
     check.accept(std::move(input));

@@ -31,8 +31,7 @@ void registerVaultViews(Router& router, const auto& readable, const auto& format
 }
 
 void registerVaultOperations(Router& router, session::StoreRef<VaultStore> store,
-                             session::StoreRef<files::AttachmentsStore> files, const auto& readable,
-                             const auto& idOf) {
+                             session::StoreRef<files::AttachmentsStore> files, const auto& readable, const auto& idOf) {
   // params: itemId (editing), preset {kind, title, number, holder, issuer, issueDate, expiryDate, notes}.
   router.add("vault.editor", [=](const json& params) {
     const Params p(params);

@@ -18,14 +18,14 @@ json vaultRow(const VaultItem& item, const Formatter& formatter, std::string_vie
   const ExpiryStatus status = statusOf(item, today);
   const std::string date = item.expiryDate ? formatter.formatDate(*item.expiryDate) : std::string();
   const std::size_t files = item.attachmentIds.size();
-  return {{"id", item.id},
-          {"title", item.holder.empty() ? item.title : item.title + " · " + item.holder},
-          {"badge", {{"label", expiryWording(status, item.kind == "warranty", date)},
-                     {"tone", expiryTone(status.state)}}},
-          {"number", item.number.empty() ? json(nullptr) : json("No. " + item.number)},
-          {"files", files == 0 ? json(nullptr) : json(texts::counted(static_cast<std::int64_t>(files), "file"))},
-          {"openLabel", "Open " + item.title},
-          {"menuLabel", "Options for " + item.title}};
+  return {
+      {"id", item.id},
+      {"title", item.holder.empty() ? item.title : item.title + " · " + item.holder},
+      {"badge", {{"label", expiryWording(status, item.kind == "warranty", date)}, {"tone", expiryTone(status.state)}}},
+      {"number", item.number.empty() ? json(nullptr) : json("No. " + item.number)},
+      {"files", files == 0 ? json(nullptr) : json(texts::counted(static_cast<std::int64_t>(files), "file"))},
+      {"openLabel", "Open " + item.title},
+      {"menuLabel", "Options for " + item.title}};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 import { BrowserRouter, Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { DeadlinesRoutes } from '@planning/deadlines/ui/DeadlinesRoutes';
+import { VaultRoutes } from '@household/vault/ui/VaultRoutes';
 import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
 import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
@@ -36,6 +37,7 @@ export function App() {
             <Route path="/notes/*" element={<NotesRoutes />} />
             <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/deadlines/*" element={<DeadlinesRoutes />} />
+            <Route path="/vault/*" element={<VaultRoutes />} />
             <Route path="/checklists/*" element={<ChecklistsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />
