@@ -161,9 +161,7 @@ void FileDialogs::finish(Request& request, std::vector<std::filesystem::path> ch
     // media type from the extension (the dialog reports none).
     json files = json::array();
     for (const auto& path : chosen) files.push_back({{"id", inbox_.putPath(path)}, {"name", path.filename().string()}});
-    json answer = files.front();
-    answer["files"] = std::move(files);
-    request.answer(answer);
+    request.answer(request.multiple ? json{{"files", std::move(files)}} : files.front());
     return;
   }
   try {
