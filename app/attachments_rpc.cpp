@@ -59,24 +59,18 @@ session::StoreRef<AttachmentsStore> registerAttachments(Router& router, AppConte
     return json{{"notice", files::attachedNotice(added.size())}};
   });
   // params: table, id, fileId.
+  // params: table, id, fileId. The removed file and the earlier list wait in
+  // the core for the Undo; the answer carries only their token.
   router.add("attachments.remove", [=](const json& params) {
     const Params p(params);
-    const files::OwnerRef owner = attachmentOwnerOf(p);
-    files::FileRemoval removal = store->removeFile(owner, p.id("fileId", kNoAttachment));
-    const std::string name = removal.file.name;
-    return json{{"notice", name + " removed"},
-                {"removed",
-                 {{"table", owner.table},
-                  {"id", owner.id},
-                  {"ids", removal.previousIds},
-                  {"shelf", store->shelve({std::move(removal.file)})}}}};
+    files::FileRemoval removal = store->removeFile(attachmentOwnerOf(p), p.id("fileId", kNoAttachment));
+    const std::string notice = removal.file.name + " removed";
+    return json{{"notice", notice}, {"removed", {{"shelf", store->shelve(std::move(removal))}}}};
   });
   // params: removed (what attachments.remove answered).
   router.add("attachments.restore", [=](const json& params) {
     const Params removed(Params(params).object("removed"));
-    std::vector<files::Attachment> shelved = store->unshelve(removed.optionalText("shelf"));
-    if (shelved.size() != 1) throw UserError("Could not undo.");
-    store->restoreFile({attachmentOwnerOf(removed), std::move(shelved.front()), removed.ids("ids")});
+    store->restoreFile(store->unshelveRemoval(removed.optionalText("shelf")));
     return json{{"notice", "File restored"}};
   });
   return store;

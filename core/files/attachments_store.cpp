@@ -106,19 +106,37 @@ void AttachmentsStore::stageRestore(stores::Batch& batch, std::vector<Attachment
 }
 
 std::string AttachmentsStore::shelve(std::vector<Attachment> files) {
-  shelf_.emplace(++shelved_, std::move(files));
+  shelf_.emplace(++shelved_, Shelved{std::move(files), std::nullopt});
   while (shelf_.size() > kShelfSize) shelf_.erase(shelf_.begin());
   return std::to_string(shelved_);
 }
 
-std::vector<Attachment> AttachmentsStore::unshelve(const std::string& token) {
+std::string AttachmentsStore::shelve(FileRemoval removal) {
+  const std::string token = shelve(std::vector<Attachment>{});
+  shelf_.rbegin()->second.removal = std::move(removal);
+  return token;
+}
+
+AttachmentsStore::Shelved AttachmentsStore::take(const std::string& token) {
   std::uint64_t number = 0;
   const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
   const auto found = error == std::errc() && end == token.data() + token.size() ? shelf_.find(number) : shelf_.end();
   if (found == shelf_.end()) throw UserError("Could not undo.");
-  std::vector<Attachment> files = std::move(found->second);
+  Shelved shelved = std::move(found->second);
   shelf_.erase(found);
-  return files;
+  return shelved;
+}
+
+std::vector<Attachment> AttachmentsStore::unshelve(const std::string& token) {
+  Shelved shelved = take(token);
+  if (shelved.removal) throw UserError("Could not undo.");
+  return std::move(shelved.files);
+}
+
+FileRemoval AttachmentsStore::unshelveRemoval(const std::string& token) {
+  Shelved shelved = take(token);
+  if (!shelved.removal) throw UserError("Could not undo.");
+  return std::move(*shelved.removal);
 }
 
 void AttachmentsStore::reset() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,10 +73,12 @@ class AttachmentsStore : public stores::CollectionStore<Attachment> {
   std::vector<Attachment> stageRemoval(stores::Batch& batch, std::span<const std::string> ids);
   void stageRestore(stores::Batch& batch, std::vector<Attachment> files);
 
-  // Removed files waiting for an Undo, kept here rather than sent through
-  // the bridge and back; emptied at lock. Unshelving an unknown token
-  // throws "Could not undo.".
+  // Removed files waiting for an Undo (with the list a removal came from),
+  // kept here rather than sent through the bridge and back; emptied at
+  // lock. Unshelving an unknown token throws "Could not undo.".
   std::string shelve(std::vector<Attachment> files);
+  std::string shelve(FileRemoval removal);
+  FileRemoval unshelveRemoval(const std::string& token);
   std::vector<Attachment> unshelve(const std::string& token);
 
   void reset() override;
@@ -86,7 +89,13 @@ class AttachmentsStore : public stores::CollectionStore<Attachment> {
 
   const Clock& clock_;
   std::map<std::string, AttachmentOwner, std::less<>> owners_;
-  std::map<std::uint64_t, std::vector<Attachment>> shelf_;  // oldest first
+  struct Shelved {
+    std::vector<Attachment> files;
+    std::optional<FileRemoval> removal;
+  };
+  Shelved take(const std::string& token);
+
+  std::map<std::uint64_t, Shelved> shelf_;  // oldest first
   std::uint64_t shelved_ = 0;
 };
 

@@ -170,7 +170,13 @@ TEST_F(AttachmentsStoreTest, TheUndoShelfHoldsRemovedFilesUntilTakenOrLocked) {
   const std::string token = store->shelve({store->get(files[0].id)});
   EXPECT_EQ(idsOf(store->unshelve(token)), idsOf(files));
   EXPECT_EQ(userErrorOf([&] { store->unshelve(token); }), "Could not undo.");
-  const std::string kept = store->shelve({});
+  // A removal comes back as it went, and only through its own kind of Undo.
+  const FileRemoval removal = store->removeFile(owner, files[0].id);
+  const std::string removed = store->shelve(removal);
+  EXPECT_EQ(userErrorOf([&] { store->unshelve(removed); }), "Could not undo.");
+  const std::string again = store->shelve(removal);
+  EXPECT_EQ(store->unshelveRemoval(again).previousIds, removal.previousIds);
+  const std::string kept = store->shelve(std::vector<Attachment>{});
   store->reset();
   EXPECT_EQ(userErrorOf([&] { store->unshelve(kept); }), "Could not undo.");
   EXPECT_EQ(userErrorOf([&] { store->unshelve("x"); }), "Could not undo.");
