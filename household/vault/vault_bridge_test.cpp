@@ -56,8 +56,13 @@ TEST_F(VaultBridge, TheDialogRefusesUnderTheNameAndKeepsAStoredReminder) {
   const json editor = result("vault.editor", {{"itemId", id}});
   EXPECT_EQ(editor["title"], "Edit vault item");
   EXPECT_EQ(editor["reminders"][4], json({{"value", "45"}, {"label", "45 days before"}}));
-  EXPECT_EQ(result("vault.editor", {{"preset", {{"kind", "warranty"}, {"title", "Fridge warranty"}}}})["form"]["title"],
-            "Fridge warranty");
+  const json preset = result("vault.editor", {{"preset", {{"kind", "warranty"}, {"title", " Fridge warranty "}}}});
+  EXPECT_EQ(preset["form"]["title"], "Fridge warranty");
+  EXPECT_EQ(preset["form"]["kind"], "warranty");
+  EXPECT_EQ(preset["form"]["remindDays"], "30");
+  const json longName = result("vault.editor", {{"preset", {{"title", std::string(300, 'x')}}}});
+  EXPECT_EQ(longName["form"]["title"], std::string(120, 'x'));  // as far as the field takes it
+  EXPECT_EQ(longName["form"]["kind"], "document");
 }
 
 TEST_F(VaultBridge, SeveralFilesAttachInPickingOrderAndOpenOnlyAsSafeTypes) {

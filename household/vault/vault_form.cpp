@@ -1,5 +1,6 @@
 #include "household/vault/vault_form.hpp"
 
+#include "core/text/unicode.hpp"
 #include "core/views/form_values.hpp"
 #include "household/vault/expiry_status.hpp"
 
@@ -23,9 +24,10 @@ json kindChoice(const Kind& kind) {
           {"expiryLabel", warranty ? "Warranty ends" : "Expires on"}};
 }
 
+// A preset from another module (an appliance's name and serial) fills the
+// field as far as the field takes it.
 std::string presetText(const json& preset, const char* key, std::size_t limit) {
-  const std::string text = textOrNumberOf(preset, key);
-  return text.size() > limit * 4 ? std::string() : text;  // a preset is typed text: never more than its field takes
+  return texts::cutToChars(texts::trim(textOrNumberOf(preset, key)), limit);
 }
 
 std::optional<std::string> dateOf(const json& form, const char* key) {
@@ -39,10 +41,9 @@ std::optional<std::string> dateOf(const json& form, const char* key) {
 json vaultEditor(const VaultItem* item, const json& preset) {
   json kinds = json::array();
   for (const Kind& kind : kKinds) kinds.push_back(kindChoice(kind));
-  const std::string kind =
-      item ? item->kind
-           : std::string(
-                 kindOf(textOrNumberOf(preset, "kind").empty() ? "document" : textOrNumberOf(preset, "kind")).key);
+  // A new item starts as a document unless the opener presets its kind.
+  const std::string presetKind = textOrNumberOf(preset, "kind");
+  const std::string kind = item ? item->kind : std::string(kindOf(presetKind.empty() ? "document" : presetKind).key);
   const std::int64_t remindDays = item ? item->remindDays : kindOf(kind).remindDays;
   json reminders = json::array();
   for (std::int64_t days : reminderChoices(remindDays))
