@@ -13,6 +13,13 @@ namespace {
 // An Undo offered for 6 seconds needs only the last few removals.
 constexpr std::size_t kShelfSize = 8;
 
+// One record as a list without a copy (a braced list would copy its 7 MB).
+std::vector<Attachment> oneAttachment(Attachment file) {
+  std::vector<Attachment> one;
+  one.push_back(std::move(file));
+  return one;
+}
+
 }  // namespace
 
 AttachmentsStore::AttachmentsStore(db::Database& database, const Clock& clock, stores::StoreNotifier* notifier)
@@ -58,7 +65,7 @@ std::vector<Attachment> AttachmentsStore::attach(const OwnerRef& owner, std::siz
     ids.push_back(a.id);
     // Metadata only is handed back; the content stays in the store.
     added.push_back({a.id, a.name, a.type, a.size, {}, a.createdAt});
-    batch.put(*this, prepared({std::move(a)}));
+    batch.put(*this, prepared(oneAttachment(std::move(a))));
   }
   if (added.empty()) return added;
   registered.saveIds(batch, owner.id, std::move(ids));
@@ -84,7 +91,7 @@ void AttachmentsStore::restoreFile(const FileRemoval& removal) {
   const AttachmentOwner& registered = ownerOf(removal.owner.table);
   registered.readIds(removal.owner.id);  // the owner is still there
   stores::Batch batch(database());
-  batch.put(*this, prepared({removal.file}));
+  batch.put(*this, prepared(oneAttachment(removal.file)));
   registered.saveIds(batch, removal.owner.id, removal.previousIds);
   batch.commit();
 }
