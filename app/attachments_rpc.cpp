@@ -20,7 +20,7 @@ files::OwnerRef attachmentOwnerOf(const Params& p) {
 // A picked file as the inbox holds it, with the name and type the page
 // reported (both cleaned by the store; the bytes are read only when the
 // reported size is within the limit).
-files::NewFile pickedFile(FileInbox& inbox, const nlohmann::json& entry) {
+files::NewFile pickedAttachment(FileInbox& inbox, const nlohmann::json& entry) {
   const Params f(entry);
   std::optional<ChosenFile> chosen = inbox.take(f.optionalText("upload"), files::kMaxFileBytes);
   if (!chosen) throw UserError(std::string(files::kUnreadable));
@@ -55,7 +55,7 @@ session::StoreRef<AttachmentsStore> registerAttachments(Router& router, AppConte
     const files::OwnerRef owner = attachmentOwnerOf(p);
     const json& picked = p.list("files");
     if (picked.empty() || picked.size() > FileInbox::kKept) throw UserError(std::string(files::kUnreadable));
-    const auto added = store->attach(owner, picked.size(), [&](std::size_t i) { return pickedFile(inbox, picked[i]); });
+    const auto added = store->attach(owner, picked.size(), [&](std::size_t i) { return pickedAttachment(inbox, picked[i]); });
     return json{{"notice", files::attachedNotice(added.size())}};
   });
   // params: table, id, fileId.
