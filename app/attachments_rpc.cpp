@@ -55,7 +55,8 @@ session::StoreRef<AttachmentsStore> registerAttachments(Router& router, AppConte
     const files::OwnerRef owner = attachmentOwnerOf(p);
     const json& picked = p.list("files");
     if (picked.empty() || picked.size() > FileInbox::kKept) throw UserError(std::string(files::kUnreadable));
-    const auto added = store->attach(owner, picked.size(), [&](std::size_t i) { return pickedAttachment(inbox, picked[i]); });
+    const auto added =
+        store->attach(owner, picked.size(), [&](std::size_t i) { return pickedAttachment(inbox, picked[i]); });
     return json{{"notice", files::attachedNotice(added.size())}};
   });
   // params: table, id, fileId.
