@@ -40,6 +40,19 @@ TEST_F(VaultBridge, APassportExpiringIn100DaysIsExpiringAndCounted) {
   EXPECT_EQ(result("vault.counts")["expiringSoon"], 1);
   EXPECT_EQ(result("vault.dashboard")["rows"][0]["id"], id);
   EXPECT_EQ(result("vault.page", {{"show", "expiring"}, {"q", "lease"}})["nothing"], "Nothing matches your search.");
+  EXPECT_EQ(result("vault.page", {{"show", "expiring"}})["shows"][1]["label"], "Expiring (1)");
+}
+
+TEST_F(VaultBridge, TheCardShowsTheFirstSixExpiringByDate) {
+  EXPECT_EQ(result("vault.dashboard")["emptyText"], "No documents expire soon.");
+  for (int i = 7; i >= 1; --i) add("Card " + std::to_string(i), "id", addDays(today(), i - 2), "180");
+  const json card = result("vault.dashboard");
+  EXPECT_EQ(card["subtitle"], "7 expiring");
+  ASSERT_EQ(card["rows"].size(), 6u);
+  EXPECT_EQ(card["rows"][0]["badge"], json({{"label", "Expired yesterday"}, {"tone", "danger"}}));
+  EXPECT_EQ(card["rows"][1]["badge"], json({{"label", "Expires today"}, {"tone", "warning"}}));
+  EXPECT_EQ(card["rows"][5]["title"], "Card 6");
+  EXPECT_EQ(result("vault.counts")["expiringSoon"], 7);
 }
 
 TEST_F(VaultBridge, TheDialogRefusesUnderTheNameAndKeepsAStoredReminder) {
