@@ -1,6 +1,7 @@
 // Which modules this build has. Each module adds one line here.
 #include "app/app.hpp"
 #include "app/app_view_shapes.hpp"
+#include "app/attachments_rpc.hpp"
 #include "app/format_rpc.hpp"
 #include "app/images_rpc.hpp"
 #include "app/info_rpc.hpp"
@@ -10,6 +11,7 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "household/vehicles/vehicles_rpc.hpp"
+#include "household/vault/vault_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
@@ -45,6 +47,8 @@ void registerModules(Router& router, AppContext& context) {
   registerFinanceOverview(router, context, finance);
   registerBusiness(router, context, finance);
   registerVehicles(router, context, finance);
+  const auto attachments = registerAttachments(router, context);
+  registerVault(router, context, attachments);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

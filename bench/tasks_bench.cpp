@@ -2,17 +2,15 @@
 // view page as the screen asks for it (membership, sort, display rows), a
 // search across all tasks and the counts. A keystroke in the search box must
 // never wait.
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <vector>
 
 #include "bench/median_timing.hpp"
+#include "bench/resident_memory.hpp"
 #include "core/dates/calendar_date.hpp"
 #include "core/testing/temp_database.hpp"
 #include "planning/tasks/tasks_pages.hpp"
@@ -20,19 +18,11 @@
 using namespace quorbit;
 using namespace quorbit::tasks;
 using quorbit::bench::medianMs;
+using quorbit::bench::residentBytes;
 
 namespace {
 
 constexpr int kLists = 50;
-
-// Resident memory now, after handing freed heap back to the system.
-std::size_t residentBytes() {
-  malloc_trim(0);
-  std::ifstream statm("/proc/self/statm");
-  std::size_t pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * 4096;
-}
 
 // Ids as long as the real ones (UUIDs), so their memory counts as it will.
 std::string taskId(int i) {

@@ -1,4 +1,5 @@
-// Picking a day in the date field's calendar, counted from the core's today.
+// Picks a day in a date field's calendar, `days` after the core's today,
+// reading today from the day the calendar marks as current.
 import { expect, type Locator } from '@playwright/test';
 
 const MONTHS = [
@@ -17,14 +18,18 @@ const MONTHS = [
 ];
 const WEEKDAYS = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
 
-// Picks the day `days` after the core's today in the date field's calendar,
-// reading today from the day the calendar marks as current.
-export async function pickDaysAhead(dialog: Locator, days: number) {
-  const calendar = dialog.getByRole('dialog', { name: 'Choose a date' });
+// `within` holds the calendar (the dialog); `field` is the date field's button,
+// by default the one date field it holds.
+export async function pickDaysAhead(
+  within: Locator,
+  days: number,
+  field: Locator = within.getByRole('button', { name: /^Date: .*Change date$/ }),
+): Promise<void> {
+  const calendar = within.getByRole('dialog', { name: 'Choose a date' });
   const today = calendar.locator('[aria-current="date"]');
   // On a busy machine the first click can land while the form still settles.
   await expect(async () => {
-    if (!(await calendar.isVisible())) await dialog.getByRole('button', { name: /^Date: .*Change date$/ }).click();
+    if (!(await calendar.isVisible())) await field.click();
     await expect(today).toBeVisible({ timeout: 2_000 });
   }).toPass();
   const todayLabel = (await today.getAttribute('aria-label')) ?? '';
@@ -32,6 +37,12 @@ export async function pickDaysAhead(dialog: Locator, days: number) {
   const target = new Date(Date.UTC(Number(year), MONTHS.indexOf(month), Number(day) + days));
   const label = `${WEEKDAYS[target.getUTCDay()]} ${target.getUTCDate()} ${MONTHS[target.getUTCMonth()]} ${target.getUTCFullYear()}`;
   const cell = calendar.getByRole('button', { name: label, exact: true });
-  if ((await cell.count()) === 0) await calendar.getByRole('button', { name: 'Next month' }).click();
+  const grid = calendar.getByRole('grid');
+  for (let step = 0; step < 24 && (await cell.count()) === 0; step++) {
+    // The next month comes from the core: wait for it before looking again.
+    const shown = await grid.getAttribute('aria-label');
+    await calendar.getByRole('button', { name: 'Next month' }).click();
+    await expect(grid).not.toHaveAttribute('aria-label', shown ?? '');
+  }
   await cell.first().click();
 }

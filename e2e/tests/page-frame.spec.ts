@@ -40,6 +40,13 @@ const PAGES = [
     title: 'Bills',
     action: 'New bill',
   },
+  {
+    path: '/vault',
+    method: 'vault.page',
+    failure: "Couldn't load the vault",
+    title: 'Vault',
+    action: 'New vault item',
+  },
 ];
 
 for (const { path, method, failure, title, action } of PAGES) {

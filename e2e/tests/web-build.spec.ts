@@ -1,6 +1,6 @@
 // The web build (make web) from a plain static server: the core runs in the
 // page's worker, the data stays on the device, and the app starts offline.
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test, expect, type Page } from '@playwright/test';
 import { createVault, unlock } from '../support/session';
@@ -103,6 +103,36 @@ test.describe('the web build', () => {
     await expect(preview).toBeHidden();
     await expectTask(page, 'Groceries', 'Buy milk');
     await expect(sidebar(page).getByRole('link', { name: 'Errands' })).toHaveCount(0);
+  });
+
+  test('keeps an attached file in the device database and saves it again after a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Vault' }).click();
+    await page.getByRole('button', { name: 'Add the first item' }).click();
+    const add = page.getByRole('dialog', { name: 'New vault item' });
+    await add.getByLabel('Name').fill('Lease');
+    await add.getByRole('button', { name: 'Add to vault' }).click();
+    await expect(add).toBeHidden();
+    await page.getByRole('button', { name: 'Open Lease' }).click();
+    const edit = page.getByRole('dialog', { name: 'Edit vault item' });
+    const chooser = page.waitForEvent('filechooser');
+    await edit.getByRole('button', { name: 'Attach scan or PDF' }).click();
+    const bytes = Buffer.from('%PDF-1.4 lease\n');
+    await (await chooser).setFiles({ name: 'lease.pdf', mimeType: 'application/pdf', buffer: bytes });
+    await expect(edit.getByRole('button', { name: 'Open lease.pdf' })).toBeVisible();
+
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Vault' }).click();
+    await page.getByRole('button', { name: 'Open Lease' }).click();
+    const download = page.waitForEvent('download');
+    await page
+      .getByRole('dialog', { name: 'Edit vault item' })
+      .getByRole('button', { name: 'Download lease.pdf' })
+      .click();
+    const saved = await download;
+    expect(saved.suggestedFilename()).toBe('lease.pdf');
+    expect(readFileSync(await saved.path())).toEqual(bytes);
   });
 
   test('a second tab is told the app is open elsewhere', async ({ page, context }) => {

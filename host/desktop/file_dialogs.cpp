@@ -17,6 +17,7 @@ struct FileDialogs::Request {
   WebKitScriptMessageReply* reply;
   JSCContext* context;
   bool save;
+  bool multiple;
   std::string name;
   std::string bytes;
 
@@ -90,12 +91,14 @@ gboolean FileDialogs::onMessage(WebKitUserContentManager*, JSCValue* value, WebK
   }
   webkit_script_message_reply_ref(reply);
   // Made in place: a temporary Request would give back the references it holds.
-  std::unique_ptr<Request> request(new Request{owner,
-                                               reply,
-                                               JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))),
-                                               op == "save",
-                                               textOf(message, "name"),
-                                               {}});
+  std::unique_ptr<Request> request(
+      new Request{owner,
+                  reply,
+                  JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))),
+                  op == "save",
+                  op == "open" && message.contains("multiple") && message["multiple"] == true,
+                  textOf(message, "name"),
+                  {}});
   const std::string accept = textOf(message, "accept");
   if (request->save) request->bytes = decoded(message);
   message = nullptr;  // a saved file's bytes are held once, in the request
@@ -106,9 +109,10 @@ gboolean FileDialogs::onMessage(WebKitUserContentManager*, JSCValue* value, WebK
     // the message's own signal.
     struct Answered {
       std::unique_ptr<Request> request;
-      std::optional<std::filesystem::path> chosen;
+      std::vector<std::filesystem::path> chosen;
     };
-    auto chosen = owner->answer_(action, request->name);
+    std::vector<std::filesystem::path> chosen;
+    if (auto path = owner->answer_(action, request->name)) chosen.push_back(std::move(*path));
     g_idle_add(
         [](gpointer data) -> gboolean {
           std::unique_ptr<Answered> answered(static_cast<Answered*>(data));
@@ -126,6 +130,7 @@ gboolean FileDialogs::onMessage(WebKitUserContentManager*, JSCValue* value, WebK
     gtk_file_chooser_set_current_name(chooser, request->name.c_str());
   } else {
     gtk_file_chooser_add_filter(chooser, filterFor(accept));
+    gtk_file_chooser_set_select_multiple(chooser, request->multiple);
   }
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
   g_signal_connect(dialog, "response", G_CALLBACK(onResponse), request.release());
@@ -135,28 +140,32 @@ gboolean FileDialogs::onMessage(WebKitUserContentManager*, JSCValue* value, WebK
 
 void FileDialogs::onResponse(GtkNativeDialog* dialog, gint response, gpointer data) {
   std::unique_ptr<Request> request(static_cast<Request*>(data));
-  std::optional<std::filesystem::path> chosen;
+  std::vector<std::filesystem::path> chosen;
   if (response == GTK_RESPONSE_ACCEPT) {
-    if (gchar* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))) {
-      chosen = std::filesystem::path(path);
-      g_free(path);
-    }
+    // In the order the dialog lists them, which is the picking order it keeps.
+    GSList* paths = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
+    for (GSList* entry = paths; entry; entry = entry->next) chosen.emplace_back(static_cast<const char*>(entry->data));
+    g_slist_free_full(paths, g_free);
   }
   g_object_unref(dialog);
   request->owner->finish(*request, std::move(chosen));
 }
 
-void FileDialogs::finish(Request& request, std::optional<std::filesystem::path> chosen) {
-  if (!chosen) {
+void FileDialogs::finish(Request& request, std::vector<std::filesystem::path> chosen) {
+  if (chosen.empty()) {
     request.answer(request.save ? json{{"saved", false}} : json::object());
     return;
   }
   if (!request.save) {
-    request.answer({{"id", inbox_.putPath(*chosen)}, {"name", chosen->filename().string()}});
+    // Each path waits in the inbox under its own id; the core picks the
+    // media type from the extension (the dialog reports none).
+    json files = json::array();
+    for (const auto& path : chosen) files.push_back({{"id", inbox_.putPath(path)}, {"name", path.filename().string()}});
+    request.answer(request.multiple ? json{{"files", std::move(files)}} : files.front());
     return;
   }
   try {
-    writeChosenFile(*chosen, request.bytes);
+    writeChosenFile(chosen.front(), request.bytes);
     request.answer({{"saved", true}});
   } catch (const UserError& e) {
     request.answer({{"error", e.what()}});

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/file_inbox.hpp"
 
@@ -33,7 +34,8 @@ class FileDialogs {
   struct Request;
   static gboolean onMessage(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer self);
   static void onResponse(GtkNativeDialog* dialog, gint response, gpointer request);
-  void finish(Request& request, std::optional<std::filesystem::path> chosen);
+  // Nothing chosen means cancelled; an open with `multiple` may choose several.
+  void finish(Request& request, std::vector<std::filesystem::path> chosen);
 
   GtkWindow* window_;
   FileInbox& inbox_;

@@ -7,6 +7,7 @@ import { BrowserRouter, Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { DeadlinesRoutes } from '@planning/deadlines/ui/DeadlinesRoutes';
 import { VehiclesRoutes } from '@household/vehicles/ui/VehiclesRoutes';
+import { VaultRoutes } from '@household/vault/ui/VaultRoutes';
 import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
 import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
@@ -38,6 +39,7 @@ export function App() {
             <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/deadlines/*" element={<DeadlinesRoutes />} />
             <Route path="/vehicles/*" element={<VehiclesRoutes />} />
+            <Route path="/vault/*" element={<VaultRoutes />} />
             <Route path="/checklists/*" element={<ChecklistsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />

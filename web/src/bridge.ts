@@ -6,7 +6,7 @@
 // opened one is uploaded to POST /ipc/upload. The web build runs the core in a
 // worker of the page.
 import type { BridgeAnswer, BridgeMethod } from './generated/views';
-import { downloadFile, pickFile } from './ui/browserFiles';
+import { downloadFile, pickFile, pickFiles } from './ui/browserFiles';
 
 export type BridgeEvent =
   | { event: 'changed'; tables: string[] }
@@ -46,10 +46,13 @@ export interface FileToSave {
 }
 
 // A file the person chose to open: the id a bridge method takes it by (the
-// core reads it; its bytes never travel in a bridge message) and its name.
+// core reads it; its bytes never travel in a bridge message), its name and
+// the chooser's media type (none from the desktop dialog: the core reads
+// the extension).
 export interface ChosenFile {
   id: string;
   name: string;
+  type?: string;
 }
 
 export interface CallOptions {
@@ -61,6 +64,7 @@ interface Transport {
   send(request: string, options: CallOptions): Promise<string>;
   saveFile(file: FileToSave): Promise<boolean>;
   openFile(accept: string): Promise<ChosenFile | null>;
+  openFiles(accept: string): Promise<ChosenFile[]>;
   listen(deliver: (event: BridgeEvent) => void, reconnected: () => void): void;
 }
 
@@ -108,6 +112,7 @@ function desktopFiles(handler: WebKitHandler | undefined) {
       saved?: boolean;
       id?: string;
       name?: string;
+      files?: ChosenFile[];
       error?: string;
     };
     if (answer.error) throw new BridgeError({ name: 'FileError', message: answer.error });
@@ -121,6 +126,10 @@ function desktopFiles(handler: WebKitHandler | undefined) {
     async openFile(accept: string) {
       const answer = await ask({ op: 'open', accept });
       return answer.id ? { id: answer.id, name: answer.name ?? '' } : null;
+    },
+    async openFiles(accept: string) {
+      const answer = await ask({ op: 'open', accept, multiple: true });
+      return (answer.files ?? []).map(({ id, name }) => ({ id, name }));
     },
   };
 }
@@ -144,6 +153,15 @@ function download({ name, type, content }: FileToSave): Promise<boolean> {
 
 function serveTransport(): Transport {
   const token = () => sessionStorage.getItem(TOKEN_KEY) ?? '';
+  const upload = async (file: File): Promise<ChosenFile> => {
+    const response = await fetch('/ipc/upload', {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/octet-stream', 'X-Quorbit-Token': token() },
+      body: file,
+    }).catch(() => null);
+    if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE });
+    return { id: ((await response.json()) as { id: string }).id, name: file.name, type: file.type };
+  };
   return {
     async send(request, options) {
       let response: Response;
@@ -168,14 +186,13 @@ function serveTransport(): Transport {
     saveFile: download,
     async openFile(accept) {
       const file = await pickFile(accept);
-      if (!file) return null;
-      const response = await fetch('/ipc/upload', {
-        method: 'POST',
-        headers: { 'Content-Type': 'application/octet-stream', 'X-Quorbit-Token': token() },
-        body: file,
-      }).catch(() => null);
-      if (!response?.ok) throw new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE });
-      return { id: ((await response.json()) as { id: string }).id, name: file.name };
+      return file ? upload(file) : null;
+    },
+    async openFiles(accept) {
+      const chosen: ChosenFile[] = [];
+      // One upload each, in picking order.
+      for (const file of await pickFiles(accept, true)) chosen.push(await upload(file));
+      return chosen;
     },
     listen(deliver, reconnected) {
       if (!token()) return;
@@ -194,16 +211,24 @@ function serveTransport(): Transport {
 // Loaded only by the web build, so the others carry no core worker.
 function workerTransport(): Transport {
   const worker = import('./core/workerTransport').then((m) => m.connectCoreWorker());
+  const put = async (file: File): Promise<ChosenFile> => {
+    const bytes = await file.arrayBuffer().catch(() => null);
+    const id = bytes ? await (await worker).putFile(bytes) : '';
+    if (!id) throw new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE });
+    return { id, name: file.name, type: file.type };
+  };
   return {
     send: (request) => worker.then((w) => w.send(request)),
     saveFile: download,
     async openFile(accept) {
       const file = await pickFile(accept);
-      if (!file) return null;
-      const bytes = await file.arrayBuffer().catch(() => null);
-      const id = bytes ? await (await worker).putFile(bytes) : '';
-      if (!id) throw new BridgeError({ name: 'UploadError', message: UNREADABLE_FILE });
-      return { id, name: file.name };
+      return file ? put(file) : null;
+    },
+    async openFiles(accept) {
+      const chosen: ChosenFile[] = [];
+      // One file in the worker's inbox at a time, in picking order.
+      for (const file of await pickFiles(accept, true)) chosen.push(await put(file));
+      return chosen;
     },
     listen(deliver) {
       void worker.then((w) => w.listen((event) => deliver(JSON.parse(event) as BridgeEvent)));
@@ -303,6 +328,13 @@ export function saveFile(file: FileToSave): Promise<boolean> {
 //   if (file) await call('backup.read', { upload: file.id, name: file.name });
 export function openFile(accept: string): Promise<ChosenFile | null> {
   return current().openFile(accept);
+}
+
+// The same for several files at once (attachments), in picking order; none
+// when cancelled. Each waits in the core under its own id.
+//   const files = await openFiles('image/*,application/pdf');
+export function openFiles(accept: string): Promise<ChosenFile[]> {
+  return current().openFiles(accept);
 }
 
 // Returns a function that removes the listener.

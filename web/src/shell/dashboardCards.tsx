@@ -29,6 +29,9 @@ import { dashboardQuery as businessCardQuery } from '@money/business/ui/business
 import { VehiclesCard } from '@household/vehicles/ui/VehiclesCard';
 import { dashboardQuery as vehiclesCardQuery } from '@household/vehicles/ui/vehiclesApi';
 import '@household/vehicles/ui/vehicles.css';
+import { VaultCard } from '@household/vault/ui/VaultCard';
+import { dashboardQuery as vaultCardQuery } from '@household/vault/ui/vaultApi';
+import '@household/vault/ui/vault.css';
 
 export interface DashboardCard {
   /** The card, reading its query. */
@@ -59,4 +62,5 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   deadlines: dashboardCard(deadlinesCardQuery, DeadlinesCard),
   checklists: dashboardCard(checklistsCardQuery, ChecklistsCard),
   vehicles: dashboardCard(vehiclesCardQuery, VehiclesCard),
+  vault: dashboardCard(vaultCardQuery, VaultCard),
 };
