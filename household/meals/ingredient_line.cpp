@@ -21,8 +21,8 @@ struct VulgarFraction {
   std::string_view glyph;
   double value;
 };
-constexpr std::array<VulgarFraction, 7> kVulgarFractions = {{
-    {"½", 0.5}, {"⅓", 1.0 / 3}, {"⅔", 2.0 / 3}, {"¼", 0.25}, {"¾", 0.75}, {"⅛", 0.125}, {"⅕", 0.2}}};
+constexpr std::array<VulgarFraction, 7> kVulgarFractions = {
+    {{"½", 0.5}, {"⅓", 1.0 / 3}, {"⅔", 2.0 / 3}, {"¼", 0.25}, {"¾", 0.75}, {"⅛", 0.125}, {"⅕", 0.2}}};
 
 // A scanner over one text: every step either consumes or leaves `at` alone.
 struct MealScan {

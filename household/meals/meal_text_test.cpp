@@ -125,11 +125,21 @@ TEST(MealSectionGuess, LongestWholeWordWinsThenTableOrder) {
     const char* section;
   };
   const Case cases[] = {
-      {"sweet potato", "Produce"},      {"chicken stock", "Meat & fish"}, {"eggs", "Dairy & eggs"},
-      {"Tomatoes", "Produce"},          {"eggplant", "Produce"},          {"red pepper", "Produce"},
-      {"black pepper", "Spices & sauces"}, {"paprika", "Spices & sauces"}, {"crème fraîche", "Dairy & eggs"},
-      {"ham", "Meat & fish"},           {"shampoo", "Other"},              {"hamburger buns", "Bakery"},
-      {"épices", "Other"},              {"spicy", "Other"},               {"dishes", "Household"},
+      {"sweet potato", "Produce"},
+      {"chicken stock", "Meat & fish"},
+      {"eggs", "Dairy & eggs"},
+      {"Tomatoes", "Produce"},
+      {"eggplant", "Produce"},
+      {"red pepper", "Produce"},
+      {"black pepper", "Spices & sauces"},
+      {"paprika", "Spices & sauces"},
+      {"crème fraîche", "Dairy & eggs"},
+      {"ham", "Meat & fish"},
+      {"shampoo", "Other"},
+      {"hamburger buns", "Bakery"},
+      {"épices", "Other"},
+      {"spicy", "Other"},
+      {"dishes", "Household"},
       {"", "Other"},
   };
   for (const auto& c : cases) EXPECT_EQ(guessSection(c.name), c.section) << c.name;
@@ -158,27 +168,13 @@ TEST(MealQuantityFormat, RoundsGroupsAndShowsKitchenFractions) {
     const char* british;
   };
   const Case cases[] = {
-      {std::nullopt, "g", "", ""},
-      {1250, "g", "1.250", "1,250"},
-      {1234.5, "g", "1.235", "1,235"},
-      {12.25, "g", "12", "12"},
-      {5.5, "g", "5,5", "5.5"},
-      {1.5, "cup", "1½", "1½"},
-      {1.5, "", "1½", "1½"},
-      {0.05, "tsp", "¼", "¼"},
-      {0, "tsp", "0", "0"},
-      {0.1, "tsp", "0,1", "0.1"},
-      {1.0 / 3, "tbsp", "⅓", "⅓"},
-      {4.0 / 3, "tbsp", "1⅓", "1⅓"},
-      {2.97, "", "3", "3"},
-      {1.05, "", "1", "1"},
-      {0.3333, "kg", "0,33", "0.33"},
-      {2.345, "kg", "2,35", "2.35"},
-      {1.3, "kg", "1,3", "1.3"},
-      {1.1, "l", "1,1", "1.1"},
-      {0.999999999, "", "1", "1"},
-      {3, "clove", "3", "3"},
-      {1.4, "", "1,4", "1.4"},
+      {std::nullopt, "g", "", ""},   {1250, "g", "1.250", "1,250"}, {1234.5, "g", "1.235", "1,235"},
+      {12.25, "g", "12", "12"},      {5.5, "g", "5,5", "5.5"},      {1.5, "cup", "1½", "1½"},
+      {1.5, "", "1½", "1½"},         {0.05, "tsp", "¼", "¼"},       {0, "tsp", "0", "0"},
+      {0.1, "tsp", "0,1", "0.1"},    {1.0 / 3, "tbsp", "⅓", "⅓"},   {4.0 / 3, "tbsp", "1⅓", "1⅓"},
+      {2.97, "", "3", "3"},          {1.05, "", "1", "1"},          {0.3333, "kg", "0,33", "0.33"},
+      {2.345, "kg", "2,35", "2.35"}, {1.3, "kg", "1,3", "1.3"},     {1.1, "l", "1,1", "1.1"},
+      {0.999999999, "", "1", "1"},   {3, "clove", "3", "3"},        {1.4, "", "1,4", "1.4"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(formatQuantity(c.amount, c.unit, kDutch), c.dutch) << c.amount.value_or(-1) << c.unit;
@@ -194,9 +190,15 @@ TEST(MealQuantityForEditing, ReadsBackToTheStoredAmountNeverGrouped) {
     const char* british;
   };
   const Case cases[] = {
-      {1250, "g", "1250", "1250"},    {1.5, "cup", "1½", "1½"},       {12.25, "g", "12,25", "12.25"},
-      {0.3, "tsp", "0,3", "0.3"},     {2.345, "kg", "2,345", "2.345"}, {1.05, "", "1,05", "1.05"},
-      {3, "", "3", "3"},              {0.5, "", "½", "½"},            {1333.3333333333333, "ml", "1333,3333333333333", "1333.3333333333333"},
+      {1250, "g", "1250", "1250"},
+      {1.5, "cup", "1½", "1½"},
+      {12.25, "g", "12,25", "12.25"},
+      {0.3, "tsp", "0,3", "0.3"},
+      {2.345, "kg", "2,345", "2.345"},
+      {1.05, "", "1,05", "1.05"},
+      {3, "", "3", "3"},
+      {0.5, "", "½", "½"},
+      {1333.3333333333333, "ml", "1333,3333333333333", "1333.3333333333333"},
   };
   for (const auto& c : cases) {
     for (const auto* marks : {&kDutch, &kBritish}) {
@@ -229,8 +231,9 @@ TEST(MealSingularForm, DropsPluralEndings) {
     const char* singular;
   };
   const Case cases[] = {
-      {"tomatoes", "tomato"}, {"berries", "berry"}, {"eggs", "egg"},   {"glass", "glass"},
-      {" Onions ", "onion"},  {"gas", "gas"},       {"red  onions", "red onion"}, {"cafés", "café"},
+      {"tomatoes", "tomato"},       {"berries", "berry"},  {"eggs", "egg"},
+      {"glass", "glass"},           {" Onions ", "onion"}, {"gas", "gas"},
+      {"red  onions", "red onion"}, {"cafés", "café"},
   };
   for (const auto& c : cases) EXPECT_EQ(singularForm(c.name), c.singular) << c.name;
 }

@@ -55,7 +55,8 @@ std::optional<std::string> mealKitchenFraction(double amount) {
   if (fraction < 0.06) return whole == 0 ? (amount > 0 ? "¼" : "0") : mealWholeText(whole);
   if (fraction > 0.94) return mealWholeText(whole + 1);
   for (const auto& f : kKitchenFractions)
-    if (std::abs(fraction - f.value) <= 0.06) return (whole == 0 ? std::string() : mealWholeText(whole)) + std::string(f.glyph);
+    if (std::abs(fraction - f.value) <= 0.06)
+      return (whole == 0 ? std::string() : mealWholeText(whole)) + std::string(f.glyph);
   return std::nullopt;
 }
 

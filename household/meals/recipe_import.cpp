@@ -34,11 +34,11 @@ std::optional<std::size_t> importLeadingWord(std::string_view lower, const std::
 std::optional<ImportPart> importHeading(std::string_view lower) {
   std::string text = texts::trim(lower);
   if (!text.empty() && text.back() == ':') text = texts::trim(std::string_view(text).substr(0, text.size() - 1));
-  static constexpr std::array<std::string_view, 6> kIngredients = {
-      "ingredient", "ingredients", "ingrediënten", "ingredienten", "you will need", "what you need"};
+  static constexpr std::array<std::string_view, 6> kIngredients = {"ingredient",   "ingredients",   "ingrediënten",
+                                                                   "ingredienten", "you will need", "what you need"};
   static constexpr std::array<std::string_view, 12> kSteps = {
-      "step",        "steps",    "method",          "instruction", "instructions", "direction",
-      "directions",  "preparation", "bereiding", "bereidingswijze", "werkwijze", "how to make it"};
+      "step",       "steps",       "method",    "instruction",     "instructions", "direction",
+      "directions", "preparation", "bereiding", "bereidingswijze", "werkwijze",    "how to make it"};
   static constexpr std::array<std::string_view, 7> kOther = {"note",      "notes",     "tip",        "tips",
                                                              "nutrition", "equipment", "opmerkingen"};
   for (auto w : kIngredients)
@@ -131,10 +131,10 @@ std::string importStepText(std::string_view line) {
 enum class TimeKind { Prep, Cook, Total };
 
 std::optional<TimeKind> importTimeLine(std::string_view lower) {
-  static constexpr std::array<std::string_view, 6> kPrep = {"prep",          "preparation",   "prep time",
-                                                            "preparation time", "voorbereiding", "voorbereidingstijd"};
-  static constexpr std::array<std::string_view, 9> kCook = {"cook",     "cooking",  "cook time",      "cooking time", "bake",
-                                                            "bake time", "kooktijd", "bereidingstijd", "oven"};
+  static constexpr std::array<std::string_view, 6> kPrep = {
+      "prep", "preparation", "prep time", "preparation time", "voorbereiding", "voorbereidingstijd"};
+  static constexpr std::array<std::string_view, 9> kCook = {
+      "cook", "cooking", "cook time", "cooking time", "bake", "bake time", "kooktijd", "bereidingstijd", "oven"};
   static constexpr std::array<std::string_view, 2> kTotal = {"total", "total time"};
   if (importLeadingWord(lower, kTotal)) return TimeKind::Total;
   if (importLeadingWord(lower, kPrep)) return TimeKind::Prep;

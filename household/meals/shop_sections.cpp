@@ -17,34 +17,32 @@ struct SectionKeywords {
 const std::vector<SectionKeywords>& mealSectionTable() {
   static const std::vector<SectionKeywords> table = {
       {"Spices & sauces",
-       {"salt", "pepper", "cumin", "paprika", "chilli", "chili", "cinnamon", "oregano", "basil", "thyme", "rosemary",
-        "curry", "soy sauce", "ketchup", "mustard", "mayonnaise", "vinegar", "sauce", "stock", "bouillon", "spice",
-        "nutmeg", "turmeric", "kruiden", "zout", "peper"}},
+       {"salt",  "pepper",   "cumin", "paprika",   "chilli",   "chili",   "cinnamon",   "oregano", "basil",
+        "thyme", "rosemary", "curry", "soy sauce", "ketchup",  "mustard", "mayonnaise", "vinegar", "sauce",
+        "stock", "bouillon", "spice", "nutmeg",    "turmeric", "kruiden", "zout",       "peper"}},
       {"Dairy & eggs",
        {"milk", "butter", "cheese", "yoghurt", "yogurt", "cream", "egg", "feta", "mozzarella", "parmesan", "ricotta",
         "crème", "creme", "kwark", "melk", "boter", "kaas", "ei", "eieren"}},
-      {"Meat & fish",
-       {"chicken", "beef", "pork", "lamb", "mince", "bacon", "sausage", "ham", "salmon", "tuna", "fish", "shrimp",
-        "prawn", "cod", "turkey", "kip", "gehakt", "vis", "zalm", "spek"}},
+      {"Meat & fish", {"chicken", "beef",   "pork",  "lamb", "mince",  "bacon", "sausage", "ham", "salmon", "tuna",
+                       "fish",    "shrimp", "prawn", "cod",  "turkey", "kip",   "gehakt",  "vis", "zalm",   "spek"}},
       {"Bakery", {"bread", "baguette", "roll", "bun", "wrap", "tortilla", "pita", "croissant", "brood"}},
       {"Frozen", {"frozen", "ice cream", "peas (frozen)", "diepvries"}},
       {"Drinks", {"water", "juice", "wine", "beer", "coffee", "tea", "soda", "cola", "sap", "koffie", "thee"}},
       {"Household",
        {"toilet", "paper towel", "detergent", "soap", "dish", "bin bag", "foil", "baking paper", "sponge"}},
-      {"Produce",
-       {"onion",      "garlic",      "tomato",    "potato",      "carrot",       "pepper (bell)", "bell pepper",
-        "red pepper", "green pepper", "lettuce",  "spinach",     "cucumber",     "courgette",     "zucchini",
-        "broccoli",   "cauliflower", "mushroom",  "leek",        "celery",       "apple",         "banana",
-        "lemon",      "lime",        "orange",    "avocado",     "ginger",       "parsley",       "coriander",
-        "cilantro",   "mint",        "berries",   "berry",       "grape",        "pear",          "herbs",
-        "spring onion", "shallot",   "aubergine", "eggplant",    "cabbage",      "kale",          "sweet potato",
-        "ui",         "knoflook",    "tomaat",    "aardappel",   "wortel",       "paprika (groente)", "sla",
-        "spinazie",   "komkommer"}},
-      {"Pantry",
-       {"flour",     "sugar",  "rice",    "pasta",       "spaghetti", "noodle", "oats",     "oil",
-        "olive oil", "honey",  "beans",   "lentils",     "chickpeas", "tomatoes (tin)", "tinned", "canned",
-        "baking powder", "yeast", "cocoa", "chocolate", "nuts",      "almond", "peanut",   "couscous",
-        "quinoa",    "cereal", "jam",     "bloem",       "suiker",    "rijst",  "olie"}},
+      {"Produce", {"onion",       "garlic",     "tomato",       "potato",      "carrot",   "pepper (bell)",
+                   "bell pepper", "red pepper", "green pepper", "lettuce",     "spinach",  "cucumber",
+                   "courgette",   "zucchini",   "broccoli",     "cauliflower", "mushroom", "leek",
+                   "celery",      "apple",      "banana",       "lemon",       "lime",     "orange",
+                   "avocado",     "ginger",     "parsley",      "coriander",   "cilantro", "mint",
+                   "berries",     "berry",      "grape",        "pear",        "herbs",    "spring onion",
+                   "shallot",     "aubergine",  "eggplant",     "cabbage",     "kale",     "sweet potato",
+                   "ui",          "knoflook",   "tomaat",       "aardappel",   "wortel",   "paprika (groente)",
+                   "sla",         "spinazie",   "komkommer"}},
+      {"Pantry", {"flour",         "sugar",  "rice",  "pasta",     "spaghetti", "noodle",         "oats",   "oil",
+                  "olive oil",     "honey",  "beans", "lentils",   "chickpeas", "tomatoes (tin)", "tinned", "canned",
+                  "baking powder", "yeast",  "cocoa", "chocolate", "nuts",      "almond",         "peanut", "couscous",
+                  "quinoa",        "cereal", "jam",   "bloem",     "suiker",    "rijst",          "olie"}},
   };
   return table;
 }
@@ -80,8 +78,8 @@ bool mealKeywordStandsIn(std::string_view text, std::string_view keyword) {
 
 const std::vector<std::string>& shopSections() {
   static const std::vector<std::string> sections = {
-      "Produce", "Bakery", "Dairy & eggs", "Meat & fish", "Pantry", "Spices & sauces", "Frozen", "Drinks",
-      "Household", "Other"};
+      "Produce",         "Bakery", "Dairy & eggs", "Meat & fish", "Pantry",
+      "Spices & sauces", "Frozen", "Drinks",       "Household",   "Other"};
   return sections;
 }
 
