@@ -15,8 +15,7 @@ std::vector<std::string> recipeSteps(const std::vector<std::string>& steps) {
 }
 
 bool isBase64Char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
-         c == '=';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=';
 }
 
 }  // namespace
@@ -44,8 +43,7 @@ std::vector<std::string> recipeTags(const std::vector<std::string>& tags) {
 }
 
 bool isSafePhoto(std::string_view photo) {
-  for (std::string_view prefix :
-       {"data:image/jpeg;base64,", "data:image/png;base64,", "data:image/webp;base64,"}) {
+  for (std::string_view prefix : {"data:image/jpeg;base64,", "data:image/png;base64,", "data:image/webp;base64,"}) {
     if (photo.substr(0, prefix.size()) != prefix) continue;
     const std::string_view data = photo.substr(prefix.size());
     for (char c : data)

@@ -31,7 +31,8 @@ class MealsStoreTest : public ::testing::Test, protected quorbit::testing::TempD
         input.ingredients.push_back({"", parsed->name, parsed->amount, parsed->unit, parsed->note, parsed->section});
     return store->saveRecipe("", std::move(input));
   }
-  PlannedMeal plan(const std::string& date, const Recipe& r, std::int64_t servings, const std::string& slot = "dinner") {
+  PlannedMeal plan(const std::string& date, const Recipe& r, std::int64_t servings,
+                   const std::string& slot = "dinner") {
     return store->planMeal({date, slot, r.id, "", servings});
   }
   const GroceryItem* itemNamed(const std::string& name) const {

@@ -215,9 +215,9 @@ PlannedMeal MealsStore::moveMeal(const std::string& id, const std::string& date,
 PlannedMeal MealsStore::setServings(const std::string& id, double servings) {
   meals_.requireUnlocked();
   PlannedMeal meal = getMeal(id);
-  meal.servings = std::isfinite(servings) ? std::clamp<std::int64_t>(std::llround(std::clamp(servings, 0.0, 1000.0)), 1,
-                                                                      kServingsMax)
-                                          : meal.servings;
+  meal.servings = std::isfinite(servings)
+                      ? std::clamp<std::int64_t>(std::llround(std::clamp(servings, 0.0, 1000.0)), 1, kServingsMax)
+                      : meal.servings;
   meals_.commit({meal}, {});
   return meal;
 }
@@ -274,8 +274,8 @@ GroceryItem MealsStore::addTypedItem(std::string_view text) {
   if (!parsed) throw UserError("Type what you need, e.g. “2 kg potatoes”.", "text");
   GroceryItem item;
   item.id = stores::newId();
-  item.name = texts::cutToChars(parsed->note.empty() ? parsed->name : parsed->name + " (" + parsed->note + ")",
-                                kItemNameMax);
+  item.name =
+      texts::cutToChars(parsed->note.empty() ? parsed->name : parsed->name + " (" + parsed->note + ")", kItemNameMax);
   item.amount = parsed->amount;
   item.unit = parsed->unit;
   item.section = parsed->section;
@@ -345,9 +345,8 @@ std::vector<GroceryItem> MealsStore::addRecipeToList(const std::string& recipeId
 }
 
 std::size_t MealsStore::itemsLeft() const {
-  return static_cast<std::size_t>(std::count_if(items().begin(), items().end(), [](const GroceryItem& item) {
-    return !item.checked;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(items().begin(), items().end(), [](const GroceryItem& item) { return !item.checked; }));
 }
 
 }  // namespace quorbit::meals

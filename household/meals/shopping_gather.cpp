@@ -71,7 +71,8 @@ std::vector<GatheredItem> gatherIngredients(std::span<const PlannedMeal* const> 
       const UnitFamily family = unit ? unit->family : UnitFamily::None;
       std::string key = singularForm(ingredient.name) + "|" +
                         std::string(family == UnitFamily::None ? std::string_view(canonical) : familyKey(family));
-      auto amount = scaleAmount(ingredient.amount, static_cast<int>(recipe->servings), static_cast<int>(meal->servings));
+      auto amount =
+          scaleAmount(ingredient.amount, static_cast<int>(recipe->servings), static_cast<int>(meal->servings));
       if (amount && family != UnitFamily::None) *amount *= unit->factor;
 
       auto [found, fresh] = byKey.try_emplace(key, sums.size());

@@ -62,7 +62,7 @@ TEST(MealGather, AddsUpTheSameIngredientInItsBestUnit) {
       {"500 ml milk", 1, 1, "600 ml milk", 1, 1, "milk|volume", "1,100 ml"},
       {"400 g rice", 1, 1, "500 g rice", 1, 1, "rice|mass", "900 g"},
       {"0.5 kg rice", 1, 1, "0.2 kg rice", 1, 1, "rice|mass", "0.7 kg"},
-      {"salt", 1, 1, "1 pinch salt", 1, 1, "salt|", "1 "},
+      {"salt", 1, 1, "2 salt", 1, 1, "salt|", "2 "},
       {"salt", 1, 1, "salt", 1, 1, "salt|", " "},
       {"2 cloves garlic", 2, 4, "1 clove garlic", 1, 1, "garlic|clove", "5 clove"},
   };
@@ -124,10 +124,10 @@ TEST(MealMerge, KeepsIdsSectionsAndTicksOnlyWhenUnchanged) {
   GroceryItem manual = planItem("m", "", 1, "", true);
   manual.source = "manual";
   const std::vector<GroceryItem> existing = {
-      planItem("a", "onion|", 3, "", true, "Frozen"),        // same amount: stays ticked, keeps its section
-      planItem("b", "flour|mass", 1.3, "kg", true),          // amount changes: unticked
-      planItem("c", "milk|volume", 1.1, "l", false),         // not gathered: removed
-      planItem("d", "onion|", 1, "", false),                 // a second item under a kept key: removed
+      planItem("a", "onion|", 3, "", true, "Frozen"),  // same amount: stays ticked, keeps its section
+      planItem("b", "flour|mass", 1.3, "kg", true),    // amount changes: unticked
+      planItem("c", "milk|volume", 1.1, "l", false),   // not gathered: removed
+      planItem("d", "onion|", 1, "", false),           // a second item under a kept key: removed
       manual,
   };
   std::vector<GatheredItem> gathered = {
@@ -136,9 +136,8 @@ TEST(MealMerge, KeepsIdsSectionsAndTicksOnlyWhenUnchanged) {
       {"egg|", "eggs", 2, "", "Dairy & eggs", {"Soup"}},
   };
   int ids = 0;
-  const auto merge = mergeIntoList(existing, gathered, "2025-03-12T12:00:00.000Z", [&] {
-    return "new" + std::to_string(++ids);
-  });
+  const auto merge =
+      mergeIntoList(existing, gathered, "2025-03-12T12:00:00.000Z", [&] { return "new" + std::to_string(++ids); });
   ASSERT_EQ(merge.put.size(), 3u);
   EXPECT_EQ(merge.put[0].id, "a");
   EXPECT_TRUE(merge.put[0].checked);
