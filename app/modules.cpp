@@ -9,6 +9,7 @@
 #include "app/test_hooks_rpc.hpp"
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
+#include "household/meals/meals_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
@@ -43,6 +44,7 @@ void registerModules(Router& router, AppContext& context) {
   const auto finance = registerBills(router, context);
   registerFinanceOverview(router, context, finance);
   registerBusiness(router, context, finance);
+  registerMeals(router, context);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

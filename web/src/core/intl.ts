@@ -102,7 +102,7 @@ const answers: Record<string, (a: string, b: string) => string | null> = {
       .join('\n'),
   localeTag: (a) => Intl.getCanonicalLocales(a)[0] ?? null,
   decimalSeparator: (a) => partOf(a, {}, 'decimal'),
-  groupSeparator: (a) => partOf(a, { useGrouping: 'always' } as Intl.NumberFormatOptions, 'group', 12345),
+  groupSeparator: (a) => partOf(a, { useGrouping: true }, 'group', 12345),
   currencySymbol: (a, b) => partOf(b, { style: 'currency', currency: a }, 'currency'),
   money: (a, b) => money(a, b),
 };
