@@ -26,6 +26,9 @@ import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
 import { billsCardQuery } from '@money/bills/ui/billsApi';
 import { BusinessCard } from '@money/business/ui/BusinessCard';
 import { dashboardQuery as businessCardQuery } from '@money/business/ui/businessApi';
+import { MealsCard } from '@household/meals/ui/MealsCard';
+import { dashboardQuery as mealsCardQuery } from '@household/meals/ui/mealsApi';
+import '@household/meals/ui/meals.css';
 
 export interface DashboardCard {
   /** The card, reading its query. */
@@ -55,4 +58,5 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   business: dashboardCard(businessCardQuery, BusinessCard),
   deadlines: dashboardCard(deadlinesCardQuery, DeadlinesCard),
   checklists: dashboardCard(checklistsCardQuery, ChecklistsCard),
+  meals: dashboardCard(mealsCardQuery, MealsCard),
 };
