@@ -89,7 +89,7 @@ function RecipeView({ recipe, onServings }: { recipe: Recipe; onServings: (n: nu
     <section className="page meals-page recipe-page" aria-labelledby="recipe-title">
       <MealsSections />
       <div className="recipe-top">
-        <Link to="/meals" className="back-link">
+        <Link to="/meals" className="recipe-back">
           <ChevronLeft size={16} aria-hidden="true" />
           Recipes
         </Link>
