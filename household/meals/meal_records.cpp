@@ -14,7 +14,7 @@ std::vector<std::string> recipeSteps(const std::vector<std::string>& steps) {
   return out;
 }
 
-bool isBase64Char(char c) {
+bool isPhotoBase64Char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=';
 }
 
@@ -47,7 +47,7 @@ bool isSafePhoto(std::string_view photo) {
     if (photo.substr(0, prefix.size()) != prefix) continue;
     const std::string_view data = photo.substr(prefix.size());
     for (char c : data)
-      if (!isBase64Char(c)) return false;
+      if (!isPhotoBase64Char(c)) return false;
     return !data.empty();
   }
   return false;

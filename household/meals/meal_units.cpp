@@ -7,7 +7,7 @@
 namespace quorbit::meals {
 namespace {
 
-struct UnitWord {
+struct MealUnitWord {
   std::string_view word;
   UnitInfo info;
 };
@@ -24,35 +24,35 @@ constexpr UnitInfo kJar{"jar", UnitFamily::None, 0}, kBag{"bag", UnitFamily::Non
 constexpr UnitInfo kPieces{"", UnitFamily::None, 0};
 
 constexpr std::array kMealUnitWords = {
-    UnitWord{"g", kGram},          UnitWord{"gr", kGram},
-    UnitWord{"gram", kGram},       UnitWord{"grams", kGram},
-    UnitWord{"kg", kKilo},         UnitWord{"kilo", kKilo},
-    UnitWord{"kilogram", kKilo},   UnitWord{"ml", kMl},
-    UnitWord{"cl", kCl},           UnitWord{"dl", kDl},
-    UnitWord{"l", kLitre},         UnitWord{"liter", kLitre},
-    UnitWord{"litre", kLitre},     UnitWord{"tsp", kTsp},
-    UnitWord{"teaspoon", kTsp},    UnitWord{"teaspoons", kTsp},
-    UnitWord{"tl", kTsp},          UnitWord{"tbsp", kTbsp},
-    UnitWord{"tablespoon", kTbsp}, UnitWord{"tablespoons", kTbsp},
-    UnitWord{"el", kTbsp},         UnitWord{"cup", kCup},
-    UnitWord{"cups", kCup},        UnitWord{"clove", kClove},
-    UnitWord{"cloves", kClove},    UnitWord{"teen", kClove},
-    UnitWord{"teentjes", kClove},  UnitWord{"tin", kTin},
-    UnitWord{"tins", kTin},        UnitWord{"can", kTin},
-    UnitWord{"cans", kTin},        UnitWord{"blik", kTin},
-    UnitWord{"pinch", kPinch},     UnitWord{"snuf", kPinch},
-    UnitWord{"bunch", kBunch},     UnitWord{"bunches", kBunch},
-    UnitWord{"bos", kBunch},       UnitWord{"slice", kSlice},
-    UnitWord{"slices", kSlice},    UnitWord{"plak", kSlice},
-    UnitWord{"plakken", kSlice},   UnitWord{"pack", kPack},
-    UnitWord{"packs", kPack},      UnitWord{"pak", kPack},
-    UnitWord{"jar", kJar},         UnitWord{"jars", kJar},
-    UnitWord{"pot", kJar},         UnitWord{"potje", kJar},
-    UnitWord{"zak", kBag},         UnitWord{"bag", kBag},
-    UnitWord{"bags", kBag},        UnitWord{"pcs", kPieces},
-    UnitWord{"pc", kPieces},       UnitWord{"piece", kPieces},
-    UnitWord{"pieces", kPieces},   UnitWord{"stuk", kPieces},
-    UnitWord{"stuks", kPieces},    UnitWord{"x", kPieces},
+    MealUnitWord{"g", kGram},          MealUnitWord{"gr", kGram},
+    MealUnitWord{"gram", kGram},       MealUnitWord{"grams", kGram},
+    MealUnitWord{"kg", kKilo},         MealUnitWord{"kilo", kKilo},
+    MealUnitWord{"kilogram", kKilo},   MealUnitWord{"ml", kMl},
+    MealUnitWord{"cl", kCl},           MealUnitWord{"dl", kDl},
+    MealUnitWord{"l", kLitre},         MealUnitWord{"liter", kLitre},
+    MealUnitWord{"litre", kLitre},     MealUnitWord{"tsp", kTsp},
+    MealUnitWord{"teaspoon", kTsp},    MealUnitWord{"teaspoons", kTsp},
+    MealUnitWord{"tl", kTsp},          MealUnitWord{"tbsp", kTbsp},
+    MealUnitWord{"tablespoon", kTbsp}, MealUnitWord{"tablespoons", kTbsp},
+    MealUnitWord{"el", kTbsp},         MealUnitWord{"cup", kCup},
+    MealUnitWord{"cups", kCup},        MealUnitWord{"clove", kClove},
+    MealUnitWord{"cloves", kClove},    MealUnitWord{"teen", kClove},
+    MealUnitWord{"teentjes", kClove},  MealUnitWord{"tin", kTin},
+    MealUnitWord{"tins", kTin},        MealUnitWord{"can", kTin},
+    MealUnitWord{"cans", kTin},        MealUnitWord{"blik", kTin},
+    MealUnitWord{"pinch", kPinch},     MealUnitWord{"snuf", kPinch},
+    MealUnitWord{"bunch", kBunch},     MealUnitWord{"bunches", kBunch},
+    MealUnitWord{"bos", kBunch},       MealUnitWord{"slice", kSlice},
+    MealUnitWord{"slices", kSlice},    MealUnitWord{"plak", kSlice},
+    MealUnitWord{"plakken", kSlice},   MealUnitWord{"pack", kPack},
+    MealUnitWord{"packs", kPack},      MealUnitWord{"pak", kPack},
+    MealUnitWord{"jar", kJar},         MealUnitWord{"jars", kJar},
+    MealUnitWord{"pot", kJar},         MealUnitWord{"potje", kJar},
+    MealUnitWord{"zak", kBag},         MealUnitWord{"bag", kBag},
+    MealUnitWord{"bags", kBag},        MealUnitWord{"pcs", kPieces},
+    MealUnitWord{"pc", kPieces},       MealUnitWord{"piece", kPieces},
+    MealUnitWord{"pieces", kPieces},   MealUnitWord{"stuk", kPieces},
+    MealUnitWord{"stuks", kPieces},    MealUnitWord{"x", kPieces},
 };
 
 std::string mealUnitKey(std::string_view typed) {

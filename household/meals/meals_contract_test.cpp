@@ -43,8 +43,7 @@ TEST_F(MealsContract, EveryViewAnswersItsDeclaredShape) {
 
   const std::string today = call("format.context")["today"];
   call("meals.planMeal", {{"date", today}, {"slot", "dinner"}, {"recipeId", soup}, {"dragged", true}});
-  const std::string typed =
-      call("meals.planMeal", {{"date", today}, {"slot", "lunch"}, {"title", "Eating out"}})["id"];
+  const std::string typed = call("meals.planMeal", {{"date", today}, {"slot", "lunch"}, {"title", "Eating out"}})["id"];
   call("meals.moveMeal", {{"id", typed}, {"date", today}, {"slot", "breakfast"}});
   call("meals.setServings", {{"id", typed}, {"servings", 3}});
   view("meals.week");

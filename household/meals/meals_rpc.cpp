@@ -105,9 +105,9 @@ void registerMealsPlan(Router& router, session::StoreRef<MealsStore> store, cons
   // params: date, slot, recipeId, title, servings, dragged (a chip dropped on a day).
   router.add("meals.planMeal", [=](const json& params) {
     const Params p(params);
-    const PlannedMeal meal = store->planMeal({p.text("date", "Pick a day."), p.text("slot", "Pick a meal."),
-                                              p.maybeId("recipeId"), p.optionalText("title"),
-                                              p.integer("servings", 1, meals::kServingsMax)});
+    const PlannedMeal meal =
+        store->planMeal({p.text("date", "Pick a day."), p.text("slot", "Pick a meal."), p.maybeId("recipeId"),
+                         p.optionalText("title"), p.integer("servings", 1, meals::kServingsMax)});
     return json{{"id", meal.id}, {"notice", meals::plannedNotice(view(), meal, p.flag("dragged"))}};
   });
   router.add("meals.moveMeal", [=](const json& params) {
@@ -149,9 +149,8 @@ void registerMealsPlan(Router& router, session::StoreRef<MealsStore> store, cons
     store->removeMeals(Params(params).ids());
     return json{{"notice", "Copy undone"}};
   });
-  router.add("meals.clearWeekConfirmation", [=](const json& params) {
-    return meals::clearWeekConfirmation(view(), mealsOffsetOf(Params(params)));
-  });
+  router.add("meals.clearWeekConfirmation",
+             [=](const json& params) { return meals::clearWeekConfirmation(view(), mealsOffsetOf(Params(params))); });
   router.add("meals.clearWeek", [=](const json& params) {
     const auto v = view();
     std::vector<std::string> ids;
@@ -240,8 +239,8 @@ void registerMealsShopping(Router& router, session::StoreRef<MealsStore> store, 
   // params: id, servings (the recipe page's stepper).
   router.add("meals.addRecipeToList", [=](const json& params) {
     const Params p(params);
-    const auto added = store->addRecipeToList(p.id("id", kNoMealsRecipe),
-                                              p.integer("servings", 1, meals::kServingsMax).value_or(0));
+    const auto added =
+        store->addRecipeToList(p.id("id", kNoMealsRecipe), p.integer("servings", 1, meals::kServingsMax).value_or(0));
     json ids = json::array();
     for (const auto& item : added) ids.push_back(item.id);
     return json{{"notice", countedMeals(added.size(), " ingredient added to the shopping list",
@@ -258,9 +257,8 @@ void registerMealsShopping(Router& router, session::StoreRef<MealsStore> store, 
 
 void registerMeals(Router& router, AppContext& context) {
   auto& session = context.session;
-  auto store = session.stores().add<MealsStore>([](const session::StoreContext& c) {
-    return std::make_unique<MealsStore>(c.database, c.clock, &c.notifier);
-  });
+  auto store = session.stores().add<MealsStore>(
+      [](const session::StoreContext& c) { return std::make_unique<MealsStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("recipes", meals::recipeSchema(), store);
   context.collections.join("mealPlan", meals::plannedMealSchema(), store);
   context.collections.join("groceryItems", meals::groceryItemSchema(), store);

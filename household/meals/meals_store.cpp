@@ -15,9 +15,9 @@
 namespace quorbit::meals {
 namespace {
 
-constexpr const char* kNoRecipe = "That recipe no longer exists.";
-constexpr const char* kNoMeal = "That meal is no longer planned.";
-constexpr const char* kNoItem = "That item is no longer on the list.";
+constexpr const char* kNoStoredRecipe = "That recipe no longer exists.";
+constexpr const char* kNoStoredMeal = "That meal is no longer planned.";
+constexpr const char* kNoStoredItem = "That item is no longer on the list.";
 
 std::vector<std::string> uniqueMealIds(std::span<const std::string> ids) {
   std::vector<std::string> all(ids.begin(), ids.end());
@@ -60,17 +60,17 @@ MealsStore::MealsStore(db::Database& database, const Clock& clock, stores::Store
 
 const Recipe& MealsStore::getRecipe(std::string_view id) const {
   if (const Recipe* recipe = recipes_.find(id)) return *recipe;
-  throw UserError(kNoRecipe);
+  throw UserError(kNoStoredRecipe);
 }
 
 const PlannedMeal& MealsStore::getMeal(std::string_view id) const {
   if (const PlannedMeal* meal = meals_.find(id)) return *meal;
-  throw UserError(kNoMeal);
+  throw UserError(kNoStoredMeal);
 }
 
 const GroceryItem& MealsStore::getItem(std::string_view id) const {
   if (const GroceryItem* item = items_.find(id)) return *item;
-  throw UserError(kNoItem);
+  throw UserError(kNoStoredItem);
 }
 
 // ---- recipes ----

@@ -32,31 +32,29 @@ Shape recipesPage() {
 }
 
 Shape recipePage() {
-  const Shape found =
-      object({{"id", text()},
-              {"title", text()},
-              {"description", text()},
-              {"favorite", boolean()},
-              {"favoriteLabel", text()},
-              {"photo", text().orNull()},
-              {"color", text()},
-              {"facts", listOf(text())},
-              {"tags", listOf(text())},
-              {"servings", integer()},
-              {"servingsText", text()},
-              {"canAddToList", boolean()},
-              {"ingredients", listOf(object({{"id", text()},
-                                             {"quantity", text()},
-                                             {"name", text()},
-                                             {"note", text().orNull()},
-                                             {"gotLabel", text()}}))},
-              {"ingredientsEmpty", text().orNull()},
-              {"steps", listOf(text())},
-              {"stepsEmpty", text().orNull()},
-              {"today", text()}})
-          .named("RecipePage");
-  return anyOf(
-      {found, object({{"notFound", object({{"title", text()}, {"text", text()}, {"action", text()}})}})});
+  const Shape found = object({{"id", text()},
+                              {"title", text()},
+                              {"description", text()},
+                              {"favorite", boolean()},
+                              {"favoriteLabel", text()},
+                              {"photo", text().orNull()},
+                              {"color", text()},
+                              {"facts", listOf(text())},
+                              {"tags", listOf(text())},
+                              {"servings", integer()},
+                              {"servingsText", text()},
+                              {"canAddToList", boolean()},
+                              {"ingredients", listOf(object({{"id", text()},
+                                                             {"quantity", text()},
+                                                             {"name", text()},
+                                                             {"note", text().orNull()},
+                                                             {"gotLabel", text()}}))},
+                              {"ingredientsEmpty", text().orNull()},
+                              {"steps", listOf(text())},
+                              {"stepsEmpty", text().orNull()},
+                              {"today", text()}})
+                          .named("RecipePage");
+  return anyOf({found, object({{"notFound", object({{"title", text()}, {"text", text()}, {"action", text()}})}})});
 }
 
 Shape recipeForm() {
@@ -81,12 +79,9 @@ Shape weekPage() {
                              {"moveLabel", text()}})
                          .named("PlannedMealChip");
   const Shape cell = object({{"slot", text()}, {"label", text()}, {"addLabel", text()}, {"meals", listOf(meal)}});
-  const Shape day = object({{"date", text()},
-                            {"weekday", text()},
-                            {"label", text()},
-                            {"today", boolean()},
-                            {"cells", listOf(cell)}})
-                        .named("PlanDay");
+  const Shape day =
+      object({{"date", text()}, {"weekday", text()}, {"label", text()}, {"today", boolean()}, {"cells", listOf(cell)}})
+          .named("PlanDay");
   return object({{"title", text()},
                  {"subtitle", text()},
                  {"offset", integer()},
@@ -179,32 +174,29 @@ const views::Answers& viewShapes() {
     return views::Answers{
         {"meals.recipes", recipesPage()},
         {"meals.recipe", recipePage()},
-        {"meals.recipeEditor",
-         object({{"title", text()},
-                 {"description", text()},
-                 {"submitLabel", text()},
-                 {"recipeId", text().orNull()},
-                 {"tagSuggestions", listOf(text())},
-                 {"form", recipeForm()}})},
+        {"meals.recipeEditor", object({{"title", text()},
+                                       {"description", text()},
+                                       {"submitLabel", text()},
+                                       {"recipeId", text().orNull()},
+                                       {"tagSuggestions", listOf(text())},
+                                       {"form", recipeForm()}})},
         {"meals.checkRecipe",
          object({{"valid", boolean()},
                  {"errors", mapOf(text())},
-                 {"preview", listOf(object({{"quantity", text()},
-                                            {"name", text()},
-                                            {"note", text().orNull()},
-                                            {"section", text()}}))},
+                 {"preview",
+                  listOf(object(
+                      {{"quantity", text()}, {"name", text()}, {"note", text().orNull()}, {"section", text()}}))},
                  {"ingredientsHint", text().orNull()}})},
-        {"meals.importText",
-         object({{"summary", text().orNull()},
-                 {"draft", object({{"title", text()},
-                                   {"description", text()},
-                                   {"servings", text()},
-                                   {"prepMinutes", text()},
-                                   {"cookMinutes", text()},
-                                   {"ingredients", text()},
-                                   {"steps", text()}})
-                               .named("RecipeDraft")
-                               .orNull()}})},
+        {"meals.importText", object({{"summary", text().orNull()},
+                                     {"draft", object({{"title", text()},
+                                                       {"description", text()},
+                                                       {"servings", text()},
+                                                       {"prepMinutes", text()},
+                                                       {"cookMinutes", text()},
+                                                       {"ingredients", text()},
+                                                       {"steps", text()}})
+                                                   .named("RecipeDraft")
+                                                   .orNull()}})},
         {"meals.deleteConfirmation", confirmation()},
         {"meals.week", weekPage()},
         {"meals.planEditor", planEditor()},

@@ -27,9 +27,9 @@ struct MealsView {
 MealsView mealsView(const MealsStore& store, const Formatter& formatter);
 
 // ---- shared pieces ----
-std::string servingsText(std::int64_t n);                                 // "1 serving", "4 servings"
+std::string servingsText(std::int64_t n);  // "1 serving", "4 servings"
 std::string quantityWithUnit(const MealsView& view, std::optional<double> amount, std::string_view unit);
-json recipePicture(const Recipe& recipe);                                  // {photo, color}
+json recipePicture(const Recipe& recipe);  // {photo, color}
 
 // ---- recipes ----
 json recipesPage(const MealsView& view, std::string_view search, std::string_view tag);

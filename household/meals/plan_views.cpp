@@ -58,7 +58,8 @@ json weekPage(const MealsView& view, int offset) {
   const auto meals = view.store.mealsOn(days);
   json recipes = json::array();
   for (const auto& recipe : view.store.recipes())
-    recipes.push_back({{"id", recipe.id}, {"title", recipe.title}, {"dragLabel", "Drag " + recipe.title + " onto a day"}});
+    recipes.push_back(
+        {{"id", recipe.id}, {"title", recipe.title}, {"dragLabel", "Drag " + recipe.title + " onto a day"}});
   json dayCards = json::array();
   for (const auto& date : days) {
     const auto d = parseIsoDate(date);
@@ -122,9 +123,9 @@ json planEditor(const MealsView& view, const json& params) {
     }
   json emptyText = nullptr;
   if (!forRecipe && results.empty())
-    emptyText = texts::trim(search).empty()
-                    ? "No recipes yet. Type a meal instead."
-                    : "No recipe called that. “" + texts::trim(search) + "” will be planned as a meal without a recipe.";
+    emptyText = texts::trim(search).empty() ? "No recipes yet. Type a meal instead."
+                                            : "No recipe called that. “" + texts::trim(search) +
+                                                  "” will be planned as a meal without a recipe.";
   return {{"title", forRecipe ? "Plan “" + forRecipe->title + "”" : std::string("Plan a meal")},
           {"text", "Pick a recipe, or type a meal without one (like “Eating out”)."},
           {"recipeId", forRecipe ? json(forRecipe->id) : json(nullptr)},
@@ -191,14 +192,15 @@ json mealsDashboard(const MealsView& view) {
     row.update(recipePicture(recipe ? *recipe : shown));
     rows.push_back(std::move(row));
   }
-  return {{"subtitle", left == 0 ? json(nullptr)
-                                 : json(std::to_string(left) +
-                                        (left == 1 ? " item on the shopping list" : " items on the shopping list"))},
-          {"link", {{"label", "See the meal plan"}, {"to", "/meals/plan"}}},
-          {"meals", std::move(rows)},
-          {"emptyText", meals.empty() ? json("Nothing planned to eat today.") : json(nullptr)},
-          {"planLink", {{"label", "Plan meals"}, {"to", "/meals/plan"}}},
-          {"shoppingLink", left == 0 ? json(nullptr) : json({{"label", "Open shopping list"}, {"to", "/meals/shopping"}})}};
+  return {
+      {"subtitle", left == 0 ? json(nullptr)
+                             : json(std::to_string(left) +
+                                    (left == 1 ? " item on the shopping list" : " items on the shopping list"))},
+      {"link", {{"label", "See the meal plan"}, {"to", "/meals/plan"}}},
+      {"meals", std::move(rows)},
+      {"emptyText", meals.empty() ? json("Nothing planned to eat today.") : json(nullptr)},
+      {"planLink", {{"label", "Plan meals"}, {"to", "/meals/plan"}}},
+      {"shoppingLink", left == 0 ? json(nullptr) : json({{"label", "Open shopping list"}, {"to", "/meals/shopping"}})}};
 }
 
 }  // namespace quorbit::meals

@@ -74,16 +74,9 @@ std::optional<std::int64_t> recipeMinutesIn(RecipeCheck& check, const json& form
 }  // namespace
 
 json recipeEditor(const MealsView& view, const Recipe* recipe, std::string_view title, const json& draft) {
-  json form = {{"title", std::string(title)},
-               {"servings", "2"},
-               {"prepMinutes", ""},
-               {"cookMinutes", ""},
-               {"ingredients", ""},
-               {"steps", ""},
-               {"tags", json::array()},
-               {"photo", ""},
-               {"description", ""},
-               {"source", ""}};
+  json form = {{"title", std::string(title)}, {"servings", "2"}, {"prepMinutes", ""},     {"cookMinutes", ""},
+               {"ingredients", ""},           {"steps", ""},     {"tags", json::array()}, {"photo", ""},
+               {"description", ""},           {"source", ""}};
   if (recipe) {
     std::vector<std::string> lines;
     for (const auto& ingredient : recipe->ingredients) lines.push_back(ingredientEditLine(view, ingredient));
@@ -101,21 +94,24 @@ json recipeEditor(const MealsView& view, const Recipe* recipe, std::string_view 
     for (auto& [key, value] : form.items())
       if (draft.contains(key) && draft[key].type() == value.type()) value = draft[key];
   }
-  return {{"title", recipe ? "Edit recipe" : "New recipe"},
-          {"description",
-           "Type ingredients one per line, like “200 g flour” or “2 eggs”. Amounts scale with servings."},
-          {"submitLabel", recipe ? "Save" : "Add recipe"},
-          {"recipeId", recipe ? json(recipe->id) : json(nullptr)},
-          {"tagSuggestions", recipeTagSuggestions(view)},
-          {"form", std::move(form)}};
+  return {
+      {"title", recipe ? "Edit recipe" : "New recipe"},
+      {"description", "Type ingredients one per line, like “200 g flour” or “2 eggs”. Amounts scale with servings."},
+      {"submitLabel", recipe ? "Save" : "Add recipe"},
+      {"recipeId", recipe ? json(recipe->id) : json(nullptr)},
+      {"tagSuggestions", recipeTagSuggestions(view)},
+      {"form", std::move(form)}};
 }
 
 RecipeCheck checkRecipeForm(const MealsView& view, const json& form) {
   RecipeCheck check;
   RecipeInput input;
   input.title = textOrNumberOf(form, "title");
-  const views::WholeNumberRule servings{1, kServingsMax, "Use a whole number from 1 to 100.",
-                                        "Use a whole number from 1 to 100.", "Use a whole number from 1 to 100.",
+  const views::WholeNumberRule servings{1,
+                                        kServingsMax,
+                                        "Use a whole number from 1 to 100.",
+                                        "Use a whole number from 1 to 100.",
+                                        "Use a whole number from 1 to 100.",
                                         "Use a whole number from 1 to 100."};
   if (const auto n = views::wholeNumberIn(check.errors, form, "servings", servings)) input.servings = *n;
   input.prepMinutes = recipeMinutesIn(check, form, "prepMinutes");
@@ -166,9 +162,9 @@ json importText(const MealsView&, std::string_view text) {
   if (texts::trim(text).empty()) return {{"summary", nullptr}, {"draft", nullptr}};
   const ImportedRecipe recipe = importRecipeText(text);
   const std::size_t n = recipe.ingredients.size(), m = recipe.steps.size();
-  std::string summary = "Found " + recipe.title + ": " + std::to_string(n) + (n == 1 ? " ingredient, " : " ingredients, ") +
-                        std::to_string(m) + (m == 1 ? " step" : " steps") + ", serves " +
-                        std::to_string(recipe.servings);
+  std::string summary = "Found " + recipe.title + ": " + std::to_string(n) +
+                        (n == 1 ? " ingredient, " : " ingredients, ") + std::to_string(m) +
+                        (m == 1 ? " step" : " steps") + ", serves " + std::to_string(recipe.servings);
   if (const auto total = totalMinutes(recipe.prepMinutes, recipe.cookMinutes))
     summary += ", " + std::to_string(*total) + " min";
   summary += ".";

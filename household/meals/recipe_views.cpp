@@ -32,10 +32,9 @@ bool recipeHasTag(const Recipe& recipe, std::string_view tag) {
 }
 
 json recipeCard(const Recipe& recipe) {
-  const auto total = totalMinutes(recipe.prepMinutes ? std::optional<int>(static_cast<int>(*recipe.prepMinutes))
-                                                     : std::nullopt,
-                                  recipe.cookMinutes ? std::optional<int>(static_cast<int>(*recipe.cookMinutes))
-                                                     : std::nullopt);
+  const auto total =
+      totalMinutes(recipe.prepMinutes ? std::optional<int>(static_cast<int>(*recipe.prepMinutes)) : std::nullopt,
+                   recipe.cookMinutes ? std::optional<int>(static_cast<int>(*recipe.cookMinutes)) : std::nullopt);
   json card = {{"id", recipe.id},
                {"title", recipe.title},
                {"to", "/meals/recipes/" + recipe.id},
@@ -87,7 +86,8 @@ json recipesPage(const MealsView& view, std::string_view search, std::string_vie
 json recipePage(const MealsView& view, std::string_view id, std::optional<std::int64_t> servings) {
   const Recipe* recipe = view.store.findRecipe(id);
   if (!recipe)
-    return {{"notFound", {{"title", "Recipe not found"}, {"text", "It may have been deleted."}, {"action", "All recipes"}}}};
+    return {{"notFound",
+             {{"title", "Recipe not found"}, {"text", "It may have been deleted."}, {"action", "All recipes"}}}};
   const std::int64_t wanted = std::clamp<std::int64_t>(servings.value_or(recipe->servings), 1, kServingsMax);
   json facts = json::array();
   if (recipe->prepMinutes && *recipe->prepMinutes > 0)

@@ -20,7 +20,7 @@ struct GatherSum {
   std::string firstUnit;
 };
 
-std::string_view familyKey(UnitFamily family) {
+std::string_view mealFamilyKey(UnitFamily family) {
   switch (family) {
     case UnitFamily::Mass: return "mass";
     case UnitFamily::Volume: return "volume";
@@ -70,7 +70,7 @@ std::vector<GatheredItem> gatherIngredients(std::span<const PlannedMeal* const> 
       const std::string canonical = unit ? std::string(unit->unit) : normalizeUnit(ingredient.unit);
       const UnitFamily family = unit ? unit->family : UnitFamily::None;
       std::string key = singularForm(ingredient.name) + "|" +
-                        std::string(family == UnitFamily::None ? std::string_view(canonical) : familyKey(family));
+                        std::string(family == UnitFamily::None ? std::string_view(canonical) : mealFamilyKey(family));
       auto amount =
           scaleAmount(ingredient.amount, static_cast<int>(recipe->servings), static_cast<int>(meal->servings));
       if (amount && family != UnitFamily::None) *amount *= unit->factor;
