@@ -10,7 +10,7 @@
 namespace quorbit::meals {
 namespace {
 
-const NumberMarks kBritish{".", ","};
+const NumberMarks kGatherMarks{".", ","};
 
 struct GatherTable {
   std::vector<Recipe> recipes;
@@ -73,7 +73,7 @@ TEST(MealGather, AddsUpTheSameIngredientInItsBestUnit) {
     const auto items = table.gather();
     ASSERT_EQ(items.size(), 1u) << c.first << " + " << c.second;
     EXPECT_EQ(items[0].key, c.key) << c.first;
-    EXPECT_EQ(formatQuantity(items[0].amount, items[0].unit, kBritish) + " " + items[0].unit, c.shown) << c.first;
+    EXPECT_EQ(formatQuantity(items[0].amount, items[0].unit, kGatherMarks) + " " + items[0].unit, c.shown) << c.first;
     EXPECT_EQ(items[0].recipes, (std::vector<std::string>{"One", "Two"}));
   }
 }

@@ -128,6 +128,7 @@ function RecipeFormDialog({ data }: { data: MealsRecipeEditor }) {
         label="Photo"
         add="Add a photo"
         remove="Remove"
+        replace="Replace"
         longestSide={1200}
         failure="Could not use that photo."
         value={f.photo}
