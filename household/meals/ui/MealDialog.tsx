@@ -1,5 +1,6 @@
 // A planned meal: servings, day and meal, each change stored at once;
 // "Remove" (with Undo), "Open recipe" and "Done".
+import { useEffect } from 'react';
 import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { call } from '@web/bridge';
@@ -17,11 +18,12 @@ export function MealDialog({ id, offset, onClose }: { id: string; offset: number
   const deleteWithUndo = useUndoableDelete();
   const editor = useQuery(bridgeQuery('meals.mealEditor', { id, offset }, MEALS_TABLES));
   const data = editor.data;
-  if (editor.isError) {
-    onClose();
-    return null;
-  }
-  if (!data) return null;
+  // The meal went (removed here, or on another device): nothing left to show.
+  const gone = editor.isError;
+  useEffect(() => {
+    if (gone) onClose();
+  }, [gone, onClose]);
+  if (!data || gone) return null;
   const change = async (run: () => Promise<unknown>) => {
     try {
       await run();
