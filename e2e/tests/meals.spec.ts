@@ -92,11 +92,15 @@ test.describe('meals', () => {
     await page.goto(page.url().replace(/\/meals.*/, '/meals/plan'));
     await expect(page.getByRole('heading', { level: 1, name: 'Meal plan' })).toBeVisible();
     const chip = page.getByRole('button', { name: 'Drag Soup onto a day' });
+    // Each step is announced: Space picks up, the arrows go from meal to meal, Space drops.
+    const spoken = page.getByRole('status').filter({ hasText: /Soup/ });
     await chip.focus();
     await page.keyboard.press('Space');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
+    await expect(spoken).toHaveText('Picked up Soup.');
+    for (const meal of ['breakfast', 'lunch', 'dinner']) {
+      await page.keyboard.press('ArrowDown');
+      await expect(spoken).toHaveText(new RegExp(`^Soup is over ${meal}, \\w+day\\.$`));
+    }
     await page.keyboard.press('Space');
     await expect(notice(page, /^Soup planned for dinner, \w+day$/)).toBeVisible();
 
@@ -183,6 +187,73 @@ test.describe('meals', () => {
     await expect(confirm.getByText('All 2 items are removed, ticked or not.')).toBeVisible();
     await confirm.getByRole('button', { name: 'Clear list' }).click();
     await expect(page.getByRole('heading', { name: 'Nothing to buy' })).toBeVisible();
+  });
+
+  test('a recipe duplicated, planned for today, moved, cleared with the week and deleted, each with Undo', async ({
+    page,
+    quorbit,
+  }) => {
+    await addRecipe(page, 'Stew', '4', '1 kg beef\n2 carrots');
+    await page.getByRole('button', { name: 'More options' }).click();
+    await page.getByRole('menuitem', { name: 'Duplicate' }).click();
+    await expect(notice(page, 'Recipe duplicated')).toBeVisible();
+    await expect(page.getByRole('heading', { level: 1, name: 'Stew (copy)' })).toBeVisible();
+    await page.getByRole('button', { name: 'Add to favourites' }).click();
+    await expect(page.getByRole('button', { name: 'Remove from favourites' })).toBeVisible();
+
+    await page.getByRole('button', { name: 'Add to shopping list' }).click();
+    const added = page.getByLabel('Notifications').getByText('2 ingredients added to the shopping list').locator('..');
+    await added.getByRole('button', { name: 'Undo' }).click();
+    await expect(notice(page, 'Removed from the list')).toBeVisible();
+
+    await page.getByRole('button', { name: 'Add to meal plan' }).click();
+    await page.getByRole('dialog', { name: 'Plan “Stew (copy)”' }).getByRole('button', { name: 'Plan meal' }).click();
+    await expect(notice(page, 'Stew (copy) planned for dinner, today')).toBeVisible();
+
+    // The card shows today's meal.
+    await openRoute(page, quorbit, '/');
+    const card = page.getByRole('region', { name: 'Meals' });
+    await expect(card.getByText('Stew (copy)')).toBeVisible();
+    await expect(card.getByText('Dinner · 4 servings')).toBeVisible();
+
+    await openRoute(page, quorbit, '/meals/plan');
+    await page.getByRole('button', { name: /^Stew \(copy\)/ }).click();
+    const meal = page.getByRole('dialog', { name: 'Stew (copy)' });
+    await meal.getByRole('button', { name: 'More servings' }).click();
+    await expect(meal.getByText('5 servings')).toBeVisible();
+    await meal.getByLabel('Meal').selectOption({ label: 'Lunch' });
+    await expect(meal.getByText(/^Lunch, /)).toBeVisible();
+    await meal.getByRole('button', { name: 'Done' }).click();
+    await expect(page.getByRole('button', { name: /^Stew \(copy\) ×5/ })).toBeVisible();
+
+    await page.getByRole('button', { name: 'Week options' }).click();
+    await page.getByRole('menuitem', { name: 'Clear this week' }).click();
+    const clear = page.getByRole('dialog', { name: 'Clear this week?' });
+    await expect(clear.getByText(/^All 1 planned meals for .* are removed\. Your recipes stay\.$/)).toBeVisible();
+    await clear.getByRole('button', { name: 'Clear week' }).click();
+    await expect(page.getByRole('button', { name: /^Stew \(copy\)/ })).toHaveCount(0);
+    await page
+      .getByLabel('Notifications')
+      .getByText('Week cleared')
+      .locator('..')
+      .getByRole('button', { name: 'Undo' })
+      .click();
+    await expect(notice(page, 'Meals put back')).toBeVisible();
+    await expect(page.getByRole('button', { name: /^Stew \(copy\)/ })).toBeVisible();
+
+    // Deleting the recipe keeps the planned meal under its name; Undo puts the link back.
+    await openRoute(page, quorbit, '/meals');
+    await page.getByRole('link', { name: /Stew \(copy\)/ }).click();
+    await page.getByRole('button', { name: 'More options' }).click();
+    await page.getByRole('menuitem', { name: 'Delete recipe' }).click();
+    const confirm = page.getByRole('dialog', { name: 'Delete “Stew (copy)”?' });
+    await expect(confirm.getByText('Meals you planned with it stay in your plan under the same name.')).toBeVisible();
+    await confirm.getByRole('button', { name: 'Delete recipe' }).click();
+    await expect(page.getByRole('heading', { level: 1, name: 'Recipes' })).toBeVisible();
+    const deleted = page.getByLabel('Notifications').getByText('Recipe “Stew (copy)” deleted').locator('..');
+    await deleted.getByRole('button', { name: 'Undo' }).click();
+    await expect(notice(page, 'Recipe restored')).toBeVisible();
+    await expect(page.getByRole('link', { name: /Stew \(copy\)/ })).toBeVisible();
   });
 
   test('switched off, every meals page says so', async ({ page, quorbit }) => {

@@ -183,7 +183,12 @@ function PlanWeek({ data, onOffset }: { data: MealsWeek; onOffset: (offset: numb
                     </button>
                   </div>
                   {cell.meals.map((meal) => (
-                    <PlannedMeal key={meal.id} meal={meal} onOpen={() => setOpenMeal(meal.id)} />
+                    <PlannedMeal
+                      key={meal.id}
+                      meal={meal}
+                      cell={`${day.date}|${cell.slot}`}
+                      onOpen={() => setOpenMeal(meal.id)}
+                    />
                   ))}
                 </DropTarget>
               ))}
@@ -198,9 +203,9 @@ function PlanWeek({ data, onOffset }: { data: MealsWeek; onOffset: (offset: numb
   );
 }
 
-function PlannedMeal({ meal, onOpen }: { meal: PlannedMealChip; onOpen: () => void }) {
+function PlannedMeal({ meal, cell, onOpen }: { meal: PlannedMealChip; cell: string; onOpen: () => void }) {
   return (
-    <DragItem id={MEAL + meal.id} name={meal.title} label={meal.moveLabel} className="plan-meal">
+    <DragItem id={MEAL + meal.id} name={meal.title} label={meal.moveLabel} from={cell} className="plan-meal">
       {(handle) => (
         <>
           <button

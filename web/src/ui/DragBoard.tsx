@@ -9,14 +9,14 @@
 //     <DragItem id="r1" name="Soup" label="Drag Soup onto a day">{(handle) => <span {...handle}>Soup</span>}</DragItem>
 //     <DropTarget id="2025-03-12|dinner" name="dinner, Wednesday">…</DropTarget>
 //   </DragBoard>
-import type { HTMLAttributes, ReactNode } from 'react';
+import { useState, type HTMLAttributes, type ReactNode } from 'react';
 import {
   DndContext,
   KeyboardSensor,
   PointerSensor,
   TouchSensor,
-  closestCenter,
   pointerWithin,
+  rectIntersection,
   useDraggable,
   useDroppable,
   useSensor,
@@ -57,36 +57,48 @@ const announcements: Announcements = {
   onDragCancel: ({ active }) => `Moving was cancelled. ${nameOf(active)} stays where it was.`,
 };
 
-// The pointer's target when it is over one, else the nearest.
-const collision: CollisionDetection = (args) => {
-  const within = pointerWithin(args);
-  return within.length > 0 ? within : closestCenter(args);
-};
+// The target under the pointer; for the keyboard, the one the piece covers
+// (none until the first arrow key), so nothing is announced as "over" that is not.
+const collision: CollisionDetection = (args) =>
+  args.pointerCoordinates ? pointerWithin(args) : rectIntersection(args);
 
-// Arrow keys step through the targets in page order, so each press lands on one.
-const keyboardCoordinates: KeyboardCoordinateGetter = (event, { context }) => {
-  const forward = event.code === 'ArrowDown' || event.code === 'ArrowRight';
-  const back = event.code === 'ArrowUp' || event.code === 'ArrowLeft';
-  if (!forward && !back) return undefined;
-  event.preventDefault();
-  const { collisionRect, droppableRects, droppableContainers, over } = context;
-  if (!collisionRect) return undefined;
-  const targets = droppableContainers
-    .getEnabled()
-    .filter((t) => t.node.current && droppableRects.get(t.id))
-    .sort((a, b) =>
-      a.node.current!.compareDocumentPosition(b.node.current!) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1,
-    );
-  if (targets.length === 0) return undefined;
-  const at = targets.findIndex((t) => t.id === over?.id);
-  const next =
-    at < 0 ? (forward ? 0 : targets.length - 1) : Math.min(Math.max(at + (forward ? 1 : -1), 0), targets.length - 1);
-  const rect = droppableRects.get(targets[next].id)!;
-  return {
-    x: rect.left + rect.width / 2 - collisionRect.width / 2,
-    y: rect.top + rect.height / 2 - collisionRect.height / 2,
+// Arrow keys step through the targets in page order, so each press lands on
+// one. The step is counted here, not read from the board's "over" (that
+// follows a render behind, and quick presses would land on the same target);
+// a piece that sits on a target starts from it.
+class KeyboardSteps {
+  private place: number | null = null;
+
+  reset() {
+    this.place = null;
+  }
+
+  readonly coordinates: KeyboardCoordinateGetter = (event, { context }) => {
+    const forward = event.code === 'ArrowDown' || event.code === 'ArrowRight';
+    const back = event.code === 'ArrowUp' || event.code === 'ArrowLeft';
+    if (!forward && !back) return undefined;
+    event.preventDefault();
+    const { active, collisionRect, droppableRects, droppableContainers } = context;
+    if (!collisionRect) return undefined;
+    const targets = droppableContainers
+      .getEnabled()
+      .filter((t) => t.node.current && droppableRects.get(t.id))
+      .sort((a, b) =>
+        a.node.current!.compareDocumentPosition(b.node.current!) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1,
+      );
+    if (targets.length === 0) return undefined;
+    if (this.place === null) {
+      const from = targets.findIndex((t) => t.id === active?.data.current?.from);
+      this.place = from >= 0 ? from : forward ? -1 : targets.length;
+    }
+    this.place = Math.min(Math.max(this.place + (forward ? 1 : -1), 0), targets.length - 1);
+    const rect = droppableRects.get(targets[this.place].id)!;
+    return {
+      x: rect.left + rect.width / 2 - collisionRect.width / 2,
+      y: rect.top + rect.height / 2 - collisionRect.height / 2,
+    };
   };
-};
+}
 
 export function DragBoard({
   onDrop,
@@ -95,10 +107,11 @@ export function DragBoard({
   touchTolerance = 6,
   children,
 }: DragBoardProps) {
+  const [keyboard] = useState(() => new KeyboardSteps());
   const sensors = useSensors(
     useSensor(PointerSensor, { activationConstraint: { distance: pointerDistance } }),
     useSensor(TouchSensor, { activationConstraint: { delay: touchDelay, tolerance: touchTolerance } }),
-    useSensor(KeyboardSensor, { coordinateGetter: keyboardCoordinates }),
+    useSensor(KeyboardSensor, { coordinateGetter: keyboard.coordinates }),
   );
   const onDragEnd = ({ active, over }: DragEndEvent) => {
     if (over) onDrop({ item: String(active.id), target: String(over.id) });
@@ -107,6 +120,7 @@ export function DragBoard({
     <DndContext
       sensors={sensors}
       collisionDetection={collision}
+      onDragStart={() => keyboard.reset()}
       onDragEnd={onDragEnd}
       accessibility={{ announcements, screenReaderInstructions: { draggable: INSTRUCTIONS } }}
     >
@@ -121,13 +135,15 @@ interface DragItemProps {
   name: string;
   /** The drag handle's accessible name ("Drag Soup onto a day"). */
   label: string;
+  /** The target it sits on, where the keyboard starts from. */
+  from?: string;
   className?: string;
   /** Gets the handle's props: spread them on the element that starts a drag. */
   children: (handle: HTMLAttributes<HTMLElement>) => ReactNode;
 }
 
-export function DragItem({ id, name, label, className, children }: DragItemProps) {
-  const { attributes, listeners, setNodeRef, transform, isDragging } = useDraggable({ id, data: { name } });
+export function DragItem({ id, name, label, from, className, children }: DragItemProps) {
+  const { attributes, listeners, setNodeRef, transform, isDragging } = useDraggable({ id, data: { name, from } });
   return (
     <span
       ref={setNodeRef}
