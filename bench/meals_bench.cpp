@@ -26,8 +26,8 @@ int main() {
   store.load(temp.key);
 
   const char* units[] = {"g", "kg", "ml", "tbsp", "tsp", "", "clove", "cup", "l", "tin", "pinch", "bunch"};
-  const char* names[] = {"flour", "onion", "milk", "olive oil", "salt", "eggs", "garlic", "rice", "stock",
-                         "tomatoes", "pepper", "parsley", "butter", "carrots", "chicken", "pasta"};
+  const char* names[] = {"flour", "onion",    "milk",   "olive oil", "salt",   "eggs",    "garlic",  "rice",
+                         "stock", "tomatoes", "pepper", "parsley",   "butter", "carrots", "chicken", "pasta"};
   std::vector<std::string> recipeIds;
   for (int r = 0; r < 500; ++r) {
     RecipeInput input;
@@ -61,13 +61,14 @@ int main() {
               }));
   const auto week = weekDays("2026-03-10", settings.weekStartsOn);
   bool flip = false;
-  std::printf("meals.make_list: %.2f ms\n", medianMs([&] {
-                if (store.makeList(week).total == 0) std::abort();
-              },
-                                                         [&] {
-                                                           // A changed plan each time, so the list really changes.
-                                                           flip = !flip;
-                                                           const auto first = store.mealsOn(week).front()->id;
-                                                           store.setServings(first, flip ? 3 : 4);
-                                                         }));
+  std::printf("meals.make_list: %.2f ms\n", medianMs(
+                                                [&] {
+                                                  if (store.makeList(week).total == 0) std::abort();
+                                                },
+                                                [&] {
+                                                  // A changed plan each time, so the list really changes.
+                                                  flip = !flip;
+                                                  const auto first = store.mealsOn(week).front()->id;
+                                                  store.setServings(first, flip ? 3 : 4);
+                                                }));
 }
