@@ -256,6 +256,18 @@ test.describe('meals', () => {
     await expect(page.getByRole('link', { name: /Stew \(copy\)/ })).toBeVisible();
   });
 
+  test('on a narrow window the meals pages share the "Meals sections" bar', async ({ page }) => {
+    const sections = page.getByRole('navigation', { name: 'Meals sections' });
+    await expect(sections).toBeHidden();
+    await page.setViewportSize({ width: 600, height: 900 });
+    await expect(sections.getByRole('link', { name: 'Recipes' })).toHaveAttribute('aria-current', 'page');
+    await sections.getByRole('link', { name: 'Shopping' }).click();
+    await expect(page.getByRole('heading', { level: 1, name: 'Shopping list' })).toBeVisible();
+    await sections.getByRole('link', { name: 'Meal plan' }).click();
+    await expect(page.getByRole('heading', { level: 1, name: 'Meal plan' })).toBeVisible();
+    await expect(sections.getByRole('link', { name: 'Recipes' })).not.toHaveAttribute('aria-current', 'page');
+  });
+
   test('switched off, every meals page says so', async ({ page, quorbit }) => {
     await quorbit.call('settings.update', { mealsEnabled: false });
     for (const path of ['/meals', '/meals/plan', '/meals/shopping', '/meals/recipes/any']) {
