@@ -12,6 +12,7 @@
 #include "exchange/sync/sync_rpc.hpp"
 #include "household/vehicles/vehicles_rpc.hpp"
 #include "household/vault/vault_rpc.hpp"
+#include "household/meals/meals_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
@@ -49,6 +50,7 @@ void registerModules(Router& router, AppContext& context) {
   registerVehicles(router, context, finance);
   const auto attachments = registerAttachments(router, context);
   registerVault(router, context, attachments);
+  registerMeals(router, context);
   registerShell(router, context);
   registerBackup(router, context);
   registerSettingsPage(router, context);

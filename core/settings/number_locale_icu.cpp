@@ -21,6 +21,15 @@ std::string decimalSeparatorOf(std::string_view numberLocale) {
   return toUtf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
 }
 
+std::string groupSeparatorOf(std::string_view numberLocale) {
+  const auto locale = localeFromTag(numberLocale);
+  if (!locale) return ",";
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols symbols(*locale, status);
+  if (U_FAILURE(status)) return ",";
+  return toUtf8(symbols.getConstSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
+}
+
 std::string currencySymbolOf(std::string_view currency, std::string_view numberLocale) {
   const auto locale = localeFromTag(numberLocale);
   if (!locale || !isCurrencyCode(currency)) return std::string(currency);

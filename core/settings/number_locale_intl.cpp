@@ -11,6 +11,11 @@ std::string decimalSeparatorOf(std::string_view numberLocale) {
   return texts::askBrowser("decimalSeparator", numberLocale).value_or(".");
 }
 
+std::string groupSeparatorOf(std::string_view numberLocale) {
+  if (!isUsableLocaleTag(numberLocale)) return ",";
+  return texts::askBrowser("groupSeparator", numberLocale).value_or(",");
+}
+
 std::string currencySymbolOf(std::string_view currency, std::string_view numberLocale) {
   if (!isUsableLocaleTag(numberLocale) || !isCurrencyCode(currency)) return std::string(currency);
   return texts::askBrowser("currencySymbol", currency, numberLocale).value_or(std::string(currency));

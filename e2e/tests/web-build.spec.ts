@@ -135,6 +135,25 @@ test.describe('the web build', () => {
     expect(readFileSync(await saved.path())).toEqual(bytes);
   });
 
+  test('a recipe typed in the web build survives a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Meals' }).click();
+    await page.getByRole('button', { name: 'New recipe' }).first().click();
+    const dialog = page.getByRole('dialog', { name: 'New recipe' });
+    await dialog.getByLabel('Name').fill('Pea soup');
+    await dialog.getByLabel('Ingredients').fill('1250 g peas\n1 1/2 cups stock');
+    await expect(dialog.getByRole('region', { name: 'Read as' })).toContainText('1.250 g');
+    await dialog.getByRole('button', { name: 'Add recipe' }).click();
+    await expect(page.getByRole('heading', { name: 'Pea soup', level: 1 })).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Meals' }).click();
+    await page.getByRole('link', { name: /Pea soup/ }).click();
+    await expect(page.getByRole('checkbox', { name: 'Got stock' }).locator('..')).toContainText('1½ cups');
+  });
+
   test('a second tab is told the app is open elsewhere', async ({ page, context }) => {
     await createVault(page, server);
     const second = await context.newPage();

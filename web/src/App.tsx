@@ -19,6 +19,7 @@ import { SyncPage } from '@exchange/sync/ui/SyncPage';
 import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
+import { MealsRoutes } from '@household/meals/ui/MealsRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export { firstFrameQueries, prefetchToday } from './shell/prefetchToday';
@@ -43,6 +44,7 @@ export function App() {
             <Route path="/checklists/*" element={<ChecklistsRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />
+            <Route path="/meals/*" element={<MealsRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

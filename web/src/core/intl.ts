@@ -79,8 +79,8 @@ function money(localeAndCurrency: string, cents: string): string {
   return format.format(centsText(cents) as unknown as number);
 }
 
-function partOf(locale: string, options: Intl.NumberFormatOptions, type: string): string | null {
-  const parts = new Intl.NumberFormat(locale, options).formatToParts(1.5);
+function partOf(locale: string, options: Intl.NumberFormatOptions, type: string, sample = 1.5): string | null {
+  const parts = new Intl.NumberFormat(locale, options).formatToParts(sample);
   return parts.find((p) => p.type === type)?.value ?? null;
 }
 
@@ -102,6 +102,7 @@ const answers: Record<string, (a: string, b: string) => string | null> = {
       .join('\n'),
   localeTag: (a) => Intl.getCanonicalLocales(a)[0] ?? null,
   decimalSeparator: (a) => partOf(a, {}, 'decimal'),
+  groupSeparator: (a) => partOf(a, { useGrouping: true }, 'group', 12345),
   currencySymbol: (a, b) => partOf(b, { style: 'currency', currency: a }, 'currency'),
   money: (a, b) => money(a, b),
 };

@@ -32,6 +32,9 @@ import '@household/vehicles/ui/vehicles.css';
 import { VaultCard } from '@household/vault/ui/VaultCard';
 import { dashboardQuery as vaultCardQuery } from '@household/vault/ui/vaultApi';
 import '@household/vault/ui/vault.css';
+import { MealsCard } from '@household/meals/ui/MealsCard';
+import { dashboardQuery as mealsCardQuery } from '@household/meals/ui/mealsApi';
+import '@household/meals/ui/meals.css';
 
 export interface DashboardCard {
   /** The card, reading its query. */
@@ -63,4 +66,5 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   checklists: dashboardCard(checklistsCardQuery, ChecklistsCard),
   vehicles: dashboardCard(vehiclesCardQuery, VehiclesCard),
   vault: dashboardCard(vaultCardQuery, VaultCard),
+  meals: dashboardCard(mealsCardQuery, MealsCard),
 };

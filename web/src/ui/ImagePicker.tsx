@@ -18,13 +18,15 @@ interface ImagePickerProps {
   label: string;
   add: string;
   remove: string;
+  /** A button that picks another picture in its place ("Replace"). */
+  replace?: string;
   longestSide: number;
   failure: string;
   value: string;
   onChange: (dataUrl: string) => void;
 }
 
-export function ImagePicker({ label, add, remove, longestSide, failure, value, onChange }: ImagePickerProps) {
+export function ImagePicker({ label, add, remove, replace, longestSide, failure, value, onChange }: ImagePickerProps) {
   const notices = useNotices();
   const [busy, setBusy] = useState(false);
   const pick = async () => {
@@ -45,6 +47,11 @@ export function ImagePicker({ label, add, remove, longestSide, failure, value, o
       {value ? (
         <>
           <img className="image-picker-preview" src={value} alt="" />
+          {replace && (
+            <button type="button" className="button button-secondary" disabled={busy} onClick={() => void pick()}>
+              {busy ? 'Working…' : replace}
+            </button>
+          )}
           <button type="button" className="button button-secondary" onClick={() => onChange('')}>
             {remove}
           </button>
