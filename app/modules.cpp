@@ -8,6 +8,7 @@
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
 #include "exchange/backup/backup_rpc.hpp"
+#include "exchange/export/exports_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
@@ -45,6 +46,7 @@ void registerModules(Router& router, AppContext& context) {
   registerBusiness(router, context, finance);
   registerShell(router, context);
   registerBackup(router, context);
+  registerExports(router, context);
   registerSettingsPage(router, context);
   registerSync(router, context);
 

@@ -11,6 +11,7 @@ import { Switch } from '@web/ui/Switch';
 import { useNotices } from '@web/ui/Notices';
 import { errorField, errorMessage, errorName } from '@web/ui/errorMessage';
 import { backupPageQuery, chooseBackupFile, makeBackup, type ImportPreview, type UnlockBackupStep } from './backupApi';
+import { ExportCards } from '@exchange/export/ui/ExportCards';
 import { ImportPreviewDialog } from './ImportPreviewDialog';
 import { UnlockBackupDialog } from './UnlockBackupDialog';
 import './backup.css';
@@ -193,6 +194,8 @@ export function BackupPage() {
               onChange={(on) => void setReminder(on)}
             />
           </div>
+
+          <ExportCards hasRecords={data.hasRecords} busy={!idle} />
 
           {unlock && (
             <UnlockBackupDialog
