@@ -1,9 +1,13 @@
 #include "exchange/export/exports_rpc.hpp"
 
+#include "app/params.hpp"
 #include "core/crypto/base64.hpp"
 #include "core/stores/record_conventions.hpp"
+#include "core/text/counted.hpp"
 #include "exchange/backup/import_plan.hpp"
+#include "exchange/export/csv_exports.hpp"
 #include "exchange/export/exports_view_shapes.hpp"
+#include "exchange/export/landed_csv_exports.hpp"
 #include "exchange/export/sqlite_export.hpp"
 
 namespace quorbit {
@@ -17,12 +21,54 @@ json exportFileJson(std::string fileName, std::string_view type, std::string_vie
               {"notice", std::move(notice)}};
 }
 
+std::size_t csvRowCount(const backup::Collections& collections, const exports::CsvExport& csv) {
+  const backup::Collection* collection = collections.find(csv.collection);
+  stores::StoreBase* store = collection ? collection->store() : nullptr;
+  return store ? store->count(csv.collection) : 0;
+}
+
+json csvCardJson(const backup::Collections& collections, const exports::CsvExports& csv, const Settings& settings) {
+  const bool semicolons = exports::csvStyleOf(settings.numberLocale).separator == ';';
+  json rows = json::array();
+  for (const exports::CsvExport* file : csv.inOrder()) {
+    const std::size_t count = csvRowCount(collections, *file);
+    rows.push_back({{"key", file->key},
+                    {"label", file->label},
+                    {"countLine", count > 0 ? texts::counted(count, "row", "rows") : "Nothing to export yet"},
+                    {"hasRows", count > 0},
+                    {"downloadName", "Download " + file->label + " as CSV"}});
+  }
+  return {{"intro", semicolons ? "Opens in Excel, Numbers or Google Sheets. Columns are separated by semicolons with "
+                                 "decimal commas, following your number format."
+                               : "Opens in Excel, Numbers or Google Sheets. Columns are separated by commas, "
+                                 "following your number format."},
+          {"rows", std::move(rows)}};
+}
+
 }  // namespace
 
 void registerExports(Router& router, AppContext& context) {
   auto& session = context.session;
   const backup::Collections& collections = context.collections;
+  exports::CsvExports& csv = context.exports.csv;
+  exports::addPlanningCsvExports(csv);
+  exports::addMoneyCsvExports(csv);
   router.declare(exports::viewShapes());
+
+  router.add("exports.page", [&session, &collections, &csv](const json&) {
+    session.requireUnlocked();
+    return json{{"csv", csvCardJson(collections, csv, session.settings())}};
+  });
+  // params: key (the export's).
+  router.add("exports.csv", [&session, &collections, &csv](const json& params) {
+    session.requireUnlocked();
+    const exports::CsvExport* file = csv.find(Params(params).optionalText("key"));
+    if (!file) throw UserError("Could not make the CSV file.");
+    const std::string text = exports::writeCsv(file->columns, file->rows(exports::CsvSource(collections)),
+                                               exports::csvStyleOf(session.settings().numberLocale));
+    return exportFileJson(exports::csvFileName(file->key, session.formatter().todayIso()), exports::kCsvMediaType, text,
+                          file->label + " saved as CSV");
+  });
 
   // The page saves the file, then calls backup.saved: like a backup, a saved
   // SQLite file restarts the backup reminder.

@@ -7,8 +7,16 @@ const views::Answers& viewShapes() {
   static const Answers answers = [] {
     const Shape file =
         object({{"fileName", text()}, {"type", text()}, {"base64", text()}, {"notice", text()}}).named("ExportFile");
+    const Shape csvRow = object({{"key", text()},
+                                 {"label", text()},
+                                 {"countLine", text()},
+                                 {"hasRows", boolean()},
+                                 {"downloadName", text()}})
+                             .named("CsvExportRow");
     return Answers{
+        {"exports.page", object({{"csv", object({{"intro", text()}, {"rows", listOf(csvRow)}})}})},
         {"exports.sqlite", file},
+        {"exports.csv", file},
     };
   }();
   return answers;
