@@ -4,6 +4,8 @@
   check_exports.py sqlite FILE TABLE COLUMN=TYPE...  integrity, declared types
   check_exports.py csv FILE SEPARATOR ROWS          parses, header + ROWS rows
   check_exports.py ics FILE EVENTS                  parses, EVENTS events
+  check_exports.py ics-dates FILE UID FROM UNTIL DATE...
+                                                    the event's occurrences
 
 Exits non-zero with a line on stderr when the file does not read as expected.
 """
@@ -57,6 +59,24 @@ def check_ics(path, events):
         fail(f"{len(found)} events, expected {events}")
 
 
+def check_ics_dates(path, uid, start, end, *dates):
+    import datetime
+
+    import icalendar
+    import recurring_ical_events
+
+    with open(path, "rb") as file:
+        calendar = icalendar.Calendar.from_ical(file.read())
+    day = datetime.date.fromisoformat
+    found = [
+        event["DTSTART"].dt.isoformat()[:10]
+        for event in recurring_ical_events.of(calendar).between(day(start), day(end))
+        if str(event["UID"]) == uid
+    ]
+    if found != list(dates):
+        fail(f"{uid}: {found}, expected {list(dates)}")
+
+
 if __name__ == "__main__":
-    checks = {"sqlite": check_sqlite, "csv": check_csv, "ics": check_ics}
+    checks = {"sqlite": check_sqlite, "csv": check_csv, "ics": check_ics, "ics-dates": check_ics_dates}
     checks[sys.argv[1]](*sys.argv[2:])

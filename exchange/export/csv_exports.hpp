@@ -5,7 +5,8 @@
 //
 //   context.exports.csv.add<Vehicle>("vehicles", "Vehicles", "vehicles", vehicleSchema(),
 //       {textColumn("Name"), numberColumn("Tank (L)", 1), booleanColumn("Archived")},
-//       [](const Vehicle& v, const exports::CsvSource&) { return exports::CsvRow{v.name, v.tankLitres, v.archived}; });
+//       [](const Vehicle& v, const exports::RecordSource&) { return exports::CsvRow{v.name, v.tankLitres, v.archived};
+//       });
 //
 // Rows come in the store's order unless the export gives its own (a
 // `before` comparison, applied as a stable sort). Linked records are named
@@ -24,58 +25,28 @@
 
 #include "exchange/backup/collections.hpp"
 #include "exchange/export/csv_writer.hpp"
+#include "exchange/export/record_source.hpp"
 
 namespace quorbit::exports {
-
-// What one file is made from: the collections as they are now, each read
-// once while the file is made.
-class CsvSource {
- public:
-  explicit CsvSource(const backup::Collections& collections) : collections_(collections) {}
-
-  // The records of a collection as their schema wrote them (none when no
-  // module joined it).
-  const backup::Records& texts(std::string_view collection) const;
-  // The records as JSON values.
-  const nlohmann::json& records(std::string_view collection) const;
-  // id → the text of `field` over a collection's records ("name" of lists).
-  const std::unordered_map<std::string, std::string>& names(std::string_view collection,
-                                                            std::string_view field = "name") const;
-  // The named record's text, or empty when the id is none or gone.
-  std::string nameOf(std::string_view collection, const std::optional<std::string>& id,
-                     std::string_view field = "name") const;
-
- private:
-  const backup::Collections& collections_;
-  mutable std::map<std::string, backup::Records, std::less<>> texts_;
-  mutable std::map<std::string, nlohmann::json, std::less<>> records_;
-  mutable std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>> names_;
-};
 
 struct CsvExport {
   std::string key;
   std::string label;
   std::string collection;  // one row per record of it
   std::vector<CsvColumn> columns;
-  std::function<std::vector<CsvRow>(const CsvSource&)> rows;
+  std::function<std::vector<CsvRow>(const RecordSource&)> rows;
 };
 
 class CsvExports {
  public:
   template <class T>
   void add(std::string key, std::string label, std::string collection, const stores::Schema<T>& schema,
-           std::vector<CsvColumn> columns, std::function<CsvRow(const T&, const CsvSource&)> row,
+           std::vector<CsvColumn> columns, std::function<CsvRow(const T&, const RecordSource&)> row,
            std::function<bool(const T&, const T&)> before = {}) {
     std::string table = collection;
     add(CsvExport{std::move(key), std::move(label), std::move(collection), std::move(columns),
-                  [&schema, table, row = std::move(row), before = std::move(before)](const CsvSource& source) {
-                    std::vector<T> records;
-                    simdjson::ondemand::parser parser;
-                    for (const backup::RecordText& text : source.texts(table)) {
-                      T record{};
-                      stores::Problem problem;
-                      if (schema.parse(parser, text.text, record, problem)) records.push_back(std::move(record));
-                    }
+                  [&schema, table, row = std::move(row), before = std::move(before)](const RecordSource& source) {
+                    std::vector<T> records = source.typed(table, schema);
                     if (before) std::stable_sort(records.begin(), records.end(), before);
                     std::vector<CsvRow> rows;
                     rows.reserve(records.size());
@@ -86,7 +57,7 @@ class CsvExports {
   // The same over the records as JSON values, for an export that needs only
   // their fields.
   void addRecords(std::string key, std::string label, std::string collection, std::vector<CsvColumn> columns,
-                  std::function<CsvRow(const nlohmann::json&, const CsvSource&)> row,
+                  std::function<CsvRow(const nlohmann::json&, const RecordSource&)> row,
                   std::function<bool(const nlohmann::json&, const nlohmann::json&)> before = {});
   void add(CsvExport csv);
 
@@ -104,12 +75,5 @@ inline constexpr std::string_view kCsvMediaType = "text/csv;charset=utf-8";
 
 // Texts joined with a separator, empty ones left out.
 std::string joined(const std::vector<std::string>& texts, std::string_view separator);
-
-// Cells from a JSON record: the field's value as it is (nothing when absent
-// or null), its text ("" when none), and the count of a list.
-CsvValue valueOf(const nlohmann::json& record, std::string_view field);
-std::string textOf(const nlohmann::json& record, std::string_view field);
-std::int64_t countOf(const nlohmann::json& record, std::string_view field);
-std::optional<std::string> idOf(const nlohmann::json& record, std::string_view field);
 
 }  // namespace quorbit::exports

@@ -16,10 +16,9 @@ TEST_F(CsvExportsBridge, CardListsEveryLandedExportWithItsRows) {
             "following your number format.");
   std::vector<std::string> keys;
   for (const auto& row : card["rows"]) keys.push_back(row["key"]);
-  EXPECT_EQ(keys, (std::vector<std::string>{"tasks", "bills", "payments", "habits", "goals", "dreams",
-                                            "goalCheckins", "journal", "notes", "deadlines", "checklistRuns",
-                                            "checklistTemplates", "bizClients", "bizTimeEntries", "bizInvoices",
-                                            "bizExpenses"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"tasks", "bills", "payments", "habits", "goals", "dreams", "goalCheckins",
+                                            "journal", "notes", "deadlines", "checklistRuns", "checklistTemplates",
+                                            "bizClients", "bizTimeEntries", "bizInvoices", "bizExpenses"}));
   EXPECT_EQ(card["rows"][0]["countLine"], "3 rows");
   EXPECT_EQ(card["rows"][0]["downloadName"], "Download Tasks as CSV");
   EXPECT_EQ(card["rows"][1]["countLine"], "1 row");
@@ -32,31 +31,25 @@ TEST_F(CsvExportsBridge, FilesHoldTheColumnsOfEachExport) {
   const std::string bom = "\xEF\xBB\xBF";
   const std::pair<std::string, std::string> files[] = {
       {"tasks",
-       bom +
-           "Title;List;Due date;Due time;Priority;Tags;Repeats;Subtasks done;Completed;Completed at;Notes;Created\r\n"
-           "'=Water;Home;2026-03-12;09:00;high;home, garden;every 2 weekly;1/2;no;;\"line 1\nline 2\";"
-           "2026-03-01T10:00:00.000Z\r\n"
-           "Inbox one;;;;none;;;;no;;;2026-03-01T10:00:00.000Z\r\n"
-           "No list;Inbox;;;none;;;;yes;;;2026-03-01T10:00:00.000Z\r\n"},
-      {"bills", bom +
-                    "Name;Type;Amount;Category;Frequency;Next due date;Payment method;Active;Paid (one-off);Notes\r\n"
-                    "Rent;bill;1234,50;Housing;monthly;2026-03-31;iDEAL;yes;no;\"Landlord; flat 2\"\r\n"},
-      {"payments", bom +
-                       "Paid on;Bill;Amount;Category;Due date\r\n"
-                       "2026-02-27;Rent;0,05;;2026-02-28\r\n"
-                       "2026-01-30;Rent;1234,50;Housing;2026-01-31\r\n"},
-      {"notes", bom +
-                    "Title;Folder;Tags;Pinned;Text (Markdown);Last edited\r\n"
-                    "Plan;Work;a, b;yes;'=1+1;2026-03-02T10:00:00.000Z\r\n"},
-      {"deadlines", bom +
-                        "Title;Category;Next date;Repeats;Reminders;Done;Times done;Last done;Linked notes;Linked "
-                        "tasks;Notes\r\n"
-                        "Tax return;Taxes;2026-05-01;Yearly;1 week before, 1 day before, On the day;no;0;;Plan;"
-                        "'=Water;\r\n"},
-      {"journal", bom +
-                      "Date;Mood (1-5);Grateful for;Entry;Wins;Challenges;Lessons;Next week's focus\r\n"
-                      "2026-03-05;;;Later;;;;\r\n"
-                      "2026-03-01;4;sun | tea;Good day;;;;\r\n"},
+       bom + "Title;List;Due date;Due time;Priority;Tags;Repeats;Subtasks done;Completed;Completed at;Notes;Created\r\n"
+             "'=Water;Home;2026-03-12;09:00;high;home, garden;every 2 weekly;1/2;no;;\"line 1\nline 2\";"
+             "2026-03-01T10:00:00.000Z\r\n"
+             "Inbox one;;;;none;;;;no;;;2026-03-01T10:00:00.000Z\r\n"
+             "No list;Inbox;;;none;;;;yes;;;2026-03-01T10:00:00.000Z\r\n"},
+      {"bills", bom + "Name;Type;Amount;Category;Frequency;Next due date;Payment method;Active;Paid (one-off);Notes\r\n"
+                      "Rent;bill;1234,50;Housing;monthly;2026-03-31;iDEAL;yes;no;\"Landlord; flat 2\"\r\n"},
+      {"payments", bom + "Paid on;Bill;Amount;Category;Due date\r\n"
+                         "2026-02-27;Rent;0,05;;2026-02-28\r\n"
+                         "2026-01-30;Rent;1234,50;Housing;2026-01-31\r\n"},
+      {"notes", bom + "Title;Folder;Tags;Pinned;Text (Markdown);Last edited\r\n"
+                      "Plan;Work;a, b;yes;'=1+1;2026-03-02T10:00:00.000Z\r\n"},
+      {"deadlines", bom + "Title;Category;Next date;Repeats;Reminders;Done;Times done;Last done;Linked notes;Linked "
+                          "tasks;Notes\r\n"
+                          "Tax return;Taxes;2026-05-01;Yearly;1 week before, 1 day before, On the day;no;0;;Plan;"
+                          "'=Water;\r\n"},
+      {"journal", bom + "Date;Mood (1-5);Grateful for;Entry;Wins;Challenges;Lessons;Next week's focus\r\n"
+                        "2026-03-05;;;Later;;;;\r\n"
+                        "2026-03-01;4;sun | tea;Good day;;;;\r\n"},
       {"habits", bom + "Name;Schedule;Times done;Last done;Dates done;Archived\r\n"},
   };
   for (const auto& [key, expected] : files) {
@@ -64,7 +57,7 @@ TEST_F(CsvExportsBridge, FilesHoldTheColumnsOfEachExport) {
     EXPECT_EQ(text, expected) << key;
     const auto rows = std::count(expected.begin(), expected.end(), '\n') - 1 -
                       (key == "tasks" ? 1 : 0);  // the notes cell holds one line break
-    EXPECT_EQ(check("csv", text, "';' " + std::to_string(rows)), 0) << key;
+    EXPECT_EQ(check("csv", text, std::string("';' ") + std::to_string(rows)), 0) << key;
   }
 }
 

@@ -46,20 +46,48 @@ inline json exportsSampleData() {
          {"notes", "Landlord; flat 2"},
          {"createdAt", created}}}},
       {"payments",
-       {{{"id", "p1"}, {"billId", "b1"}, {"billName", "Rent"}, {"amountCents", 123450}, {"categoryId", "c1"},
-         {"dueDate", "2026-01-31"}, {"paidDate", "2026-01-30"}, {"createdAt", created}},
-        {{"id", "p2"}, {"billId", "b1"}, {"billName", "Rent"}, {"amountCents", 5}, {"categoryId", "gone"},
-         {"dueDate", "2026-02-28"}, {"paidDate", "2026-02-27"}, {"createdAt", created}}}},
+       {{{"id", "p1"},
+         {"billId", "b1"},
+         {"billName", "Rent"},
+         {"amountCents", 123450},
+         {"categoryId", "c1"},
+         {"dueDate", "2026-01-31"},
+         {"paidDate", "2026-01-30"},
+         {"createdAt", created}},
+        {{"id", "p2"},
+         {"billId", "b1"},
+         {"billName", "Rent"},
+         {"amountCents", 5},
+         {"categoryId", "gone"},
+         {"dueDate", "2026-02-28"},
+         {"paidDate", "2026-02-27"},
+         {"createdAt", created}}}},
       {"noteFolders", {{{"id", "f1"}, {"name", "Work"}, {"createdAt", created}}}},
       {"notes",
-       {{{"id", "n1"}, {"title", "Plan"}, {"body", "=1+1"}, {"folderId", "f1"}, {"tags", {"a", "b"}},
-         {"pinned", true}, {"createdAt", created}, {"updatedAt", "2026-03-02T10:00:00.000Z"}}}},
+       {{{"id", "n1"},
+         {"title", "Plan"},
+         {"body", "=1+1"},
+         {"folderId", "f1"},
+         {"tags", {"a", "b"}},
+         {"pinned", true},
+         {"createdAt", created},
+         {"updatedAt", "2026-03-02T10:00:00.000Z"}}}},
       {"deadlines",
-       {{{"id", "d1"}, {"title", "Tax return"}, {"category", "tax"}, {"date", "2026-05-01"},
-         {"repeatUnit", "year"}, {"repeatInterval", 1}, {"reminderDays", {0, 1, 7}},
-         {"noteIds", {"n1", "gone"}}, {"taskIds", {"t1"}}, {"createdAt", created}}}},
+       {{{"id", "d1"},
+         {"title", "Tax return"},
+         {"category", "tax"},
+         {"date", "2026-05-01"},
+         {"repeatUnit", "year"},
+         {"repeatInterval", 1},
+         {"reminderDays", {0, 1, 7}},
+         {"noteIds", {"n1", "gone"}},
+         {"taskIds", {"t1"}},
+         {"createdAt", created}}}},
       {"journal",
-       {{{"id", "2026-03-01"}, {"mood", 4}, {"gratitude", {"sun", "", "tea"}}, {"text", "Good day"},
+       {{{"id", "2026-03-01"},
+         {"mood", 4},
+         {"gratitude", {"sun", "", "tea"}},
+         {"text", "Good day"},
          {"createdAt", created}},
         {{"id", "2026-03-05"}, {"text", "Later"}, {"createdAt", created}}}},
   };
@@ -85,10 +113,12 @@ class ExportsBridgeTest : public BridgeTest {
   // Writes the file and runs the independent checker on it.
   static int check(const std::string& kind, const std::string& bytes, const std::string& arguments) {
     const auto path = std::filesystem::temp_directory_path() /
-                      ("quorbit-export-check-" + std::to_string(::getpid()) + "." + kind);
+                      (std::string("quorbit-export-check-") + std::to_string(::getpid()) + "." + kind);
     std::ofstream(path, std::ios::binary) << bytes;
     const std::string command =
-        std::string("python3 ") + QUORBIT_EXPORT_CHECKER + " " + kind + " '" + path.string() + "' " + arguments;
+        // Debian's own Python, which holds the Debian checkers.
+        std::string("/usr/bin/python3 ") + QUORBIT_EXPORT_CHECKER + " " + kind + " '" + path.string() + "' " +
+        arguments;
     const int status = std::system(command.c_str());
     std::filesystem::remove(path);
     return status;

@@ -1,5 +1,7 @@
 #include "exchange/export/exports_rpc.hpp"
 
+#include <set>
+
 #include "app/params.hpp"
 #include "core/crypto/base64.hpp"
 #include "core/stores/record_conventions.hpp"
@@ -7,6 +9,7 @@
 #include "exchange/backup/import_plan.hpp"
 #include "exchange/export/csv_exports.hpp"
 #include "exchange/export/exports_view_shapes.hpp"
+#include "exchange/export/landed_calendar_sources.hpp"
 #include "exchange/export/landed_csv_exports.hpp"
 #include "exchange/export/sqlite_export.hpp"
 
@@ -45,6 +48,33 @@ json csvCardJson(const backup::Collections& collections, const exports::CsvExpor
           {"rows", std::move(rows)}};
 }
 
+// The switches that are on: every one when the page opens.
+std::set<std::string, std::less<>> calendarSwitchesOn(const json& params) {
+  std::set<std::string, std::less<>> on;
+  if (!params.contains("switches")) {
+    for (const auto& item : exports::calendarSwitches()) on.emplace(item.key);
+    return on;
+  }
+  for (const std::string& key : Params(params).ids("switches")) on.insert(key);
+  return on;
+}
+
+json calendarCountJson(std::size_t count) {
+  return {{"count", count}, {"countLine", texts::counted(count, "event", "events")}};
+}
+
+json calendarCardJson(std::size_t count) {
+  json switches = json::array();
+  for (const auto& item : exports::calendarSwitches())
+    switches.push_back({{"key", item.key},
+                        {"label", item.label},
+                        {"hint", item.hint},
+                        {"accessibleName", item.accessibleName.empty() ? item.label : item.accessibleName}});
+  json card = calendarCountJson(count);
+  card["switches"] = std::move(switches);
+  return card;
+}
+
 }  // namespace
 
 void registerExports(Router& router, AppContext& context) {
@@ -53,18 +83,38 @@ void registerExports(Router& router, AppContext& context) {
   exports::CsvExports& csv = context.exports.csv;
   exports::addPlanningCsvExports(csv);
   exports::addMoneyCsvExports(csv);
+  exports::CalendarSources& calendar = context.exports.calendar;
+  exports::addLandedCalendarSources(calendar);
   router.declare(exports::viewShapes());
 
-  router.add("exports.page", [&session, &collections, &csv](const json&) {
+  const auto calendarEvents = [&session, &collections, &calendar](const json& params) {
+    const exports::RecordSource records(collections);
+    return calendar.events(calendarSwitchesOn(params), {records, session.formatter()});
+  };
+
+  router.add("exports.page", [&session, &collections, &csv, calendarEvents](const json&) {
     session.requireUnlocked();
-    return json{{"csv", csvCardJson(collections, csv, session.settings())}};
+    return json{{"csv", csvCardJson(collections, csv, session.settings())},
+                {"calendar", calendarCardJson(calendarEvents(json::object()).size())}};
+  });
+  // params: switches (the keys of those on).
+  router.add("exports.calendarCount", [&session, calendarEvents](const json& params) {
+    session.requireUnlocked();
+    return calendarCountJson(calendarEvents(params).size());
+  });
+  router.add("exports.calendar", [&session, calendarEvents](const json& params) {
+    session.requireUnlocked();
+    const auto events = calendarEvents(params);
+    const std::string text = exports::writeCalendar(events, exports::calendarStamp(session.clock().nowMs()));
+    return exportFileJson(exports::calendarFileName(session.formatter().todayIso()), exports::kCalendarMediaType, text,
+                          "Calendar file saved with " + texts::counted(events.size(), "event", "events"));
   });
   // params: key (the export's).
   router.add("exports.csv", [&session, &collections, &csv](const json& params) {
     session.requireUnlocked();
     const exports::CsvExport* file = csv.find(Params(params).optionalText("key"));
     if (!file) throw UserError("Could not make the CSV file.");
-    const std::string text = exports::writeCsv(file->columns, file->rows(exports::CsvSource(collections)),
+    const std::string text = exports::writeCsv(file->columns, file->rows(exports::RecordSource(collections)),
                                                exports::csvStyleOf(session.settings().numberLocale));
     return exportFileJson(exports::csvFileName(file->key, session.formatter().todayIso()), exports::kCsvMediaType, text,
                           file->label + " saved as CSV");

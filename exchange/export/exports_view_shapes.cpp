@@ -13,8 +13,17 @@ const views::Answers& viewShapes() {
                                  {"hasRows", boolean()},
                                  {"downloadName", text()}})
                              .named("CsvExportRow");
+    const Shape calendarSwitch =
+        object({{"key", text()}, {"label", text()}, {"hint", text()}, {"accessibleName", text()}})
+            .named("CalendarSwitch");
+    const Shape count = object({{"count", integer()}, {"countLine", text()}}).named("CalendarCount");
     return Answers{
-        {"exports.page", object({{"csv", object({{"intro", text()}, {"rows", listOf(csvRow)}})}})},
+        {"exports.page",
+         object({{"csv", object({{"intro", text()}, {"rows", listOf(csvRow)}})},
+                 {"calendar",
+                  object({{"count", integer()}, {"countLine", text()}, {"switches", listOf(calendarSwitch)}})}})},
+        {"exports.calendarCount", count},
+        {"exports.calendar", file},
         {"exports.sqlite", file},
         {"exports.csv", file},
     };

@@ -62,7 +62,7 @@ void addTasksCsv(CsvExports& csv) {
                  {textColumn("Title"), textColumn("List"), textColumn("Due date"), textColumn("Due time"),
                   textColumn("Priority"), textColumn("Tags"), textColumn("Repeats"), textColumn("Subtasks done"),
                   booleanColumn("Completed"), textColumn("Completed at"), textColumn("Notes"), textColumn("Created")},
-                 [](const json& task, const CsvSource& source) {
+                 [](const json& task, const RecordSource& source) {
                    const auto listId = idOf(task, "listId");
                    const json subtasks = task.value("subtasks", json::array());
                    int done = 0;
@@ -99,7 +99,7 @@ void addHabitsCsv(CsvExports& csv) {
   csv.addRecords("habits", "Habits", "habits",
                  {textColumn("Name"), textColumn("Schedule"), textColumn("Times done"), textColumn("Last done"),
                   textColumn("Dates done"), booleanColumn("Archived")},
-                 [](const json& habit, const CsvSource&) {
+                 [](const json& habit, const RecordSource&) {
                    const std::vector<std::string> dates = textsOf(habit, "completions");
                    return CsvRow{valueOf(habit, "name"),
                                  habitScheduleLine(habit.value("schedule", json::object())),
@@ -116,7 +116,7 @@ void addGoalsCsv(CsvExports& csv) {
       {textColumn("Title"), textColumn("Status"), textColumn("Deadline"), textColumn("Linked tasks"),
        textColumn("Linked habits"), textColumn("Description"), textColumn("Achieved at"), textColumn("Area"),
        textColumn("Health"), textColumn("Start"), textColumn("Key results"), textColumn("Milestones")},
-      [](const json& goal, const CsvSource& source) {
+      [](const json& goal, const RecordSource& source) {
         std::vector<std::string> results, milestones;
         for (const auto& kr : goal.value("keyResults", json::array())) {
           std::string line = textOf(kr, "title") + ": " + plainNumber(kr.value("current", json())) + "/" +
@@ -125,19 +125,14 @@ void addGoalsCsv(CsvExports& csv) {
           results.push_back(line);
         }
         for (const auto& milestone : goal.value("milestones", json::array()))
-          milestones.push_back(std::string(milestone.value("done", false) ? "[x] " : "[ ] ").append(textOf(milestone, "title")));
-        return CsvRow{valueOf(goal, "title"),
-                      valueOf(goal, "status"),
-                      valueOf(goal, "deadline"),
-                      countOf(goal, "taskIds"),
-                      countOf(goal, "habitIds"),
-                      valueOf(goal, "description"),
-                      valueOf(goal, "achievedAt"),
-                      source.nameOf("lifeAreas", idOf(goal, "areaId")),
-                      valueOf(goal, "health"),
-                      valueOf(goal, "startDate"),
-                      joined(results, "; "),
-                      joined(milestones, "; ")};
+          milestones.push_back(
+              std::string(milestone.value("done", false) ? "[x] " : "[ ] ").append(textOf(milestone, "title")));
+        return CsvRow{valueOf(goal, "title"),      valueOf(goal, "status"),
+                      valueOf(goal, "deadline"),   countOf(goal, "taskIds"),
+                      countOf(goal, "habitIds"),   valueOf(goal, "description"),
+                      valueOf(goal, "achievedAt"), source.nameOf("lifeAreas", idOf(goal, "areaId")),
+                      valueOf(goal, "health"),     valueOf(goal, "startDate"),
+                      joined(results, "; "),       joined(milestones, "; ")};
       });
 }
 
@@ -146,12 +141,12 @@ void addDreamsCsv(CsvExports& csv) {
                  {textColumn("Title"), textColumn("Area"), textColumn("Status"), textColumn("Size"),
                   textColumn("Target year"), moneyColumn("Estimated cost"), textColumn("Why"),
                   textColumn("Achieved on"), textColumn("Reflection"), textColumn("Let go reason")},
-                 [](const json& dream, const CsvSource& source) {
-                   return CsvRow{valueOf(dream, "title"),       source.nameOf("lifeAreas", idOf(dream, "areaId")),
-                                 valueOf(dream, "status"),      valueOf(dream, "size"),
-                                 valueOf(dream, "targetYear"),  valueOf(dream, "costCents"),
-                                 valueOf(dream, "why"),         valueOf(dream, "achievedOn"),
-                                 valueOf(dream, "reflection"),  valueOf(dream, "letGoReason")};
+                 [](const json& dream, const RecordSource& source) {
+                   return CsvRow{valueOf(dream, "title"),      source.nameOf("lifeAreas", idOf(dream, "areaId")),
+                                 valueOf(dream, "status"),     valueOf(dream, "size"),
+                                 valueOf(dream, "targetYear"), valueOf(dream, "costCents"),
+                                 valueOf(dream, "why"),        valueOf(dream, "achievedOn"),
+                                 valueOf(dream, "reflection"), valueOf(dream, "letGoReason")};
                  });
 }
 
@@ -159,10 +154,10 @@ void addCheckinsCsv(CsvExports& csv) {
   csv.addRecords("goalCheckins", "Goal check-ins", "goalCheckins",
                  {textColumn("Date"), textColumn("Goal"), textColumn("Progress %"), textColumn("Confidence"),
                   textColumn("Went well"), textColumn("Blocker"), textColumn("Next step")},
-                 [](const json& checkin, const CsvSource& source) {
-                   return CsvRow{valueOf(checkin, "date"),       source.nameOf("goals", idOf(checkin, "goalId"), "title"),
-                                 valueOf(checkin, "progress"),   valueOf(checkin, "confidence"),
-                                 valueOf(checkin, "wentWell"),   valueOf(checkin, "blocker"),
+                 [](const json& checkin, const RecordSource& source) {
+                   return CsvRow{valueOf(checkin, "date"),     source.nameOf("goals", idOf(checkin, "goalId"), "title"),
+                                 valueOf(checkin, "progress"), valueOf(checkin, "confidence"),
+                                 valueOf(checkin, "wentWell"), valueOf(checkin, "blocker"),
                                  valueOf(checkin, "nextStep")};
                  });
 }
@@ -172,13 +167,12 @@ void addJournalCsv(CsvExports& csv) {
       "journal", "Journal", "journal",
       {textColumn("Date"), textColumn("Mood (1-5)"), textColumn("Grateful for"), textColumn("Entry"),
        textColumn("Wins"), textColumn("Challenges"), textColumn("Lessons"), textColumn("Next week's focus")},
-      [](const json& entry, const CsvSource&) {
+      [](const json& entry, const RecordSource&) {
         const json review = entry.value("review", json::object());
         const json& weekly = review.is_object() ? review : json::object();
-        return CsvRow{valueOf(entry, "id"),         valueOf(entry, "mood"),
-                      joined(textsOf(entry, "gratitude"), " | "), valueOf(entry, "text"),
-                      valueOf(weekly, "wins"),      valueOf(weekly, "challenges"),
-                      valueOf(weekly, "lessons"),   valueOf(weekly, "focus")};
+        return CsvRow{valueOf(entry, "id"),       valueOf(entry, "mood"),  joined(textsOf(entry, "gratitude"), " | "),
+                      valueOf(entry, "text"),     valueOf(weekly, "wins"), valueOf(weekly, "challenges"),
+                      valueOf(weekly, "lessons"), valueOf(weekly, "focus")};
       },
       [](const json& a, const json& b) { return laterText(a, b, "id"); });
 }
@@ -187,14 +181,17 @@ void addNotesCsv(CsvExports& csv) {
   csv.addRecords("notes", "Notes", "notes",
                  {textColumn("Title"), textColumn("Folder"), textColumn("Tags"), booleanColumn("Pinned"),
                   textColumn("Text (Markdown)"), textColumn("Last edited")},
-                 [](const json& note, const CsvSource& source) {
-                   return CsvRow{valueOf(note, "title"), source.nameOf("noteFolders", idOf(note, "folderId")),
-                                 joined(textsOf(note, "tags"), ", "), valueOf(note, "pinned"),
-                                 valueOf(note, "body"), valueOf(note, "updatedAt")};
+                 [](const json& note, const RecordSource& source) {
+                   return CsvRow{valueOf(note, "title"),
+                                 source.nameOf("noteFolders", idOf(note, "folderId")),
+                                 joined(textsOf(note, "tags"), ", "),
+                                 valueOf(note, "pinned"),
+                                 valueOf(note, "body"),
+                                 valueOf(note, "updatedAt")};
                  });
 }
 
-std::string linkedTitles(const CsvSource& source, std::string_view collection, const std::vector<std::string>& ids) {
+std::string linkedTitles(const RecordSource& source, std::string_view collection, const std::vector<std::string>& ids) {
   std::vector<std::string> titles;
   for (const std::string& id : ids) titles.push_back(source.nameOf(collection, id, "title"));
   return joined(titles, " | ");
@@ -207,7 +204,7 @@ void addDeadlinesCsv(CsvExports& csv) {
       {textColumn("Title"), textColumn("Category"), textColumn("Next date"), textColumn("Repeats"),
        textColumn("Reminders"), booleanColumn("Done"), textColumn("Times done"), textColumn("Last done"),
        textColumn("Linked notes"), textColumn("Linked tasks"), textColumn("Notes")},
-      [](const Deadline& d, const CsvSource& source) {
+      [](const Deadline& d, const RecordSource& source) {
         return CsvRow{d.title,
                       std::string(deadlines::categoryOf(d.category).label),
                       d.date,
@@ -224,28 +221,27 @@ void addDeadlinesCsv(CsvExports& csv) {
 }
 
 void addChecklistsCsv(CsvExports& csv) {
-  csv.addRecords("checklistRuns", "Checklist history", "checklistRuns",
-                 {textColumn("Checklist"), textColumn("Status"), textColumn("Scheduled for"), textColumn("Started"),
-                  textColumn("Finished"), textColumn("Items done"), textColumn("Not done"), textColumn("Note")},
-                 [](const json& run, const CsvSource&) {
-                   const ChecklistItems items = checklistItemsOf(run);
-                   return CsvRow{valueOf(run, "name"),
-                                 std::string(textOf(run, "status") == "done" ? "finished" : "in progress"),
-                                 valueOf(run, "scheduledFor"),
-                                 valueOf(run, "startedAt"),
-                                 valueOf(run, "completedAt"),
-                                 fraction(items.done, static_cast<std::size_t>(items.total)),
-                                 joined(items.open, " | "),
-                                 valueOf(run, "note")};
-                 });
+  csv.addRecords(
+      "checklistRuns", "Checklist history", "checklistRuns",
+      {textColumn("Checklist"), textColumn("Status"), textColumn("Scheduled for"), textColumn("Started"),
+       textColumn("Finished"), textColumn("Items done"), textColumn("Not done"), textColumn("Note")},
+      [](const json& run, const RecordSource&) {
+        const ChecklistItems items = checklistItemsOf(run);
+        return CsvRow{
+            valueOf(run, "name"),         std::string(textOf(run, "status") == "done" ? "finished" : "in progress"),
+            valueOf(run, "scheduledFor"), valueOf(run, "startedAt"),
+            valueOf(run, "completedAt"),  fraction(items.done, static_cast<std::size_t>(items.total)),
+            joined(items.open, " | "),    valueOf(run, "note")};
+      });
   csv.addRecords("checklistTemplates", "Checklist templates", "checklistTemplates",
                  {textColumn("Name"), textColumn("Description"), textColumn("Items"), textColumn("Repeats"),
                   textColumn("Next run"), textColumn("Created")},
-                 [](const json& checklist, const CsvSource&) {
+                 [](const json& checklist, const RecordSource&) {
                    std::vector<std::string> sections;
                    for (const auto& section : checklist.value("sections", json::array())) {
                      std::vector<std::string> texts;
-                     for (const auto& item : section.value("items", json::array())) texts.push_back(textOf(item, "text"));
+                     for (const auto& item : section.value("items", json::array()))
+                       texts.push_back(textOf(item, "text"));
                      const std::string title = textOf(section, "title");
                      sections.push_back((title.empty() ? std::string() : title + ": ").append(joined(texts, ", ")));
                    }
