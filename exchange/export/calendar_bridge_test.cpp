@@ -62,8 +62,9 @@ TEST_F(CalendarBridge, OtherProgramsReadTheFileAndItsRepeats) {
   EXPECT_NE(text.find("DTSTART:20260312T080000Z\r\nDTEND:20260312T083000Z\r\n"), std::string::npos);
   EXPECT_NE(text.find("DTSTAMP:20260310T110000Z\r\n"), std::string::npos);
   EXPECT_EQ(check("ics", text, "5"), 0);
-  EXPECT_EQ(check("ics-dates", text, "bill-b31@quorbit 2026-01-01 2026-05-01 2026-01-31 2026-02-28 2026-03-31 2026-04-30"),
-            0);
+  EXPECT_EQ(
+      check("ics-dates", text, "bill-b31@quorbit 2026-01-01 2026-05-01 2026-01-31 2026-02-28 2026-03-31 2026-04-30"),
+      0);
   EXPECT_EQ(check("ics-dates", text, "task-ty@quorbit 2026-01-01 2029-01-01 2026-12-31 2027-12-31 2028-12-31"), 0);
   EXPECT_EQ(check("ics-dates", text, "task-t1@quorbit 2026-03-01 2026-03-31 2026-03-12 2026-03-23 2026-03-25"), 0);
 }

@@ -49,7 +49,8 @@ class CalendarSources {
   // `source`: "tasks", "bills", "deadlines", "vehicleReminders",
   // "homeMaintenance", "homeContracts", "vaultItems" or "trips".
   void add(std::string_view source, CalendarEvents events);
-  void addReminders(std::string_view source, std::function<std::vector<CalendarReminder>(const CalendarInput&)> reminders);
+  void addReminders(std::string_view source,
+                    std::function<std::vector<CalendarReminder>(const CalendarInput&)> reminders);
 
   // The events of the sources whose switch is on, in the file's order.
   std::vector<CalendarEvent> events(const std::set<std::string, std::less<>>& switchesOn,

@@ -143,10 +143,10 @@ TEST(CalendarTasks, OnlyOpenTasksWithADueDate) {
   tasks::Task full = dueTask("2026-03-10");
   full.notes = "Use rain water";
   full.tags = {"home", "a,b"};
-  EXPECT_EQ(linesOf(*taskEvent(full, zone)),
-            (std::vector<std::string>{"DTSTART;VALUE=DATE:20260310", "DTEND;VALUE=DATE:20260311",
-                                      "SUMMARY:Water\\, plants", "DESCRIPTION:Use rain water",
-                                      "CATEGORIES:home,a\\,b"}));
+  EXPECT_EQ(
+      linesOf(*taskEvent(full, zone)),
+      (std::vector<std::string>{"DTSTART;VALUE=DATE:20260310", "DTEND;VALUE=DATE:20260311", "SUMMARY:Water\\, plants",
+                                "DESCRIPTION:Use rain water", "CATEGORIES:home,a\\,b"}));
 }
 
 TEST(CalendarTasks, RecurrenceBecomesTheMatchingRule) {
@@ -165,7 +165,10 @@ TEST(CalendarTasks, RecurrenceBecomesTheMatchingRule) {
   const Case cases[] = {
       {"daily", with(dueTask("2026-03-10"), rule("daily", 3), none), "FREQ=DAILY;INTERVAL=3"},
       {"weekly with days",
-       with(dueTask("2026-03-10"), rule("weekly"), [](auto& r, auto&) { r.weekdays = {1, 3, 7}; }),
+       with(dueTask("2026-03-10"), rule("weekly"),
+            [](auto& r, auto&) {
+              r.weekdays = {1, 3, 7};
+            }),
        "FREQ=WEEKLY;INTERVAL=1;BYDAY=MO,WE,SU"},
       {"monthly on the 31st", with(dueTask("2026-03-31"), rule("monthly"), none),
        "FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=-1"},
@@ -273,13 +276,26 @@ TEST(CalendarDeadlines, RepeatsAndOneAlarmPerReminderDay) {
   d.repeatUnit = "month";
   d.repeatInterval = 1;
   d.reminderDays = {0, 1, 7};
-  EXPECT_EQ(linesOf(*deadlineEvent(d)),
-            (std::vector<std::string>{"DTSTART;VALUE=DATE:20260131", "DTEND;VALUE=DATE:20260201", "SUMMARY:Tax",
-                                      "TRANSP:TRANSPARENT", "RRULE:FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=-1",
-                                      "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Tax", "TRIGGER:PT9H",
-                                      "END:VALARM", "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Tax",
-                                      "TRIGGER:-PT15H", "END:VALARM", "BEGIN:VALARM", "ACTION:DISPLAY",
-                                      "DESCRIPTION:Tax", "TRIGGER:-P6DT15H", "END:VALARM"}));
+  EXPECT_EQ(linesOf(*deadlineEvent(d)), (std::vector<std::string>{"DTSTART;VALUE=DATE:20260131",
+                                                                  "DTEND;VALUE=DATE:20260201",
+                                                                  "SUMMARY:Tax",
+                                                                  "TRANSP:TRANSPARENT",
+                                                                  "RRULE:FREQ=MONTHLY;INTERVAL=1;BYMONTHDAY=-1",
+                                                                  "BEGIN:VALARM",
+                                                                  "ACTION:DISPLAY",
+                                                                  "DESCRIPTION:Tax",
+                                                                  "TRIGGER:PT9H",
+                                                                  "END:VALARM",
+                                                                  "BEGIN:VALARM",
+                                                                  "ACTION:DISPLAY",
+                                                                  "DESCRIPTION:Tax",
+                                                                  "TRIGGER:-PT15H",
+                                                                  "END:VALARM",
+                                                                  "BEGIN:VALARM",
+                                                                  "ACTION:DISPLAY",
+                                                                  "DESCRIPTION:Tax",
+                                                                  "TRIGGER:-P6DT15H",
+                                                                  "END:VALARM"}));
   const std::pair<std::string, std::string> repeats[] = {
       {"none", ""}, {"week", "FREQ=WEEKLY;INTERVAL=1"}, {"year", "FREQ=YEARLY;INTERVAL=1"}};
   for (const auto& [unit, expected] : repeats) {
@@ -294,8 +310,7 @@ TEST(CalendarReminders, ReminderIsAnAllDayEventWithAWeeksAlarm) {
   EXPECT_EQ(linesOf(reminderEvent({"vault-v1", "Passport expires", "2027-05-01", "", 0})),
             (std::vector<std::string>{"DTSTART;VALUE=DATE:20270501", "DTEND;VALUE=DATE:20270502",
                                       "SUMMARY:Passport expires", "TRANSP:TRANSPARENT", "BEGIN:VALARM",
-                                      "ACTION:DISPLAY", "DESCRIPTION:Passport expires", "TRIGGER:-P7D",
-                                      "END:VALARM"}));
+                                      "ACTION:DISPLAY", "DESCRIPTION:Passport expires", "TRIGGER:-P7D", "END:VALARM"}));
   EXPECT_EQ(reminderEvent({"apk-1", "APK", "2027-05-01", "Garage", 12}).rrule, "FREQ=MONTHLY;INTERVAL=12");
 }
 

@@ -140,7 +140,8 @@ std::optional<CalendarEvent> deadlineEvent(const deadlines::Deadline& deadline) 
   if (unit == "week" || unit == "month" || unit == "year") {
     const std::string freq = unit == "week" ? "WEEKLY" : unit == "month" ? "MONTHLY" : "YEARLY";
     event.rrule = "FREQ=" + freq + ";INTERVAL=" + std::to_string(deadline.repeatInterval);
-    if (unit == "month" && deadline.anchorDay.value_or(dayOfMonth(deadline.date)) == 31) event.rrule += ";BYMONTHDAY=-1";
+    if (unit == "month" && deadline.anchorDay.value_or(dayOfMonth(deadline.date)) == 31)
+      event.rrule += ";BYMONTHDAY=-1";
   }
   for (int days : deadline.reminderDays) event.alarms.push_back(deadlines::alarmOffset(days));
   event.alarmText = deadline.title;

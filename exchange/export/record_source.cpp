@@ -16,7 +16,7 @@ const nlohmann::json& RecordSource::records(std::string_view collection) const {
 }
 
 const std::unordered_map<std::string, std::string>& RecordSource::names(std::string_view collection,
-                                                                     std::string_view field) const {
+                                                                        std::string_view field) const {
   const std::string key = std::string(collection) + "." + std::string(field);
   auto found = names_.find(key);
   if (found != names_.end()) return found->second;
@@ -31,7 +31,7 @@ const std::unordered_map<std::string, std::string>& RecordSource::names(std::str
 }
 
 std::string RecordSource::nameOf(std::string_view collection, const std::optional<std::string>& id,
-                              std::string_view field) const {
+                                 std::string_view field) const {
   if (!id) return {};
   const auto& all = names(collection, field);
   const auto found = all.find(*id);
