@@ -10,13 +10,13 @@ namespace {
 
 constexpr std::int64_t kTaskEventMs = 30 * 60000;
 
-std::string upper(std::string text) {
+std::string calendarUpper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
-int dayOfMonth(std::string_view isoDate) {
+int calendarDayOfMonth(std::string_view isoDate) {
   const auto date = parseIsoDate(isoDate);
   return date ? date->day : 0;
 }
@@ -45,7 +45,7 @@ void lastDayOfMonth(std::string& rule, std::string_view freq, std::int64_t ancho
 std::string taskRule(const tasks::Task& task, const Zone& zone, bool timed) {
   if (!task.recurrence) return {};
   const tasks::Recurrence& r = *task.recurrence;
-  std::string rule = "FREQ=" + upper(r.freq) + ";INTERVAL=" + std::to_string(r.interval);
+  std::string rule = "FREQ=" + calendarUpper(r.freq) + ";INTERVAL=" + std::to_string(r.interval);
   if (r.freq == "weekly" && !r.weekdays.empty()) {
     static constexpr std::string_view kDays[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
     std::string days;
@@ -56,7 +56,7 @@ std::string taskRule(const tasks::Task& task, const Zone& zone, bool timed) {
     }
     if (!days.empty()) rule += ";BYDAY=" + days;
   }
-  lastDayOfMonth(rule, r.freq, r.anchorDay.value_or(dayOfMonth(*task.dueDate)), *task.dueDate);
+  lastDayOfMonth(rule, r.freq, r.anchorDay.value_or(calendarDayOfMonth(*task.dueDate)), *task.dueDate);
   if (r.end.type == "onDate" && parseIsoDate(r.end.date)) {
     // A timed series ends with the last second of its end date in the user's zone.
     rule += ";UNTIL=";
@@ -79,7 +79,7 @@ std::string billRule(const bills::Bill& bill) {
   if (f == "halfyearly") rule = "FREQ=MONTHLY;INTERVAL=6";
   if (f == "yearly") rule = "FREQ=YEARLY";
   if (f == "custom") {
-    const std::string unit = bill.customUnit == "day" ? "DAILY" : upper(bill.customUnit) + "LY";
+    const std::string unit = bill.customUnit == "day" ? "DAILY" : calendarUpper(bill.customUnit) + "LY";
     rule = "FREQ=" + unit + ";INTERVAL=" + std::to_string(bill.customInterval);
   }
   // Only a plain monthly bill: its other rules keep the day they are given.
@@ -88,7 +88,7 @@ std::string billRule(const bills::Bill& bill) {
   return rule;
 }
 
-bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool calendarBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 }  // namespace
 
@@ -104,7 +104,7 @@ std::optional<CalendarEvent> taskEvent(const tasks::Task& task, const Zone& zone
     event.end = calendarStamp(start + kTaskEventMs);
   }
   event.summary = task.title;
-  if (!blank(task.notes)) event.description = task.notes;
+  if (!calendarBlank(task.notes)) event.description = task.notes;
   event.rrule = taskRule(task, zone, minute.has_value());
   event.categories = task.tags;
   return event;
@@ -118,8 +118,8 @@ std::optional<CalendarEvent> billEvent(const bills::Bill& bill, const Formatter&
   event.summary = bill.name + " · " + formatter.formatMoney(bill.amountCents);
   event.transparent = true;
   std::vector<std::string> lines;
-  if (!blank(bill.paymentMethod)) lines.push_back(bill.paymentMethod);
-  if (!blank(bill.notes)) lines.push_back(bill.notes);
+  if (!calendarBlank(bill.paymentMethod)) lines.push_back(bill.paymentMethod);
+  if (!calendarBlank(bill.notes)) lines.push_back(bill.notes);
   for (const std::string& line : lines) {
     if (!event.description.empty()) event.description += '\n';
     event.description += line;
@@ -135,12 +135,12 @@ std::optional<CalendarEvent> deadlineEvent(const deadlines::Deadline& deadline) 
   event.date = deadline.date;
   event.summary = deadline.title;
   event.transparent = true;
-  if (!blank(deadline.notes)) event.description = deadline.notes;
+  if (!calendarBlank(deadline.notes)) event.description = deadline.notes;
   const std::string& unit = deadline.repeatUnit;
   if (unit == "week" || unit == "month" || unit == "year") {
     const std::string freq = unit == "week" ? "WEEKLY" : unit == "month" ? "MONTHLY" : "YEARLY";
     event.rrule = "FREQ=" + freq + ";INTERVAL=" + std::to_string(deadline.repeatInterval);
-    if (unit == "month" && deadline.anchorDay.value_or(dayOfMonth(deadline.date)) == 31)
+    if (unit == "month" && deadline.anchorDay.value_or(calendarDayOfMonth(deadline.date)) == 31)
       event.rrule += ";BYMONTHDAY=-1";
   }
   for (int days : deadline.reminderDays) event.alarms.push_back(deadlines::alarmOffset(days));

@@ -4,13 +4,14 @@
 #include "planning/deadlines/deadline.hpp"
 #include "planning/deadlines/deadline_rules.hpp"
 #include "planning/deadlines/lead_days.hpp"
+#include "planning/tasks/task.hpp"
 
 namespace quorbit::exports {
 namespace {
 
 using nlohmann::json;
 
-std::vector<std::string> textsOf(const json& record, std::string_view field) {
+std::vector<std::string> csvTextsOf(const json& record, std::string_view field) {
   std::vector<std::string> out;
   const auto found = record.find(field);
   if (found == record.end() || !found->is_array()) return out;
@@ -20,7 +21,7 @@ std::vector<std::string> textsOf(const json& record, std::string_view field) {
 }
 
 // "every 2 weekly", or empty without a rule.
-std::string everyLine(const json& rule) {
+std::string csvEveryLine(const json& rule) {
   if (!rule.is_object() || !rule.contains("freq")) return {};
   std::string line = "every ";
   line += std::to_string(rule.value("interval", std::int64_t{1}));
@@ -29,13 +30,13 @@ std::string everyLine(const json& rule) {
 }
 
 // "{done}/{total}"
-std::string fraction(int done, std::size_t total) {
+std::string doneFraction(int done, std::size_t total) {
   std::string text = std::to_string(done);
   text += '/';
   return text + std::to_string(total);
 }
 
-std::string plainNumber(const json& value) { return value.is_number() ? value.dump() : std::string(); }
+std::string keyResultNumber(const json& value) { return value.is_number() ? value.dump() : std::string(); }
 
 // "{done}/{total}" over the items of the sections, and the open items' texts.
 struct ChecklistItems {
@@ -55,31 +56,41 @@ ChecklistItems checklistItemsOf(const json& record) {
   return items;
 }
 
-bool laterText(const json& a, const json& b, std::string_view field) { return textOf(a, field) > textOf(b, field); }
+bool csvLaterText(const json& a, const json& b, std::string_view field) { return textOf(a, field) > textOf(b, field); }
+
+// "every {interval} {freq}"
+std::string csvEveryRule(const tasks::Recurrence& rule) {
+  std::string line = "every ";
+  line += std::to_string(rule.interval);
+  line += ' ';
+  return line + rule.freq;
+}
 
 void addTasksCsv(CsvExports& csv) {
-  csv.addRecords("tasks", "Tasks", "tasks",
-                 {textColumn("Title"), textColumn("List"), textColumn("Due date"), textColumn("Due time"),
-                  textColumn("Priority"), textColumn("Tags"), textColumn("Repeats"), textColumn("Subtasks done"),
-                  booleanColumn("Completed"), textColumn("Completed at"), textColumn("Notes"), textColumn("Created")},
-                 [](const json& task, const RecordSource& source) {
-                   const auto listId = idOf(task, "listId");
-                   const json subtasks = task.value("subtasks", json::array());
-                   int done = 0;
-                   for (const auto& subtask : subtasks) done += subtask.value("done", false) ? 1 : 0;
-                   return CsvRow{valueOf(task, "title"),
-                                 listId ? source.nameOf("lists", listId) : std::string("Inbox"),
-                                 valueOf(task, "dueDate"),
-                                 valueOf(task, "dueTime"),
-                                 valueOf(task, "priority"),
-                                 joined(textsOf(task, "tags"), ", "),
-                                 everyLine(task.value("recurrence", json())),
-                                 subtasks.empty() ? std::string() : fraction(done, subtasks.size()),
-                                 valueOf(task, "completed"),
-                                 valueOf(task, "completedAt"),
-                                 valueOf(task, "notes"),
-                                 valueOf(task, "createdAt")};
-                 });
+  using tasks::Task;
+  csv.add<Task>("tasks", "Tasks", "tasks", tasks::taskSchema(),
+                {textColumn("Title"), textColumn("List"), textColumn("Due date"), textColumn("Due time"),
+                 textColumn("Priority"), textColumn("Tags"), textColumn("Repeats"), textColumn("Subtasks done"),
+                 booleanColumn("Completed"), textColumn("Completed at"), textColumn("Notes"), textColumn("Created")},
+                [](const Task& task, const RecordSource& source) {
+                  int done = 0;
+                  for (const auto& subtask : task.subtasks) done += subtask.done ? 1 : 0;
+                  const auto optional = [](const std::optional<std::string>& text) {
+                    return text ? CsvValue(*text) : CsvValue();
+                  };
+                  return CsvRow{task.title,
+                                task.listId ? source.nameOf("lists", task.listId) : std::string("Inbox"),
+                                optional(task.dueDate),
+                                optional(task.dueTime),
+                                task.priority,
+                                joined(task.tags, ", "),
+                                task.recurrence ? csvEveryRule(*task.recurrence) : std::string(),
+                                task.subtasks.empty() ? std::string() : doneFraction(done, task.subtasks.size()),
+                                task.completed,
+                                optional(task.completedAt),
+                                task.notes,
+                                task.createdAt};
+                });
 }
 
 std::string habitScheduleLine(const json& schedule) {
@@ -100,7 +111,7 @@ void addHabitsCsv(CsvExports& csv) {
                  {textColumn("Name"), textColumn("Schedule"), textColumn("Times done"), textColumn("Last done"),
                   textColumn("Dates done"), booleanColumn("Archived")},
                  [](const json& habit, const RecordSource&) {
-                   const std::vector<std::string> dates = textsOf(habit, "completions");
+                   const std::vector<std::string> dates = csvTextsOf(habit, "completions");
                    return CsvRow{valueOf(habit, "name"),
                                  habitScheduleLine(habit.value("schedule", json::object())),
                                  static_cast<std::int64_t>(dates.size()),
@@ -119,8 +130,8 @@ void addGoalsCsv(CsvExports& csv) {
       [](const json& goal, const RecordSource& source) {
         std::vector<std::string> results, milestones;
         for (const auto& kr : goal.value("keyResults", json::array())) {
-          std::string line = textOf(kr, "title") + ": " + plainNumber(kr.value("current", json())) + "/" +
-                             plainNumber(kr.value("target", json()));
+          std::string line = textOf(kr, "title") + ": " + keyResultNumber(kr.value("current", json())) + "/" +
+                             keyResultNumber(kr.value("target", json()));
           if (!textOf(kr, "unit").empty()) line += " " + textOf(kr, "unit");
           results.push_back(line);
         }
@@ -170,11 +181,12 @@ void addJournalCsv(CsvExports& csv) {
       [](const json& entry, const RecordSource&) {
         const json review = entry.value("review", json::object());
         const json& weekly = review.is_object() ? review : json::object();
-        return CsvRow{valueOf(entry, "id"),       valueOf(entry, "mood"),  joined(textsOf(entry, "gratitude"), " | "),
-                      valueOf(entry, "text"),     valueOf(weekly, "wins"), valueOf(weekly, "challenges"),
-                      valueOf(weekly, "lessons"), valueOf(weekly, "focus")};
+        return CsvRow{
+            valueOf(entry, "id"),       valueOf(entry, "mood"),  joined(csvTextsOf(entry, "gratitude"), " | "),
+            valueOf(entry, "text"),     valueOf(weekly, "wins"), valueOf(weekly, "challenges"),
+            valueOf(weekly, "lessons"), valueOf(weekly, "focus")};
       },
-      [](const json& a, const json& b) { return laterText(a, b, "id"); });
+      [](const json& a, const json& b) { return csvLaterText(a, b, "id"); });
 }
 
 void addNotesCsv(CsvExports& csv) {
@@ -184,7 +196,7 @@ void addNotesCsv(CsvExports& csv) {
                  [](const json& note, const RecordSource& source) {
                    return CsvRow{valueOf(note, "title"),
                                  source.nameOf("noteFolders", idOf(note, "folderId")),
-                                 joined(textsOf(note, "tags"), ", "),
+                                 joined(csvTextsOf(note, "tags"), ", "),
                                  valueOf(note, "pinned"),
                                  valueOf(note, "body"),
                                  valueOf(note, "updatedAt")};
@@ -230,7 +242,7 @@ void addChecklistsCsv(CsvExports& csv) {
         return CsvRow{
             valueOf(run, "name"),         std::string(textOf(run, "status") == "done" ? "finished" : "in progress"),
             valueOf(run, "scheduledFor"), valueOf(run, "startedAt"),
-            valueOf(run, "completedAt"),  fraction(items.done, static_cast<std::size_t>(items.total)),
+            valueOf(run, "completedAt"),  doneFraction(items.done, static_cast<std::size_t>(items.total)),
             joined(items.open, " | "),    valueOf(run, "note")};
       });
   csv.addRecords("checklistTemplates", "Checklist templates", "checklistTemplates",
@@ -248,7 +260,7 @@ void addChecklistsCsv(CsvExports& csv) {
                    const json schedule = checklist.value("schedule", json());
                    std::string repeats;
                    if (schedule.is_object()) {
-                     repeats = everyLine(schedule.value("recurrence", json()));
+                     repeats = csvEveryLine(schedule.value("recurrence", json()));
                      if (schedule.value("paused", false)) repeats += " (paused)";
                    }
                    return CsvRow{valueOf(checklist, "name"),
