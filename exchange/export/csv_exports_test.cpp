@@ -61,6 +61,30 @@ TEST_F(CsvExportsBridge, FilesHoldTheColumnsOfEachExport) {
   }
 }
 
+TEST_F(CsvExportsBridge, PlanningAndBusinessFilesNameWhatTheyLinkTo) {
+  fillWithSamples();
+  const std::pair<const char*, const char*> rows[] = {
+      {"goals",
+       "Run 10 km;active;2026-06-30;1;0;;;Health;onTrack;;\"Distance: 2.5/10 km; Runs: 3/20\";"
+       "\"[x] 5 km; [ ] 10 km\""},
+      {"dreams", "Sail;Health;dreaming;big;2030;5000,00;Freedom;;;"},
+      {"goalCheckins", "2026-03-01;Run 10 km;25;4;Two runs;;"},
+      {"checklistTemplates",
+       "Trip;Before leaving;Bag: Passport, Charger | Lock door;every 1 monthly (paused);2026-04-01;"
+       "2026-03-01T10:00:00.000Z"},
+      {"checklistRuns", "Trip;in progress;;2026-03-01T10:00:00.000Z;;1/2;Charger;"},
+      {"bizClients", "Acme BV;;a@acme.nl;;;;95,00;no;"},
+      {"bizInvoices", "2026-001;invoice;sent;Acme BV;2026-03-01;2026-03-31;950,00;199,50;1149,50;no;;"},
+      // 95 minutes are 1.58 hours; a client that is gone leaves its cell empty; latest first.
+      {"bizTimeEntries", "2026-03-03;;;;0,50;yes;\r\n2026-03-02;Acme BV;;;1,58;yes;2026-001"},
+      {"bizExpenses", "2026-03-04;'=HYPERLINK();;Other;121,00;21,00;21;no;"},
+  };
+  for (const auto& [key, expected] : rows) {
+    const std::string text = csv(key);
+    EXPECT_EQ(text.substr(text.find("\r\n") + 2), std::string(expected) + "\r\n") << key;
+  }
+}
+
 TEST_F(CsvExportsBridge, CommasAndDecimalPointsFollowAnEnglishNumberFormat) {
   fillWithSamples();
   result("settings.update", {{"numberLocale", "en-GB"}});
