@@ -29,7 +29,9 @@ export function BackupPage() {
   const [unlock, setUnlock] = useState<UnlockBackupStep | null>(null);
   const [preview, setPreview] = useState<ImportPreview | null>(null);
 
-  const idle = running === null;
+  // An export card's file is being made: the backup's buttons wait too.
+  const [exporting, setExporting] = useState(false);
+  const idle = running === null && !exporting;
 
   const backUp = async (event: FormEvent) => {
     event.preventDefault();
@@ -195,7 +197,7 @@ export function BackupPage() {
             />
           </div>
 
-          <ExportCards hasRecords={data.hasRecords} busy={!idle} />
+          <ExportCards hasRecords={data.hasRecords} busy={running !== null} onBusy={setExporting} />
 
           {unlock && (
             <UnlockBackupDialog

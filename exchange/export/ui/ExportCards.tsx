@@ -20,6 +20,8 @@ interface ExportCardsProps {
   hasRecords: boolean;
   // Another file action of the page runs.
   busy: boolean;
+  // Tells the page while one of these cards makes a file.
+  onBusy: (busy: boolean) => void;
 }
 
 type Running = 'sqlite' | 'calendar' | `csv:${string}` | null;
@@ -28,7 +30,7 @@ function NotEncrypted() {
   return <span className="badge badge-warning">Not encrypted</span>;
 }
 
-export function ExportCards({ hasRecords, busy }: ExportCardsProps) {
+export function ExportCards({ hasRecords, busy, onBusy }: ExportCardsProps) {
   const page = useQuery(exportsPageQuery());
   const notices = useNotices();
   const [running, setRunning] = useState<Running>(null);
@@ -36,6 +38,7 @@ export function ExportCards({ hasRecords, busy }: ExportCardsProps) {
 
   const run = async (what: Exclude<Running, null>, make: () => Promise<string | null>, failure: string) => {
     setRunning(what);
+    onBusy(true);
     try {
       const notice = await make();
       if (notice !== null) notices.success(notice);
@@ -43,6 +46,7 @@ export function ExportCards({ hasRecords, busy }: ExportCardsProps) {
       notices.failure(error, failure);
     } finally {
       setRunning(null);
+      onBusy(false);
     }
   };
 
