@@ -111,6 +111,11 @@ TEST_F(SqliteExportTest, ExportThenImportGivesTheSameCollections) {
   EXPECT_EQ(parsed.exportedAt, std::string(kExportedAt));
   EXPECT_FALSE(parsed.settings);
   EXPECT_TRUE(parsed.problems.empty());
+
+  // A file a SQL tool left in WAL mode reads as the same (its copy has no -wal beside it).
+  std::string wal = exported();
+  wal[18] = wal[19] = 2;
+  EXPECT_EQ(imported(wal).data, backup::currentData(collections));
 }
 
 TEST_F(SqliteExportTest, RowsEditedInASqlToolImportByColumnName) {
@@ -200,8 +205,13 @@ TEST_F(SqliteExportTest, FilesThatAreNoQuorbitExportAreRefusedWithTheirSentence)
   infoView.exec("DROP TABLE quorbit_info; CREATE VIEW quorbit_info AS SELECT 'format' AS key, 'x' AS value");
   EditedFile newer(whole);
   newer.exec("UPDATE quorbit_info SET value = '2' WHERE key = 'version'");
+  EditedFile tooWide(whole);
+  std::string columns;
+  for (int i = 0; i < 300; ++i) columns.append(", c").append(std::to_string(i));
+  tooWide.exec("ALTER TABLE tasks RENAME TO old; CREATE TABLE tasks (id TEXT" + columns + ")");
   const std::pair<std::string, std::string> rows[] = {
       {std::string("SQLite format 3") + '\0' + std::string(200, 'x'), notSqlite},
+      {tooWide.bytes(), notSqlite},
       {whole.substr(0, 100), notSqlite},
       {whole.substr(0, whole.size() / 2), notSqlite},
       {scrambled, notSqlite},
