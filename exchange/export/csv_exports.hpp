@@ -1,17 +1,16 @@
 #pragma once
 // The CSV exports a user can download, one per module's table, in a fixed
 // order whatever order the modules register in. A module adds its own with
-// one call in its register function:
+// one call in its register function (docs/new-module.md, "Exports"):
 //
 //   context.exports.csv.add<Vehicle>("vehicles", "Vehicles", "vehicles", vehicleSchema(),
-//       {textColumn("Name"), numberColumn("Tank (L)", 1), booleanColumn("Archived")},
-//       [](const Vehicle& v, const exports::RecordSource&) { return exports::CsvRow{v.name, v.tankLitres, v.archived};
-//       });
+//       {textColumn("Name"), booleanColumn("Archived")},
+//       [](const Vehicle& v, const exports::RecordSource&) { return exports::CsvRow{v.name, v.archived}; });
 //
 // Rows come in the store's order unless the export gives its own (a
 // `before` comparison, applied as a stable sort). Linked records are named
-// through the source (`source.names("lists")`); a link to a record that no
-// longer exists gives an empty cell.
+// through the source (`source.nameOf("lists", task.listId)`); a link to a
+// record that no longer exists gives an empty cell.
 #include <algorithm>
 #include <functional>
 #include <map>
