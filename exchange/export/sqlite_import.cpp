@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "core/stores/json_writer.hpp"
@@ -36,12 +37,15 @@ int pastSqliteBudget(void* deadline) {
 class HostileDatabase {
  public:
   explicit HostileDatabase(std::string_view bytes) : deadline_(SteadyClock::now() + kSqliteReadBudget) {
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr) != SQLITE_OK)
-      throw SqliteFailure("open");
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_PRIVATECACHE, nullptr);
+    handle_.reset(opened);  // closed on every way out, a failed open's handle too
+    if (status != SQLITE_OK) throw SqliteFailure("open");
+    sqlite3* db = opened;
     const int off[] = {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_ENABLE_TRIGGER,
                        SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION};
-    for (int option : off) sqlite3_db_config(db_, option, 0, nullptr);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    for (int option : off) sqlite3_db_config(db, option, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     const std::pair<int, int> limits[] = {
         {SQLITE_LIMIT_LENGTH, static_cast<int>(backup::kMaxBackupBytes)},
         {SQLITE_LIMIT_SQL_LENGTH, 100000},
@@ -56,8 +60,8 @@ class HostileDatabase {
         {SQLITE_LIMIT_TRIGGER_DEPTH, 1},
         {SQLITE_LIMIT_WORKER_THREADS, 0},
     };
-    for (const auto& [limit, value] : limits) sqlite3_limit(db_, limit, value);
-    sqlite3_progress_handler(db_, 1000, &pastSqliteBudget, &deadline_);
+    for (const auto& [limit, value] : limits) sqlite3_limit(db, limit, value);
+    sqlite3_progress_handler(db, 1000, &pastSqliteBudget, &deadline_);
 
     // A copy SQLite owns and frees; a file saved in WAL mode is read as a
     // plain one (the copy has no -wal beside it).
@@ -66,25 +70,24 @@ class HostileDatabase {
     std::memcpy(copy, bytes.data(), bytes.size());
     if (bytes.size() > 19 && copy[18] == 2 && copy[19] == 2) copy[18] = copy[19] = 1;
     const auto size = static_cast<sqlite3_int64>(bytes.size());
-    if (sqlite3_deserialize(db_, "main", copy, size, size,
+    if (sqlite3_deserialize(db, "main", copy, size, size,
                             SQLITE_DESERIALIZE_READONLY | SQLITE_DESERIALIZE_FREEONCLOSE) != SQLITE_OK)
       throw SqliteFailure("deserialize");
     exec("PRAGMA cell_size_check = ON");
     exec("PRAGMA query_only = ON");
   }
-  ~HostileDatabase() { sqlite3_close_v2(db_); }
-  HostileDatabase(const HostileDatabase&) = delete;
-  HostileDatabase& operator=(const HostileDatabase&) = delete;
-
-  sqlite3* get() const { return db_; }
+  sqlite3* get() const { return handle_.get(); }
   void exec(std::string_view sql) {
-    SqliteStatement statement(db_, sql);
+    SqliteStatement statement(get(), sql);
     while (statement.step()) {
     }
   }
 
  private:
-  sqlite3* db_ = nullptr;
+  struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+  };
+  std::unique_ptr<sqlite3, Closer> handle_;
   SteadyClock::time_point deadline_;
 };
 
