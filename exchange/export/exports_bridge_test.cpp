@@ -13,6 +13,10 @@ TEST_F(ExportsBridge, SqliteFileReadsBackAsEverythingWeHave) {
   EXPECT_EQ(file["notice"], "SQLite database saved");
   const std::string bytes = bytesOf(file);
   EXPECT_EQ(bytes.substr(0, 15), "SQLite format 3");
+  // Only a file the page saved counts as a backup.
+  EXPECT_EQ(result("backup.page")["subtitle"], "You have not made a backup yet");
+  result("backup.saved");
+  EXPECT_EQ(result("backup.page")["subtitle"].get<std::string>().substr(0, 17), "Last backup today");
 
   const json same = read(bytes, "quorbit.sqlite")["result"];
   EXPECT_EQ(same["nothingLine"], "You already have everything in this backup. There is nothing to import.");
