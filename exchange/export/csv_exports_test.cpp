@@ -65,7 +65,7 @@ TEST_F(CsvExportsBridge, PlanningAndBusinessFilesNameWhatTheyLinkTo) {
   fillWithSamples();
   const std::pair<const char*, const char*> rows[] = {
       {"goals",
-       "Run 10 km;active;2026-06-30;1;0;;;Health;onTrack;;\"Distance: 2.5/10 km; Runs: 3/20\";"
+       "Run 10 km;active;2026-06-30;1;0;;;Health;onTrack;2026-01-01;\"Distance: 2.5/10 km; Runs: 3/20\";"
        "\"[x] 5 km; [ ] 10 km\""},
       {"dreams", "Sail;Health;dreaming;big;2030;5000,00;Freedom;;;"},
       {"goalCheckins", "2026-03-01;Run 10 km;25;4;Two runs;;"},

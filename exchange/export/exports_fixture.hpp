@@ -91,6 +91,7 @@ inline json exportsSampleData() {
          {"deadline", "2026-06-30"},
          {"taskIds", {"t1"}},
          {"areaId", "a1"},
+         {"timeframe", "custom"},
          {"startDate", "2026-01-01"},
          {"keyResults",
           {{{"id", "k1"}, {"title", "Distance"}, {"unit", "km"}, {"start", 0}, {"target", 10}, {"current", 2.5}},
