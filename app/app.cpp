@@ -9,8 +9,8 @@ App::App(AppOptions options)
     : clock_(options.startAtMs),
       session_(options.dataDir, clock_),
       runtime_(session_, events_, clock_),
-      context_{loop_,    events_,      clock_, std::move(options.dataDir), options.testHooks, session_,
-               runtime_, collections_, inbox_} {
+      context_{loop_,        events_, clock_,  std::move(options.dataDir), options.testHooks, session_, runtime_,
+               collections_, inbox_,  exports_} {
   registerModules(router_, context_);
   // Start-up runs on the core thread before any request a page sends.
   loop_.post([this] { session_.init(); });

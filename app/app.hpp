@@ -54,6 +54,7 @@ class App {
   SessionRuntime runtime_;
   backup::Collections collections_;
   FileInbox inbox_;
+  exports::ExportRegistry exports_;
   // Declared last: its thread stops first, before what its tasks use is gone.
   CoreLoop loop_;
   AppContext context_;

@@ -23,6 +23,7 @@
 #include "app/session_runtime.hpp"
 #include "core/session/session.hpp"
 #include "exchange/backup/collections.hpp"
+#include "exchange/export/export_registry.hpp"
 
 namespace quorbit {
 
@@ -42,6 +43,8 @@ struct AppContext {
   backup::Collections& collections;
   // Files the page sends outside the bridge (restore).
   FileInbox& inbox;
+  // The CSV exports and calendar sources each module adds.
+  exports::ExportRegistry& exports;
 };
 
 }  // namespace quorbit

@@ -9,6 +9,7 @@
 #include "app/settings_rpc.hpp"
 #include "app/test_hooks_rpc.hpp"
 #include "exchange/backup/backup_rpc.hpp"
+#include "exchange/export/exports_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "household/meals/meals_rpc.hpp"
 #include "household/vault/vault_rpc.hpp"
@@ -53,6 +54,7 @@ void registerModules(Router& router, AppContext& context) {
   registerMeals(router, context);
   registerShell(router, context);
   registerBackup(router, context);
+  registerExports(router, context);
   registerSettingsPage(router, context);
   registerSync(router, context);
 

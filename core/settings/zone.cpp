@@ -65,6 +65,19 @@ int Zone::minuteOfDayAt(std::int64_t ms) const {
   return static_cast<int>((local - floorDiv(local, kMsPerDay) * kMsPerDay) / 60000);
 }
 
+std::int64_t Zone::instantOf(const CalendarDate& date, int minuteOfDay) const {
+  const std::int64_t wall = daysSinceEpoch(date) * kMsPerDay + std::int64_t{minuteOfDay} * 60000;
+  // The offsets of the hours around the wall time: the earlier one gives the
+  // first of a repeated time and reads a skipped one by the offset before.
+  const std::int64_t before = offsetMs(wall - kMsPerDay / 2);
+  const std::int64_t after = offsetMs(wall + kMsPerDay / 2);
+  const std::int64_t early = wall - std::max(before, after);
+  if (offsetMs(early) == std::max(before, after)) return early;
+  const std::int64_t late = wall - std::min(before, after);
+  if (offsetMs(late) == std::min(before, after)) return late;
+  return wall - before;
+}
+
 std::string Zone::timeNow(const Clock& clock) const {
   const int minutes = minuteOfDayAt(clock.nowMs());
   std::string out = "00:00";

@@ -24,6 +24,10 @@ class Zone {
   CalendarDate dateAt(std::int64_t msSinceEpoch) const;
   // Minutes since local midnight, 0..1439.
   int minuteOfDayAt(std::int64_t msSinceEpoch) const;
+  // The instant of a wall time here. A time the clock skips (spring
+  // forward) is read with the offset from before the change, so 02:30 on
+  // that day becomes 03:30; a time that comes twice is its first.
+  std::int64_t instantOf(const CalendarDate& date, int minuteOfDay) const;
 
   // Today in the zone. Remembers the span of instants that share today's
   // date, so asking again and again (a view formatting thousands of

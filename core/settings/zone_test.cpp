@@ -66,6 +66,29 @@ TEST(Zone, TodayAroundMidnightAndDaylightSavingChanges) {
   }
 }
 
+TEST(Zone, WallTimesBecomeInstantsAcrossDaylightSavingChanges) {
+  struct Case {
+    const char* zone;
+    const char* date;
+    int minute;
+    const char* instant;
+  };
+  const Case cases[] = {
+      {"Europe/Amsterdam", "2026-03-10", 9 * 60, "2026-03-10T08:00:00.000Z"},
+      {"Europe/Amsterdam", "2026-07-10", 9 * 60, "2026-07-10T07:00:00.000Z"},
+      {"Europe/Amsterdam", "2026-03-29", 1 * 60, "2026-03-29T00:00:00.000Z"},
+      {"Europe/Amsterdam", "2026-03-29", 2 * 60 + 30, "2026-03-29T01:30:00.000Z"},  // skipped: read as 03:30
+      {"Europe/Amsterdam", "2026-03-29", 9 * 60, "2026-03-29T07:00:00.000Z"},
+      {"Europe/Amsterdam", "2026-10-25", 2 * 60 + 30, "2026-10-25T00:30:00.000Z"},  // twice: the first
+      {"Europe/Amsterdam", "2026-10-25", 9 * 60, "2026-10-25T08:00:00.000Z"},
+      {"America/New_York", "2026-01-05", 23 * 60 + 59, "2026-01-06T04:59:00.000Z"},
+      {"UTC", "2026-03-10", 0, "2026-03-10T00:00:00.000Z"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(isoInstant(Zone(c.zone).instantOf(*parseIsoDate(c.date), c.minute)), c.instant)
+        << c.zone << " " << c.date << " " << c.minute;
+}
+
 TEST(Zone, TodayFollowsAClockThatMovesBothWays) {
   // One zone asked repeatedly, as a formatter does, across midnight and a
   // daylight saving change.

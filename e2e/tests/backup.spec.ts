@@ -91,7 +91,9 @@ test.describe('backup and restore', () => {
   test('replace shows what goes and Undo puts it back', async ({ page, quorbit }) => {
     await openRoute(page, quorbit, '/data');
     await page.getByRole('switch', { name: 'Encrypt the backup' }).click();
-    await expect(page.getByText('Not encrypted', { exact: true })).toBeVisible();
+    await expect(
+      page.getByRole('form', { name: 'Full backup' }).getByText('Not encrypted', { exact: true }),
+    ).toBeVisible();
     const download = page.waitForEvent('download');
     await page.getByRole('button', { name: 'Download backup (not encrypted)' }).click();
     const saved = await (await download).path();

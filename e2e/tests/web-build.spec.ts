@@ -1,6 +1,7 @@
 // The web build (make web) from a plain static server: the core runs in the
 // page's worker, the data stays on the device, and the app starts offline.
 import { existsSync, readFileSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test, expect, type Page } from '@playwright/test';
 import { createVault, unlock } from '../support/session';
@@ -152,6 +153,29 @@ test.describe('the web build', () => {
     await sidebar(page).getByRole('link', { name: 'Meals' }).click();
     await page.getByRole('link', { name: /Pea soup/ }).click();
     await expect(page.getByRole('checkbox', { name: 'Got stock' }).locator('..')).toContainText('1½ cups');
+  });
+
+  test('saves the SQLite and CSV exports and reads the SQLite file back', async ({ page }) => {
+    await createVault(page, server);
+    await addTask(page, 'Groceries', 'Buy milk');
+    await sidebar(page).getByRole('link', { name: 'Backup & export' }).click();
+    const sqlite = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Download .sqlite' }).click();
+    const saved = await sqlite;
+    expect(saved.suggestedFilename()).toMatch(/^quorbit-\d{4}-\d{2}-\d{2}\.sqlite$/);
+
+    const csv = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Download Tasks as CSV' }).click();
+    const text = await readFile(await (await csv).path(), 'utf8');
+    expect(text).toContain('Buy milk;Groceries;');
+
+    const chooser = page.waitForEvent('filechooser');
+    await page.getByRole('button', { name: 'Choose file…' }).click();
+    await (await chooser).setFiles(await saved.path());
+    const preview = page.getByRole('dialog', { name: 'Import preview' });
+    await expect(
+      preview.getByText('You already have everything in this backup. There is nothing to import.'),
+    ).toBeVisible();
   });
 
   test('a second tab is told the app is open elsewhere', async ({ page, context }) => {

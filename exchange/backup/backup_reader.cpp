@@ -138,11 +138,13 @@ int ParsedBackup::skippedCount() const {
   return sum;
 }
 
-FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections) {
+FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections,
+                        const SqliteReader& sqlite) {
   if (size > kMaxBackupBytes) throw BackupFileError("That file is too big to be a Quorbit backup.");
-  // The SQLite export's reader joins here once it exists.
-  if (bytes.substr(0, kSqliteHeader.size()) == kSqliteHeader)
-    throw BackupFileError("This file isn't a SQLite database.");
+  if (bytes.substr(0, kSqliteHeader.size()) == kSqliteHeader) {
+    if (!sqlite) throw BackupFileError("This file isn't a SQLite database.");
+    return FileRead{false, sqlite(bytes), nullptr};
+  }
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
   const CheckedJson file(bytes);
   FileRead read;

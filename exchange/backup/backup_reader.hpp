@@ -3,6 +3,7 @@
 // then validation of the backup document against each collection's schema.
 // Every rejection is a BackupFileError whose sentence the user sees as it is.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,9 +43,15 @@ struct FileRead {
   nlohmann::json sealed;  // when it needs the password
 };
 
+// Reads a file that starts with the SQLite header into a parsed backup
+// (the SQLite export's own reader, which the app passes in).
+using SqliteReader = std::function<ParsedBackup(std::string_view bytes)>;
+
 // `size` is the file's size as the file system reports it (checked before
-// anything is read); `bytes` its content.
-FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections);
+// anything is read); `bytes` its content. Without a SQLite reader a SQLite
+// file is refused.
+FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collections& collections,
+                        const SqliteReader& sqlite = {});
 // WrongPasswordError for a wrong password or an altered file.
 ParsedBackup openSealedBackup(const nlohmann::json& sealed, std::string_view password, const Collections& collections);
 // The text of a backup document, read record by record straight into each

@@ -14,6 +14,7 @@
 #include "exchange/backup/backup_view_shapes.hpp"
 #include "exchange/backup/data_snapshot.hpp"
 #include "exchange/backup/import_plan.hpp"
+#include "exchange/export/sqlite_import.hpp"
 
 namespace quorbit {
 namespace {
@@ -126,7 +127,9 @@ void registerReading(Router& router, session::Session& session, const Collection
     std::optional<ChosenFile> file = inbox.take(p.optionalText("upload"), kMaxBackupBytes);
     if (!file) throw UserError("Could not read that file.");
     *state = ImportState{p.optionalText("name"), nullptr, std::nullopt, std::move(state->undo)};
-    FileRead read = readBackupFile(file->bytes, file->size, collections);
+    FileRead read = readBackupFile(file->bytes, file->size, collections, [&collections](std::string_view bytes) {
+      return exports::readSqliteBackup(bytes, collections);
+    });
     file.reset();
     if (read.needsPassword) {
       state->sealed = std::move(read.sealed);

@@ -70,14 +70,16 @@ Records Collection::current() const {
   return out;
 }
 
-void Collections::add(std::string_view key, decltype(Collection::read) read,
-                      std::function<stores::StoreBase*()> store) {
+void Collections::add(std::string_view key, decltype(Collection::read) read, std::function<stores::StoreBase*()> store,
+                      std::vector<std::string> columns, std::vector<stores::ColumnKind> kinds,
+                      decltype(Collection::cells) cells) {
   const auto named = std::find_if(kCollectionList.begin(), kCollectionList.end(),
                                   [&](const CollectionName& name) { return name.key == key; });
   if (named == kCollectionList.end()) throw std::logic_error("Not a backup collection: " + std::string(key));
   if (joined_.contains(key)) throw std::logic_error("Collection joined twice: " + std::string(key));
   joined_.emplace(std::string(key),
-                  Collection{named->key, named->label, singularOf(named->label), std::move(read), std::move(store)});
+                  Collection{named->key, named->label, singularOf(named->label), std::move(read), std::move(store),
+                             std::move(columns), std::move(kinds), std::move(cells)});
 }
 
 const Collection* Collections::find(std::string_view key) const {

@@ -10,6 +10,7 @@
 // are empty in a backup and ignored when reading one.
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -68,6 +69,13 @@ struct Collection {
   std::function<bool(simdjson::ondemand::value& in, RecordText& out, stores::Problem& problem)> read;
   // The store holding the collection (null before the database is open).
   std::function<stores::StoreBase*()> store;
+  // Export columns from the schema: field names and kinds in field order.
+  std::vector<std::string> columns;
+  std::vector<stores::ColumnKind> kinds;
+  // Calls `row` with the cells of each record, in order (the records are
+  // texts its own schema wrote, so each reads back).
+  using RowVisitor = std::function<void(const std::vector<stores::Cell>&)>;
+  std::function<void(const Records& records, const RowVisitor& row)> cells;
 
   // Every record the store holds now.
   Records current() const;
@@ -85,7 +93,17 @@ class Collections {
           out = recordOf(schema, record);
           return true;
         },
-        std::move(store));
+        std::move(store), schema.columns(), schema.columnKinds(),
+        [&schema](const Records& records, const Collection::RowVisitor& row) {
+          simdjson::ondemand::parser parser;
+          for (const RecordText& text : records) {
+            T record{};
+            stores::Problem problem;
+            if (!schema.parse(parser, text.text, record, problem))
+              throw std::runtime_error("A stored record could not be read back.");
+            row(schema.cells(record));
+          }
+        });
   }
   template <class T, class S>
   void join(std::string_view key, const stores::Schema<T>& schema, session::StoreRef<S> store) {
@@ -100,7 +118,8 @@ class Collections {
   std::vector<stores::StoreBase*> stores() const;
 
  private:
-  void add(std::string_view key, decltype(Collection::read) read, std::function<stores::StoreBase*()> store);
+  void add(std::string_view key, decltype(Collection::read) read, std::function<stores::StoreBase*()> store,
+           std::vector<std::string> columns, std::vector<stores::ColumnKind> kinds, decltype(Collection::cells) cells);
 
   std::map<std::string, Collection, std::less<>> joined_;
 };

@@ -11,6 +11,7 @@ import { Switch } from '@web/ui/Switch';
 import { useNotices } from '@web/ui/Notices';
 import { errorField, errorMessage, errorName } from '@web/ui/errorMessage';
 import { backupPageQuery, chooseBackupFile, makeBackup, type ImportPreview, type UnlockBackupStep } from './backupApi';
+import { ExportCards } from '@exchange/export/ui/ExportCards';
 import { ImportPreviewDialog } from './ImportPreviewDialog';
 import { UnlockBackupDialog } from './UnlockBackupDialog';
 import './backup.css';
@@ -28,7 +29,9 @@ export function BackupPage() {
   const [unlock, setUnlock] = useState<UnlockBackupStep | null>(null);
   const [preview, setPreview] = useState<ImportPreview | null>(null);
 
-  const idle = running === null;
+  // An export card's file is being made: the backup's buttons wait too.
+  const [exporting, setExporting] = useState(false);
+  const idle = running === null && !exporting;
 
   const backUp = async (event: FormEvent) => {
     event.preventDefault();
@@ -193,6 +196,8 @@ export function BackupPage() {
               onChange={(on) => void setReminder(on)}
             />
           </div>
+
+          <ExportCards hasRecords={data.hasRecords} busy={running !== null} onBusy={setExporting} />
 
           {unlock && (
             <UnlockBackupDialog
