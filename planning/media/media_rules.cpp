@@ -67,11 +67,13 @@ std::string durationText(const MediaItem& item) {
 }
 
 bool finishedBookIn(const MediaItem& item, int year) {
-  return item.kind == "book" && item.status == "done" && item.finishedOn && item.finishedOn->starts_with(yearPrefix(year));
+  return item.kind == "book" && item.status == "done" && item.finishedOn &&
+         item.finishedOn->starts_with(yearPrefix(year));
 }
 
 int booksFinished(const Items& items, int year) {
-  return static_cast<int>(std::count_if(items.begin(), items.end(), [&](const MediaItem* item) { return finishedBookIn(*item, year); }));
+  return static_cast<int>(
+      std::count_if(items.begin(), items.end(), [&](const MediaItem* item) { return finishedBookIn(*item, year); }));
 }
 
 ReadingProgress readingProgress(int year, int target, int done, std::string_view today) {
@@ -164,10 +166,14 @@ StatusCounts statusCounts(const Items& items, std::string_view kind) {
   for (const MediaItem* item : items) {
     if (kind != "all" && item->kind != kind) continue;
     ++out.total;
-    if (item->status == "want") ++out.want;
-    else if (item->status == "inProgress") ++out.inProgress;
-    else if (item->status == "done") ++out.done;
-    else ++out.abandoned;
+    if (item->status == "want")
+      ++out.want;
+    else if (item->status == "inProgress")
+      ++out.inProgress;
+    else if (item->status == "done")
+      ++out.done;
+    else
+      ++out.abandoned;
   }
   return out;
 }
@@ -177,7 +183,8 @@ std::string finishedThisYear(const Items& items, int year) {
   std::string parts;
   for (const Kind& kind : kKinds) {
     const auto n = std::count_if(items.begin(), items.end(), [&](const MediaItem* item) {
-      return item->kind == kind.key && item->status == "done" && item->finishedOn && item->finishedOn->starts_with(prefix);
+      return item->kind == kind.key && item->status == "done" && item->finishedOn &&
+             item->finishedOn->starts_with(prefix);
     });
     if (n == 0) continue;
     if (!parts.empty()) parts += ", ";

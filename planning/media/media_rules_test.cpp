@@ -42,18 +42,33 @@ TEST(MediaStatusDates, FollowTheStatusChange) {
   };
   const Case cases[] = {
       {"reading sets the start", "want", "inProgress", {}, "2026-03-03", {"2026-03-03", nullopt}},
-      {"reading keeps a start", "abandoned", "inProgress", {"2026-02-01", "2026-02-20"}, "2026-03-03",
+      {"reading keeps a start",
+       "abandoned",
+       "inProgress",
+       {"2026-02-01", "2026-02-20"},
+       "2026-03-03",
        {"2026-02-01", nullopt}},
-      {"done sets the finish", "inProgress", "done", {"2026-03-03", nullopt}, "2026-03-10",
+      {"done sets the finish",
+       "inProgress",
+       "done",
+       {"2026-03-03", nullopt},
+       "2026-03-10",
        {"2026-03-03", "2026-03-10"}},
       {"done keeps a finish", "want", "done", {nullopt, "2026-01-05"}, "2026-03-10", {nullopt, "2026-01-05"}},
-      {"a later start moves back", "inProgress", "done", {"2026-04-01", "2026-03-01"}, "2026-03-10",
+      {"a later start moves back",
+       "inProgress",
+       "done",
+       {"2026-04-01", "2026-03-01"},
+       "2026-03-10",
        {"2026-03-01", "2026-03-01"}},
-      {"abandoned stops today", "inProgress", "abandoned", {"2026-03-12", nullopt}, "2026-03-10",
+      {"abandoned stops today",
+       "inProgress",
+       "abandoned",
+       {"2026-03-12", nullopt},
+       "2026-03-10",
        {"2026-03-10", "2026-03-10"}},
       {"done to want clears both", "done", "want", {"2026-03-03", "2026-03-10"}, "2026-03-11", {}},
-      {"want to want changes nothing", "want", "want", {"2026-03-03", nullopt}, "2026-03-11",
-       {"2026-03-03", nullopt}},
+      {"want to want changes nothing", "want", "want", {"2026-03-03", nullopt}, "2026-03-11", {"2026-03-03", nullopt}},
   };
   for (const Case& c : cases) EXPECT_EQ(datesForStatus(c.from, c.to, c.before, c.today), c.after) << c.name;
 }
@@ -216,11 +231,8 @@ TEST(MediaTags, TrimHashCutAndRepeats) {
     std::vector<std::string> in, out;
   };
   const Case cases[] = {
-      {{"#Sci-Fi", "sci-fi"}, {"Sci-Fi"}},
-      {{" # spaced ", "", "#", "Spaced"}, {"spaced"}},
-      {{"##double"}, {"#double"}},
-      {{accented + "x"}, {accented}},
-      {{accented + "x", accented + "y"}, {accented}},
+      {{"#Sci-Fi", "sci-fi"}, {"Sci-Fi"}}, {{" # spaced ", "", "#", "Spaced"}, {"spaced"}}, {{"##double"}, {"#double"}},
+      {{accented + "x"}, {accented}},      {{accented + "x", accented + "y"}, {accented}},
   };
   for (const Case& c : cases) EXPECT_EQ(mediaTags(c.in), c.out);
 }

@@ -28,7 +28,8 @@ Items MediaStore::itemList() const {
 }
 
 const std::vector<SearchEntry>& MediaStore::searchEntries() const {
-  return derived().get<std::vector<SearchEntry>>("search", media_.revision(), [&] { return prepareLibrary(itemList()); });
+  return derived().get<std::vector<SearchEntry>>("search", media_.revision(),
+                                                 [&] { return prepareLibrary(itemList()); });
 }
 
 void MediaStore::write(MediaItem item, bool touch) {
@@ -41,15 +42,16 @@ MediaItem MediaStore::createItem(ItemInput input) {
   MediaItem item;
   item.id = stores::newId();
   stores::stampCreated(item, clock_);
-  item = mediaSchema().merge(std::move(item), {{"kind", input.kind},
-                                               {"title", input.title},
-                                               {"creator", input.creator},
-                                               {"status", input.status},
-                                               {"rating", input.rating ? nlohmann::json(*input.rating) : nullptr},
-                                               {"startedOn", input.startedOn ? nlohmann::json(*input.startedOn) : nullptr},
-                                               {"finishedOn", input.finishedOn ? nlohmann::json(*input.finishedOn) : nullptr},
-                                               {"tags", input.tags},
-                                               {"notes", input.notes}});
+  item = mediaSchema().merge(std::move(item),
+                             {{"kind", input.kind},
+                              {"title", input.title},
+                              {"creator", input.creator},
+                              {"status", input.status},
+                              {"rating", input.rating ? nlohmann::json(*input.rating) : nullptr},
+                              {"startedOn", input.startedOn ? nlohmann::json(*input.startedOn) : nullptr},
+                              {"finishedOn", input.finishedOn ? nlohmann::json(*input.finishedOn) : nullptr},
+                              {"tags", input.tags},
+                              {"notes", input.notes}});
   media_.commit({item}, {});
   return item;
 }
