@@ -7,11 +7,11 @@ namespace {
 
 using namespace views;
 
-Shape choice() { return object({{"value", text()}, {"label", text()}}); }
+Shape choiceShape() { return object({{"value", text()}, {"label", text()}}); }
 
-Shape kind() { return object({{"key", text()}, {"label", text()}, {"color", text()}}).named("MediaKindBadge"); }
+Shape kindShape() { return object({{"key", text()}, {"label", text()}, {"color", text()}}).named("MediaKindBadge"); }
 
-Shape goalCard() {
+Shape goalCardShape() {
   return object({{"year", integer()},
                  {"editLabel", text()},
                  {"empty", object({{"text", text()}, {"action", text()}}).orNull()},
@@ -33,56 +33,56 @@ Shape goalCard() {
       .named("ReadingGoalCard");
 }
 
-Shape filterState() {
+Shape filterStateShape() {
   return object({{"kind", text()}, {"status", text()}, {"tag", text()}, {"query", text()}, {"sort", text()}})
       .named("MediaFilter");
 }
 
-Shape library() {
+Shape libraryShape() {
   const Shape card = object({{"id", text()},
                              {"to", text()},
                              {"name", text()},
-                             {"kind", kind()},
+                             {"kind", kindShape()},
                              {"title", text()},
                              {"creator", text()},
-                             {"status", choice()},
+                             {"status", choiceShape()},
                              {"stars", object({{"value", integer()}, {"label", text()}}).orNull()},
                              {"dateLine", text()},
                              {"highlights", text()},
                              {"tags", listOf(text())}})
                          .named("MediaCard");
   const Shape filters = object(
-      {{"kinds", object({{"label", text()}, {"choices", listOf(choice())}})},
+      {{"kinds", object({{"label", text()}, {"choices", listOf(choiceShape())}})},
        {"statuses", object({{"label", text()},
                             {"chips", listOf(object({{"value", text()}, {"label", text()}, {"count", integer()}}))}})},
        {"search", object({{"label", text()}, {"placeholder", text()}})},
-       {"tags", object({{"label", text()}, {"choices", listOf(choice())}}).orNull()},
+       {"tags", object({{"label", text()}, {"choices", listOf(choiceShape())}}).orNull()},
        {"activeTag", object({{"tag", text()}, {"label", text()}, {"removeLabel", text()}}).orNull()},
-       {"sorts", object({{"label", text()}, {"choices", listOf(choice())}})}});
+       {"sorts", object({{"label", text()}, {"choices", listOf(choiceShape())}})}});
   return object({{"title", text()},
                  {"subtitle", text().orNull()},
                  {"add", object({{"label", text()}, {"name", text()}})},
-                 {"goal", goalCard()},
+                 {"goal", goalCardShape()},
                  {"empty", object({{"title", text()},
                                    {"text", text()},
                                    {"action", text()},
                                    {"buttons", listOf(object({{"kind", text()}, {"label", text()}}))}})
                                .orNull()},
                  {"filters", filters},
-                 {"filter", filterState()},
+                 {"filter", filterStateShape()},
                  {"canClear", boolean()},
                  {"cards", listOf(card)},
                  {"noMatch", object({{"title", text()}, {"text", text()}, {"clear", text().orNull()}}).orNull()}});
 }
 
-Shape itemPage() {
+Shape itemPageShape() {
   const Shape detail = object(
       {{"id", text()},
-       {"kind", kind()},
+       {"kind", kindShape()},
        {"title", text()},
        {"creator", text()},
        {"menuLabel", text()},
-       {"status", object({{"label", text()}, {"value", text()}, {"choices", listOf(choice())}})},
+       {"status", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceShape())}})},
        {"rating", object({{"label", text()},
                           {"value", integer().orNull()},
                           {"text", text()},
@@ -108,18 +108,18 @@ Shape itemPage() {
                  {"item", detail.orNull()}});
 }
 
-Shape dashboard() {
+Shape dashboardShape() {
   return object({{"subtitle", text().orNull()},
                  {"link", object({{"to", text()}, {"label", text()}}).orNull()},
                  {"empty", object({{"text", text()}, {"action", text()}}).orNull()},
-                 {"goal", goalCard().orNull()},
+                 {"goal", goalCardShape().orNull()},
                  {"rows", listOf(object(
-                              {{"id", text()}, {"to", text()}, {"kind", kind()}, {"title", text()}, {"line", text()}}))},
+                              {{"id", text()}, {"to", text()}, {"kind", kindShape()}, {"title", text()}, {"line", text()}}))},
                  {"more", text().orNull()},
                  {"nothingInProgress", text().orNull()}});
 }
 
-Shape itemForm() {
+Shape itemFormShape() {
   return object({{"kind", text()},
                  {"title", text()},
                  {"creator", text()},
@@ -132,7 +132,7 @@ Shape itemForm() {
       .named("MediaItemForm");
 }
 
-Shape itemEditor() {
+Shape itemEditorShape() {
   const Shape status =
       object({{"value", text()}, {"label", text()}, {"showsStart", boolean()}, {"finishLabel", text().orNull()}});
   return object({{"title", text()},
@@ -146,34 +146,34 @@ Shape itemEditor() {
                                           {"statuses", listOf(status)}}))},
                  {"tagSuggestions", listOf(text())},
                  {"notes", object({{"label", text()}, {"hint", text()}, {"placeholder", text()}}).orNull()},
-                 {"form", itemForm()}});
+                 {"form", itemFormShape()}});
 }
 
-Shape check() { return object({{"valid", boolean()}, {"errors", mapOf(text())}}); }
+Shape checkShape() { return object({{"valid", boolean()}, {"errors", mapOf(text())}}); }
 
 }  // namespace
 
 const views::Answers& viewShapes() {
   static const views::Answers answers = [] {
     return views::Answers{
-        {"media.library", library()},
-        {"media.item", itemPage()},
-        {"media.dashboard", dashboard()},
-        {"media.editor", itemEditor()},
-        {"media.checkForm", check()},
-        {"media.formStatus", object({{"form", itemForm()}})},
+        {"media.library", libraryShape()},
+        {"media.item", itemPageShape()},
+        {"media.dashboard", dashboardShape()},
+        {"media.editor", itemEditorShape()},
+        {"media.checkForm", checkShape()},
+        {"media.formStatus", object({{"form", itemFormShape()}})},
         {"media.readingGoalEditor", object({{"title", text()},
                                             {"description", text()},
                                             {"submitLabel", text()},
                                             {"year", integer()},
                                             {"targetLabel", text()},
                                             {"goalLabel", text()},
-                                            {"goals", listOf(choice())},
+                                            {"goals", listOf(choiceShape())},
                                             {"goalHint", text()},
                                             {"removeLabel", text().orNull()},
                                             {"form", object({{"target", text()}, {"goalId", text()}})
                                                          .named("ReadingGoalForm")}})},
-        {"media.checkReadingGoal", check()},
+        {"media.checkReadingGoal", checkShape()},
         {"media.deleteConfirmation", confirmation()},
         // operations
         {"media.saveForm", object({{"id", text()}, {"to", text()}, {"created", boolean()}, {"notice", text()}})},

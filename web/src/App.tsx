@@ -10,6 +10,7 @@ import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
 import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
+import { MediaRoutes } from '@planning/media/ui/MediaRoutes';
 import { NotesRoutes } from '@planning/notes/ui/NotesRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
@@ -37,6 +38,7 @@ export function App() {
             <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/deadlines/*" element={<DeadlinesRoutes />} />
             <Route path="/checklists/*" element={<ChecklistsRoutes />} />
+            <Route path="/media/*" element={<MediaRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/data" element={<BackupPage />} />
