@@ -29,9 +29,11 @@ json kindChoices() {
       statuses.push_back({{"value", s},
                           {"label", statusLabel(s, kind.key)},
                           {"showsStart", s != "want"},
-                          {"finishLabel", s == "done" ? json("Finished") : s == "abandoned" ? json("Stopped") : json(nullptr)}});
-    const char* placeholder = kind.key == "book"   ? "e.g. Atomic Habits"
-                              : kind.key == "film" ? "e.g. Dune: Part Two"
+                          {"finishLabel", s == "done"        ? json("Finished")
+                                          : s == "abandoned" ? json("Stopped")
+                                                             : json(nullptr)}});
+    const char* placeholder = kind.key == "book"     ? "e.g. Atomic Habits"
+                              : kind.key == "film"   ? "e.g. Dune: Part Two"
                               : kind.key == "series" ? "e.g. Shōgun"
                                                      : "e.g. The Daily";
     out.push_back({{"value", kind.key},
@@ -81,11 +83,10 @@ json itemEditor(const MediaContext& c, const MediaItem* item, const std::string&
           {"itemId", item ? json(item->id) : json(nullptr)},
           {"kinds", kindChoices()},
           {"tagSuggestions", libraryTags(c.store.itemList())},
-          {"notes",
-           item ? json(nullptr)
-                : json{{"label", "Notes (optional)"},
-                       {"hint", "Add quotes and highlights from the item's page after saving."},
-                       {"placeholder", "What you thought, who recommended it, …"}}},
+          {"notes", item ? json(nullptr)
+                         : json{{"label", "Notes (optional)"},
+                                {"hint", "Add quotes and highlights from the item's page after saving."},
+                                {"placeholder", "What you thought, who recommended it, …"}}},
           {"form", form}};
 }
 
@@ -131,7 +132,8 @@ json formWithStatus(json form, const std::string& status, const std::string& tod
     const std::string text = textOf(form, key);
     return text.empty() ? std::nullopt : std::optional(text);
   };
-  const StatusDates dates = datesForStatus(textOf(form, "status"), status, {date("startedOn"), date("finishedOn")}, today);
+  const StatusDates dates =
+      datesForStatus(textOf(form, "status"), status, {date("startedOn"), date("finishedOn")}, today);
   form["status"] = status;
   form["startedOn"] = dateText(dates.startedOn);
   form["finishedOn"] = dateText(dates.finishedOn);
@@ -154,18 +156,22 @@ json readingGoalEditor(const MediaContext& c) {
   const std::string y = std::to_string(year);
   const ReadingGoal* goal = c.store.findReadingGoal(year);
   const bool anyGoals = !c.goals.goals().empty();
-  return {{"title", "Reading goal " + y},
-          {"description", "How many books do you want to finish this year? Books count when you mark them Done with a "
-                          "finish date in " + y + "."},
-          {"submitLabel", "Save"},
-          {"year", year},
-          {"targetLabel", "Books to finish"},
-          {"goalLabel", "Link to a goal (optional)"},
-          {"goals", goalChoices(c.goals, goal ? goal->goalId : std::nullopt)},
-          {"goalHint", anyGoals ? "Shows the goal here, and lets you mark it achieved when you reach your target."
-                                : "No goals yet. Create one on the Goals page to link it here."},
-          {"removeLabel", goal ? json("Remove goal") : json(nullptr)},
-          {"form", {{"target", std::to_string(goal ? goal->target : 12)}, {"goalId", goal && goal->goalId ? *goal->goalId : ""}}}};
+  return {
+      {"title", "Reading goal " + y},
+      {"description",
+       "How many books do you want to finish this year? Books count when you mark them Done with a "
+       "finish date in " +
+           y + "."},
+      {"submitLabel", "Save"},
+      {"year", year},
+      {"targetLabel", "Books to finish"},
+      {"goalLabel", "Link to a goal (optional)"},
+      {"goals", goalChoices(c.goals, goal ? goal->goalId : std::nullopt)},
+      {"goalHint", anyGoals ? "Shows the goal here, and lets you mark it achieved when you reach your target."
+                            : "No goals yet. Create one on the Goals page to link it here."},
+      {"removeLabel", goal ? json("Remove goal") : json(nullptr)},
+      {"form",
+       {{"target", std::to_string(goal ? goal->target : 12)}, {"goalId", goal && goal->goalId ? *goal->goalId : ""}}}};
 }
 
 views::FormCheck<ReadingGoalInput> checkReadingGoalForm(const MediaContext& c, const json& form) {

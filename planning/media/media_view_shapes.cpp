@@ -76,47 +76,48 @@ Shape libraryShape() {
 }
 
 Shape itemPageShape() {
-  const Shape detail = object(
-      {{"id", text()},
-       {"kind", kindShape()},
-       {"title", text()},
-       {"creator", text()},
-       {"menuLabel", text()},
-       {"status", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceShape())}})},
-       {"rating", object({{"label", text()},
-                          {"value", integer().orNull()},
-                          {"text", text()},
-                          {"stars", listOf(object({{"value", integer()},
-                                                   {"label", text()},
-                                                   {"on", boolean()},
-                                                   {"chosen", boolean()}}))}})},
-       {"dateLine", text()},
-       {"editDates", text()},
-       {"tags", listOf(object({{"tag", text()}, {"label", text()}, {"name", text()}}))},
-       {"notes", object({{"label", text()}, {"value", text()}, {"max", integer()}, {"placeholder", text()}})},
-       {"highlights",
-        object({{"title", text()},
-                {"empty", text()},
-                {"rows", listOf(object({{"id", text()}, {"text", text()}, {"location", text()}}).named("MediaHighlight"))},
-                {"textLabel", text()},
-                {"textMax", integer()},
-                {"locationLabel", text()},
-                {"locationPlaceholder", text()},
-                {"locationMax", integer()}})}})
-                           .named("MediaDetail");
+  const Shape detail =
+      object({{"id", text()},
+              {"kind", kindShape()},
+              {"title", text()},
+              {"creator", text()},
+              {"menuLabel", text()},
+              {"status", object({{"label", text()}, {"value", text()}, {"choices", listOf(choiceShape())}})},
+              {"rating",
+               object({{"label", text()},
+                       {"value", integer().orNull()},
+                       {"text", text()},
+                       {"stars",
+                        listOf(object(
+                            {{"value", integer()}, {"label", text()}, {"on", boolean()}, {"chosen", boolean()}}))}})},
+              {"dateLine", text()},
+              {"editDates", text()},
+              {"tags", listOf(object({{"tag", text()}, {"label", text()}, {"name", text()}}))},
+              {"notes", object({{"label", text()}, {"value", text()}, {"max", integer()}, {"placeholder", text()}})},
+              {"highlights", object({{"title", text()},
+                                     {"empty", text()},
+                                     {"rows", listOf(object({{"id", text()}, {"text", text()}, {"location", text()}})
+                                                         .named("MediaHighlight"))},
+                                     {"textLabel", text()},
+                                     {"textMax", integer()},
+                                     {"locationLabel", text()},
+                                     {"locationPlaceholder", text()},
+                                     {"locationMax", integer()}})}})
+          .named("MediaDetail");
   return object({{"notFound", object({{"title", text()}, {"text", text()}, {"action", text()}}).orNull()},
                  {"item", detail.orNull()}});
 }
 
 Shape dashboardShape() {
-  return object({{"subtitle", text().orNull()},
-                 {"link", object({{"to", text()}, {"label", text()}}).orNull()},
-                 {"empty", object({{"text", text()}, {"action", text()}}).orNull()},
-                 {"goal", goalCardShape().orNull()},
-                 {"rows", listOf(object(
-                              {{"id", text()}, {"to", text()}, {"kind", kindShape()}, {"title", text()}, {"line", text()}}))},
-                 {"more", text().orNull()},
-                 {"nothingInProgress", text().orNull()}});
+  return object(
+      {{"subtitle", text().orNull()},
+       {"link", object({{"to", text()}, {"label", text()}}).orNull()},
+       {"empty", object({{"text", text()}, {"action", text()}}).orNull()},
+       {"goal", goalCardShape().orNull()},
+       {"rows",
+        listOf(object({{"id", text()}, {"to", text()}, {"kind", kindShape()}, {"title", text()}, {"line", text()}}))},
+       {"more", text().orNull()},
+       {"nothingInProgress", text().orNull()}});
 }
 
 Shape itemFormShape() {
@@ -162,17 +163,17 @@ const views::Answers& viewShapes() {
         {"media.editor", itemEditorShape()},
         {"media.checkForm", checkShape()},
         {"media.formStatus", object({{"form", itemFormShape()}})},
-        {"media.readingGoalEditor", object({{"title", text()},
-                                            {"description", text()},
-                                            {"submitLabel", text()},
-                                            {"year", integer()},
-                                            {"targetLabel", text()},
-                                            {"goalLabel", text()},
-                                            {"goals", listOf(choiceShape())},
-                                            {"goalHint", text()},
-                                            {"removeLabel", text().orNull()},
-                                            {"form", object({{"target", text()}, {"goalId", text()}})
-                                                         .named("ReadingGoalForm")}})},
+        {"media.readingGoalEditor",
+         object({{"title", text()},
+                 {"description", text()},
+                 {"submitLabel", text()},
+                 {"year", integer()},
+                 {"targetLabel", text()},
+                 {"goalLabel", text()},
+                 {"goals", listOf(choiceShape())},
+                 {"goalHint", text()},
+                 {"removeLabel", text().orNull()},
+                 {"form", object({{"target", text()}, {"goalId", text()}}).named("ReadingGoalForm")}})},
         {"media.checkReadingGoal", checkShape()},
         {"media.deleteConfirmation", confirmation()},
         // operations

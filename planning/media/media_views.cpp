@@ -40,8 +40,9 @@ json cardJson(const MediaContext& c, const MediaItem& item) {
           {"title", item.title},
           {"creator", item.creator},
           {"status", {{"value", item.status}, {"label", status}}},
-          {"stars", item.rating ? json{{"value", *item.rating}, {"label", "Rated " + std::to_string(*item.rating) + " out of 5"}}
-                                : json(nullptr)},
+          {"stars",
+           item.rating ? json{{"value", *item.rating}, {"label", "Rated " + std::to_string(*item.rating) + " out of 5"}}
+                       : json(nullptr)},
           {"dateLine", dateLine(c, item)},
           {"highlights", item.highlights.empty() ? "" : texts::counted(item.highlights.size(), "highlight")},
           {"tags", std::move(tags)}};
@@ -72,13 +73,15 @@ json filterChoices(const LibraryFilter& filter, const Items& items, const std::v
           {"search", {{"label", "Search your library"}, {"placeholder", "Search titles, authors, notes, highlights"}}},
           {"tags", std::move(tagChoices)},
           {"activeTag", filter.tag.empty() ? json(nullptr)
-                                           : json{{"tag", filter.tag}, {"label", "#" + filter.tag},
+                                           : json{{"tag", filter.tag},
+                                                  {"label", "#" + filter.tag},
                                                   {"removeLabel", "Remove tag filter " + filter.tag}}},
-          {"sorts", {{"label", "Sort by"},
-                     {"choices", json::array({{{"value", "recent"}, {"label", "Recently updated"}},
-                                              {{"value", "title"}, {"label", "Title (A-Z)"}},
-                                              {{"value", "rating"}, {"label", "Highest rated"}},
-                                              {{"value", "finished"}, {"label", "Recently finished"}}})}}}};
+          {"sorts",
+           {{"label", "Sort by"},
+            {"choices", json::array({{{"value", "recent"}, {"label", "Recently updated"}},
+                                     {{"value", "title"}, {"label", "Title (A-Z)"}},
+                                     {{"value", "rating"}, {"label", "Highest rated"}},
+                                     {{"value", "finished"}, {"label", "Recently finished"}}})}}}};
 }
 
 // The linked goal on the full card: a link, "Achieved", or the button once the target is reached.
@@ -121,12 +124,9 @@ json goalCard(const MediaContext& c) {
     line = std::to_string(p.remaining) + " to go";
   const std::string books = std::to_string(p.done) + " of " + std::to_string(p.target) + " books";
   card["empty"] = nullptr;
-  card["progress"] = {{"heading", books + " in " + y},
-                      {"line", line},
-                      {"behind", behind},
-                      {"percent", p.percent},
-                      {"barLabel", "Reading goal progress"},
-                      {"barText", books}};
+  card["progress"] = {
+      {"heading", books + " in " + y},       {"line", line},    {"behind", behind}, {"percent", p.percent},
+      {"barLabel", "Reading goal progress"}, {"barText", books}};
   card["linked"] = linkedGoal(c, *reading, p);
   return card;
 }
@@ -163,7 +163,10 @@ json libraryPage(const MediaContext& c, const LibraryFilter& filter) {
           {"empty", std::move(empty)},
           {"filters", filterChoices(filter, all, libraryTags(all))},
           {"filter",
-           {{"kind", filter.kind}, {"status", filter.status}, {"tag", filter.tag}, {"query", filter.query},
+           {{"kind", filter.kind},
+            {"status", filter.status},
+            {"tag", filter.tag},
+            {"query", filter.query},
             {"sort", filter.sort}}},
           {"canClear", !filter.atStart()},
           {"cards", std::move(cards)},
@@ -173,9 +176,10 @@ json libraryPage(const MediaContext& c, const LibraryFilter& filter) {
 json itemPage(const MediaContext& c, const std::string& id) {
   const MediaItem* found = c.store.findItem(id);
   if (!found)
-    return {{"notFound",
-             {{"title", "Not found"}, {"text", "This item may have been deleted."}, {"action", "Back to Reading & Media"}}},
-            {"item", nullptr}};
+    return {
+        {"notFound",
+         {{"title", "Not found"}, {"text", "This item may have been deleted."}, {"action", "Back to Reading & Media"}}},
+        {"item", nullptr}};
   const MediaItem& item = *found;
   const Kind& kind = kindOf(item.kind);
   json statuses = json::array();
@@ -206,35 +210,34 @@ json itemPage(const MediaContext& c, const std::string& id) {
   const std::string locationHint = item.kind == "book"   ? "Page (e.g. p. 42)"
                                    : item.kind == "film" ? "Time (e.g. 1:12:30)"
                                                          : "Episode or time";
-  json detail = {
-      {"id", item.id},
-      {"kind", kindJson(item)},
-      {"title", item.title},
-      {"creator", item.creator},
-      {"menuLabel", "Options"},
-      {"status", {{"label", "Status"}, {"value", item.status}, {"choices", std::move(statuses)}}},
-      {"rating",
-       {{"label", "Your rating for " + item.title},
-        {"value", item.rating ? json(*item.rating) : json(nullptr)},
-        {"text", item.rating ? std::to_string(*item.rating) + "/5" : ""},
-        {"stars", std::move(stars)}}},
-      {"dateLine", line},
-      {"editDates", "Edit dates"},
-      {"tags", std::move(tags)},
-      {"notes",
-       {{"label", "Notes"},
-        {"value", item.notes},
-        {"max", kNotesMax},
-        {"placeholder", "What you thought, what you learned, who recommended it…"}}},
-      {"highlights",
-       {{"title", "Highlights " + std::to_string(item.highlights.size())},
-        {"empty", "No highlights yet. Save quotes and ideas you want to remember."},
-        {"rows", std::move(highlights)},
-        {"textLabel", "A quote or idea worth keeping"},
-        {"textMax", kHighlightMax},
-        {"locationLabel", std::string(kind.location)},
-        {"locationPlaceholder", locationHint},
-        {"locationMax", kLocationMax}}}};
+  json detail = {{"id", item.id},
+                 {"kind", kindJson(item)},
+                 {"title", item.title},
+                 {"creator", item.creator},
+                 {"menuLabel", "Options"},
+                 {"status", {{"label", "Status"}, {"value", item.status}, {"choices", std::move(statuses)}}},
+                 {"rating",
+                  {{"label", "Your rating for " + item.title},
+                   {"value", item.rating ? json(*item.rating) : json(nullptr)},
+                   {"text", item.rating ? std::to_string(*item.rating) + "/5" : ""},
+                   {"stars", std::move(stars)}}},
+                 {"dateLine", line},
+                 {"editDates", "Edit dates"},
+                 {"tags", std::move(tags)},
+                 {"notes",
+                  {{"label", "Notes"},
+                   {"value", item.notes},
+                   {"max", kNotesMax},
+                   {"placeholder", "What you thought, what you learned, who recommended it…"}}},
+                 {"highlights",
+                  {{"title", "Highlights " + std::to_string(item.highlights.size())},
+                   {"empty", "No highlights yet. Save quotes and ideas you want to remember."},
+                   {"rows", std::move(highlights)},
+                   {"textLabel", "A quote or idea worth keeping"},
+                   {"textMax", kHighlightMax},
+                   {"locationLabel", std::string(kind.location)},
+                   {"locationPlaceholder", locationHint},
+                   {"locationMax", kLocationMax}}}};
   return {{"notFound", nullptr}, {"item", std::move(detail)}};
 }
 
@@ -249,20 +252,24 @@ json dashboardCard(const MediaContext& c) {
     const MediaItem& item = *current[i];
     std::string line = statusLabel(item.status, item.kind);
     if (!item.creator.empty()) line += " · " + item.creator;
-    rows.push_back({{"id", item.id}, {"to", "/media/" + item.id}, {"kind", kindJson(item)}, {"title", item.title},
+    rows.push_back({{"id", item.id},
+                    {"to", "/media/" + item.id},
+                    {"kind", kindJson(item)},
+                    {"title", item.title},
                     {"line", line}});
   }
   const bool empty = all.empty() && !hasGoal;
-  return {{"subtitle", current.empty() ? json(nullptr) : json(std::to_string(current.size()) + " in progress")},
-          {"link", all.empty() ? json(nullptr) : json{{"to", "/media"}, {"label", "See all of Reading & Media"}}},
-          {"empty", empty ? json{{"text", "Nothing in your library yet."}, {"action", "Add a book or film"}} : json(nullptr)},
-          {"goal", hasGoal ? goalCard(c) : json(nullptr)},
-          {"rows", std::move(rows)},
-          {"more", current.size() > kDashboardRows ? json("+" + std::to_string(current.size() - kDashboardRows) + " more")
-                                                   : json(nullptr)},
-          {"nothingInProgress", !empty && current.empty()
-                                    ? json("Nothing in progress. Pick something from your want list.")
-                                    : json(nullptr)}};
+  return {
+      {"subtitle", current.empty() ? json(nullptr) : json(std::to_string(current.size()) + " in progress")},
+      {"link", all.empty() ? json(nullptr) : json{{"to", "/media"}, {"label", "See all of Reading & Media"}}},
+      {"empty",
+       empty ? json{{"text", "Nothing in your library yet."}, {"action", "Add a book or film"}} : json(nullptr)},
+      {"goal", hasGoal ? goalCard(c) : json(nullptr)},
+      {"rows", std::move(rows)},
+      {"more", current.size() > kDashboardRows ? json("+" + std::to_string(current.size() - kDashboardRows) + " more")
+                                               : json(nullptr)},
+      {"nothingInProgress",
+       !empty && current.empty() ? json("Nothing in progress. Pick something from your want list.") : json(nullptr)}};
 }
 
 json deleteConfirmation(const MediaItem& item) {
@@ -277,8 +284,8 @@ std::string statusNotice(const MediaStore& store, const MediaItem& item) {
     const int year = std::stoi(item.finishedOn->substr(0, 4));
     if (const ReadingGoal* goal = store.findReadingGoal(year)) {
       const int n = booksFinished(store.itemList(), year);
-      std::string text = "Book " + std::to_string(n) + " of " + std::to_string(goal->target) + " for " +
-                         std::to_string(year);
+      std::string text =
+          "Book " + std::to_string(n) + " of " + std::to_string(goal->target) + " for " + std::to_string(year);
       if (n == goal->target) text += ". Reading goal reached! 🎉";
       return text;
     }
