@@ -119,6 +119,11 @@ TEST_F(MediaBridge, TheLibraryFiltersAndSaysWhatIsLeft) {
   EXPECT_EQ(films["noMatch"]["text"], "No items with these filters yet.");
   EXPECT_EQ(films["filters"]["statuses"]["chips"][1]["label"], "Watching");
   EXPECT_EQ(result("media.library")["cards"][0]["name"], "Dune, Book, Want to read");
+  add("Arrival", "film");
+  add("Shōgun", "series");
+  const json first = result("media.library", {{"limit", 2}});
+  EXPECT_EQ(first["cards"].size(), 2u);
+  EXPECT_EQ(first["total"], 3);
 }
 
 }  // namespace

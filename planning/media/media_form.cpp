@@ -82,7 +82,7 @@ json itemEditor(const MediaContext& c, const MediaItem* item, const std::string&
           {"submitLabel", item ? "Save" : "Add"},
           {"itemId", item ? json(item->id) : json(nullptr)},
           {"kinds", kindChoices()},
-          {"tagSuggestions", libraryTags(c.store.itemList())},
+          {"tagSuggestions", c.store.tags()},
           {"notes", item ? json(nullptr)
                          : json{{"label", "Notes (optional)"},
                                 {"hint", "Add quotes and highlights from the item's page after saving."},

@@ -40,9 +40,12 @@ media::LibraryFilter mediaFilterOf(const Params& p) {
 }
 
 void registerMediaViews(Router& router, const auto& readable, const auto& contextOf) {
-  // params: kind, status, tag, query, sort (the filter state the screen keeps).
-  router.add("media.library",
-             [=](const json& params) { return media::libraryPage(contextOf(), mediaFilterOf(Params(params))); });
+  // params: kind, status, tag, query, sort (the filter state the screen keeps), limit.
+  router.add("media.library", [=](const json& params) {
+    const Params p(params);
+    const auto limit = static_cast<std::size_t>(p.integer("limit", 1, 1000000).value_or(100));
+    return media::libraryPage(contextOf(), mediaFilterOf(p), limit);
+  });
   router.add("media.item",
              [=](const json& params) { return media::itemPage(contextOf(), Params(params).optionalText("id")); });
   router.add("media.dashboard", [=](const json&) { return media::dashboardCard(contextOf()); });

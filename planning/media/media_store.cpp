@@ -32,6 +32,10 @@ const std::vector<SearchEntry>& MediaStore::searchEntries() const {
                                                  [&] { return prepareLibrary(itemList()); });
 }
 
+const std::vector<std::string>& MediaStore::tags() const {
+  return derived().get<std::vector<std::string>>("tags", media_.revision(), [&] { return libraryTags(itemList()); });
+}
+
 void MediaStore::write(MediaItem item, bool touch) {
   if (touch) stores::stampUpdated(item, clock_);
   media_.commit({std::move(item)}, {});

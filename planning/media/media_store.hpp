@@ -46,6 +46,8 @@ class MediaStore : public stores::StoreGroup {
   const ReadingGoal* findReadingGoal(int year) const { return goals_.find(std::to_string(year)); }
   // The search texts of every item, made again only when the library changes.
   const std::vector<SearchEntry>& searchEntries() const;
+  // Every tag once, in locale order (libraryTags), kept the same way.
+  const std::vector<std::string>& tags() const;
 
   MediaItem createItem(ItemInput input);
   // Only the fields present change; `updatedAt` moves.

@@ -71,6 +71,8 @@ Shape libraryShape() {
                  {"filters", filters},
                  {"filter", filterStateShape()},
                  {"canClear", boolean()},
+                 {"shownCards", integer()},
+                 {"total", integer()},
                  {"cards", listOf(card)},
                  {"noMatch", object({{"title", text()}, {"text", text()}, {"clear", text().orNull()}}).orNull()}});
 }

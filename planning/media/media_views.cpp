@@ -131,7 +131,7 @@ json goalCard(const MediaContext& c) {
   return card;
 }
 
-json libraryPage(const MediaContext& c, const LibraryFilter& filter) {
+json libraryPage(const MediaContext& c, const LibraryFilter& filter, std::size_t limit) {
   const Items all = c.store.itemList();
   const int year = c.year();
   const std::string subtitle = finishedThisYear(all, year);
@@ -149,7 +149,7 @@ json libraryPage(const MediaContext& c, const LibraryFilter& filter) {
   }
   const Items shown = filterLibrary(c.store.searchEntries(), filter);
   json cards = json::array();
-  for (const MediaItem* item : shown) cards.push_back(cardJson(c, *item));
+  for (std::size_t i = 0; i < shown.size() && i < limit; ++i) cards.push_back(cardJson(c, *shown[i]));
   json noMatch = nullptr;
   if (!all.empty() && shown.empty())
     noMatch = {{"title", "Nothing matches"},
@@ -161,7 +161,7 @@ json libraryPage(const MediaContext& c, const LibraryFilter& filter) {
           {"add", {{"label", "Add"}, {"name", "Add a book, film, series or podcast"}}},
           {"goal", goalCard(c)},
           {"empty", std::move(empty)},
-          {"filters", filterChoices(filter, all, libraryTags(all))},
+          {"filters", filterChoices(filter, all, c.store.tags())},
           {"filter",
            {{"kind", filter.kind},
             {"status", filter.status},
@@ -169,6 +169,8 @@ json libraryPage(const MediaContext& c, const LibraryFilter& filter) {
             {"query", filter.query},
             {"sort", filter.sort}}},
           {"canClear", !filter.atStart()},
+          {"shownCards", cards.size()},
+          {"total", shown.size()},
           {"cards", std::move(cards)},
           {"noMatch", std::move(noMatch)}};
 }

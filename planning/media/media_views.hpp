@@ -21,7 +21,8 @@ struct MediaContext {
   int year() const { return std::stoi(today.substr(0, 4)); }
 };
 
-nlohmann::json libraryPage(const MediaContext& context, const LibraryFilter& filter);
+// The first `limit` cards of those the filter keeps; the screen asks for more as it scrolls.
+nlohmann::json libraryPage(const MediaContext& context, const LibraryFilter& filter, std::size_t limit = 100);
 // {notFound} for an unknown id, else {item}.
 nlohmann::json itemPage(const MediaContext& context, const std::string& id);
 // The current year's reading goal card.

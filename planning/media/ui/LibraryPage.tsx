@@ -2,6 +2,7 @@
 // reading goal card, the filters (type, status chips with counts, search,
 // tag, sort) and the cards, with the empty and no-match states. The filter
 // state lives in memory (mediaFilter); the core filters and sorts.
+import { useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Link } from 'react-router';
 import { BookOpen, X } from 'lucide-react';
@@ -9,10 +10,11 @@ import type { MediaCard, MediaLibrary } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
 import { EmptyState } from '@web/ui/EmptyState';
 import { PageFrame } from '@web/ui/PageFrame';
+import { ShowMore } from '@web/ui/ShowMore';
 import { LoadedPage } from '@web/ui/PageState';
 import { KindBadge, StarsShown } from './Badges';
 import { ItemDialogHost } from './ItemDialog';
-import { libraryQuery } from './mediaApi';
+import { LIBRARY_PAGE, libraryQuery } from './mediaApi';
 import { itemDialog } from './mediaDialogs';
 import { clearMediaFilter, setMediaFilter, useMediaFilter } from './mediaFilter';
 import { ReadingGoalCard } from './ReadingGoalCard';
@@ -20,7 +22,8 @@ import { ReadingGoalDialogHost } from './ReadingGoalDialog';
 
 export function LibraryPage() {
   const filter = useMediaFilter();
-  const page = useQuery({ ...libraryQuery(filter), placeholderData: keepPreviousData });
+  const [limit, setLimit] = useState(LIBRARY_PAGE);
+  const page = useQuery({ ...libraryQuery(filter, limit), placeholderData: keepPreviousData });
   return (
     <>
       <LoadedPage query={page} loading="Loading your library" errorTitle="Couldn't load your library">
@@ -59,7 +62,7 @@ export function LibraryPage() {
                 </div>
               </div>
             ) : (
-              <Library data={data} />
+              <Library data={data} onMore={() => setLimit(limit + LIBRARY_PAGE)} />
             )}
           </PageFrame>
         )}
@@ -70,7 +73,7 @@ export function LibraryPage() {
   );
 }
 
-function Library({ data }: { data: MediaLibrary }) {
+function Library({ data, onMore }: { data: MediaLibrary; onMore: () => void }) {
   const { filters, filter } = data;
   return (
     <>
@@ -134,13 +137,16 @@ function Library({ data }: { data: MediaLibrary }) {
           action={data.noMatch.clear ? { label: data.noMatch.clear, onClick: clearMediaFilter } : null}
         />
       ) : (
-        <ul className="media-cards" aria-label="Library">
-          {data.cards.map((card) => (
-            <li key={card.id}>
-              <ItemCard card={card} />
-            </li>
-          ))}
-        </ul>
+        <>
+          <ul className="media-cards" aria-label="Library">
+            {data.cards.map((card) => (
+              <li key={card.id}>
+                <ItemCard card={card} />
+              </li>
+            ))}
+          </ul>
+          {data.shownCards < data.total && <ShowMore key={data.shownCards} onMore={onMore} />}
+        </>
       )}
     </>
   );

@@ -5,7 +5,9 @@ import { bridgeQuery } from '@web/queries';
 
 export const MEDIA_TABLES = ['media', 'readingGoals', 'goals', 'settings'];
 
-export const libraryQuery = (filter: MediaFilter) => bridgeQuery('media.library', filter, MEDIA_TABLES);
+export const LIBRARY_PAGE = 100;
+export const libraryQuery = (filter: MediaFilter, limit: number) =>
+  bridgeQuery('media.library', { ...filter, limit }, MEDIA_TABLES);
 export const itemQuery = (id: string) => bridgeQuery('media.item', { id }, MEDIA_TABLES);
 export const dashboardQuery = () => bridgeQuery('media.dashboard', {}, MEDIA_TABLES);
 export const editorQuery = (itemId?: string, kind?: string, title?: string) =>
