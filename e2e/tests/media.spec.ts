@@ -113,6 +113,26 @@ test.describe('reading and media', () => {
     await expect(page.getByRole('link', { name: /^Dune by Frank Herbert/ })).toBeVisible();
   });
 
+  test('a reading goal linked to a goal shows on the goal page', async ({ page, quorbit }) => {
+    await page.goto(quorbit.origin + '/goals');
+    await page.getByRole('button', { name: 'Add a goal' }).click();
+    const goalDialog = page.getByRole('dialog', { name: 'New goal' });
+    await goalDialog.getByLabel('Goal', { exact: true }).fill('Read more');
+    await goalDialog.getByRole('button', { name: 'Add goal' }).click();
+    await expect(notice(page, 'Goal “Read more” added')).toBeVisible();
+
+    await page.goto(quorbit.origin + '/media');
+    await page.getByRole('button', { name: 'Set goal' }).click();
+    const dialog = page.getByRole('dialog', { name: /^Reading goal \d{4}$/ });
+    await dialog.getByLabel('Books to finish').fill('10');
+    await dialog.getByLabel('Link to a goal (optional)').selectOption({ label: 'Read more' });
+    await dialog.getByRole('button', { name: 'Save' }).click();
+    await expect(notice(page, /^Reading goal for \d{4}: 10 books$/)).toBeVisible();
+    await page.getByRole('link', { name: 'Read more' }).click();
+    await expect(page.getByRole('link', { name: /^Books read in \d{4}$/ })).toBeVisible();
+    await expect(page.getByText('0 / 10')).toBeVisible();
+  });
+
   test('the dashboard card offers the first item and then shows what is in progress', async ({ page, quorbit }) => {
     await page.goto(quorbit.origin + '/');
     const card = page.getByRole('region', { name: 'Reading & Media' });
