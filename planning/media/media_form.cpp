@@ -155,23 +155,23 @@ json readingGoalEditor(const MediaContext& c) {
   const int year = c.year();
   const std::string y = std::to_string(year);
   const ReadingGoal* goal = c.store.findReadingGoal(year);
+  // A linked goal deleted since is no choice: the dialog starts "Not linked".
+  const bool linked = goal && goal->goalId && c.goals.findGoal(*goal->goalId);
   const bool anyGoals = !c.goals.goals().empty();
-  return {
-      {"title", "Reading goal " + y},
-      {"description",
-       "How many books do you want to finish this year? Books count when you mark them Done with a "
-       "finish date in " +
-           y + "."},
-      {"submitLabel", "Save"},
-      {"year", year},
-      {"targetLabel", "Books to finish"},
-      {"goalLabel", "Link to a goal (optional)"},
-      {"goals", goalChoices(c.goals, goal ? goal->goalId : std::nullopt)},
-      {"goalHint", anyGoals ? "Shows the goal here, and lets you mark it achieved when you reach your target."
-                            : "No goals yet. Create one on the Goals page to link it here."},
-      {"removeLabel", goal ? json("Remove goal") : json(nullptr)},
-      {"form",
-       {{"target", std::to_string(goal ? goal->target : 12)}, {"goalId", goal && goal->goalId ? *goal->goalId : ""}}}};
+  return {{"title", "Reading goal " + y},
+          {"description",
+           "How many books do you want to finish this year? Books count when you mark them Done with a "
+           "finish date in " +
+               y + "."},
+          {"submitLabel", "Save"},
+          {"year", year},
+          {"targetLabel", "Books to finish"},
+          {"goalLabel", "Link to a goal (optional)"},
+          {"goals", goalChoices(c.goals, goal ? goal->goalId : std::nullopt)},
+          {"goalHint", anyGoals ? "Shows the goal here, and lets you mark it achieved when you reach your target."
+                                : "No goals yet. Create one on the Goals page to link it here."},
+          {"removeLabel", goal ? json("Remove goal") : json(nullptr)},
+          {"form", {{"target", std::to_string(goal ? goal->target : 12)}, {"goalId", linked ? *goal->goalId : ""}}}};
 }
 
 views::FormCheck<ReadingGoalInput> checkReadingGoalForm(const MediaContext& c, const json& form) {
