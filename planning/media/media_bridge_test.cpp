@@ -58,6 +58,18 @@ TEST_F(MediaBridge, FinishingABookCountsTowardsTheReadingGoalAndUndoPutsItBack) 
   EXPECT_EQ(result("media.library")["subtitle"], "Finished this year: 2 books");
 }
 
+TEST_F(MediaBridge, BehindPaceSaysHowManyByNow) {
+  EXPECT_EQ(result("media.library")["goal"]["empty"]["text"],
+            "Set a goal for how many books you want to read in 2026.");
+  result("media.saveReadingGoal", {{"form", {{"target", "12"}, {"goalId", ""}}}});
+  // Day 182 of 365: floor(12 × 182 ÷ 365) = 5 expected, none done.
+  const json progress = result("media.library")["goal"]["progress"];
+  EXPECT_EQ(progress["line"], "Behind pace · 12 to go (about 5 by now)");
+  EXPECT_TRUE(progress["behind"]);
+  EXPECT_EQ(error("media.saveReadingGoal", {{"form", {{"target", "1001"}, {"goalId", ""}}}})["message"],
+            "Enter a whole number from 1 to 1000.");
+}
+
 TEST_F(MediaBridge, ALinkedReadingGoalCountsInTheGoalsProgress) {
   json goalForm = result("goals.editor")["form"];
   goalForm["title"] = "Read more";

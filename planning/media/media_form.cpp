@@ -1,5 +1,6 @@
 #include "planning/media/media_form.hpp"
 
+#include "core/text/counted.hpp"
 #include "core/text/unicode.hpp"
 #include "core/views/form_values.hpp"
 #include "planning/goals/goal.hpp"
@@ -45,6 +46,12 @@ json kindChoices() {
   return out;
 }
 
+json starChoices() {
+  json out = json::array();
+  for (int n = 1; n <= 5; ++n) out.push_back({{"value", n}, {"label", texts::counted(n, "star")}});
+  return out;
+}
+
 bool isKind(std::string_view key) {
   for (const Kind& kind : kKinds)
     if (kind.key == key) return true;
@@ -83,6 +90,7 @@ json itemEditor(const MediaContext& c, const MediaItem* item, const std::string&
           {"itemId", item ? json(item->id) : json(nullptr)},
           {"kinds", kindChoices()},
           {"tagSuggestions", c.store.tags()},
+          {"rating", {{"label", "Rating (optional)"}, {"stars", starChoices()}}},
           {"notes", item ? json(nullptr)
                          : json{{"label", "Notes (optional)"},
                                 {"hint", "Add quotes and highlights from the item's page after saving."},

@@ -138,18 +138,20 @@ Shape itemFormShape() {
 Shape itemEditorShape() {
   const Shape status =
       object({{"value", text()}, {"label", text()}, {"showsStart", boolean()}, {"finishLabel", text().orNull()}});
-  return object({{"title", text()},
-                 {"description", text()},
-                 {"submitLabel", text()},
-                 {"itemId", text().orNull()},
-                 {"kinds", listOf(object({{"value", text()},
-                                          {"label", text()},
-                                          {"creatorLabel", text()},
-                                          {"titlePlaceholder", text()},
-                                          {"statuses", listOf(status)}}))},
-                 {"tagSuggestions", listOf(text())},
-                 {"notes", object({{"label", text()}, {"hint", text()}, {"placeholder", text()}}).orNull()},
-                 {"form", itemFormShape()}});
+  return object(
+      {{"title", text()},
+       {"description", text()},
+       {"submitLabel", text()},
+       {"itemId", text().orNull()},
+       {"kinds", listOf(object({{"value", text()},
+                                {"label", text()},
+                                {"creatorLabel", text()},
+                                {"titlePlaceholder", text()},
+                                {"statuses", listOf(status)}}))},
+       {"tagSuggestions", listOf(text())},
+       {"rating", object({{"label", text()}, {"stars", listOf(object({{"value", integer()}, {"label", text()}}))}})},
+       {"notes", object({{"label", text()}, {"hint", text()}, {"placeholder", text()}}).orNull()},
+       {"form", itemFormShape()}});
 }
 
 Shape checkShape() { return object({{"valid", boolean()}, {"errors", mapOf(text())}}); }

@@ -67,11 +67,7 @@ function ItemFormDialog({ data }: { data: MediaEditor }) {
       notices.failure(error, 'Could not change the status.');
     }
   };
-  const stars = [1, 2, 3, 4, 5].map((n) => ({
-    value: n,
-    label: `${n} star${n === 1 ? '' : 's'}`,
-    on: f.rating !== null && f.rating >= n,
-  }));
+  const stars = data.rating.stars.map((star) => ({ ...star, on: f.rating !== null && f.rating >= star.value }));
 
   return (
     <FormDialog editor={data} form={form} onClose={itemDialog.close} className="media-form">
@@ -97,9 +93,9 @@ function ItemFormDialog({ data }: { data: MediaEditor }) {
         onChange={(value) => void chooseStatus(value)}
       />
       <div className="field">
-        <span className="field-label">Rating (optional)</span>
+        <span className="field-label">{data.rating.label}</span>
         <StarPicker
-          label="Rating (optional)"
+          label={data.rating.label}
           stars={stars}
           onPick={(n) => form.set('rating', f.rating === n ? null : n)}
         />
