@@ -22,6 +22,8 @@
 #include "planning/goals/goals_rpc.hpp"
 #include "planning/habits/habits_rpc.hpp"
 #include "planning/journal/journal_rpc.hpp"
+#include "planning/media/media_reading.hpp"
+#include "planning/media/media_rpc.hpp"
 #include "planning/notes/notes_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "planning/vision/vision_rpc.hpp"
@@ -40,11 +42,15 @@ void registerModules(Router& router, AppContext& context) {
   const auto tasks = registerTasks(router, context);
   const auto habits = registerHabits(router, context);
   const auto vision = registerVision(router, context);
-  registerVisionPages(router, context, vision, registerGoals(router, context, tasks, habits, vision));
+  const auto media = addMediaStore(context);
+  const auto goals =
+      registerGoals(router, context, tasks, habits, vision, std::make_shared<const media::StoreReading>(media));
+  registerVisionPages(router, context, vision, goals);
   registerJournal(router, context);
   const auto notes = registerNotes(router, context);
   registerDeadlines(router, context, notes, tasks);
   registerChecklists(router, context);
+  registerMedia(router, context, media, goals);
   const auto finance = registerBills(router, context);
   registerFinanceOverview(router, context, finance);
   registerBusiness(router, context, finance);

@@ -26,6 +26,15 @@ async function expectTask(page: Page, list: string, title: string): Promise<void
   await expect(page.getByRole('checkbox', { name: `Complete “${title}”` })).toBeVisible();
 }
 
+async function addBook(page: Page, title: string): Promise<void> {
+  await sidebar(page).getByRole('link', { name: 'Reading & Media' }).click();
+  await page.getByRole('button', { name: 'Add a book', exact: true }).click();
+  const dialog = page.getByRole('dialog', { name: 'Add to Reading & Media' });
+  await dialog.getByLabel('Title').fill(title);
+  await dialog.getByRole('button', { name: 'Add', exact: true }).click();
+  await expect(page.getByRole('heading', { name: title, level: 1 })).toBeVisible();
+}
+
 test.describe('the web build', () => {
   // A new vault's key is derived by @noble's PBKDF2 in the worker (an unlock
   // uses WebCrypto), seconds on a busy machine.
@@ -45,6 +54,7 @@ test.describe('the web build', () => {
   test('keeps a vault and its tasks on the device, also offline', async ({ page }) => {
     await createVault(page, server);
     await addTask(page, 'Groceries', 'Buy milk');
+    await addBook(page, 'Dune');
 
     // A reload starts the core again from the device's files: locked, then the
     // task. The offline worker answers for the app's routes, which a plain
@@ -53,6 +63,8 @@ test.describe('the web build', () => {
     await page.reload();
     await unlock(page);
     await expectTask(page, 'Groceries', 'Buy milk');
+    await sidebar(page).getByRole('link', { name: 'Reading & Media' }).click();
+    await expect(page.getByRole('link', { name: 'Dune, Book, Want to read' })).toBeVisible();
 
     // With the server gone the offline worker starts the app.
     await server.stop();

@@ -23,7 +23,7 @@ struct ReadingGoal {
   int done = 0;
 };
 
-// The reading module's figures; until it exists, NoReading answers them.
+// The library's figures (Reading & Media gives them); NoReading has none.
 class ReadingSource {
  public:
   virtual ~ReadingSource() = default;

@@ -15,9 +15,6 @@ using goals::GoalsStore;
 
 constexpr const char* kNoGoal = "That goal no longer exists.";
 
-// Reading figures arrive with the media module; until then there are none.
-const goals::NoReading kNoReading;
-
 json goalStatusJson(const goals::StatusBefore& before) {
   return {{"status", before.status}, {"achievedAt", before.achievedAt ? json(*before.achievedAt) : json(nullptr)}};
 }
@@ -317,15 +314,17 @@ void registerCheckins(Router& router, session::StoreRef<GoalsStore> store, sessi
 session::StoreRef<GoalsStore> registerGoals(Router& router, AppContext& context,
                                             session::StoreRef<tasks::TasksStore> tasks,
                                             session::StoreRef<habits::HabitsStore> habits,
-                                            session::StoreRef<vision::VisionStore> vision) {
+                                            session::StoreRef<vision::VisionStore> vision,
+                                            std::shared_ptr<const goals::ReadingSource> reading) {
   auto& session = context.session;
   auto store = session.stores().add<GoalsStore>(
       [](const session::StoreContext& c) { return std::make_unique<GoalsStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("goals", goals::goalSchema(), store);
   context.collections.join("goalCheckins", goals::checkinSchema(), store);
   const auto readable = [&session, store]() -> const GoalsStore& { return session.readable(store, kGoalsNotLoaded); };
-  const auto viewContext = [&session, readable, tasks, habits, vision] {
-    goals::GoalsContext context(readable(), *tasks, *habits, kNoReading, session.formatter());
+  if (!reading) reading = std::make_shared<goals::NoReading>();
+  const auto viewContext = [&session, readable, tasks, habits, vision, reading] {
+    goals::GoalsContext context(readable(), *tasks, *habits, *reading, session.formatter());
     context.setAreas(areasOf(*vision));
     context.setDreams(dreamsOf(*vision));
     context.setVision(visionSummary(*vision, context.today()));

@@ -12,6 +12,7 @@ import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
 import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
 import { HabitsRoutes } from '@planning/habits/ui/HabitsRoutes';
 import { JournalRoutes } from '@planning/journal/ui/JournalRoutes';
+import { MediaRoutes } from '@planning/media/ui/MediaRoutes';
 import { NotesRoutes } from '@planning/notes/ui/NotesRoutes';
 import { TasksRoutes } from '@planning/tasks/ui/TasksRoutes';
 import { BackupPage } from '@exchange/backup/ui/BackupPage';
@@ -42,6 +43,7 @@ export function App() {
             <Route path="/vehicles/*" element={<VehiclesRoutes />} />
             <Route path="/vault/*" element={<VaultRoutes />} />
             <Route path="/checklists/*" element={<ChecklistsRoutes />} />
+            <Route path="/media/*" element={<MediaRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/meals/*" element={<MealsRoutes />} />

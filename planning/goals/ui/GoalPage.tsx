@@ -185,7 +185,7 @@ function GoalView({ goal }: { goal: GoalDetail }) {
         title={goal.keyResults.heading}
         action={<AddButton label="Add key result" onClick={() => setPart({ kind: 'keyResult' })} />}
       >
-        {goal.keyResults.reading && <Figure figure={goal.keyResults.reading} color={goal.color} />}
+        {goal.keyResults.reading && <Figure figure={goal.keyResults.reading} color={goal.color} to="/media" />}
         {goal.keyResults.items.length === 0 && !goal.keyResults.reading && (
           <p className="muted">{goal.keyResults.empty}</p>
         )}
@@ -367,14 +367,17 @@ function GoalView({ goal }: { goal: GoalDetail }) {
 function Figure({
   figure,
   color,
+  to,
 }: {
   figure: { title: string; value: string; percent: number; line: string };
   color: string;
+  /** Where the figure comes from (the reading goal: the library). */
+  to?: string;
 }) {
   return (
     <div className="goal-figure">
       <div className="goal-figure-head">
-        <span>{figure.title}</span>
+        {to ? <Link to={to}>{figure.title}</Link> : <span>{figure.title}</span>}
         <span>{figure.value}</span>
       </div>
       <div

@@ -15,6 +15,8 @@ export const GOAL_TABLES = [
   'dreams',
   'yearThemes',
   'futureLetters',
+  'media',
+  'readingGoals',
 ];
 
 export type GoalsShow = 'active' | 'achieved' | 'archived';

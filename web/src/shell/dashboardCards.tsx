@@ -13,6 +13,8 @@ import { ChecklistsCard } from '@planning/checklists/ui/ChecklistsCard';
 import { dashboardQuery as checklistsCardQuery } from '@planning/checklists/ui/checklistsApi';
 import { GoalsCard } from '@planning/goals/ui/GoalsCard';
 import { dashboardQuery as goalsCardQuery } from '@planning/goals/ui/goalsApi';
+import { MediaCard } from '@planning/media/ui/MediaCard';
+import { dashboardQuery as mediaCardQuery } from '@planning/media/ui/mediaApi';
 import { HabitsTodayCard } from '@planning/habits/ui/HabitsTodayCard';
 import { dashboardQuery as habitsCardQuery } from '@planning/habits/ui/habitsApi';
 import { TodayTasksCard } from '@planning/tasks/ui/TodayTasksCard';
@@ -21,6 +23,7 @@ import '@planning/deadlines/ui/deadlines.css';
 import '@planning/checklists/ui/checklists.css';
 import '@planning/goals/ui/goals.css';
 import '@planning/habits/ui/habits.css';
+import '@planning/media/ui/media.css';
 import '@planning/tasks/ui/tasks.css';
 import { BillsDueCard } from '@money/bills/ui/BillsDueCard';
 import { billsCardQuery } from '@money/bills/ui/billsApi';
@@ -67,4 +70,5 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   vehicles: dashboardCard(vehiclesCardQuery, VehiclesCard),
   vault: dashboardCard(vaultCardQuery, VaultCard),
   meals: dashboardCard(mealsCardQuery, MealsCard),
+  media: dashboardCard(mediaCardQuery, MediaCard),
 };
