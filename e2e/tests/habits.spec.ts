@@ -101,7 +101,9 @@ test.describe('habits', () => {
     const handle = page.getByRole('button', { name: 'Reorder Read. Press space to pick up, arrow keys to move.' });
     await handle.focus();
     await page.keyboard.press('Space');
-    await expect(page.getByRole('listitem').filter({ hasText: 'Read' })).toHaveClass(/habit-row-dragging/);
+    await expect(page.getByRole('main').getByRole('listitem').filter({ hasText: 'Read' })).toHaveClass(
+      /habit-row-dragging/,
+    );
     await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('status').filter({ hasText: /was moved into position 2/ })).toBeAttached();
     await page.keyboard.press('Space');
