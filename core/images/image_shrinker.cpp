@@ -26,12 +26,26 @@ bool fits(int width, int height, int maxSide) {
   return width > 0 && height > 0 && static_cast<std::int64_t>(width) * height <= kMaxPixels;
 }
 
+// What the bytes are by their first bytes, whatever the chooser said: the
+// system's stb also reads GIF, BMP, TGA, PPM, PSD and HDR, readers this app
+// never offers and whose bugs it need not carry.
+enum class Format { Jpeg, Png, Webp, Other };
+
+Format sniff(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xD8\xFF")) return Format::Jpeg;
+  if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return Format::Png;
+  if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") return Format::Webp;
+  return Format::Other;
+}
+
 }  // namespace
 
 Picture decodePicture(std::string_view bytes, int maxSide) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   Picture out;
-  if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") {
+  const Format format = sniff(bytes);
+  if (format == Format::Other) throw UserError(kUnopenable);
+  if (format == Format::Webp) {
     if (!webpSize(data, bytes.size(), out.width, out.height) || !fits(out.width, out.height, maxSide))
       throw UserError(kUnopenable);
     unsigned char* pixels = decodeWebpRgba(data, bytes.size(), out.width, out.height);
