@@ -43,7 +43,8 @@ TEST(ApplyRule, ANewerLocalChangeKeepsItsRowElseTheItemReplacesRowAndEntry) {
 
       RoundResult result;
       int applied = 0;
-      device.db->transaction([&](db::Transaction& tx) { applied = applyItems(tx, *device.db, {item}, result); });
+      device.db->transaction(
+          [&](db::Transaction& tx) { applied = applyItems(tx, *device.db, *device.key, {item}, result); });
 
       const bool wins = local != Local::newer;
       const auto records = device.records();
@@ -62,13 +63,50 @@ TEST(ApplyRule, ANewerLocalChangeKeepsItsRowElseTheItemReplacesRowAndEntry) {
   }
 }
 
+// A hostile server: rows that do not open never replace rows that do.
+TEST(ApplyRule, AnItemThatDoesNotOpenAtItsAddressLeavesAReadableRowAndIsCounted) {
+  SharedKey key;
+  Device device(key);
+  device.put("tasks", "a", "mine");
+  device.put("tasks", "b", "other");
+  const std::int64_t later = device.db->getChange("tasks:a")->at + 1000;
+  SyncItem garbage = sealedItem(device, "tasks", "a", "x", later);
+  garbage.data = crypto::toBase64(crypto::Bytes(40, 7));
+  SyncItem moved = sealedItem(device, "tasks", "b", "moved", later);
+  moved.id = "a";  // sealed for tasks:b
+  SyncItem otherKey = sealedItem(device, "tasks", "a", "x", later);
+  const SharedKey stranger;
+  const auto foreign = crypto::sealValue(*stranger.created.key, {{"id", "a"}, {"title", "x"}}, "tasks:a");
+  otherKey.data = crypto::toBase64(foreign.data);
+  otherKey.iv = crypto::toBase64(foreign.iv);
+  // Where nothing readable is at stake, the item is taken as before.
+  SyncItem fresh = sealedItem(device, "tasks", "new", "x", later);
+  fresh.data = garbage.data;
+
+  for (const SyncItem& item : {garbage, moved, otherKey}) {
+    RoundResult result;
+    int applied = 0;
+    device.db->transaction(
+        [&](db::Transaction& tx) { applied = applyItems(tx, *device.db, *device.key, {item}, result); });
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(result.skipped, 1);
+    EXPECT_TRUE(result.changedKeys.empty());
+  }
+  RoundResult result;
+  device.db->transaction([&](db::Transaction& tx) { applyItems(tx, *device.db, *device.key, {fresh}, result); });
+  EXPECT_EQ(result.skipped, 0);
+  EXPECT_EQ(device.records(), (std::map<std::string, std::string>{{"tasks:a", "mine"}, {"tasks:b", "other"}}));
+  // The local edit is still there to be pushed.
+  EXPECT_TRUE(device.db->getChange("tasks:a").has_value());
+}
+
 TEST(ApplyRule, IgnoresTablesOutsideTheSyncedListAndOwnItems) {
   SharedKey key;
   Device device(key);
   RoundResult result;
   int applied = 0;
   device.db->transaction([&](db::Transaction& tx) {
-    applied = applyItems(tx, *device.db,
+    applied = applyItems(tx, *device.db, *device.key,
                          {sealedItem(device, "meta", "x", "t", 1), sealedItem(device, "notes", "a", "t", 1, "me")},
                          result, "me");
   });
