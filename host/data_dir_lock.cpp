@@ -20,7 +20,8 @@ DataDirLock::DataDirLock(const std::filesystem::path& dir) {
     const int error = errno;
     ::close(fd_);
     fd_ = -1;
-    if (error == EWOULDBLOCK) throw DataDirInUse("Another copy of Quorbit is already using the data folder " + dir.string() + ".");
+    if (error == EWOULDBLOCK)
+      throw DataDirInUse("Another copy of Quorbit is already using the data folder " + dir.string() + ".");
     throw UserError("Cannot lock the data folder " + dir.string() + ".");
   }
 }
