@@ -78,7 +78,10 @@ SyncItem itemFor(db::Database& db, const db::ChangeEntry& entry, const std::stri
 
 void push(RoundContext& c, const std::string& device, RoundResult& result) {
   std::vector<db::ChangeEntry> log;
-  c.core([&] { log = c.db.changesByKey(); });
+  c.core([&] {
+    c.db.transaction([](db::Transaction& tx) { tx.pullBackFutureStamps(); });
+    log = c.db.changesByKey();
+  });
   for (std::size_t start = 0; start < log.size(); start += kPushBatch) {
     const std::size_t end = std::min(log.size(), start + kPushBatch);
     std::vector<SyncItem> batch;

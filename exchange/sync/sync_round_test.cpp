@@ -204,7 +204,7 @@ TEST(FloorClock, AnEditMadeAfterSeeingAVersionWinsWhateverTheClockSays) {
     SCOPED_TRACE(c.name);
     server::testing::RunningServer server;
     SharedKey key;
-    Device a(key), b(key, 1'780'000'000'000 + c.skewMs);
+    Device a(key), b(key, quorbit::testing::testNowMs() + c.skewMs);
     a.put("tasks", "1", "a");
     a.round(server.url());
     b.round(server.url());
@@ -214,6 +214,42 @@ TEST(FloorClock, AnEditMadeAfterSeeingAVersionWinsWhateverTheClockSays) {
     a.round(server.url());
     EXPECT_EQ(a.records().at("tasks:1"), "b after seeing a");
     EXPECT_EQ(b.records().at("tasks:1"), "b after seeing a");
+  }
+}
+
+// One item stamped at the last time devices can compare (a token holder or a
+// hostile server can send it) once stopped sync for every device that saw it.
+TEST(FloorClock, AFarFutureTimeNeverStopsSyncAndADeviceThatTookOneRecovers) {
+  for (const bool alreadyStuck : {false, true}) {
+    SCOPED_TRACE(alreadyStuck ? "stamped past 2^53 - 1 before" : "pulls the item");
+    server::testing::RunningServer server;
+    SharedKey key;
+    Device a(key), b(key);
+    a.put("tasks", "1", "a");
+    a.round(server.url());
+    SyncClient(server.url(), server::testing::kTestToken)
+        .push({sealedItem(a, "tasks", "far", "far", db::kLatestStamp, "hostile")});
+    b.round(server.url());
+    b.put("tasks", "1", "b after the item");
+    EXPECT_LE(b.db->getChange("tasks:1")->at, b.clock.nowMs() + db::kStampLeadMs);
+    if (alreadyStuck) {
+      // What an earlier version left behind: the floor and entries past 2^53 - 1.
+      b.db->transaction([&](db::Transaction& tx) {
+        tx.removeChanges(std::vector<std::string>{"tasks:1"});
+        tx.logEveryRow("tasks", db::kLatestStamp + 1);
+        tx.metaPut(db::kChangeFloorMetaKey, db::kLatestStamp + 1);
+      });
+    }
+    EXPECT_NO_THROW(b.round(server.url()));
+    EXPECT_EQ(b.db->countChanges(), 0);
+    a.round(server.url());
+    EXPECT_EQ(a.records().at("tasks:1"), "b after the item");
+    // Later edits on a still win as they are made.
+    a.clock.advance(db::kStampLeadMs * 2);
+    a.put("tasks", "1", "a later");
+    a.round(server.url());
+    b.round(server.url());
+    EXPECT_EQ(b.records().at("tasks:1"), "a later");
   }
 }
 
