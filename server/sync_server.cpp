@@ -112,11 +112,14 @@ void SyncServer::installRoutes() {
   http.set_tcp_nodelay(true);
 
   // Runs before the body is read, so a caller without the token cannot make
-  // the server read or parse anything.
+  // the server read or parse anything; the paths open to anyone take no body.
   listener_->onHeaders([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
-    if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0)
-      return httplib::Server::HandlerResponse::Unhandled;
+    if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0) {
+      if (!http::carriesBody(req)) return httplib::Server::HandlerResponse::Unhandled;
+      send(res, errorAnswer(413, "This address takes no request body."));
+      return httplib::Server::HandlerResponse::Handled;
+    }
     const AuthResult result =
         auth_->check(clientAddress(req, config_.trustProxy), req.get_header_value("Authorization"));
     if (result == AuthResult::allowed) return httplib::Server::HandlerResponse::Unhandled;
@@ -132,15 +135,21 @@ void SyncServer::installRoutes() {
 
   http.Get("/api/health", [this](const httplib::Request&, httplib::Response& res) { send(res, api_->health()); });
   http.Get("/api/vault", [this](const httplib::Request&, httplib::Response& res) { send(res, api_->getVault()); });
-  http.Put("/api/vault",
-           [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->putVault(req.body)); });
-  http.Post("/api/push",
-            [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->push(req.body)); });
+  http.Put("/api/vault", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
+    send(res, api_->putVault(req.body));
+  });
+  http.Post("/api/push", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
+    send(res, api_->push(req.body));
+  });
   http.Get("/api/pull", [this](const httplib::Request& req, httplib::Response& res) {
     send(res, api_->pull(param(req, "since"), param(req, "limit")));
   });
-  http.Post("/api/mirror",
-            [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->mirror(req.body)); });
+  http.Post("/api/mirror", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
+    send(res, api_->mirror(req.body));
+  });
   http.Delete("/api/everything", [this](const httplib::Request& req, httplib::Response& res) {
     send(res, api_->eraseEverything(param(req, "confirm")));
   });
