@@ -3,9 +3,17 @@
 #include <string.h>
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace quorbit::crypto {
 
 inline void wipeMemory(void* data, std::size_t size) { explicit_bzero(data, size); }
+inline void wipeText(std::string& text) { wipeMemory(text.data(), text.size()); }
+
+// Whether a bridge request may carry a password (a field named so, as in
+// session.setup, session.unlock, a password change, a join or a backup's):
+// each host wipes its own copies of such a request once the core has taken it.
+inline bool mayHoldPassword(std::string_view request) { return request.find("assword\"") != std::string_view::npos; }
 
 }  // namespace quorbit::crypto

@@ -130,6 +130,10 @@ void GuardedListener::bodyReceived() {
   if (current_ != nullptr) current_->awaitingBody = false;
 }
 
+void GuardedListener::endAfterAnswer() {
+  if (current_ != nullptr) current_->endAfterAnswer = true;
+}
+
 GuardedListener::~GuardedListener() {
   stop();
   if (listening_ >= 0) ::close(listening_);  // run() never took it

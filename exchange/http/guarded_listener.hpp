@@ -54,6 +54,8 @@ class GuardedListener {
   // Called by a route that takes a body, first thing: the library has read
   // it, so the body deadline no longer applies to this request.
   static void bodyReceived();
+  // Called by a route: this connection ends once its answer is written.
+  static void endAfterAnswer();
 
   // Binds through the library (its socket options, TCP_NODELAY and TLS stay
   // its own); port 0 picks a free one. Returns the port, or -1.

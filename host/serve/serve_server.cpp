@@ -6,6 +6,7 @@
 #include <future>
 #include <stdexcept>
 
+#include "core/crypto/wipe.hpp"
 #include "exchange/backup/backup_reader.hpp"
 #include "exchange/http/guarded_listener.hpp"
 #include "host/content_policy.hpp"
@@ -126,6 +127,14 @@ void ServeServer::routes() {
     app_.call(req.body, [&answer](std::string text) { answer.set_value(std::move(text)); });
     res.set_header("Cache-Control", "no-store");
     auto text = std::make_shared<const std::string>(ready.get());
+    if (crypto::mayHoldPassword(req.body)) {
+      // The library keeps the connection's last read in a buffer of its own
+      // until the connection ends: end it, so that buffer goes too (freed
+      // memory is wiped).
+      crypto::wipeText(const_cast<std::string&>(req.body));
+      http::GuardedListener::endAfterAnswer();
+      res.set_header("Connection", "close");
+    }
     sendAsIs(res, *text, "application/json", text);
   });
 
