@@ -107,8 +107,10 @@ TEST_P(MirrorTest, ATextHoldingUPlus0000IsStoredEscapedAndTheRestOfItsBatchWithI
                     {"tasks", "t2", {{"title", nul}, {"tags", {nul}}, {std::string("by\0", 3), {{"k", nul}}}}}},
                    {},
                    false});
-  EXPECT_EQ(rows(), (Rows{{"tasks", "ok", R"({"n": 1})"},
-                          {"tasks", "t2", R"({"tags": ["a\\u0000b"], "title": "a\\u0000b", "by\\u0000": {"k": "a\\u0000b"}})"}}));
+  EXPECT_EQ(
+      rows(),
+      (Rows{{"tasks", "ok", R"({"n": 1})"},
+            {"tasks", "t2", R"({"tags": ["a\\u0000b"], "title": "a\\u0000b", "by\\u0000": {"k": "a\\u0000b"}})"}}));
 }
 
 TEST(MirrorStoreConnect, AnUnreachableDatabaseFailsWithoutShowingItsUrl) {
