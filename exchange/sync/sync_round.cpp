@@ -52,13 +52,18 @@ void checkVault(RoundContext& c, RoundResult& result) {
     return;
   }
   if (vault->updatedAt == state.vaultUpdatedAt) return;
-  const bool changed = !sameVault(vault->data, local);
+  std::optional<crypto::WrappedKey> received;
+  if (!sameVault(vault->data, local)) {
+    try {
+      received = crypto::fromTextForm(vault->data);
+    } catch (const UserError&) {
+      // Damaged or made up: kept as pending, it would only stand in the way of an unlock.
+    }
+  }
+  const bool changed = received.has_value();
   c.core([&] {
     c.db.transaction([&](db::Transaction& tx) {
-      if (changed) {
-        const auto received = crypto::fromTextForm(vault->data);
-        tx.metaPut(session::kPendingVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(received)));
-      }
+      if (changed) tx.metaPut(session::kPendingVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(*received)));
       updateState(tx, c.db, {{"vaultUpdatedAt", vault->updatedAt}});
     });
   });

@@ -305,6 +305,16 @@ TEST(SyncRound, ANewVaultOnTheServerIsKeptAsPending) {
   EXPECT_TRUE(b.round(server.url()).vaultChanged);
   EXPECT_EQ(crypto::fromTextForm(*b.db->metaGet(session::kPendingVaultKeyMetaKey)), rewrapped);
   EXPECT_FALSE(b.round(server.url()).vaultChanged) << "seen once";
+
+  // One a token holder made up is not kept, and the round goes on.
+  auto madeUp = crypto::toTextForm(rewrapped);
+  madeUp["iterations"] = 1'000'000'000'000LL;
+  b.db->metaDelete(session::kPendingVaultKeyMetaKey);
+  SyncClient(server.url(), server::testing::kTestToken).putVault(madeUp);
+  RoundResult result;
+  EXPECT_NO_THROW(result = b.round(server.url()));
+  EXPECT_FALSE(result.vaultChanged);
+  EXPECT_FALSE(b.db->metaGet(session::kPendingVaultKeyMetaKey));
 }
 
 }  // namespace
