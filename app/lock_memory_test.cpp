@@ -26,6 +26,7 @@ void call(App& app, const std::string& method, nlohmann::json params) {
 }
 
 TEST(LockMemory, NeitherThePasswordNorARecordOutlivesLock) {
+  QUORBIT_SKIP_UNLESS_FREED_MEMORY_IS_WIPED();
   const Masked password = masked("correct horse battery staple, 42 times");
   const Masked title = masked("Renew the passport of Marie-Claire before June");
   quorbit::testing::TempFolder folder;

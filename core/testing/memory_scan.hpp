@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+// Freed blocks are wiped only outside the sanitizer builds (ASan owns the heap there).
+#ifdef QUORBIT_SANITIZED
+#define QUORBIT_SKIP_UNLESS_FREED_MEMORY_IS_WIPED() GTEST_SKIP() << "freed memory is not wiped in this build"
+#else
+#define QUORBIT_SKIP_UNLESS_FREED_MEMORY_IS_WIPED() static_cast<void>(0)
+#endif
+
 namespace quorbit::testing {
 
 inline volatile std::uint8_t mask = 0x5A;

@@ -110,6 +110,7 @@ TEST_F(ServeServerTest, BodiesWhereNoneIsTakenAreRefusedUnreadAndDoNotStopABridg
 // The page keeps one connection for its calls; the password of an unlock
 // must not stay in what that connection last read.
 TEST_F(ServeServerTest, NoCopyOfAPasswordSentOverAConnectionOutlivesLock) {
+  QUORBIT_SKIP_UNLESS_FREED_MEMORY_IS_WIPED();
   const testing::Masked password = testing::masked("correct horse battery staple, 42 times");
   client_->set_keep_alive(true);
   const auto call = [&](const std::string& method, const std::string& params) {
