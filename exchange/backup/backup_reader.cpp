@@ -34,7 +34,8 @@ bool hasValue(const json& object, const char* key, const json& value) {
 }
 
 bool sealIsWhole(const json& file) {
-  if (!file["version"].is_number() || !isText(file, "data")) return false;
+  // Each key is looked for first: a const lookup of a missing one is undefined.
+  if (!file.contains("version") || !file["version"].is_number() || !isText(file, "data")) return false;
   if (!file.contains("kdf") || !file["kdf"].is_object() || !file.contains("cipher") || !file["cipher"].is_object())
     return false;
   const json& kdf = file["kdf"];

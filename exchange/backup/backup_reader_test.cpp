@@ -153,6 +153,11 @@ TEST_F(BackupReaderTest, DamagedSealedFilesAreRefusedBeforeAnyDerivation) {
     broken[where] = value;
     EXPECT_EQ(rejection(broken.dump()), "This encrypted backup is damaged and cannot be opened.") << where;
   }
+  for (const char* key : {"version", "kdf", "cipher", "data"}) {
+    json missing = whole;
+    missing.erase(key);
+    EXPECT_EQ(rejection(missing.dump()), "This encrypted backup is damaged and cannot be opened.") << key;
+  }
   json newer = whole;
   newer["version"] = 2;
   EXPECT_EQ(rejection(newer.dump()), "This backup was made by a newer version of Quorbit. Update the app first.");
