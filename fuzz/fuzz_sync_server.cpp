@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 2: handlers.mirror(body); break;
     case 3: {
       const auto split = body.find('&');
-      handlers.pull(body.substr(0, split), split == std::string::npos ? std::nullopt
-                                                                        : std::optional(body.substr(split + 1)));
+      handlers.pull(body.substr(0, split),
+                    split == std::string::npos ? std::nullopt : std::optional(body.substr(split + 1)));
       break;
     }
     default: handlers.eraseEverything(body); break;

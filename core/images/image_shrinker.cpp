@@ -38,13 +38,49 @@ Format sniff(std::string_view bytes) {
   return Format::Other;
 }
 
+std::size_t readBigEndian16(std::string_view bytes, std::size_t at) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 8 |
+         static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// stb 2.27 writes past a Huffman table's size list when a DHT segment counts
+// more than 256 codes for one table (later versions refuse it): such a JPEG
+// is refused before stb sees it. Walks every segment, the ones between the
+// scans of a progressive JPEG too.
+bool huffmanTablesFit(std::string_view jpeg) {
+  std::size_t at = 2;
+  while (at + 4 <= jpeg.size()) {
+    const auto byte = static_cast<unsigned char>(jpeg[at]);
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    // Scan data, a stuffed 0xFF, a fill byte or a restart marker: no segment.
+    if (byte != 0xFF || marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+      at += byte == 0xFF && marker != 0xFF ? 2 : 1;
+      continue;
+    }
+    if (marker == 0xD9) return true;
+    const std::size_t length = readBigEndian16(jpeg, at + 2);
+    if (length < 2 || at + 2 + length > jpeg.size()) return true;  // cut short: stb says so itself
+    if (marker == 0xC4) {
+      const std::size_t end = at + 2 + length;
+      for (std::size_t table = at + 4; table + 17 <= end;) {
+        std::size_t codes = 0;
+        for (std::size_t i = 1; i <= 16; ++i) codes += static_cast<unsigned char>(jpeg[table + i]);
+        if (codes > 256) return false;
+        table += 17 + codes;
+      }
+    }
+    at += 2 + length;
+  }
+  return true;
+}
+
 }  // namespace
 
 Picture decodePicture(std::string_view bytes, int maxSide) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   Picture out;
   const Format format = sniff(bytes);
-  if (format == Format::Other) throw UserError(kUnopenable);
+  if (format == Format::Other || (format == Format::Jpeg && !huffmanTablesFit(bytes))) throw UserError(kUnopenable);
   if (format == Format::Webp) {
     if (!webpSize(data, bytes.size(), out.width, out.height) || !fits(out.width, out.height, maxSide))
       throw UserError(kUnopenable);
