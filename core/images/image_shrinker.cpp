@@ -59,9 +59,10 @@ bool huffmanTablesFit(std::string_view jpeg) {
     }
     if (marker == 0xD9) return true;
     const std::size_t length = readBigEndian16(jpeg, at + 2);
-    if (length < 2 || at + 2 + length > jpeg.size()) return true;  // cut short: stb says so itself
+    if (length < 2) return true;  // stb refuses it itself
     if (marker == 0xC4) {
-      const std::size_t end = at + 2 + length;
+      // stb builds each table as it comes, before it sees the segment is cut short.
+      const std::size_t end = std::min(at + 2 + length, jpeg.size());
       for (std::size_t table = at + 4; table + 17 <= end;) {
         std::size_t codes = 0;
         for (std::size_t i = 1; i <= 16; ++i) codes += static_cast<unsigned char>(jpeg[table + i]);
@@ -69,6 +70,7 @@ bool huffmanTablesFit(std::string_view jpeg) {
         table += 17 + codes;
       }
     }
+    if (at + 2 + length > jpeg.size()) return true;  // cut short: stb says so itself
     at += 2 + length;
   }
   return true;
