@@ -61,11 +61,15 @@ bool huffmanTablesFit(std::string_view jpeg) {
     const std::size_t length = readBigEndian16(jpeg, at + 2);
     if (length < 2) return true;  // stb refuses it itself
     if (marker == 0xC4) {
-      // stb builds each table as it comes, before it sees the segment is cut short.
+      // As stb reads them: a table starts wherever the segment has a byte
+      // left, takes its counts from the bytes that follow (inside the segment
+      // or not; none past the file's end) and is built before anything checks
+      // that they fit.
       const std::size_t end = std::min(at + 2 + length, jpeg.size());
-      for (std::size_t table = at + 4; table + 17 <= end;) {
+      for (std::size_t table = at + 4; table < end;) {
         std::size_t codes = 0;
-        for (std::size_t i = 1; i <= 16; ++i) codes += static_cast<unsigned char>(jpeg[table + i]);
+        for (std::size_t i = table + 1; i <= table + 16 && i < jpeg.size(); ++i)
+          codes += static_cast<unsigned char>(jpeg[i]);
         if (codes > 256) return false;
         table += 17 + codes;
       }
