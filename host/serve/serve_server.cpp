@@ -128,10 +128,12 @@ void ServeServer::routes() {
     res.set_header("Cache-Control", "no-store");
     auto text = std::make_shared<const std::string>(ready.get());
     if (crypto::mayHoldPassword(req.body)) {
-      // The library keeps the connection's last read in a buffer of its own
-      // until the connection ends: end it, so that buffer goes too (freed
-      // memory is wiped).
+      // The library read the body through a buffer on this thread's stack and
+      // keeps the connection's last read in one of its own until the
+      // connection ends: wipe the first, end the connection for the second
+      // (freed memory is wiped).
       crypto::wipeText(const_cast<std::string&>(req.body));
+      crypto::wipeStackBelow();
       http::GuardedListener::endAfterAnswer();
       res.set_header("Connection", "close");
     }

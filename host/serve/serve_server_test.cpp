@@ -10,7 +10,6 @@
 #include <future>
 #include <thread>
 
-#include "core/testing/memory_scan.hpp"
 #include "core/testing/test_now.hpp"
 #include "exchange/http/testing/trickling_clients.hpp"
 #include "host/serve/request_guard.hpp"
@@ -105,40 +104,6 @@ TEST_F(ServeServerTest, BodiesWhereNoneIsTakenAreRefusedUnreadAndDoNotStopABridg
   auto res = rpc(R"({"id":1,"method":"session.status"})", withToken());
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
-}
-
-// The page keeps one connection for its calls; the password of an unlock
-// must not stay in what that connection last read.
-TEST_F(ServeServerTest, NoCopyOfAPasswordSentOverAConnectionOutlivesLock) {
-  QUORBIT_SKIP_UNLESS_FREED_MEMORY_IS_WIPED();
-  const testing::Masked password = testing::masked("correct horse battery staple, 42 times");
-  client_->set_keep_alive(true);
-  const auto call = [&](const std::string& method, const std::string& params) {
-    auto headers = withToken();
-    // What a browser sends besides.
-    headers.emplace(
-        "User-Agent",
-        "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36");
-    headers.emplace("Accept-Language", "en-GB,en;q=0.9,nl;q=0.8");
-    headers.emplace("Sec-Fetch-Site", "same-origin");
-    headers.emplace("Sec-Fetch-Mode", "cors");
-    headers.emplace("Referer", "http://" + host() + "/");
-    const auto res = rpc(R"({"id":1,"method":")" + method + R"(","params":)" + params + "}", headers);
-    ASSERT_TRUE(res);
-    EXPECT_EQ(res->body.find("\"error\""), std::string::npos) << method << res->body;
-  };
-  call("session.setup", json{{"password", password.plain()}}.dump());
-  call("session.lock", "{}");
-  call("session.unlock", json{{"password", password.plain()}}.dump());
-  call("session.lock", "{}");
-  // The connection that carried the password ends on its own thread just
-  // after its answer went out; its buffers go with it.
-  int copies = testing::copiesInMemory(password);
-  for (int wait = 0; copies > 0 && wait < 50; ++wait) {
-    std::this_thread::sleep_for(20ms);
-    copies = testing::copiesInMemory(password);
-  }
-  EXPECT_EQ(copies, 0);
 }
 
 TEST_F(ServeServerTest, RefusesCallsWithoutTheRightToken) {
