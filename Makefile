@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup lint format bench e2e clean web test-wasm test-web
+.PHONY: run test build setup lint format bench e2e clean web test-wasm test-web fuzz test-sanitize
 
 setup:
 	@scripts/setup
@@ -65,6 +65,37 @@ e2e: build
 
 bench: build
 	scripts/bench
+
+# libFuzzer over every reader of outside input (fuzz/), built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder of its own.
+# Each target runs FUZZ_SECONDS over its seed corpus; what it learns stays in
+# $(BUILD_FUZZ)/found/<target>, and a crash is written to $(BUILD_FUZZ)/
+# (copy it into fuzz/corpus/<target>/ once fixed: make test replays it).
+BUILD_FUZZ ?= $(BUILD)-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = bridge_request record_schemas backup_reader sync_answers sync_server image_shrinker typed_values
+fuzz:
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBIT_FUZZ=ON \
+	  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
+	@scripts/timed "fuzz build" cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD_FUZZ)/found/$$target; \
+	  echo "fuzzing $$target for $(FUZZ_SECONDS) s"; \
+	  $(BUILD_FUZZ)/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+	    -print_final_stats=1 -artifact_prefix=$(BUILD_FUZZ)/$$target- \
+	    $(BUILD_FUZZ)/found/$$target fuzz/corpus/$$target >$(BUILD_FUZZ)/$$target.log 2>&1; status=$$?; \
+	  grep -E "stat::number_of_executed_units|ERROR|SUMMARY|Test unit written" $(BUILD_FUZZ)/$$target.log; \
+	  test $$status -eq 0 || exit 1; \
+	done
+
+# The C++ suite built and run once with AddressSanitizer and UndefinedBehavior-
+# Sanitizer (freed memory is not wiped there, so the memory-scan tests skip).
+BUILD_SANITIZE ?= $(BUILD)-sanitize
+test-sanitize:
+	@cmake -S . -B $(BUILD_SANITIZE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBIT_SANITIZE=ON \
+	  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
+	@scripts/timed "sanitized build" cmake --build $(BUILD_SANITIZE) -j $(JOBS)
+	@cd $(BUILD_SANITIZE) && ASAN_OPTIONS=detect_leaks=1 $(CURDIR)/scripts/timed "sanitized C++ tests" ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_WASM)

@@ -45,6 +45,8 @@ class App {
   const Router& router() const { return router_; }
   session::Session& session() { return session_; }
   FileInbox& inbox() { return inbox_; }
+  // What a backup holds, table by table (the fuzz targets read through it).
+  const backup::Collections& collections() const { return collections_; }
 
  private:
   OffsetClock clock_;

@@ -6,12 +6,18 @@
 #include "core/images/image_shrinker.hpp"
 
 namespace quorbit {
+namespace {
+
+constexpr std::size_t kMaxImageDataUrlBytes = 48u << 20;
+
+}  // namespace
 
 void registerImages(Router& router) {
   // {dataUrl (the file read as a data URL), type, longestSide, format ("jpeg" or "png")} -> {dataUrl}.
   router.add("images.shrink", [](const json& params) {
     const Params p(params);
-    const std::string url = p.optionalText("dataUrl");
+    // A photo straight from a camera, as a data URL: it is what gets shrunk.
+    const std::string url = p.optionalText("dataUrl", kMaxImageDataUrlBytes);
     const auto longest = p.integer("longestSide", 1, 4000).value_or(images::kDefaultLongestSide);
     const std::size_t comma = url.find(',');
     crypto::Bytes bytes;

@@ -19,16 +19,22 @@
 
 namespace quorbit {
 
+// Every text a call gives is bounded (a 60 MB title would ride in every
+// answer naming it): by its record field's limit once merged, and here by
+// this generous one unless the reader names its own (a picture as a data URL).
+inline constexpr std::size_t kMaxParamTextBytes = 2'000'000;
+inline constexpr const char* kParamTooLong = "That text is too long.";
+
 class Params {
  public:
   explicit Params(const nlohmann::json& params) : params_(params.is_object() ? params : empty()) {}
 
   bool has(const char* name) const { return params_.contains(name); }
   // A text that must be there (it may be empty), or UserError(message, name).
-  std::string text(const char* name, const char* message) const {
+  std::string text(const char* name, const char* message, std::size_t maxBytes = kMaxParamTextBytes) const {
     auto found = params_.find(name);
     if (found == params_.end() || !found->is_string()) throw UserError(message, name);
-    return found->get<std::string>();
+    return bounded(*found, name, maxBytes);
   }
   // A text that must be there and not be empty (an id), or UserError(message, name).
   std::string id(const char* name, const char* message) const {
@@ -37,16 +43,16 @@ class Params {
     return value;
   }
   // A text, or "" when missing or not a text.
-  std::string optionalText(const char* name) const {
+  std::string optionalText(const char* name, std::size_t maxBytes = kMaxParamTextBytes) const {
     auto found = params_.find(name);
-    return found != params_.end() && found->is_string() ? found->get<std::string>() : std::string();
+    return found != params_.end() && found->is_string() ? bounded(*found, name, maxBytes) : std::string();
   }
   // A text when the call gives one (it may be empty); nothing when missing
   // or not a text: "leave it as it is" told apart from "clear it".
   std::optional<std::string> maybeText(const char* name) const {
     auto found = params_.find(name);
     if (found == params_.end() || !found->is_string()) return std::nullopt;
-    return found->get<std::string>();
+    return bounded(*found, name, kMaxParamTextBytes);
   }
   // An id when the call names one; nothing when missing or empty ("new").
   std::optional<std::string> maybeId(const char* name) const {
@@ -59,7 +65,7 @@ class Params {
     std::vector<std::string> out;
     if (auto found = params_.find(name); found != params_.end() && found->is_array())
       for (const auto& id : *found)
-        if (id.is_string()) out.push_back(id.get<std::string>());
+        if (id.is_string()) out.push_back(bounded(id, name, kMaxParamTextBytes));
     return out;
   }
   // An object ({} when missing), or UserError(message, name) when something else.
@@ -100,6 +106,11 @@ class Params {
   const nlohmann::json& raw() const { return params_; }
 
  private:
+  static std::string bounded(const nlohmann::json& text, const char* name, std::size_t maxBytes) {
+    const auto& value = text.get_ref<const std::string&>();
+    if (value.size() > maxBytes) throw UserError(kParamTooLong, name);
+    return value;
+  }
   static const nlohmann::json& empty() {
     static const nlohmann::json none = nlohmann::json::object();
     return none;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quorbit {
 namespace {
 
@@ -26,6 +28,32 @@ TEST(Params, MaybeTextAndMaybeIdTellMissingFromEmpty) {
     EXPECT_EQ(p.maybeText("v"), c.text) << c.params;
     EXPECT_EQ(p.maybeId("v"), c.id) << c.params;
   }
+}
+
+// Every text a call gives has a bound; a reader may name a larger one.
+TEST(Params, TextsOverTheirBoundAreRefusedNamingTheField) {
+  const std::string huge(kMaxParamTextBytes + 1, 'x');
+  const json params{{"title", huge}, {"ids", {"a", huge}}, {"ok", std::string(kMaxParamTextBytes, 'x')}};
+  const Params p(params);
+  const std::function<void()> reads[] = {
+      [&] { p.text("title", "Give it a title."); },
+      [&] { p.optionalText("title"); },
+      [&] { p.maybeText("title"); },
+      [&] { p.maybeId("title"); },
+      [&] { p.id("title", "Give it a title."); },
+      [&] { p.ids(); },
+  };
+  for (const auto& read : reads) {
+    try {
+      read();
+      ADD_FAILURE() << "a text over the bound was taken";
+    } catch (const UserError& e) {
+      EXPECT_EQ(std::string(e.what()), "That text is too long.");
+      EXPECT_TRUE(e.field() == "title" || e.field() == "ids") << e.field();
+    }
+  }
+  EXPECT_EQ(p.optionalText("ok").size(), kMaxParamTextBytes);
+  EXPECT_EQ(p.optionalText("title", huge.size()).size(), huge.size());
 }
 
 }  // namespace

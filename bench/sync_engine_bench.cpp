@@ -27,17 +27,18 @@ double secondsSince(Stopwatch::time_point start) {
 }
 
 struct Device {
-  Device(const std::filesystem::path& dir, const crypto::NewDataKey& key)
-      : clock(1'780'000'000'000), db(db::Database::openInFolder(dir, clock)) {
-    db->metaPut(session::kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(key.wrapped)));
+  Device(const std::filesystem::path& dir, const crypto::NewDataKey& shared)
+      : clock(1'780'000'000'000), db(db::Database::openInFolder(dir, clock)), key(shared.key) {
+    db->metaPut(session::kVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(shared.wrapped)));
   }
   sync::RoundResult round(const std::string& url) {
     SyncClient client(url, kToken);
-    sync::RoundContext context{*db, client, [](const std::function<void()>& step) { step(); }, clock};
+    sync::RoundContext context{*db, *key, client, [](const std::function<void()>& step) { step(); }, clock};
     return sync::runRound(context);
   }
   ManualClock clock;
   std::unique_ptr<db::Database> db;
+  crypto::DataKeyPtr key;
 };
 
 }  // namespace

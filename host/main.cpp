@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 
 #include "app/app.hpp"
 #include "core/crypto/process_protection.hpp"
 #include "core/errors.hpp"
 #include "host/data_dir.hpp"
+#include "host/data_dir_lock.hpp"
 #include "host/desktop/desktop_host.hpp"
 #include "host/options.hpp"
 #include "host/packaged_files.hpp"
@@ -55,6 +57,14 @@ int main(int argc, char** argv) {
   }
   try {
     const auto dataDir = prepareDataDir(options.dataDir);
+    std::optional<DataDirLock> lock;
+    try {
+      lock.emplace(dataDir);
+    } catch (const DataDirInUse& e) {
+      // The window is the usual second start: its user needs no folder name.
+      std::cerr << (options.serve ? e.what() : "Quorbit is already open.") << "\n";
+      return 1;
+    }
     const PackagedFiles files =
         options.webDir ? PackagedFiles::fromDirectory(*options.webDir) : PackagedFiles::embedded();
     App app({.dataDir = dataDir, .testHooks = options.testHooks});

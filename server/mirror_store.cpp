@@ -29,6 +29,28 @@ constexpr const char* kDelete = R"sql(
 
 PGconn* pg(void* conn) { return static_cast<PGconn*>(conn); }
 
+// JSONB cannot hold U+0000, and one such text would fail the whole batch:
+// it is stored as the six characters \u0000 instead.
+void escapeNul(nlohmann::json& value) {
+  const auto escaped = [](std::string text) {
+    for (std::size_t at = 0; (at = text.find('\0', at)) != std::string::npos; at += 6) text.replace(at, 1, "\\u0000");
+    return text;
+  };
+  if (value.is_string()) {
+    auto& text = value.get_ref<std::string&>();
+    if (text.find('\0') != std::string::npos) text = escaped(std::move(text));
+  } else if (value.is_array()) {
+    for (auto& item : value) escapeNul(item);
+  } else if (value.is_object()) {
+    nlohmann::json copy = nlohmann::json::object();
+    for (auto& [key, item] : value.items()) {
+      escapeNul(item);
+      copy[escaped(key)] = std::move(item);
+    }
+    value = std::move(copy);
+  }
+}
+
 // One upsert statement cannot touch a row twice: keep the last entry per key.
 std::string upsertsJson(const MirrorBatch& batch) {
   std::map<std::pair<std::string, std::string>, const MirrorEntry*> last;
@@ -41,7 +63,9 @@ std::string upsertsJson(const MirrorBatch& batch) {
   nlohmann::json list = nlohmann::json::array();
   for (const MirrorEntry* first : ordered) {
     const MirrorEntry* e = last.at({first->table, first->id});
-    list.push_back({{"table", e->table}, {"id", e->id}, {"data", e->data}});
+    nlohmann::json entry{{"table", e->table}, {"id", e->id}, {"data", e->data}};
+    escapeNul(entry);
+    list.push_back(std::move(entry));
   }
   return list.dump();
 }

@@ -100,12 +100,17 @@ TEST_P(MirrorTest, SyncedItemsAndTheCopyLiveSideBySide) {
   EXPECT_TRUE(rows().empty());
 }
 
-TEST_P(MirrorTest, ARecordPostgresCannotStoreFailsThatBatchOnly) {
-  client_->mirror({{{"tasks", "ok", {{"n", 1}}}}, {}, false});
-  // JSONB cannot hold U+0000; the batch fails as a whole and the copy is as before.
-  EXPECT_THROW(client_->mirror({{{"tasks", "t2", {{"text", std::string("a\0b", 3)}}}}, {}, true}), SyncError);
-  EXPECT_EQ(rows(), (Rows{{"tasks", "ok", R"({"n": 1})"}}));
-  EXPECT_NO_THROW(client_->mirror({{{"tasks", "t3", {{"n", 3}}}}, {}, false}));
+TEST_P(MirrorTest, ATextHoldingUPlus0000IsStoredEscapedAndTheRestOfItsBatchWithIt) {
+  // JSONB cannot hold U+0000 (a task title may).
+  const std::string nul("a\0b", 3);
+  client_->mirror({{{"tasks", "ok", {{"n", 1}}},
+                    {"tasks", "t2", {{"title", nul}, {"tags", {nul}}, {std::string("by\0", 3), {{"k", nul}}}}}},
+                   {},
+                   false});
+  EXPECT_EQ(
+      rows(),
+      (Rows{{"tasks", "ok", R"({"n": 1})"},
+            {"tasks", "t2", R"({"tags": ["a\\u0000b"], "title": "a\\u0000b", "by\\u0000": {"k": "a\\u0000b"}})"}}));
 }
 
 TEST(MirrorStoreConnect, AnUnreachableDatabaseFailsWithoutShowingItsUrl) {

@@ -126,7 +126,7 @@ void SyncServer::installRoutes() {
   http.set_tcp_nodelay(true);
 
   // Runs before the body is read, so a caller without the token cannot make
-  // the server read or parse anything.
+  // the server read or parse anything; the paths open to anyone take no body.
   listener_->onHeaders([this](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Cache-Control", "no-store");
     if (isApiPath(req.path)) cors_->addHeaders(req, res);
@@ -134,14 +134,16 @@ void SyncServer::installRoutes() {
       answerPreflight(req, res);
       return httplib::Server::HandlerResponse::Handled;
     }
-    if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0)
-      return httplib::Server::HandlerResponse::Unhandled;
+    if (req.path == "/api/health" || req.path.rfind("/api/", 0) != 0) {
+      if (!http::carriesBody(req)) return httplib::Server::HandlerResponse::Unhandled;
+      send(res, errorAnswer(413, "This address takes no request body."));
+      return httplib::Server::HandlerResponse::Handled;
+    }
     const AuthResult result =
         auth_->check(clientAddress(req, config_.trustProxy), req.get_header_value("Authorization"));
     if (result == AuthResult::allowed) return httplib::Server::HandlerResponse::Unhandled;
     if (result == AuthResult::tooMany) {
-      res.set_header("Retry-After", std::to_string(config_.rateLimit.windowMs / 1000));
-      send(res, errorAnswer(429, "Too many attempts. Wait a minute and try again."));
+      answerTooMany(res);
     } else {
       send(res, errorAnswer(401, "The sync token is not correct."));
     }
@@ -151,15 +153,21 @@ void SyncServer::installRoutes() {
 
   http.Get("/api/health", [this](const httplib::Request&, httplib::Response& res) { send(res, api_->health()); });
   http.Get("/api/vault", [this](const httplib::Request&, httplib::Response& res) { send(res, api_->getVault()); });
-  http.Put("/api/vault",
-           [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->putVault(req.body)); });
-  http.Post("/api/push",
-            [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->push(req.body)); });
+  http.Put("/api/vault", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
+    send(res, api_->putVault(req.body));
+  });
+  http.Post("/api/push", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
+    send(res, api_->push(req.body));
+  });
   http.Get("/api/pull", [this](const httplib::Request& req, httplib::Response& res) {
     send(res, api_->pull(param(req, "since"), param(req, "limit")));
   });
-  http.Post("/api/mirror",
-            [this](const httplib::Request& req, httplib::Response& res) { send(res, api_->mirror(req.body)); });
+  http.Post("/api/mirror", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
+    send(res, api_->mirror(req.body));
+  });
   http.Delete("/api/everything", [this](const httplib::Request& req, httplib::Response& res) {
     send(res, api_->eraseEverything(param(req, "confirm")));
   });
@@ -179,11 +187,15 @@ void SyncServer::answerPreflight(const httplib::Request& req, httplib::Response&
   // Limited like every other request: an address refused for guessing is
   // refused here too.
   if (auth_->blocked(clientAddress(req, config_.trustProxy))) {
-    res.set_header("Retry-After", std::to_string(config_.rateLimit.windowMs / 1000));
-    send(res, errorAnswer(429, "Too many attempts. Wait a minute and try again."));
+    answerTooMany(res);
     return;
   }
   cors_->answerPreflight(res);
+}
+
+void SyncServer::answerTooMany(httplib::Response& res) const {
+  res.set_header("Retry-After", std::to_string(config_.rateLimit.windowMs / 1000));
+  send(res, errorAnswer(429, "Too many attempts. Wait a minute and try again."));
 }
 
 int SyncServer::start() {

@@ -54,6 +54,7 @@ class SyncServer {
   void installRoutes();
   // Answers a browser's preflight from an allowed origin (before any token).
   void answerPreflight(const httplib::Request& req, httplib::Response& res);
+  void answerTooMany(httplib::Response& res) const;
 
   ServerConfig config_;
   const Clock& clock_;

@@ -343,6 +343,37 @@ TEST(SyncServerSlowClients, TricklingHeadersDoNotStopANormalRequest) {
   EXPECT_EQ(res->status, 200);
 }
 
+// Announced bodies of 60 MB: a caller without the token gets its answer at
+// once, and none of them is read.
+TEST(SyncServerSlowClients, ABodyIsNeverReadWithoutTheTokenNorWhereNoneIsTaken) {
+  RunningServer server;
+  const int port = server.port();
+  const std::string bearer = std::string("Authorization: Bearer ") + kTestToken + "\r\n";
+  const struct {
+    const char* path;
+    std::string extra;
+    const char* status;
+  } cases[] = {
+      {"/api/health", "", "HTTP/1.1 413"},
+      {"/api/health", bearer, "HTTP/1.1 413"},
+      {"/somewhere-else", "", "HTTP/1.1 413"},
+      {"/api/push", "", "HTTP/1.1 401"},
+      {"/api/push", "Authorization: Bearer wrong\r\n", "HTTP/1.1 401"},
+  };
+  for (const auto& c : cases) {
+    const std::string answer =
+        http::testing::answerWithoutBody(port, http::testing::postHead(port, c.path, 60'000'000, c.extra));
+    EXPECT_EQ(answer.substr(0, 12), c.status) << c.path << " " << c.extra << answer;
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos) << c.path;
+  }
+  // Dripping bodies hold nothing another caller needs.
+  const http::testing::TricklingClients slow(port, 32, http::testing::postHead(port, "/api/health", 60'000'000));
+  httplib::Client client("127.0.0.1", port);
+  const auto res = client.Get("/api/health");
+  ASSERT_TRUE(res) << httplib::to_string(res.error());
+  EXPECT_EQ(res->status, 200);
+}
+
 TEST_P(SyncServerTest, HealthNeedsNoTokenAndEverythingElseDoes) {
   httplib::Client http("127.0.0.1", server_.port());
   const auto health = http.Get("/api/health");

@@ -25,16 +25,20 @@ SecureBytes unwrapKeyBytes(const WrappedKey& record, std::string_view password) 
 
 template <class Json>
 WrappedKey parseTextForm(const Json& text) {
+  WrappedKey record;
   try {
-    WrappedKey record;
     record.salt = fromBase64(text.at("salt").template get<std::string>());
     record.iterations = text.at("iterations").template get<long long>();
     record.iv = fromBase64(text.at("iv").template get<std::string>());
     record.wrapped = fromBase64(text.at("wrapped").template get<std::string>());
-    return record;
   } catch (const std::exception&) {
     throw UserError("The stored key record is damaged.");
   }
+  if (record.salt.size() != kSaltLength || record.iv.size() != detail::kIvLength ||
+      record.wrapped.size() != kKeyLength + detail::kTagLength || record.iterations < 1 ||
+      record.iterations > kMaxIterations)
+    throw UserError("The stored key record is damaged.");
+  return record;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 namespace quorbit::crypto {
 
 constexpr long long kDefaultIterations = 600000;
+// A record asking for more (a damaged one, or one a hostile sync server made
+// up) would keep an unlock busy for hours.
+constexpr long long kMaxIterations = 10'000'000;
 
 // Binary form, as kept under the meta keys vaultKey and pendingVaultKey.
 struct WrappedKey {
@@ -41,6 +44,8 @@ WrappedKey rewrap(const WrappedKey& record, std::string_view currentPassword, st
 // Base64 byte fields; both directions set v to 1.
 nlohmann::ordered_json toTextForm(const WrappedKey& record);
 // Throws UserError when a field is missing or not Base64.
+// UserError "The stored key record is damaged." when a field is missing or
+// outside its limits (sizes, 1 to kMaxIterations rounds).
 WrappedKey fromTextForm(const nlohmann::json& text);
 WrappedKey fromTextForm(const nlohmann::ordered_json& text);
 

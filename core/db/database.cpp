@@ -565,19 +565,33 @@ void Transaction::logEveryRow(std::string_view table, std::int64_t at) {
       .run();
 }
 
-std::int64_t Transaction::stamp() {
+std::int64_t Transaction::stampLimit() const {
   const std::int64_t now = db_.clock_.nowMs();
+  return now >= kLatestStamp - kStampLeadMs ? kLatestStamp : std::max<std::int64_t>(now, 0) + kStampLeadMs;
+}
+
+std::int64_t Transaction::stamp() {
+  const std::int64_t now = std::min(db_.clock_.nowMs(), kLatestStamp);
   const auto floor = db_.metaGet(kChangeFloorMetaKey);
   if (!floor || !floor->is_number_integer()) return now;
-  const std::int64_t at = std::max(now, floor->get<std::int64_t>() + 1);
+  const std::int64_t below = std::min(floor->get<std::int64_t>(), stampLimit() - 1);
+  const std::int64_t at = std::max(now, below + 1);
   metaPut(kChangeFloorMetaKey, at);
   return at;
 }
 
 void Transaction::raiseFloor(std::int64_t at) {
+  at = std::min(at, stampLimit());
   const auto floor = db_.metaGet(kChangeFloorMetaKey);
   if (floor && floor->is_number_integer() && floor->get<std::int64_t>() >= at) return;
   metaPut(kChangeFloorMetaKey, at);
+}
+
+void Transaction::pullBackFutureStamps() {
+  const std::int64_t limit = stampLimit();
+  Bound(db_.db_, db_.statement("UPDATE changes SET at = ?1 WHERE at > ?1")).integer(1, limit).run();
+  const auto floor = db_.metaGet(kChangeFloorMetaKey);
+  if (floor && floor->is_number_integer() && floor->get<std::int64_t>() > limit) metaPut(kChangeFloorMetaKey, limit);
 }
 
 void Transaction::putRows(std::string_view table, std::span<const StoredRow> rows) {

@@ -32,6 +32,12 @@ inline constexpr const char* kDatabaseFileName = "quorapp.sqlite";
 // every write stamps max(now, floor + 1): a clock that is behind or was set
 // back cannot make a later edit lose to an earlier one.
 inline constexpr const char* kChangeFloorMetaKey = "changeFloor";
+// Change-log times stay within a day of this device's clock and never pass
+// 2^53 - 1 (beyond it other devices cannot compare them exactly, and the
+// server refuses them): one item stamped in the far future, by a hostile
+// server or a broken clock, must not push every later edit there.
+inline constexpr std::int64_t kStampLeadMs = 24LL * 3600 * 1000;
+inline constexpr std::int64_t kLatestStamp = (std::int64_t{1} << 53) - 1;
 
 // A row of a record table as stored: the id in clear, the record sealed with
 // its record address "table:id" as additional data.
@@ -97,7 +103,13 @@ class Transaction {
   std::int64_t stamp();
   // Sync saw a version made at `at` (sent or taken in): later local writes
   // stamp above it, so an edit made after seeing it always wins.
+  // (Both stop at stampLimit().)
   void raiseFloor(std::int64_t at);
+  // The latest change-log time a write now may carry.
+  std::int64_t stampLimit() const;
+  // Brings entries and the floor stamped beyond stampLimit() back to it, so a
+  // device that took such a time in recovers by itself.
+  void pullBackFutureStamps();
 
  private:
   friend class Database;

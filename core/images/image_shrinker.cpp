@@ -26,12 +26,68 @@ bool fits(int width, int height, int maxSide) {
   return width > 0 && height > 0 && static_cast<std::int64_t>(width) * height <= kMaxPixels;
 }
 
+// What the bytes are by their first bytes, whatever the chooser said: the
+// system's stb also reads GIF, BMP, TGA, PPM, PSD and HDR, readers this app
+// never offers and whose bugs it need not carry.
+enum class Format { Jpeg, Png, Webp, Other };
+
+Format sniff(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xD8\xFF")) return Format::Jpeg;
+  if (bytes.starts_with("\x89PNG\r\n\x1A\n")) return Format::Png;
+  if (bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP") return Format::Webp;
+  return Format::Other;
+}
+
+std::size_t readBigEndian16(std::string_view bytes, std::size_t at) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 8 |
+         static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// stb 2.27 writes past a Huffman table's size list when a DHT segment counts
+// more than 256 codes for one table (later versions refuse it): such a JPEG
+// is refused before stb sees it. Walks every segment, the ones between the
+// scans of a progressive JPEG too.
+bool huffmanTablesFit(std::string_view jpeg) {
+  std::size_t at = 2;
+  while (at + 4 <= jpeg.size()) {
+    const auto byte = static_cast<unsigned char>(jpeg[at]);
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    // Scan data, a stuffed 0xFF, a fill byte or a restart marker: no segment.
+    if (byte != 0xFF || marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+      at += byte == 0xFF && marker != 0xFF ? 2 : 1;
+      continue;
+    }
+    if (marker == 0xD9) return true;
+    const std::size_t length = readBigEndian16(jpeg, at + 2);
+    if (length < 2) return true;  // stb refuses it itself
+    if (marker == 0xC4) {
+      // As stb reads them: a table starts wherever the segment has a byte
+      // left, takes its counts from the bytes that follow (inside the segment
+      // or not; none past the file's end) and is built before anything checks
+      // that they fit.
+      const std::size_t end = std::min(at + 2 + length, jpeg.size());
+      for (std::size_t table = at + 4; table < end;) {
+        std::size_t codes = 0;
+        for (std::size_t i = table + 1; i <= table + 16 && i < jpeg.size(); ++i)
+          codes += static_cast<unsigned char>(jpeg[i]);
+        if (codes > 256) return false;
+        table += 17 + codes;
+      }
+    }
+    if (at + 2 + length > jpeg.size()) return true;  // cut short: stb says so itself
+    at += 2 + length;
+  }
+  return true;
+}
+
 }  // namespace
 
 Picture decodePicture(std::string_view bytes, int maxSide) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   Picture out;
-  if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WEBP") {
+  const Format format = sniff(bytes);
+  if (format == Format::Other || (format == Format::Jpeg && !huffmanTablesFit(bytes))) throw UserError(kUnopenable);
+  if (format == Format::Webp) {
     if (!webpSize(data, bytes.size(), out.width, out.height) || !fits(out.width, out.height, maxSide))
       throw UserError(kUnopenable);
     unsigned char* pixels = decodeWebpRgba(data, bytes.size(), out.width, out.height);

@@ -20,7 +20,8 @@ struct Picture {
   std::vector<unsigned char> rgba;
 };
 
-// A JPEG, PNG or WebP decoded to RGBA. Refused before decoding, with the
+// A JPEG, PNG or WebP (told by its first bytes) decoded to RGBA; any other
+// format is refused unread. Refused before decoding, with the
 // unopenable sentence, when a side is longer than `maxSide` (0: no bound)
 // or it would take more memory than a picture may.
 Picture decodePicture(std::string_view bytes, int maxSide = 0);

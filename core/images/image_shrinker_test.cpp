@@ -158,5 +158,38 @@ TEST(ImageShrinker, RefusesWhatIsNoPictureWithASentence) {
   EXPECT_EQ(failure(huge, "image/png"), unopenable);
 }
 
+// Formats the system's stb reads but the app never offers: refused unread,
+// whatever type the chooser gave (a 16-bit PPM once crashed stb itself).
+TEST(ImageShrinker, RefusesEveryOtherFormatItsDecoderCouldRead) {
+  const std::string unopenable = "That image could not be opened. Try a JPEG or PNG.";
+  const auto written = [](auto write) {
+    std::string out;
+    write(&out);
+    return out;
+  };
+  const std::vector<unsigned char> rgb = halves(4, 4);
+  const std::vector<float> light(4 * 4 * 3, 0.5f);
+  std::string ppm16 = "P6\n300 200\n65535\n";
+  ppm16.append(300 * 200 * 6, char(0x7F));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"BMP", written([&](std::string* out) { stbi_write_bmp_to_func(append, out, 4, 4, 3, rgb.data()); })},
+      {"TGA", written([&](std::string* out) { stbi_write_tga_to_func(append, out, 4, 4, 3, rgb.data()); })},
+      {"HDR", written([&](std::string* out) { stbi_write_hdr_to_func(append, out, 4, 4, 3, light.data()); })},
+      {"8-bit PPM", "P6\n2 2\n255\n" + std::string(12, char(0x40))},
+      {"16-bit PPM", ppm16},
+      {"GIF", std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF!\xF9\x04\x01\x00\x00\x00\x00"
+                          ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                          43)},
+  };
+  for (const auto& c : cases) {
+    // Each is a picture the system's stb would open.
+    for (const char* type : {"image/jpeg", "image/png", "image/gif"})
+      EXPECT_EQ(failure(c.bytes, type), unopenable) << c.name << " as " << type;
+  }
+}
+
 }  // namespace
 }  // namespace quorbit::images

@@ -222,7 +222,12 @@ void Session::unlock(std::string_view password) {
   try {
     key = openReadingAhead(database(), *vault, password);
   } catch (const WrongPasswordError&) {
-    auto pending = readWrapped(kPendingVaultKeyMetaKey);
+    std::optional<crypto::WrappedKey> pending;
+    try {
+      pending = readWrapped(kPendingVaultKeyMetaKey);
+    } catch (const UserError&) {
+      throw WrongPasswordError();  // a damaged pending record changes nothing about this password
+    }
     if (!pending) throw;
     // A password changed on another device: the new one opens the pending
     // record, which then becomes this device's own.

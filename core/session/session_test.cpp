@@ -155,6 +155,44 @@ TEST_F(SessionTest, PendingKeyFromAnotherDeviceTakesOverWithTheNewPassword) {
   EXPECT_THROW(session().unlock("old password"), WrongPasswordError);
 }
 
+// A pending record a sync server damaged or made up: a mistyped password
+// still gets its own sentence, and the right one still opens.
+TEST_F(SessionTest, ADamagedPendingKeyLeavesTheWrongPasswordSentence) {
+  session().init();
+  session().setup("old password");
+  const auto original = crypto::fromTextForm(*db().metaGet(kVaultKeyMetaKey));
+  auto damaged = crypto::toTextForm(crypto::rewrap(original, "old password", "new password"));
+  const nlohmann::ordered_json pendings[] = {
+      [&] {
+        auto d = damaged;
+        d["iterations"] = 1'000'000'000'000LL;
+        return d;
+      }(),
+      [&] {
+        auto d = damaged;
+        d["iterations"] = 0;
+        return d;
+      }(),
+      [&] {
+        auto d = damaged;
+        d["salt"] = "AAAA";
+        return d;
+      }(),
+      [&] {
+        auto d = damaged;
+        d.erase("iv");
+        return d;
+      }(),
+  };
+  for (const auto& pending : pendings) {
+    db().metaPut(kPendingVaultKeyMetaKey, nlohmann::json::parse(pending.dump()));
+    session().lock();
+    EXPECT_EQ(messageOf([&] { session().unlock("mistyped"); }), "That password is not correct.") << pending.dump();
+    session().unlock("old password");
+    EXPECT_EQ(session().status(), Status::unlocked);
+  }
+}
+
 TEST_F(SessionTest, ChangePasswordRewrapsDeletesThePendingKeyAndTellsListeners) {
   session().init();
   EXPECT_EQ(messageOf([&] { session().changePassword("a", "something new"); }), "No password has been set yet.");

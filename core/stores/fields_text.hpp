@@ -16,7 +16,12 @@ namespace quorbit::stores {
 // the field's label). A limit refuses only a value read as outside input (a
 // merge, which is strict): a record loaded, restored or synced with a longer
 // text keeps it, and so does an update of its other fields, so a limit never
-// makes a stored record unreadable.
+// makes a stored record unreadable. A field without a limit of its own gets
+// kDefaultMaxTextChars, so no outside text is ever without one.
+// Generous: a long note body, a shrunken picture as a data URL. Fields
+// holding whole files say their own.
+inline constexpr std::size_t kDefaultMaxTextChars = 2'000'000;
+
 template <class Self>
 class TextRules {
  public:
@@ -46,14 +51,16 @@ class TextRules {
  protected:
   // A value read as outside input that is longer than the limit (after trimming).
   bool tooLong(const std::string& value, const Problem& p) const {
-    return p.strict && maxLength_ && texts::charCount(trim_ ? texts::trim(value) : value) > maxLength_;
+    // No more characters than bytes: most values need no count.
+    return p.strict && value.size() > limit() && texts::charCount(trim_ ? texts::trim(value) : value) > limit();
   }
+  std::size_t limit() const { return maxLength_ ? maxLength_ : kDefaultMaxTextChars; }
   bool badFormat(const std::string& value) const { return check_ && !check_(value); }
   std::string invalidMessage() const {
     return invalidMessage_.empty() ? "Enter a valid " + self().label() + "." : invalidMessage_;
   }
   std::string tooLongMessage() const {
-    return tooLongMessage_.empty() ? detail::tooLongSentence(self().label(), maxLength_) : tooLongMessage_;
+    return tooLongMessage_.empty() ? detail::tooLongSentence(self().label(), limit()) : tooLongMessage_;
   }
 
   bool trim_ = false;

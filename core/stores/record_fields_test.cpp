@@ -174,10 +174,15 @@ TEST(RecordFields, MergeReadsOnlyPresentKeysAndRefusesBadInput) {
       {{{"minutes", 1e300}}, "minutes", "Enter a valid minutes."},
       {{{"minutes", -1}}, "minutes", "Enter a valid minutes."},
       {{{"name", "   "}}, "name", "Name the plant."},
+      // A field without a limit of its own still has one for outside input.
+      {{{"name", std::string(2'000'001, 'x')}}, "name", "Keep the name under 2,000,000 characters."},
       {{{"schedule", {{"type", "hourly"}}}}, "schedule", "Choose a valid schedule."},
       {{{"wateredOn", {"yesterday"}}}, "wateredOn", "Enter a valid watered on."},
       {json::array(), "", "That plant is not valid."},
   };
+  // Loaded, as from storage, the same text stays readable.
+  EXPECT_EQ(plantSchema().parse(json{{"id", "p"}, {"name", std::string(2'000'001, 'x')}}.dump()).name.size(),
+            2'000'001u);
   for (const auto& [changes, field, message] : refused) {
     try {
       plantSchema().merge(fern, changes);

@@ -1,6 +1,9 @@
 #include "exchange/backup/backup_reader.hpp"
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "core/crypto/password_envelope.hpp"
 #include "exchange/backup/backup_document.hpp"
@@ -12,6 +15,11 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxDepth = 64;
+// The whole file may nest deeper: a record past kMaxDepth is skipped as
+// damaged, not the file refused. simdjson checks this without recursing.
+constexpr int kMaxFileDepth = 1 << 16;
+// A section's records sit three levels down (file, data, section).
+constexpr int kMaxRecordDepth = kMaxDepth - 3;
 constexpr long long kMaxIterations = 10000000;
 constexpr std::string_view kSqliteHeader = "SQLite format 3";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -26,7 +34,8 @@ bool hasValue(const json& object, const char* key, const json& value) {
 }
 
 bool sealIsWhole(const json& file) {
-  if (!file["version"].is_number() || !isText(file, "data")) return false;
+  // Each key is looked for first: a const lookup of a missing one is undefined.
+  if (!file.contains("version") || !file["version"].is_number() || !isText(file, "data")) return false;
   if (!file.contains("kdf") || !file["kdf"].is_object() || !file.contains("cipher") || !file["cipher"].is_object())
     return false;
   const json& kdf = file["kdf"];
@@ -47,15 +56,15 @@ bool newerThanKnown(simdjson::dom::element version) {
 }
 
 // A file's JSON, checked whole before anything reads it: valid, and nested
-// no deeper than kMaxDepth (simdjson checks without recursing, so a hostile
-// file nested thousands deep is refused, never parsed recursively).
+// no deeper than kMaxFileDepth (simdjson checks without recursing, so a
+// hostile file nested thousands deep is never parsed recursively).
 struct CheckedJson {
   simdjson::padded_string text;
   simdjson::dom::parser parser;
   simdjson::dom::element root;
 
   explicit CheckedJson(std::string_view bytes) : text(bytes) {
-    if (parser.allocate(text.size(), kMaxDepth) || parser.parse(text).get(root)) throw BackupFileError(kNotJson);
+    if (parser.allocate(text.size(), kMaxFileDepth) || parser.parse(text).get(root)) throw BackupFileError(kNotJson);
   }
   bool hasText(const char* key, std::string_view value) const {
     std::string_view found;
@@ -63,10 +72,41 @@ struct CheckedJson {
   }
 };
 
+// How deep arrays and objects nest in `element` (1 for a flat one, 0 for a
+// plain value), walked without recursing.
+int depthOf(simdjson::dom::element element) {
+  int deepest = 0;
+  std::vector<std::pair<simdjson::dom::element, int>> todo{{element, 1}};
+  while (!todo.empty()) {
+    const auto [at, depth] = todo.back();
+    todo.pop_back();
+    if (at.is_array()) {
+      deepest = std::max(deepest, depth);
+      for (simdjson::dom::element child : simdjson::dom::array(at)) todo.emplace_back(child, depth + 1);
+    } else if (at.is_object()) {
+      deepest = std::max(deepest, depth);
+      for (const auto field : simdjson::dom::object(at)) todo.emplace_back(field.value, depth + 1);
+    }
+  }
+  return deepest;
+}
+
+// Positions (from 1) of the records of a section nested too deep to read.
+std::unordered_set<std::size_t> tooDeepRecords(simdjson::dom::element section) {
+  std::unordered_set<std::size_t> out;
+  simdjson::dom::array records;
+  if (section.get_array().get(records)) return out;
+  std::size_t position = 0;
+  for (simdjson::dom::element record : records)
+    if (++position, depthOf(record) > kMaxRecordDepth) out.insert(position);
+  return out;
+}
+
 // Reads one section straight into its collection's schema: the valid
 // records (the first of each id), the count of invalid ones and their
 // sentences while fewer than five are listed.
-void readSection(const Collection& collection, simdjson::ondemand::array& section, ParsedBackup& out) {
+void readSection(const Collection& collection, simdjson::ondemand::array& section,
+                 const std::unordered_set<std::size_t>& tooDeep, ParsedBackup& out) {
   Records& records = out.data[std::string(collection.key)];
   std::unordered_set<std::string> ids;
   int skipped = 0;
@@ -76,7 +116,7 @@ void readSection(const Collection& collection, simdjson::ondemand::array& sectio
     simdjson::ondemand::value value;
     RecordText record;
     stores::Problem problem;
-    if (element.get(value) || !collection.read(value, record, problem)) {
+    if (tooDeep.count(position) || element.get(value) || !collection.read(value, record, problem)) {
       ++skipped;
       if (out.problems.size() < kMaxProblems)
         out.problems.push_back(capitalised(collection.label) + " #" + std::to_string(position) + ": " +
@@ -102,7 +142,8 @@ ParsedBackup readDocument(const CheckedJson& file, const Collections& collection
   simdjson::ondemand::parser reader;
   simdjson::ondemand::document document;
   simdjson::ondemand::object data;
-  if (reader.iterate(file.text).get(document) || document["data"].get_object().get(data))
+  if (reader.allocate(file.text.size(), kMaxFileDepth) || reader.iterate(file.text).get(document) ||
+      document["data"].get_object().get(data))
     throw BackupFileError(kNotJson);
   for (const auto& name : kCollectionList) {
     const Collection* collection = collections.find(name.key);
@@ -114,10 +155,11 @@ ParsedBackup readDocument(const CheckedJson& file, const Collections& collection
       out.problems.push_back("The " + std::string(name.label) + " section is not a list and was ignored.");
       continue;
     }
-    if (collection) readSection(*collection, list, out);
+    if (collection) readSection(*collection, list, tooDeepRecords(dataObject[name.key]), out);
   }
   simdjson::dom::element settings;
-  if (!top["settings"].get(settings) && !settings.is_null())
+  // Settings nested deeper than anything they hold are left out, as damaged.
+  if (!top["settings"].get(settings) && !settings.is_null() && depthOf(settings) <= kMaxRecordDepth)
     out.settings = settingsFromJson(json::parse(simdjson::to_string(settings)));
   std::string_view exportedAt;
   if (!top["exportedAt"].get_string().get(exportedAt)) out.exportedAt = std::string(exportedAt);
@@ -149,7 +191,8 @@ FileRead readBackupFile(std::string_view bytes, std::uint64_t size, const Collec
   const CheckedJson file(bytes);
   FileRead read;
   if (file.hasText("format", kSealedFormat)) {
-    // Small apart from its one long text; checked above, so no deeper than the limit.
+    // Small apart from its one long text.
+    if (depthOf(file.root) > kMaxDepth) throw BackupFileError(kDamagedSeal);
     read.sealed = json::parse(bytes);
     if (!sealIsWhole(read.sealed)) throw BackupFileError(kDamagedSeal);
     if (newerThanKnown(read.sealed["version"])) throw BackupFileError(kNewer);

@@ -96,6 +96,22 @@ TEST_F(BackupReaderTest, InvalidRecordsAreSkippedWithTheFirstFiveProblems) {
                                       "Tasks #6: title is invalid."}));
 }
 
+// Records nested deeper than any record is are skipped as damaged; the rest
+// of the file is read (deep settings are left out the same way).
+TEST_F(BackupReaderTest, ARecordNestedTooDeepIsSkippedAndTheRestRead) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const std::string tasks = "[" + choreJson("a").dump() + R"(,{"id":"b","title":"x","extra":)" + nested(70) + "}," +
+                            nested(5000) + "," + choreJson("c").dump() + "]";
+  const std::string text = R"({"format":"quorbit-backup","version":1,"settings":{"theme":)" + nested(100) +
+                           R"(},"data":{"tasks":)" + tasks + "}}";
+  const FileRead file = read(text);
+  EXPECT_EQ(file.parsed.data.at("tasks").size(), 2u);
+  EXPECT_EQ(file.parsed.skipped.at("tasks"), 2);
+  EXPECT_EQ(file.parsed.problems,
+            (std::vector<std::string>{"Tasks #2: record is invalid.", "Tasks #3: record is invalid."}));
+  EXPECT_FALSE(file.parsed.settings);
+}
+
 TEST_F(BackupReaderTest, FirstOfRepeatedIdsIsKept) {
   json first = choreJson("same", "First"), second = choreJson("same", "Second");
   const FileRead file = read(minimal({{"tasks", {first, second}}}).dump());
@@ -136,6 +152,11 @@ TEST_F(BackupReaderTest, DamagedSealedFilesAreRefusedBeforeAnyDerivation) {
     json broken = whole;
     broken[where] = value;
     EXPECT_EQ(rejection(broken.dump()), "This encrypted backup is damaged and cannot be opened.") << where;
+  }
+  for (const char* key : {"version", "kdf", "cipher", "data"}) {
+    json missing = whole;
+    missing.erase(key);
+    EXPECT_EQ(rejection(missing.dump()), "This encrypted backup is damaged and cannot be opened.") << key;
   }
   json newer = whole;
   newer["version"] = 2;

@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 #include <thread>
 
@@ -29,6 +31,7 @@ struct ServerMembers : httplib::Server {
     return {server.*(&ServerMembers::write_timeout_sec_),
             static_cast<suseconds_t>(server.*(&ServerMembers::write_timeout_usec_))};
   }
+  static std::size_t payloadLimit(httplib::Server& server) { return server.*(&ServerMembers::payload_max_length_); }
   static std::chrono::seconds keepAlive(httplib::Server& server) {
     return std::chrono::seconds(server.*(&ServerMembers::keep_alive_timeout_sec_));
   }
@@ -56,6 +59,15 @@ std::string addressOf(const sockaddr_storage& peer) {
   return text;
 }
 
+// What the request says its body holds, at most `limit` (the library
+// refuses more); a chunked body names no length and gets the largest one's.
+std::size_t bodyLength(const httplib::Request& req, std::size_t limit) {
+  const std::string text = req.get_header_value("Content-Length");
+  std::size_t length = limit;
+  if (!text.empty()) std::from_chars(text.data(), text.data() + text.size(), length);
+  return std::min(length, limit);
+}
+
 Clock::rep ticks(Clock::time_point at) { return at.time_since_epoch().count(); }
 
 }  // namespace
@@ -68,7 +80,12 @@ struct GuardedListener::Connection {
   // number cannot be reused by another connection while it is listed.
   const int socket;
   const std::string address;
+  // Headers or a body still coming in: the deadline applies.
   std::atomic<bool> awaitingHeaders{true};
+  std::atomic<bool> awaitingBody{false};
+  // A request refused with its body unread: the library would take that
+  // body for the next request, so the connection ends with the answer.
+  std::atomic<bool> endAfterAnswer{false};
   std::atomic<Clock::rep> deadline;
   bool cut = false;  // guarded by the listener's mutex
 };
@@ -78,16 +95,43 @@ thread_local GuardedListener::Connection* GuardedListener::current_ = nullptr;
 
 GuardedListener::GuardedListener(httplib::Server& server, ListenLimits limits) : server_(server), limits_(limits) {
   server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    if (current_ != nullptr) current_->awaitingHeaders = false;
-    return onHeaders_ ? onHeaders_(req, res) : httplib::Server::HandlerResponse::Unhandled;
+    const auto verdict = onHeaders_ ? onHeaders_(req, res) : httplib::Server::HandlerResponse::Unhandled;
+    if (current_ == nullptr) return verdict;
+    if (verdict == httplib::Server::HandlerResponse::Handled && carriesBody(req)) {
+      res.set_header("Connection", "close");
+      current_->endAfterAnswer = true;
+    } else if (carriesBody(req)) {
+      const auto allowed =
+          limits_.bodyDeadline + std::chrono::seconds(bodyLength(req, ServerMembers::payloadLimit(server_)) /
+                                                      std::max<std::size_t>(limits_.minBodyRate, 1));
+      current_->deadline = ticks(Clock::now() + allowed);
+      current_->awaitingBody = true;
+    }
+    current_->awaitingHeaders = false;
+    return verdict;
   });
   // Called once each answer is written: the next request on the connection
   // may wait for the keep-alive time, then has its own header deadline.
   server_.set_logger([this](const httplib::Request&, const httplib::Response&) {
     if (current_ == nullptr) return;
+    if (current_->endAfterAnswer) ::shutdown(current_->socket, SHUT_RDWR);
     current_->deadline = ticks(Clock::now() + ServerMembers::keepAlive(server_) + limits_.headerDeadline);
+    current_->awaitingBody = false;
     current_->awaitingHeaders = true;
   });
+}
+
+bool carriesBody(const httplib::Request& req) {
+  return req.has_header("Transfer-Encoding") ||
+         (req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0");
+}
+
+void GuardedListener::bodyReceived() {
+  if (current_ != nullptr) current_->awaitingBody = false;
+}
+
+void GuardedListener::endAfterAnswer() {
+  if (current_ != nullptr) current_->endAfterAnswer = true;
 }
 
 GuardedListener::~GuardedListener() {
@@ -113,7 +157,7 @@ void GuardedListener::run() {
     if (stopping_ || listening_ < 0) return;
     looping_ = true;
   }
-  std::thread watchdog([this] { cutLateHeaders(); });
+  std::thread watchdog([this] { cutLateRequests(); });
   for (;;) {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
@@ -203,13 +247,14 @@ void GuardedListener::finish(const std::shared_ptr<Connection>& connection) {
   changed_.notify_all();  // under the lock: run() may end and the owner destroy this
 }
 
-void GuardedListener::cutLateHeaders() {
+void GuardedListener::cutLateRequests() {
   std::unique_lock lock(mutex_);
   while (looping_) {
     changed_.wait_for(lock, std::chrono::milliseconds(100));
     const auto now = ticks(Clock::now());
     for (const auto& connection : connections_) {
-      if (connection->cut || !connection->awaitingHeaders || connection->deadline > now) continue;
+      if (connection->cut || !(connection->awaitingHeaders || connection->awaitingBody) || connection->deadline > now)
+        continue;
       ::shutdown(connection->socket, SHUT_RDWR);
       connection->cut = true;
     }

@@ -8,6 +8,8 @@
 // connections itself and hands each to the library on a thread of its own:
 // - a request whose headers (and TLS handshake) are not all in within the
 //   header deadline is cut off;
+// - a request body must be all in within the body deadline (longer for a
+//   larger body); the route that takes it says when it has it;
 // - one address may hold only so many connections at once;
 // - past the overall cap, new connections wait in a long listen backlog.
 #include <httplib.h>
@@ -30,7 +32,14 @@ struct ListenLimits {
   // where every connection comes from the same address).
   std::size_t maxPerAddress = 0;
   std::chrono::milliseconds headerDeadline{10000};
+  // From the end of the headers: this, plus a second per `minBodyRate`
+  // bytes the request says it carries.
+  std::chrono::milliseconds bodyDeadline{10000};
+  std::size_t minBodyRate = 64 * 1024;
 };
+
+// Whether the request says a body follows its headers.
+bool carriesBody(const httplib::Request& req);
 
 class GuardedListener {
  public:
@@ -42,6 +51,11 @@ class GuardedListener {
 
   // The server's pre-routing handler: runs once a request's headers are in.
   void onHeaders(httplib::Server::HandlerWithResponse handler);
+  // Called by a route that takes a body, first thing: the library has read
+  // it, so the body deadline no longer applies to this request.
+  static void bodyReceived();
+  // Called by a route: this connection ends once its answer is written.
+  static void endAfterAnswer();
 
   // Binds through the library (its socket options, TCP_NODELAY and TLS stay
   // its own); port 0 picks a free one. Returns the port, or -1.
@@ -58,7 +72,7 @@ class GuardedListener {
 
   void admit(int socket, const std::string& address);
   void finish(const std::shared_ptr<Connection>& connection);
-  void cutLateHeaders();
+  void cutLateRequests();
 
   httplib::Server& server_;
   ListenLimits limits_;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <thread>
 
+#include "exchange/http/testing/trickling_clients.hpp"
+
 namespace quorbit::http {
 namespace {
 
@@ -23,6 +25,12 @@ struct Served {
     server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(600ms);
       res.set_content("done", "text/plain");
+    });
+    // Takes its body, then works longer than any deadline here.
+    server.Post("/slow-post", [](const httplib::Request& req, httplib::Response& res) {
+      GuardedListener::bodyReceived();
+      std::this_thread::sleep_for(600ms);
+      res.set_content(std::to_string(req.body.size()), "text/plain");
     });
     port = listener.bind("127.0.0.1", 0);
     thread = std::thread([this] { listener.run(); });
@@ -104,6 +112,20 @@ TEST(GuardedListener, TheDeadlineCoversOnlyTheHeadersAndRestartsAfterEachAnswer)
   const auto next = client.Get("/hello");
   ASSERT_TRUE(next);
   EXPECT_EQ(next->body, "hello");
+}
+
+TEST(GuardedListener, ABodyThatTricklesInIsCutOffAtItsDeadlineButTheWorkAfterItIsNot) {
+  Served served({.maxConnections = 16, .headerDeadline = 10s, .bodyDeadline = 200ms, .minBodyRate = 1 << 20});
+  // 100 000 bytes announced, one sent every 100 ms: far behind the rate.
+  RawClient slow(served.port);
+  ASSERT_TRUE(slow.connected());
+  ASSERT_TRUE(slow.send(testing::postHead(served.port, "/slow-post", 100000)));
+  EXPECT_TRUE(slow.closedWithin(10s, false));
+
+  httplib::Client client("127.0.0.1", served.port);
+  const auto done = client.Post("/slow-post", std::string(1000, 'x'), "text/plain");
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->body, "1000");
 }
 
 TEST(GuardedListener, OneAddressHoldsOnlySoManyConnections) {

@@ -3,10 +3,15 @@
 #include <optional>
 
 #include "core/text/json_depth.hpp"
+#include "core/text/unicode.hpp"
 #include "exchange/sync/sync_error.hpp"
 
 namespace quorbit {
 namespace {
+
+// A server's own words reach the sync status and every event that carries
+// it: a hostile server's megabytes must not.
+constexpr std::size_t kMaxServerTextChars = 300;
 
 std::optional<std::string> errorText(const std::optional<SyncJson>& body) {
   if (!body || !body->is_object()) return std::nullopt;
@@ -14,7 +19,9 @@ std::optional<std::string> errorText(const std::optional<SyncJson>& body) {
   if (it == body->end() || !it->is_string() || it->get_ref<const std::string&>().empty()) {
     return std::nullopt;
   }
-  return it->get<std::string>();
+  const std::string& text = it->get_ref<const std::string&>();
+  return texts::shortened(texts::repairUtf8(std::string_view(text).substr(0, kMaxServerTextChars * 4)),
+                          kMaxServerTextChars);
 }
 
 std::string withStatus(long status) {

@@ -112,6 +112,8 @@ TEST_F(SyncAnswersTest, AnswersBecomeTheRightSyncError) {
       {"404 with HTML", 404, kHtml, "text/html", SyncErrorKind::notFound, "Not found on the sync server."},
       {"503 with error text", 503, R"({"error":"Disk full on the server."})", "application/json", SyncErrorKind::server,
        "Disk full on the server."},
+      {"503 with a megabyte of error text", 503, R"({"error":")" + std::string(1 << 20, 'x') + R"("})",
+       "application/json", SyncErrorKind::server, nullptr},
       {"503 without body", 503, "", "text/plain", SyncErrorKind::server,
        "The sync server answered with an error (503)."},
       {"503 with an empty error text", 503, R"({"error":""})", "application/json", SyncErrorKind::server,
@@ -126,7 +128,8 @@ TEST_F(SyncAnswersTest, AnswersBecomeTheRightSyncError) {
     const auto e = syncErrorOf([&] { client_.pull(0); });
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->errorKind(), c.kind);
-    EXPECT_EQ(e->what(), std::string(c.message));
+    // A server's text is cut to a few hundred characters.
+    EXPECT_EQ(e->what(), c.message ? std::string(c.message) : std::string(300, 'x') + "…");
   }
 }
 

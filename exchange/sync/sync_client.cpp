@@ -75,6 +75,7 @@ std::optional<VaultAnswer> SyncClient::getVault() {
   }
   // A vault without data would send every later sync round back here.
   if (!field(answer, "data").is_object()) notOurServer();
+  field(answer, "updatedAt");
   return VaultAnswer{std::move(answer.at("data")), std::move(answer.at("updatedAt"))};
 }
 

@@ -52,13 +52,18 @@ void checkVault(RoundContext& c, RoundResult& result) {
     return;
   }
   if (vault->updatedAt == state.vaultUpdatedAt) return;
-  const bool changed = !sameVault(vault->data, local);
+  std::optional<crypto::WrappedKey> received;
+  if (!sameVault(vault->data, local)) {
+    try {
+      received = crypto::fromTextForm(vault->data);
+    } catch (const UserError&) {
+      // Damaged or made up: kept as pending, it would only stand in the way of an unlock.
+    }
+  }
+  const bool changed = received.has_value();
   c.core([&] {
     c.db.transaction([&](db::Transaction& tx) {
-      if (changed) {
-        const auto received = crypto::fromTextForm(vault->data);
-        tx.metaPut(session::kPendingVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(received)));
-      }
+      if (changed) tx.metaPut(session::kPendingVaultKeyMetaKey, nlohmann::json(crypto::toTextForm(*received)));
       updateState(tx, c.db, {{"vaultUpdatedAt", vault->updatedAt}});
     });
   });
@@ -78,7 +83,10 @@ SyncItem itemFor(db::Database& db, const db::ChangeEntry& entry, const std::stri
 
 void push(RoundContext& c, const std::string& device, RoundResult& result) {
   std::vector<db::ChangeEntry> log;
-  c.core([&] { log = c.db.changesByKey(); });
+  c.core([&] {
+    c.db.transaction([](db::Transaction& tx) { tx.pullBackFutureStamps(); });
+    log = c.db.changesByKey();
+  });
   for (std::size_t start = 0; start < log.size(); start += kPushBatch) {
     const std::size_t end = std::min(log.size(), start + kPushBatch);
     std::vector<SyncItem> batch;
@@ -99,7 +107,7 @@ void push(RoundContext& c, const std::string& device, RoundResult& result) {
         }
         tx.raiseFloor(sent);
         tx.removeChanges(done);
-        applyItems(tx, c.db, current, result);
+        applyItems(tx, c.db, c.key, current, result);
       });
     });
     for (std::size_t i = start; i < end; ++i) result.changedKeys.insert(log[i].key);
@@ -114,7 +122,7 @@ void pull(RoundContext& c, const std::string& device, RoundResult& result) {
     PullPage page = c.client.pull(cursor, kPullPage);
     c.core([&] {
       c.db.transaction([&](db::Transaction& tx) {
-        result.pulled += applyItems(tx, c.db, page.items, result, device);
+        result.pulled += applyItems(tx, c.db, c.key, page.items, result, device);
         // Stored with the page it belongs to: an interrupted pull resumes here.
         updateState(tx, c.db, {{"cursor", page.cursor}});
       });
@@ -136,28 +144,51 @@ bool sameVault(const SyncJson& serverBody, const crypto::WrappedKey& local) {
   return serverBody.dump() == vaultText(local);
 }
 
-int applyItems(db::Transaction& tx, db::Database& db, const std::vector<SyncItem>& items, RoundResult& result,
-               const std::string& ownDevice) {
+namespace {
+
+bool opens(const crypto::DataKey& key, const db::StoredRow& row, const std::string& address) {
+  std::string text;
+  return crypto::tryOpenText(key, row.iv, row.data, address, text);
+}
+
+std::optional<db::StoredRow> rowOf(const SyncItem& item) {
+  if (item.deleted || !item.iv || !item.data) return std::nullopt;
+  try {
+    return db::StoredRow{item.id, crypto::fromBase64(*item.iv), crypto::fromBase64(*item.data)};
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;  // damaged Base64 counts as a missing body
+  }
+}
+
+}  // namespace
+
+int applyItems(db::Transaction& tx, db::Database& db, const crypto::DataKey& key, const std::vector<SyncItem>& items,
+               RoundResult& result, const std::string& ownDevice) {
   int applied = 0;
   std::int64_t seen = 0;
   for (const SyncItem& item : items) {
     if (!db::isSyncedTable(item.table) || (!ownDevice.empty() && item.device == ownDevice)) continue;
-    seen = std::max(seen, item.modifiedAt);
     const std::string address = addressOf(item.table, item.id);
-    if (auto local = db.getChange(address)) {
-      if (local->at > item.modifiedAt) continue;
+    const auto local = db.getChange(address);
+    if (local && local->at > item.modifiedAt) {
+      seen = std::max(seen, item.modifiedAt);
+      continue;
+    }
+    const std::optional<db::StoredRow> row = rowOf(item);
+    if (row && !opens(key, *row, address)) {
+      // Garbage, or a genuine row moved onto another id: the readable row stays.
+      const auto current = db.readRow(item.table, item.id);
+      if (current && opens(key, *current, address)) {
+        ++result.skipped;
+        continue;
+      }
+    }
+    seen = std::max(seen, item.modifiedAt);
+    if (local) {
       const std::string keys[] = {address};
       tx.removeChanges(keys);
     }
     const std::string ids[] = {item.id};
-    std::optional<db::StoredRow> row;
-    if (!item.deleted && item.iv && item.data) {
-      try {
-        row = db::StoredRow{item.id, crypto::fromBase64(*item.iv), crypto::fromBase64(*item.data)};
-      } catch (const std::invalid_argument&) {
-        row.reset();  // damaged Base64 counts as a missing body
-      }
-    }
     if (row)
       tx.putRows(item.table, std::span<const db::StoredRow>(&*row, 1));
     else

@@ -26,12 +26,16 @@ struct RoundResult {
   std::set<std::string> changedTables;
   std::set<std::string> changedKeys;
   bool vaultChanged = false;
+  // Items from the server that would have replaced a readable row with one
+  // that does not open under the data key at its own address.
+  int skipped = 0;
 };
 
 using OnCore = std::function<void(const std::function<void()>&)>;
 
 struct RoundContext {
   db::Database& db;  // only touched inside `core`
+  const crypto::DataKey& key;
   SyncClient& client;
   OnCore core;
   const Clock& clock;
@@ -42,10 +46,13 @@ RoundResult runRound(RoundContext& context);
 // The conflict rule for incoming items, in one transaction: a local change
 // newer than the item keeps its row (it is pushed later); otherwise the item
 // replaces the row and the local entry. Writes no change-log entry and calls
-// no change listener. Items of `ownDevice` are skipped. Returns how many
-// items were taken over.
-int applyItems(db::Transaction& tx, db::Database& db, const std::vector<SyncItem>& items, RoundResult& result,
-               const std::string& ownDevice = {});
+// no change listener. Items of `ownDevice` are skipped. A server cannot be
+// trusted with the rows: an item that would replace a row that opens under
+// `key` with one that does not is skipped and counted in `result.skipped`
+// (a forged deletion cannot be told from a real one). Returns how many items
+// were taken over.
+int applyItems(db::Transaction& tx, db::Database& db, const crypto::DataKey& key, const std::vector<SyncItem>& items,
+               RoundResult& result, const std::string& ownDevice = {});
 
 // Gives every row without a change-log entry one, so the server gets what it
 // lacks. The entries carry time 0: they never overrule a version an edit

@@ -43,7 +43,8 @@ TEST(ApplyRule, ANewerLocalChangeKeepsItsRowElseTheItemReplacesRowAndEntry) {
 
       RoundResult result;
       int applied = 0;
-      device.db->transaction([&](db::Transaction& tx) { applied = applyItems(tx, *device.db, {item}, result); });
+      device.db->transaction(
+          [&](db::Transaction& tx) { applied = applyItems(tx, *device.db, *device.key, {item}, result); });
 
       const bool wins = local != Local::newer;
       const auto records = device.records();
@@ -62,13 +63,50 @@ TEST(ApplyRule, ANewerLocalChangeKeepsItsRowElseTheItemReplacesRowAndEntry) {
   }
 }
 
+// A hostile server: rows that do not open never replace rows that do.
+TEST(ApplyRule, AnItemThatDoesNotOpenAtItsAddressLeavesAReadableRowAndIsCounted) {
+  SharedKey key;
+  Device device(key);
+  device.put("tasks", "a", "mine");
+  device.put("tasks", "b", "other");
+  const std::int64_t later = device.db->getChange("tasks:a")->at + 1000;
+  SyncItem garbage = sealedItem(device, "tasks", "a", "x", later);
+  garbage.data = crypto::toBase64(crypto::Bytes(40, 7));
+  SyncItem moved = sealedItem(device, "tasks", "b", "moved", later);
+  moved.id = "a";  // sealed for tasks:b
+  SyncItem otherKey = sealedItem(device, "tasks", "a", "x", later);
+  const SharedKey stranger;
+  const auto foreign = crypto::sealValue(*stranger.created.key, {{"id", "a"}, {"title", "x"}}, "tasks:a");
+  otherKey.data = crypto::toBase64(foreign.data);
+  otherKey.iv = crypto::toBase64(foreign.iv);
+  // Where nothing readable is at stake, the item is taken as before.
+  SyncItem fresh = sealedItem(device, "tasks", "new", "x", later);
+  fresh.data = garbage.data;
+
+  for (const SyncItem& item : {garbage, moved, otherKey}) {
+    RoundResult result;
+    int applied = 0;
+    device.db->transaction(
+        [&](db::Transaction& tx) { applied = applyItems(tx, *device.db, *device.key, {item}, result); });
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(result.skipped, 1);
+    EXPECT_TRUE(result.changedKeys.empty());
+  }
+  RoundResult result;
+  device.db->transaction([&](db::Transaction& tx) { applyItems(tx, *device.db, *device.key, {fresh}, result); });
+  EXPECT_EQ(result.skipped, 0);
+  EXPECT_EQ(device.records(), (std::map<std::string, std::string>{{"tasks:a", "mine"}, {"tasks:b", "other"}}));
+  // The local edit is still there to be pushed.
+  EXPECT_TRUE(device.db->getChange("tasks:a").has_value());
+}
+
 TEST(ApplyRule, IgnoresTablesOutsideTheSyncedListAndOwnItems) {
   SharedKey key;
   Device device(key);
   RoundResult result;
   int applied = 0;
   device.db->transaction([&](db::Transaction& tx) {
-    applied = applyItems(tx, *device.db,
+    applied = applyItems(tx, *device.db, *device.key,
                          {sealedItem(device, "meta", "x", "t", 1), sealedItem(device, "notes", "a", "t", 1, "me")},
                          result, "me");
   });
@@ -166,7 +204,7 @@ TEST(FloorClock, AnEditMadeAfterSeeingAVersionWinsWhateverTheClockSays) {
     SCOPED_TRACE(c.name);
     server::testing::RunningServer server;
     SharedKey key;
-    Device a(key), b(key, 1'780'000'000'000 + c.skewMs);
+    Device a(key), b(key, quorbit::testing::testNowMs() + c.skewMs);
     a.put("tasks", "1", "a");
     a.round(server.url());
     b.round(server.url());
@@ -176,6 +214,42 @@ TEST(FloorClock, AnEditMadeAfterSeeingAVersionWinsWhateverTheClockSays) {
     a.round(server.url());
     EXPECT_EQ(a.records().at("tasks:1"), "b after seeing a");
     EXPECT_EQ(b.records().at("tasks:1"), "b after seeing a");
+  }
+}
+
+// One item stamped at the last time devices can compare (a token holder or a
+// hostile server can send it) once stopped sync for every device that saw it.
+TEST(FloorClock, AFarFutureTimeNeverStopsSyncAndADeviceThatTookOneRecovers) {
+  for (const bool alreadyStuck : {false, true}) {
+    SCOPED_TRACE(alreadyStuck ? "stamped past 2^53 - 1 before" : "pulls the item");
+    server::testing::RunningServer server;
+    SharedKey key;
+    Device a(key), b(key);
+    a.put("tasks", "1", "a");
+    a.round(server.url());
+    SyncClient(server.url(), server::testing::kTestToken)
+        .push({sealedItem(a, "tasks", "far", "far", db::kLatestStamp, "hostile")});
+    b.round(server.url());
+    b.put("tasks", "1", "b after the item");
+    EXPECT_LE(b.db->getChange("tasks:1")->at, b.clock.nowMs() + db::kStampLeadMs);
+    if (alreadyStuck) {
+      // What an earlier version left behind: the floor and entries past 2^53 - 1.
+      b.db->transaction([&](db::Transaction& tx) {
+        tx.removeChanges(std::vector<std::string>{"tasks:1"});
+        tx.logEveryRow("tasks", db::kLatestStamp + 1);
+        tx.metaPut(db::kChangeFloorMetaKey, db::kLatestStamp + 1);
+      });
+    }
+    EXPECT_NO_THROW(b.round(server.url()));
+    EXPECT_EQ(b.db->countChanges(), 0);
+    a.round(server.url());
+    EXPECT_EQ(a.records().at("tasks:1"), "b after the item");
+    // Later edits on a still win as they are made.
+    a.clock.advance(db::kStampLeadMs * 2);
+    a.put("tasks", "1", "a later");
+    a.round(server.url());
+    b.round(server.url());
+    EXPECT_EQ(b.records().at("tasks:1"), "a later");
   }
 }
 
@@ -231,6 +305,16 @@ TEST(SyncRound, ANewVaultOnTheServerIsKeptAsPending) {
   EXPECT_TRUE(b.round(server.url()).vaultChanged);
   EXPECT_EQ(crypto::fromTextForm(*b.db->metaGet(session::kPendingVaultKeyMetaKey)), rewrapped);
   EXPECT_FALSE(b.round(server.url()).vaultChanged) << "seen once";
+
+  // One a token holder made up is not kept, and the round goes on.
+  auto madeUp = crypto::toTextForm(rewrapped);
+  madeUp["iterations"] = 1'000'000'000'000LL;
+  b.db->metaDelete(session::kPendingVaultKeyMetaKey);
+  SyncClient(server.url(), server::testing::kTestToken).putVault(madeUp);
+  RoundResult result;
+  EXPECT_NO_THROW(result = b.round(server.url()));
+  EXPECT_FALSE(result.vaultChanged);
+  EXPECT_FALSE(b.db->metaGet(session::kPendingVaultKeyMetaKey));
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ void SyncService::startRound(bool quiet, Done done) {
     Round round;
     try {
       SyncClient client = this->client(config);
-      RoundContext context{session_.database(), client, guardedCore(generation), session_.clock()};
+      RoundContext context{session_.database(), *key, client, guardedCore(generation), session_.clock()};
       round.result = runRound(context);
       if (!round.result.changedTables.empty()) {
         const std::vector<std::string> tables(round.result.changedTables.begin(), round.result.changedTables.end());
@@ -285,6 +285,9 @@ void SyncService::finishRound(std::uint64_t generation, bool quiet, Round round)
         notice("info", "Your password was changed on another device. Use the new password next time you unlock.");
       status_ = SyncStatus::idle;
       error_.clear();
+      // Shown beside the status: the round itself went through.
+      if (round.result.skipped > 0)
+        error_ = std::to_string(round.result.skipped) + " item(s) from the server could not be opened and were skipped";
       lastSyncAt_ = readState(session_.database()).lastSyncAt;
       if (quiet)
         publish();
@@ -417,7 +420,7 @@ void SyncService::join(JoinInput input, Done done) {
           auto& db = session_.database();
           updateState(db, freshProgress(vault->updatedAt));
           SyncClient client = this->client(config);
-          RoundContext context{db, client, [](const std::function<void()>& step) { step(); }, session_.clock()};
+          RoundContext context{db, *k, client, [](const std::function<void()>& step) { step(); }, session_.clock()};
           runRound(context);
           storeConfig(db, *k, config);
         });

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/crypto/wipe.hpp"
 #include "host/content_policy.hpp"
 #include "host/desktop/file_dialogs.hpp"
 #include "host/desktop/self_test.hpp"
@@ -75,6 +76,8 @@ gboolean onBridgeMessage(WebKitUserContentManager*, JSCValue* value, WebKitScrip
   }
   gchar* text = jsc_value_to_string(value);
   std::string request(text);
+  // g_free gives the block back unwiped.
+  if (crypto::mayHoldPassword(request)) crypto::wipeMemory(text, request.size());
   g_free(text);
   webkit_script_message_reply_ref(reply);
   JSCContext* context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)));

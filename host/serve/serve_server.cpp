@@ -6,6 +6,7 @@
 #include <future>
 #include <stdexcept>
 
+#include "core/crypto/wipe.hpp"
 #include "exchange/backup/backup_reader.hpp"
 #include "exchange/http/guarded_listener.hpp"
 #include "host/content_policy.hpp"
@@ -101,7 +102,13 @@ void ServeServer::routes() {
     const std::string origin = req.get_header_value("Origin");
     const std::string site = req.get_header_value("Sec-Fetch-Site");
     switch (checkRequest({req.path, host, origin, site, token, queryToken}, token_)) {
-      case Verdict::Allow: return httplib::Server::HandlerResponse::Unhandled;
+      case Verdict::Allow:
+        // Only calls and uploads take a body: no other request may hold its
+        // connection (and a place among the few there are) while one trickles in.
+        if (!http::carriesBody(req) || req.path == "/ipc/rpc" || req.path == "/ipc/upload")
+          return httplib::Server::HandlerResponse::Unhandled;
+        refuse(res, 413, "This address takes no request body.");
+        break;
       case Verdict::WrongHost: refuse(res, 421, "This address is not served here."); break;
       case Verdict::CrossOrigin: refuse(res, 403, "Requests from other sites are refused."); break;
       case Verdict::NoToken: refuse(res, 401, "Open the address that quorbit serve printed."); break;
@@ -110,6 +117,7 @@ void ServeServer::routes() {
   });
 
   server_->Post("/ipc/rpc", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
     if (req.body.size() > kMaxCallBytes) {
       refuse(res, 413, "That request is too large.");
       return;
@@ -119,11 +127,22 @@ void ServeServer::routes() {
     app_.call(req.body, [&answer](std::string text) { answer.set_value(std::move(text)); });
     res.set_header("Cache-Control", "no-store");
     auto text = std::make_shared<const std::string>(ready.get());
+    if (crypto::mayHoldPassword(req.body)) {
+      // The library read the body through a buffer on this thread's stack and
+      // keeps the connection's last read in one of its own until the
+      // connection ends: wipe the first, end the connection for the second
+      // (freed memory is wiped).
+      crypto::wipeText(const_cast<std::string&>(req.body));
+      crypto::wipeStackBelow();
+      http::GuardedListener::endAfterAnswer();
+      res.set_header("Connection", "close");
+    }
     sendAsIs(res, *text, "application/json", text);
   });
 
   // The raw bytes of a file the page chose; a bridge method takes them by id.
   server_->Post("/ipc/upload", [this](const httplib::Request& req, httplib::Response& res) {
+    http::GuardedListener::bodyReceived();
     res.set_header("Cache-Control", "no-store");
     res.set_content(json{{"id", app_.inbox().put(req.body)}}.dump(), "application/json; charset=utf-8");
   });

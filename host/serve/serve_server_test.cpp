@@ -92,6 +92,20 @@ TEST_F(ServeServerTest, TricklingHeadersDoNotStopABridgeCall) {
   EXPECT_EQ(res->status, 200);
 }
 
+// More connections than the server keeps, each announcing a body it sends a
+// byte at a time: only calls and uploads take a body at all.
+TEST_F(ServeServerTest, BodiesWhereNoneIsTakenAreRefusedUnreadAndDoNotStopABridgeCall) {
+  for (const char* path : {"/x", "/", "/assets/app.js"}) {
+    const std::string answer =
+        http::testing::answerWithoutBody(port_, http::testing::postHead(port_, path, 10'000'000));
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 413") << path << answer;
+  }
+  const http::testing::TricklingClients slow(port_, 140, http::testing::postHead(port_, "/x", 10'000'000));
+  auto res = rpc(R"({"id":1,"method":"session.status"})", withToken());
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+}
+
 TEST_F(ServeServerTest, RefusesCallsWithoutTheRightToken) {
   const std::string body = R"({"id":1,"method":"app.info"})";
   const httplib::Headers cases[] = {

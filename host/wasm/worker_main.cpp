@@ -11,6 +11,7 @@
 
 #include "app/app.hpp"
 #include "core/crypto/base64.hpp"
+#include "core/crypto/wipe.hpp"
 #include "core/db/browser_storage.hpp"
 
 // JavaScript bodies: clang-format would read them as C++.
@@ -88,7 +89,11 @@ EMSCRIPTEN_KEEPALIVE const char* quorbit_put_file() {
 }
 
 // The answer comes back through deliverAnswer with the same ticket.
-EMSCRIPTEN_KEEPALIVE void quorbit_call(int ticket, const char* request) {
-  app()->call(request, [ticket](const std::string& answer) { quorbit_deliver_answer(ticket, answer.c_str()); });
+EMSCRIPTEN_KEEPALIVE void quorbit_call(int ticket, char* request) {
+  std::string text(request);
+  // The page's copy sits on the module's stack until overwritten; the
+  // JavaScript string itself cannot be wiped.
+  if (quorbit::crypto::mayHoldPassword(text)) quorbit::crypto::wipeMemory(request, text.size());
+  app()->call(std::move(text), [ticket](const std::string& answer) { quorbit_deliver_answer(ticket, answer.c_str()); });
 }
 }

@@ -67,16 +67,17 @@ const stores::Schema<Profile>& profileSchema() {
 
 const stores::Schema<BizFile>& fileSchema() {
   using namespace stores::fields;
-  static const stores::Schema<BizFile> schema{
-      "file",
-      &BizFile::id,
-      {
-          text("name", &BizFile::name).maxLength(kMaxFileNameChars),
-          text("type", &BizFile::type).maxLength(100),
-          integer("size", &BizFile::size).min(0),
-          text("dataUrl", &BizFile::dataUrl).required("That file could not be read."),
-          timestamp("createdAt", &BizFile::createdAt),
-      }};
+  static const stores::Schema<BizFile> schema{"file",
+                                              &BizFile::id,
+                                              {
+                                                  text("name", &BizFile::name).maxLength(kMaxFileNameChars),
+                                                  text("type", &BizFile::type).maxLength(100),
+                                                  integer("size", &BizFile::size).min(0),
+                                                  text("dataUrl", &BizFile::dataUrl)
+                                                      .required("That file could not be read.")
+                                                      .maxLength(kMaxDataUrlChars, "That file is larger than 5 MB."),
+                                                  timestamp("createdAt", &BizFile::createdAt),
+                                              }};
   return schema;
 }
 

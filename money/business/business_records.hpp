@@ -18,6 +18,8 @@ namespace quorbit::business {
 inline constexpr std::string_view kProfileId = "profile";
 inline constexpr std::int64_t kMaxEntryMinutes = 10080;  // a week
 inline constexpr std::int64_t kMaxFileBytes = 5 * 1024 * 1024;
+// A data URL of a 5 MB file in Base64, with room for its header.
+inline constexpr std::size_t kMaxDataUrlChars = 8 * 1024 * 1024;
 // A longer file name is cut to this, never refused: it is the device's, not the user's typing.
 inline constexpr std::size_t kMaxFileNameChars = 200;
 

@@ -11,13 +11,6 @@
 #include "money/business/time_rules.hpp"
 
 namespace quorbit::business {
-namespace {
-
-// A data URL of a 5 MB file in Base64, with room for its header.
-constexpr std::size_t kMaxDataUrlChars = 8 * 1024 * 1024;
-
-}  // namespace
-
 BusinessStore::BusinessStore(db::Database& database, const Clock& clock, stores::StoreNotifier* notifier)
     : StoreGroup(database),
       clock_(clock),

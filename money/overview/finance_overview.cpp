@@ -34,7 +34,7 @@ template <class Visit>
 void forEachOccurrence(const FinanceData& data, std::string_view until, Visit&& visit) {
   if (!data.occurrencesUntil.empty() && until <= data.occurrencesUntil) {
     for (const auto& o : data.occurrences) {
-      if (o.dueDate > until) break;
+      if (std::string_view(o.dueDate) > until) break;
       visit(o);
     }
     return;

@@ -65,7 +65,7 @@ class Device {
     SyncClientOptions options;
     options.transport = std::move(transport);
     SyncClient client(url, server::testing::kTestToken, options);
-    RoundContext context{*db, client, [](const std::function<void()>& step) { step(); }, clock};
+    RoundContext context{*db, *key, client, [](const std::function<void()>& step) { step(); }, clock};
     return runRound(context);
   }
 

@@ -177,7 +177,9 @@ function StatusCard({ state }: { state: SyncState }) {
         {state.label}
       </p>
       <p className="muted">Last sync: {state.lastSync}</p>
-      {state.status === 'error' && state.error && <p className="notice-error">{state.error}</p>}
+      {(state.status === 'error' || state.status === 'idle') && state.error && (
+        <p className="notice-error">{state.error}</p>
+      )}
       {state.status === 'offline' && (
         <p className="muted">
           You can keep working. Changes are saved on this device and sent when the server can be reached again.
