@@ -58,18 +58,19 @@ void addMealPlanCsv(exports::CsvExports& csv) {
 
 void addGroceryCsv(exports::CsvExports& csv) {
   using namespace exports;
-  csv.add<GroceryItem>("groceryItems", "Shopping list", "groceryItems", groceryItemSchema(),
-                       {textColumn("Item"), textColumn("Amount"), textColumn("Unit"), textColumn("Section"),
-                        booleanColumn("Bought"), textColumn("From")},
-                       [](const GroceryItem& item, const RecordSource&) {
-                         return CsvRow{item.name,
-                                       optionalCell(item.amount),
-                                       item.unit,
-                                       item.section,
-                                       item.checked,
-                                       item.source == "plan" ? "Meal plan: " + joined(item.recipes, ", ")
-                                                             : std::string("Added by hand")};
-                       });
+  csv.add<GroceryItem>(
+      "groceryItems", "Shopping list", "groceryItems", groceryItemSchema(),
+      {textColumn("Item"), textColumn("Amount"), textColumn("Unit"), textColumn("Section"), booleanColumn("Bought"),
+       textColumn("From")},
+      [](const GroceryItem& item, const RecordSource&) {
+        return CsvRow{
+            item.name,
+            optionalCell(item.amount),
+            item.unit,
+            item.section,
+            item.checked,
+            item.source == "plan" ? "Meal plan: " + joined(item.recipes, ", ") : std::string("Added by hand")};
+      });
 }
 
 }  // namespace

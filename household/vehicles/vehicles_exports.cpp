@@ -14,26 +14,26 @@ using exports::RecordSource;
 
 void addVehiclesCsv(exports::CsvExports& csv) {
   using namespace exports;
-  csv.add<Vehicle>("vehicles", "Vehicles", "vehicles", vehicleSchema(),
-                   {textColumn("Name"), textColumn("Plate"), textColumn("Make"), textColumn("Model"),
-                    textColumn("Year"), textColumn("Fuel type"), numberColumn("Battery (kWh)", 1),
-                    numberColumn("Tank (L)", 1), textColumn("Linked bills"), booleanColumn("Archived"),
-                    textColumn("Notes")},
-                   [](const Vehicle& v, const RecordSource& source) {
-                     std::vector<std::string> bills;
-                     for (const std::string& id : v.billIds) bills.push_back(source.nameOf("bills", id));
-                     return CsvRow{v.name,
-                                   v.plate,
-                                   v.make,
-                                   v.model,
-                                   optionalCell(v.year),
-                                   std::string(fuelTypeLabel(v.fuelType)),
-                                   optionalCell(v.batteryKwh),
-                                   optionalCell(v.tankLitres),
-                                   joined(bills, ", "),
-                                   v.archived,
-                                   v.notes};
-                   });
+  csv.add<Vehicle>(
+      "vehicles", "Vehicles", "vehicles", vehicleSchema(),
+      {textColumn("Name"), textColumn("Plate"), textColumn("Make"), textColumn("Model"), textColumn("Year"),
+       textColumn("Fuel type"), numberColumn("Battery (kWh)", 1), numberColumn("Tank (L)", 1),
+       textColumn("Linked bills"), booleanColumn("Archived"), textColumn("Notes")},
+      [](const Vehicle& v, const RecordSource& source) {
+        std::vector<std::string> bills;
+        for (const std::string& id : v.billIds) bills.push_back(source.nameOf("bills", id));
+        return CsvRow{v.name,
+                      v.plate,
+                      v.make,
+                      v.model,
+                      optionalCell(v.year),
+                      std::string(fuelTypeLabel(v.fuelType)),
+                      optionalCell(v.batteryKwh),
+                      optionalCell(v.tankLitres),
+                      joined(bills, ", "),
+                      v.archived,
+                      v.notes};
+      });
 }
 
 // Each stop's distance and use since the previous one, from the same
@@ -49,29 +49,29 @@ std::map<std::string, StopFigures, std::less<>> stopFiguresById(const std::vecto
 
 void addVehicleLogsCsv(exports::CsvExports& csv) {
   using namespace exports;
-  csv.add(CsvExport{
-      "vehicleLogs",
-      "Fuel & charging log",
-      "vehicleLogs",
-      {textColumn("Date"), textColumn("Vehicle"), textColumn("Odometer (km)"), textColumn("Type"),
-       numberColumn("Amount", 2), textColumn("Unit"), moneyColumn("Cost"), textColumn("Location"),
-       numberColumn("Km since previous", 1), numberColumn("Per 100 km", 1), textColumn("Notes")},
-      [](const RecordSource& source) {
-        std::vector<VehicleLog> logs = source.typed("vehicleLogs", logSchema());
-        const auto figures = stopFiguresById(logs);
-        std::stable_sort(logs.begin(), logs.end(), [](const VehicleLog& a, const VehicleLog& b) {
-          return a.date != b.date ? a.date > b.date : a.odometer > b.odometer;
-        });
-        std::vector<CsvRow> rows;
-        for (const VehicleLog& log : logs) {
-          const StopFigures& stop = figures.at(log.id);
-          rows.push_back(CsvRow{log.date, source.nameOf("vehicles", log.vehicleId), log.odometer,
-                                std::string(log.kind == "charge" ? "Charging" : "Fuel"), log.amount,
-                                std::string(unitOf(log.kind)), log.costCents, std::string(locationLabel(log.location)),
-                                optionalCell(stop.distanceKm), optionalCell(stop.per100), log.notes});
-        }
-        return rows;
-      }});
+  csv.add(CsvExport{"vehicleLogs",
+                    "Fuel & charging log",
+                    "vehicleLogs",
+                    {textColumn("Date"), textColumn("Vehicle"), textColumn("Odometer (km)"), textColumn("Type"),
+                     numberColumn("Amount", 2), textColumn("Unit"), moneyColumn("Cost"), textColumn("Location"),
+                     numberColumn("Km since previous", 1), numberColumn("Per 100 km", 1), textColumn("Notes")},
+                    [](const RecordSource& source) {
+                      std::vector<VehicleLog> logs = source.typed("vehicleLogs", logSchema());
+                      const auto figures = stopFiguresById(logs);
+                      std::stable_sort(logs.begin(), logs.end(), [](const VehicleLog& a, const VehicleLog& b) {
+                        return a.date != b.date ? a.date > b.date : a.odometer > b.odometer;
+                      });
+                      std::vector<CsvRow> rows;
+                      for (const VehicleLog& log : logs) {
+                        const StopFigures& stop = figures.at(log.id);
+                        rows.push_back(CsvRow{log.date, source.nameOf("vehicles", log.vehicleId), log.odometer,
+                                              std::string(log.kind == "charge" ? "Charging" : "Fuel"), log.amount,
+                                              std::string(unitOf(log.kind)), log.costCents,
+                                              std::string(locationLabel(log.location)), optionalCell(stop.distanceKm),
+                                              optionalCell(stop.per100), log.notes});
+                      }
+                      return rows;
+                    }});
 }
 
 void addVehicleRemindersCsv(exports::CsvExports& csv) {
