@@ -55,6 +55,17 @@ test.describe('exports', () => {
     expect(text).toContain('Water the plants;Inbox;');
   });
 
+  test('a vehicle added through the core is in the vehicles CSV', async ({ page, quorbit }) => {
+    const { form } = await quorbit.call<{ form: Record<string, unknown> }>('vehicles.vehicleEditor', {});
+    await quorbit.call('vehicles.saveVehicleForm', { form: { ...form, name: 'Golf', fuelType: 'diesel' } });
+    const card = page.getByRole('group', { name: 'Spreadsheets (CSV)' });
+    const download = page.waitForEvent('download');
+    await card.getByRole('button', { name: 'Download Vehicles as CSV' }).click();
+    const text = await readFile(await (await download).path(), 'utf8');
+    expect(text.startsWith('\uFEFFName;Plate;Make;Model;Year;Fuel type;')).toBe(true);
+    expect(text).toContain('Golf;;;;;Diesel;');
+  });
+
   test('the calendar count follows the switches', async ({ page, quorbit }) => {
     await quorbit.call('tasks.create', { task: { title: 'Pay rent', dueDate: '2030-01-15' } });
     const card = page.getByRole('group', { name: 'Calendar (.ics)' });

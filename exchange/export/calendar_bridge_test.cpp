@@ -51,6 +51,23 @@ TEST_F(CalendarBridge, CountFollowsTheSwitchesAndAllOffGivesAnEmptyCalendar) {
   EXPECT_EQ(empty["notice"], "Calendar file saved with 0 events");
 }
 
+// Only the open reminder of a vehicle in use and the dated vault item count.
+TEST_F(CalendarBridge, VehicleRemindersAndVaultExpiriesFollowTheirSwitches) {
+  fillWithSamples();
+  merge(testing::exportsHouseholdData(), "household.json");
+  const std::pair<json, std::string> rows[] = {
+      {json::array({"vehicles"}), "1 event"},
+      {json::array({"home"}), "1 event"},
+      {json::array({"tasks", "bills", "deadlines", "vehicles", "home", "trips"}), "5 events"},
+  };
+  for (const auto& [switches, line] : rows)
+    EXPECT_EQ(result("exports.calendarCount", {{"switches", switches}})["countLine"], line) << switches.dump();
+  const std::string text = bytesOf(result("exports.calendar", {{"switches", {"vehicles", "home"}}}));
+  EXPECT_EQ(check("ics", text, "2"), 0);
+  EXPECT_EQ(check("ics-dates", text, "vehicle-reminder-r1@quorbit 2026-01-01 2028-01-01 2026-05-01 2027-05-01"), 0);
+  EXPECT_EQ(check("ics-dates", text, "vault-vi1@quorbit 2026-01-01 2028-01-01 2027-01-31"), 0);
+}
+
 TEST_F(CalendarBridge, OtherProgramsReadTheFileAndItsRepeats) {
   fillWithSamples();
   addRepeatingRecords();

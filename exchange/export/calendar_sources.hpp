@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/settings/formatter.hpp"
+#include "exchange/export/calendar_reminder.hpp"
 #include "exchange/export/calendar_writer.hpp"
 #include "exchange/export/record_source.hpp"
 
@@ -27,15 +28,6 @@ struct CalendarSwitch {
 // "tasks", "bills", "deadlines", "vehicles", "home", "trips", in page order.
 const std::array<CalendarSwitch, 6>& calendarSwitches();
 
-// A date another module wants in the calendar: all-day, with an alarm a
-// week before, repeating every `repeatMonths` months (0: once).
-struct CalendarReminder {
-  std::string uid;  // unique, without the host part
-  std::string title;
-  std::string date;  // yyyy-MM-dd
-  std::string notes;
-  int repeatMonths = 0;
-};
 CalendarEvent reminderEvent(const CalendarReminder& reminder);
 
 struct CalendarInput {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -71,6 +72,12 @@ class CsvExports {
 // "quorbit-tasks-2026-03-10.csv"
 std::string csvFileName(std::string_view key, std::string_view today);
 inline constexpr std::string_view kCsvMediaType = "text/csv;charset=utf-8";
+
+// An empty cell for a value that is not set.
+template <class T>
+CsvValue optionalCell(const std::optional<T>& value) {
+  return value ? CsvValue(*value) : CsvValue();
+}
 
 // Texts joined with a separator, empty ones left out.
 std::string joined(const std::vector<std::string>& texts, std::string_view separator);

@@ -16,9 +16,30 @@ TEST_F(CsvExportsBridge, CardListsEveryLandedExportWithItsRows) {
             "following your number format.");
   std::vector<std::string> keys;
   for (const auto& row : card["rows"]) keys.push_back(row["key"]);
-  EXPECT_EQ(keys, (std::vector<std::string>{"tasks", "bills", "payments", "habits", "goals", "dreams", "goalCheckins",
-                                            "journal", "notes", "deadlines", "checklistRuns", "checklistTemplates",
-                                            "bizClients", "bizTimeEntries", "bizInvoices", "bizExpenses"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"tasks",
+                                            "bills",
+                                            "payments",
+                                            "habits",
+                                            "goals",
+                                            "dreams",
+                                            "goalCheckins",
+                                            "journal",
+                                            "notes",
+                                            "deadlines",
+                                            "media",
+                                            "checklistRuns",
+                                            "checklistTemplates",
+                                            "vehicles",
+                                            "vehicleLogs",
+                                            "recipes",
+                                            "mealPlan",
+                                            "groceryItems",
+                                            "vehicleReminders",
+                                            "vaultItems",
+                                            "bizClients",
+                                            "bizTimeEntries",
+                                            "bizInvoices",
+                                            "bizExpenses"}));
   EXPECT_EQ(card["rows"][0]["countLine"], "3 rows");
   EXPECT_EQ(card["rows"][0]["downloadName"], "Download Tasks as CSV");
   EXPECT_EQ(card["rows"][1]["countLine"], "1 row");
@@ -85,6 +106,47 @@ TEST_F(CsvExportsBridge, PlanningAndBusinessFilesNameWhatTheyLinkTo) {
   }
 }
 
+TEST_F(CsvExportsBridge, HouseholdAndMediaFilesUseTheModulesWords) {
+  fillWithSamples();
+  merge(testing::exportsHouseholdData(), "household.json");
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::pair<std::string, std::string> files[] = {
+      {"media", bom + "Type;Title;Author / creator;Status;Rating (1-5);Started;Finished;Tags;Notes;Highlights\r\n"
+                      "book;Dune;Herbert;in progress;5;2026-03-01;;sf, classic;;p. 12: Fear | Spice\r\n"
+                      "film;Alien;;want;;;;;;\r\n"},
+      {"vehicles", bom + "Name;Plate;Make;Model;Year;Fuel type;Battery (kWh);Tank (L);Linked bills;Archived;Notes\r\n"
+                         "Golf;AB-123-C;VW;Golf;2019;Hybrid;8,8;40;Rent;no;\r\n"
+                         "Old;;;;;Diesel;;;;yes;\r\n"},
+      // The first stop only sets the start; latest first.
+      {"vehicleLogs", bom + "Date;Vehicle;Odometer (km);Type;Amount;Unit;Cost;Location;Km since previous;Per 100 km;"
+                            "Notes\r\n"
+                            "2026-03-01;Golf;10500;Fuel;32,5;L;55,50;Fuel station;500;6,5;\r\n"
+                            "2026-02-01;Golf;10000;Fuel;40;L;70,00;Fuel station;;;\r\n"},
+      {"vehicleReminders", bom + "Vehicle;Type;Title;Due date;Repeats every (months);Last done;Done;Notes\r\n"
+                                 "Old;Tyre change;;2026-04-01;;;no;\r\n"
+                                 "Golf;APK (MOT);;2026-05-01;12;;no;Garage\r\n"
+                                 "Golf;Service;Big service;2026-02-01;;2026-02-01;yes;\r\n"},
+      {"recipes", bom + "Title;Servings;Prep (min);Cook (min);Tags;Favourite;Ingredients;Steps;Description;Source\r\n"
+                        "Pancakes;4;10;15;;yes;250 g flour (sifted) | 2.5 eggs;\"1. Mix\n2. Fry\";;\r\n"},
+      {"mealPlan", bom + "Date;Meal;Recipe or meal;Servings\r\n"
+                         "2026-03-11;breakfast;Toast;2\r\n"
+                         "2026-03-11;dinner;Pancakes;4\r\n"},
+      {"groceryItems", bom + "Item;Amount;Unit;Section;Bought;From\r\n"
+                             "Flour;250;g;Other;no;Meal plan: Pancakes, Crepes\r\n"
+                             "Milk;;;Other;yes;Added by hand\r\n"},
+      {"vaultItems", bom + "Name;Type;Number;Whose;Issued by;Issued on;Expires on;Files;Notes\r\n"
+                           "Passport;ID & passport;X123;Sam;Town hall;2017-01-31;2027-01-31;0;\r\n"
+                           "Fridge;Warranty;;;;;;0;\r\n"},
+  };
+  for (const auto& [key, expected] : files) {
+    const std::string text = csv(key);
+    EXPECT_EQ(text, expected) << key;
+    const auto rows = std::count(expected.begin(), expected.end(), '\n') - 1 -
+                      (key == "recipes" ? 1 : 0);  // the steps cell holds one line break
+    EXPECT_EQ(check("csv", text, std::string("';' ") + std::to_string(rows)), 0) << key;
+  }
+}
+
 TEST_F(CsvExportsBridge, CommasAndDecimalPointsFollowAnEnglishNumberFormat) {
   fillWithSamples();
   result("settings.update", {{"numberLocale", "en-GB"}});
@@ -97,7 +159,7 @@ TEST_F(CsvExportsBridge, CommasAndDecimalPointsFollowAnEnglishNumberFormat) {
 }
 
 TEST_F(CsvExportsBridge, UnknownExportIsRefused) {
-  EXPECT_EQ(error("exports.csv", {{"key", "vehicles"}})["message"], "Could not make the CSV file.");
+  EXPECT_EQ(error("exports.csv", {{"key", "trips"}})["message"], "Could not make the CSV file.");
 }
 
 }  // namespace

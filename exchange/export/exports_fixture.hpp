@@ -181,6 +181,120 @@ inline json exportsSampleData() {
   };
 }
 
+// Records of the media, vehicles, meals and vault modules, kept apart from
+// the samples above so their counts stay as they are.
+inline json exportsHouseholdData() {
+  const json created = kExportsCreated;
+  const auto stamped = [&created](json record) {
+    record["createdAt"] = created;
+    record["updatedAt"] = created;
+    return record;
+  };
+  return {
+      {"media",
+       {stamped({{"id", "m1"}, {"kind", "film"}, {"title", "Alien"}}),
+        stamped({{"id", "m2"},
+                 {"kind", "book"},
+                 {"title", "Dune"},
+                 {"creator", "Herbert"},
+                 {"status", "inProgress"},
+                 {"rating", 5},
+                 {"startedOn", "2026-03-01"},
+                 {"tags", {"sf", "classic"}},
+                 {"highlights",
+                  {{{"id", "h1"}, {"text", "Fear"}, {"location", "p. 12"}, {"createdAt", created}},
+                   {{"id", "h2"}, {"text", "Spice"}, {"createdAt", created}}}}})}},
+      {"vehicles",
+       {stamped({{"id", "v1"},
+                 {"name", "Golf"},
+                 {"plate", "AB-123-C"},
+                 {"make", "VW"},
+                 {"model", "Golf"},
+                 {"year", 2019},
+                 {"fuelType", "hybrid"},
+                 {"batteryKwh", 8.8},
+                 {"tankLitres", 40},
+                 {"billIds", {"b1", "gone"}}}),
+        stamped({{"id", "v2"}, {"name", "Old"}, {"fuelType", "diesel"}, {"archived", true}})}},
+      {"vehicleLogs",
+       {stamped({{"id", "vl1"},
+                 {"vehicleId", "v1"},
+                 {"date", "2026-02-01"},
+                 {"odometer", 10000},
+                 {"kind", "fuel"},
+                 {"amount", 40},
+                 {"costCents", 7000},
+                 {"location", "station"}}),
+        stamped({{"id", "vl2"},
+                 {"vehicleId", "v1"},
+                 {"date", "2026-03-01"},
+                 {"odometer", 10500},
+                 {"kind", "fuel"},
+                 {"amount", 32.5},
+                 {"costCents", 5550},
+                 {"location", "station"}})}},
+      {"vehicleReminders",
+       {stamped({{"id", "r1"},
+                 {"vehicleId", "v1"},
+                 {"kind", "apk"},
+                 {"dueDate", "2026-05-01"},
+                 {"repeatMonths", 12},
+                 {"notes", "Garage"}}),
+        stamped({{"id", "r2"},
+                 {"vehicleId", "v1"},
+                 {"kind", "service"},
+                 {"title", "Big service"},
+                 {"dueDate", "2026-02-01"},
+                 {"lastDoneDate", "2026-02-01"},
+                 {"done", true}}),
+        stamped({{"id", "r3"}, {"vehicleId", "v2"}, {"kind", "tyres"}, {"dueDate", "2026-04-01"}})}},
+      {"recipes",
+       {stamped({{"id", "rc1"},
+                 {"title", "Pancakes"},
+                 {"servings", 4},
+                 {"prepMinutes", 10},
+                 {"cookMinutes", 15},
+                 {"favorite", true},
+                 {"ingredients",
+                  {{{"id", "in1"}, {"name", "flour"}, {"amount", 250}, {"unit", "g"}, {"note", "sifted"}},
+                   {{"id", "in2"}, {"name", "eggs"}, {"amount", 2.5}}}},
+                 {"steps", {"Mix", "Fry"}}})}},
+      {"mealPlan",
+       {{{"id", "mp1"},
+         {"date", "2026-03-11"},
+         {"slot", "dinner"},
+         {"recipeId", "rc1"},
+         {"servings", 4},
+         {"createdAt", created}},
+        {{"id", "mp2"},
+         {"date", "2026-03-11"},
+         {"slot", "breakfast"},
+         {"title", "Toast"},
+         {"servings", 2},
+         {"createdAt", created}}}},
+      {"groceryItems",
+       {{{"id", "gi1"},
+         {"name", "Flour"},
+         {"amount", 250},
+         {"unit", "g"},
+
+         {"source", "plan"},
+         {"recipes", {"Pancakes", "Crepes"}},
+         {"createdAt", created}},
+        {{"id", "gi2"}, {"name", "Milk"}, {"checked", true}, {"createdAt", created}}}},
+      {"vaultItems",
+       {stamped({{"id", "vi1"},
+                 {"kind", "id"},
+                 {"title", "Passport"},
+                 {"number", "X123"},
+                 {"holder", "Sam"},
+                 {"issuer", "Town hall"},
+                 {"issueDate", "2017-01-31"},
+                 {"expiryDate", "2027-01-31"}}),
+        stamped({{"id", "vi2"}, {"kind", "warranty"}, {"title", "Fridge"}})}},
+  };
+}
+
 class ExportsBridgeTest : public BridgeTest {
  protected:
   ExportsBridgeTest() : BridgeTest(pinnedAt("2026-03-10T11:00:00Z")) {}
@@ -189,11 +303,11 @@ class ExportsBridgeTest : public BridgeTest {
   json read(const std::string& bytes, const std::string& name) {
     return call("backup.read", {{"upload", app_.inbox().put(bytes)}, {"name", name}});
   }
-  void fillWithSamples() {
-    const json document = {{"format", "quorbit-backup"}, {"version", 1}, {"data", exportsSampleData()}};
-    read(document.dump(), "samples.json");
+  void merge(const json& data, const std::string& name = "samples.json") {
+    read(json{{"format", "quorbit-backup"}, {"version", 1}, {"data", data}}.dump(), name);
     result("backup.import", {{"mode", "merge"}});
   }
+  void fillWithSamples() { merge(exportsSampleData()); }
   static std::string bytesOf(const json& file) {
     const auto bytes = crypto::fromBase64(file["base64"].get<std::string>());
     return std::string(bytes.begin(), bytes.end());

@@ -53,6 +53,15 @@ class RecordSource {
   mutable std::map<std::string, std::unordered_map<std::string, std::string>, std::less<>> names_;
 };
 
+// The typed records as the modules' pure rules take them.
+template <class T>
+std::vector<const T*> pointersTo(const std::vector<T>& records) {
+  std::vector<const T*> out;
+  out.reserve(records.size());
+  for (const T& record : records) out.push_back(&record);
+  return out;
+}
+
 // Cells from a JSON record: the field's value as it is (nothing when absent
 // or null), its text ("" when none), and the count of a list.
 CsvValue valueOf(const nlohmann::json& record, std::string_view field);

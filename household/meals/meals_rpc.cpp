@@ -3,6 +3,7 @@
 #include "app/params.hpp"
 #include "core/session/store_registry.hpp"
 #include "core/views/form_check.hpp"
+#include "household/meals/meals_exports.hpp"
 #include "household/meals/meals_view_shapes.hpp"
 #include "household/meals/meals_views.hpp"
 
@@ -271,6 +272,7 @@ void registerMeals(Router& router, AppContext& context) {
   registerMealsRecipes(router, store, view);
   registerMealsPlan(router, store, view);
   registerMealsShopping(router, store, view);
+  meals::addMealsCsvExports(context.exports.csv);
 }
 
 }  // namespace quorbit

@@ -126,7 +126,7 @@ TEST(VaultRules, ExpiryDatesBecomeCalendarReminders) {
   VaultItem passport = item("Passport", std::string("2027-01-31"));
   passport.notes = "Renew at the town hall";
   const VaultItem undated = item("Diploma", std::nullopt);
-  EXPECT_EQ(
-      expiryReminders({&passport, &undated}),
-      (std::vector<ExpiryReminder>{{"vault-Passport", "Passport expires", "2027-01-31", "Renew at the town hall", 0}}));
+  EXPECT_EQ(expiryReminders({&passport, &undated}),
+            (std::vector<exports::CalendarReminder>{
+                {"vault-Passport", "Passport expires", "2027-01-31", "Renew at the town hall", 0}}));
 }

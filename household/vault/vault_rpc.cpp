@@ -1,6 +1,7 @@
 #include "household/vault/vault_rpc.hpp"
 
 #include "app/params.hpp"
+#include "household/vault/vault_exports.hpp"
 #include "household/vault/vault_form.hpp"
 #include "household/vault/vault_view_shapes.hpp"
 #include "household/vault/vault_views.hpp"
@@ -87,6 +88,7 @@ void registerVault(Router& router, AppContext& context, session::StoreRef<files:
   router.declare(vault::viewShapes());
   registerVaultViews(router, readable, formatter, idOf);
   registerVaultOperations(router, store, files, readable, idOf);
+  vault::addVaultExports(context.exports);
 }
 
 }  // namespace quorbit

@@ -47,8 +47,8 @@ bool matchesSearch(const VaultItem& item, const std::vector<std::string>& words)
                      [&](const std::string& word) { return haystack.find(word) != std::string::npos; });
 }
 
-std::vector<ExpiryReminder> expiryReminders(const std::vector<const VaultItem*>& items) {
-  std::vector<ExpiryReminder> out;
+std::vector<exports::CalendarReminder> expiryReminders(const std::vector<const VaultItem*>& items) {
+  std::vector<exports::CalendarReminder> out;
   for (const VaultItem* item : items)
     if (item->expiryDate)
       out.push_back({"vault-" + item->id, item->title + " expires", *item->expiryDate, item->notes});

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/export/calendar_reminder.hpp"
 #include "household/vault/expiry_status.hpp"
 #include "household/vault/vault_item.hpp"
 
@@ -22,11 +23,6 @@ bool matchesSearch(const VaultItem& item, const std::vector<std::string>& words)
 
 // A dated item as the calendar export takes it: uid "vault-{id}", title
 // "{title} expires", the expiry date, the notes, never repeating.
-struct ExpiryReminder {
-  std::string uid, title, date, notes;
-  int repeatMonths = 0;
-  friend bool operator==(const ExpiryReminder&, const ExpiryReminder&) = default;
-};
-std::vector<ExpiryReminder> expiryReminders(const std::vector<const VaultItem*>& items);
+std::vector<exports::CalendarReminder> expiryReminders(const std::vector<const VaultItem*>& items);
 
 }  // namespace quorbit::vault

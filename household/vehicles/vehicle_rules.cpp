@@ -152,16 +152,16 @@ bool staysDone(const VehicleReminder& before, const VehicleReminder& after) {
   return before.done && before.dueDate == after.dueDate && after.repeatMonths == 0;
 }
 
-std::vector<CalendarReminder> calendarReminders(const std::vector<const VehicleReminder*>& reminders,
-                                                const std::vector<const Vehicle*>& vehicles) {
-  std::vector<CalendarReminder> out;
+std::vector<exports::CalendarReminder> calendarReminders(const std::vector<const VehicleReminder*>& reminders,
+                                                         const std::vector<const Vehicle*>& vehicles) {
+  std::vector<exports::CalendarReminder> out;
   for (const VehicleReminder* r : reminders) {
     if (r->done) continue;
     const auto vehicle =
         std::find_if(vehicles.begin(), vehicles.end(), [&](const Vehicle* v) { return v->id == r->vehicleId; });
     if (vehicle == vehicles.end() || (*vehicle)->archived) continue;
     out.push_back({"vehicle-reminder-" + r->id, displayTitle(*r) + " · " + (*vehicle)->name, r->dueDate, r->notes,
-                   r->repeatMonths});
+                   static_cast<int>(r->repeatMonths)});
   }
   return out;
 }

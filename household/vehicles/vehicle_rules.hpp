@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/export/calendar_reminder.hpp"
 #include "household/vehicles/vehicle.hpp"
 
 namespace quorbit::vehicles {
@@ -78,14 +79,8 @@ VehicleReminder markedDone(VehicleReminder reminder, std::string_view today);
 // An edit keeps `done` only when it was done, the due date is unchanged and it does not repeat.
 bool staysDone(const VehicleReminder& before, const VehicleReminder& after);
 
-// The calendar export's record of one reminder.
-struct CalendarReminder {
-  std::string uid, title, date, notes;
-  std::int64_t repeatMonths = 0;
-  friend bool operator==(const CalendarReminder&, const CalendarReminder&) = default;
-};
 // One per open reminder whose vehicle exists and is in use.
-std::vector<CalendarReminder> calendarReminders(const std::vector<const VehicleReminder*>& reminders,
-                                                const std::vector<const Vehicle*>& vehicles);
+std::vector<exports::CalendarReminder> calendarReminders(const std::vector<const VehicleReminder*>& reminders,
+                                                         const std::vector<const Vehicle*>& vehicles);
 
 }  // namespace quorbit::vehicles

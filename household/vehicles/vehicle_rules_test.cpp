@@ -208,7 +208,7 @@ TEST(VehicleCalendar, OnlyOpenRemindersOfVehiclesInUse) {
   orphan.id = "o";
   orphan.vehicleId = "gone";
   const auto out = calendarReminders({&apk, &done, &ofSold, &orphan}, {&car, &sold});
-  const std::vector<CalendarReminder> expected = {
+  const std::vector<exports::CalendarReminder> expected = {
       {"vehicle-reminder-apk", "APK (MOT) · Golf", "2026-05-01", "Garage 020-123", 12}};
   EXPECT_EQ(out, expected);
 }

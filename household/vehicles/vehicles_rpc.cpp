@@ -2,6 +2,7 @@
 
 #include "app/params.hpp"
 #include "household/vehicles/vehicle_forms.hpp"
+#include "household/vehicles/vehicles_exports.hpp"
 #include "household/vehicles/vehicles_view_shapes.hpp"
 #include "household/vehicles/vehicles_views.hpp"
 
@@ -237,6 +238,7 @@ void registerVehicles(Router& router, AppContext& context, session::StoreRef<bil
   registerVehiclesViews(router, viewContext);
   registerVehiclesForms(router, store, viewContext);
   registerVehiclesOperations(router, store, finance, viewContext);
+  vehicles::addVehiclesExports(context.exports);
 }
 
 }  // namespace quorbit

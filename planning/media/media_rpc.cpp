@@ -3,6 +3,7 @@
 #include "app/params.hpp"
 #include "core/errors.hpp"
 #include "core/text/counted.hpp"
+#include "planning/media/media_exports.hpp"
 #include "planning/media/media_form.hpp"
 #include "planning/media/media_view_shapes.hpp"
 #include "planning/media/media_views.hpp"
@@ -191,6 +192,7 @@ void registerMedia(Router& router, AppContext& context, session::StoreRef<MediaS
   registerMediaViews(router, readable, contextOf);
   registerMediaForms(router, store, contextOf);
   registerMediaItemOps(router, store, contextOf);
+  media::addMediaCsvExport(context.exports.csv);
 }
 
 }  // namespace quorbit
