@@ -13,6 +13,7 @@ import { useState, type HTMLAttributes, type ReactNode } from 'react';
 import {
   DndContext,
   KeyboardSensor,
+  MeasuringStrategy,
   PointerSensor,
   TouchSensor,
   pointerWithin,
@@ -120,6 +121,9 @@ export function DragBoard({
     <DndContext
       sensors={sensors}
       collisionDetection={collision}
+      // Targets measured before a drag starts: an arrow key pressed right
+      // after pick-up would otherwise find none yet and be lost.
+      measuring={{ droppable: { strategy: MeasuringStrategy.BeforeDragging } }}
       onDragStart={() => keyboard.reset()}
       onDragEnd={onDragEnd}
       accessibility={{ announcements, screenReaderInstructions: { draggable: INSTRUCTIONS } }}
