@@ -13,7 +13,6 @@ import { useState, type HTMLAttributes, type ReactNode } from 'react';
 import {
   DndContext,
   KeyboardSensor,
-  MeasuringStrategy,
   PointerSensor,
   TouchSensor,
   pointerWithin,
@@ -121,9 +120,6 @@ export function DragBoard({
     <DndContext
       sensors={sensors}
       collisionDetection={collision}
-      // Targets measured before a drag starts: an arrow key pressed right
-      // after pick-up would otherwise find none yet and be lost.
-      measuring={{ droppable: { strategy: MeasuringStrategy.BeforeDragging } }}
       onDragStart={() => keyboard.reset()}
       onDragEnd={onDragEnd}
       accessibility={{ announcements, screenReaderInstructions: { draggable: INSTRUCTIONS } }}
