@@ -97,6 +97,9 @@ test.describe('meals', () => {
     await chip.focus();
     await page.keyboard.press('Space');
     await expect(spoken).toHaveText('Picked up Soup.');
+    // dnd-kit starts listening for the arrow keys one task after pick-up (a
+    // timer set then); a task queued now runs after it, as a person's next key would.
+    await page.evaluate(() => new Promise((done) => setTimeout(done)));
     for (const meal of ['breakfast', 'lunch', 'dinner']) {
       await page.keyboard.press('ArrowDown');
       await expect(spoken).toHaveText(new RegExp(`^Soup is over ${meal}, \\w+day\\.$`));
