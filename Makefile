@@ -9,9 +9,10 @@ setup:
 
 # A unity build (QUORBIT_UNITY=OFF for one object per file): batches of files
 # share the parse of the same heavy headers (nlohmann/json, gtest, httplib),
-# which halves the compile time of a clean build.
+# which halves the compile time of a clean build. QUORBIT_WERROR=ON/OFF is
+# passed on only when set, so a folder keeps its own (a switch rebuilds all).
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DQUORBIT_WERROR=$${QUORBIT_WERROR:-OFF} \
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $${QUORBIT_WERROR:+-DQUORBIT_WERROR=$$QUORBIT_WERROR} \
 	  -DCMAKE_UNITY_BUILD=$${QUORBIT_UNITY:-ON} -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 	@scripts/timed "native build" cmake --build $(BUILD) -j $(JOBS)
 
