@@ -90,6 +90,9 @@ void MirrorStore::connect() {
   PQfinish(pg(conn_));
   conn_ = PQconnectdb(url_.c_str());
   if (PQstatus(pg(conn_)) != CONNECTION_OK) {
+    // Freed here: a constructor that throws never runs the destructor.
+    PQfinish(pg(conn_));
+    conn_ = nullptr;
     throw std::runtime_error("Could not connect to the PostgreSQL database of MIRROR_DATABASE_URL.");
   }
   // Notices would go to stderr; the readable copy keeps quiet.

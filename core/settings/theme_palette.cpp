@@ -20,7 +20,9 @@ double linearChannel(std::string_view hex, std::size_t pos) {
 }  // namespace
 
 double relativeLuminance(std::string_view hex) {
-  if (!texts::isHexColor(hex)) hex = Settings{}.accent;
+  // Kept: a view of a temporary default would dangle.
+  static const std::string fallback = Settings{}.accent;
+  if (!texts::isHexColor(hex)) hex = fallback;
   return 0.2126 * linearChannel(hex, 1) + 0.7152 * linearChannel(hex, 3) + 0.0722 * linearChannel(hex, 5);
 }
 
