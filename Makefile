@@ -74,7 +74,8 @@ bench: build
 # (copy it into fuzz/corpus/<target>/ once fixed: make test replays it).
 BUILD_FUZZ ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = bridge_request record_schemas backup_reader sync_answers sync_server image_shrinker typed_values
+FUZZ_TARGETS = bridge_request record_schemas backup_reader sync_answers sync_server image_shrinker typed_values \
+  sqlite_import recipe_text
 fuzz:
 	@CC=clang-14 CXX=clang++-14 cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBIT_FUZZ=ON \
 	  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
