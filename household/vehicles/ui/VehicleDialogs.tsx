@@ -238,9 +238,7 @@ function LogFormDialog({ data }: { data: VehiclesLogEditor }) {
         )}
       </Field>
       <Field label="Cost" hint={hints.costHint} error={form.error('cost')}>
-        {(props) => (
-          <MoneyInput {...props} placeholder="0,00" value={f.cost} onChange={(value) => form.set('cost', value)} />
-        )}
+        {(props) => <MoneyInput {...props} value={f.cost} onChange={(value) => form.set('cost', value)} />}
       </Field>
       {hints.places.length > 0 && (
         <ChoiceField
