@@ -55,33 +55,47 @@ bool feedAad(EVP_CIPHER_CTX* ctx, ByteView aad) {
   return fitsInt(aad.size()) && EVP_CipherUpdate(ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1;
 }
 
-}  // namespace
-
-void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) {
-  EVP_CIPHER_CTX* ctx = threadContext();
-  ResetOnExit reset{ctx};
+// The rest of one message on a context whose key and IV are set: the
+// ciphertext and tag written to out.
+bool sealOn(EVP_CIPHER_CTX* ctx, ByteView aad, ByteView plaintext, std::uint8_t* out) {
   int len = 0, finalLen = 0;
-  const bool ok = fitsInt(plaintext.size()) && init(ctx, true, key, iv) && feedAad(ctx, aad) &&
-                  EVP_EncryptUpdate(ctx, out, &len, plaintext.data(), static_cast<int>(plaintext.size())) == 1 &&
-                  EVP_EncryptFinal_ex(ctx, out + len, &finalLen) == 1 &&
-                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagLength, out + plaintext.size()) == 1;
-  if (!ok) throw std::runtime_error("Encryption failed.");
+  return fitsInt(plaintext.size()) && feedAad(ctx, aad) &&
+         EVP_EncryptUpdate(ctx, out, &len, plaintext.data(), static_cast<int>(plaintext.size())) == 1 &&
+         EVP_EncryptFinal_ex(ctx, out + len, &finalLen) == 1 &&
+         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagLength, out + plaintext.size()) == 1;
 }
 
-bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) {
-  if (input.size() < kTagLength || !fitsInt(input.size())) return false;
+// As sealOn, opening: false when the tag does not verify; out is then wiped.
+// input holds at least the tag.
+bool openOn(EVP_CIPHER_CTX* ctx, ByteView aad, ByteView input, std::uint8_t* out) {
   const std::size_t ctLength = input.size() - kTagLength;
-  EVP_CIPHER_CTX* ctx = threadContext();
-  ResetOnExit reset{ctx};
   std::uint8_t tag[kTagLength];
   std::copy(input.begin() + static_cast<std::ptrdiff_t>(ctLength), input.end(), tag);
   int len = 0, finalLen = 0;
-  const bool ok = init(ctx, false, key, iv) && feedAad(ctx, aad) &&
+  const bool ok = feedAad(ctx, aad) &&
                   EVP_DecryptUpdate(ctx, out, &len, input.data(), static_cast<int>(ctLength)) == 1 &&
                   EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagLength, tag) == 1 &&
                   EVP_DecryptFinal_ex(ctx, out + len, &finalLen) == 1;
   if (!ok && ctLength > 0) wipeMemory(out, ctLength);
   return ok;
+}
+
+}  // namespace
+
+void gcmEncrypt(ByteView key, ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) {
+  EVP_CIPHER_CTX* ctx = threadContext();
+  ResetOnExit reset{ctx};
+  const bool ok = init(ctx, true, key, iv) && sealOn(ctx, aad, plaintext, out);
+  if (!ok) throw std::runtime_error("Encryption failed.");
+}
+
+bool gcmDecrypt(ByteView key, ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) {
+  if (input.size() < kTagLength || !fitsInt(input.size())) return false;
+  EVP_CIPHER_CTX* ctx = threadContext();
+  ResetOnExit reset{ctx};
+  if (init(ctx, false, key, iv)) return openOn(ctx, aad, input, out);
+  if (input.size() > kTagLength) wipeMemory(out, input.size() - kTagLength);
+  return false;
 }
 
 // Keyed contexts wait in a few slots; a thread starts at its own slot, so
@@ -134,13 +148,9 @@ KeyedGcm::~KeyedGcm() = default;
 void KeyedGcm::seal(ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t* out) const {
   if (iv.size() != kIvLength) return gcmEncrypt(key_, iv, aad, plaintext, out);
   EVP_CIPHER_CTX* ctx = Contexts::take(contexts_->sealing, key_, true);
-  int len = 0, finalLen = 0;
   // Only the IV changes: the key schedule set when the context was made stays.
-  const bool ok = ctx && fitsInt(plaintext.size()) &&
-                  EVP_CipherInit_ex2(ctx, nullptr, nullptr, iv.data(), 1, nullptr) == 1 && feedAad(ctx, aad) &&
-                  EVP_EncryptUpdate(ctx, out, &len, plaintext.data(), static_cast<int>(plaintext.size())) == 1 &&
-                  EVP_EncryptFinal_ex(ctx, out + len, &finalLen) == 1 &&
-                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagLength, out + plaintext.size()) == 1;
+  const bool ok =
+      ctx && EVP_CipherInit_ex2(ctx, nullptr, nullptr, iv.data(), 1, nullptr) == 1 && sealOn(ctx, aad, plaintext, out);
   // A context that failed part-way is dropped, never reused.
   if (ok)
     Contexts::give(contexts_->sealing, ctx);
@@ -152,20 +162,14 @@ void KeyedGcm::seal(ByteView iv, ByteView aad, ByteView plaintext, std::uint8_t*
 bool KeyedGcm::open(ByteView iv, ByteView aad, ByteView input, std::uint8_t* out) const {
   if (iv.size() != kIvLength) return gcmDecrypt(key_, iv, aad, input, out);
   if (input.size() < kTagLength || !fitsInt(input.size())) return false;
-  const std::size_t ctLength = input.size() - kTagLength;
   EVP_CIPHER_CTX* ctx = Contexts::take(contexts_->opening, key_, false);
-  std::uint8_t tag[kTagLength];
-  std::copy(input.begin() + static_cast<std::ptrdiff_t>(ctLength), input.end(), tag);
-  int len = 0, finalLen = 0;
-  const bool ok = ctx && EVP_CipherInit_ex2(ctx, nullptr, nullptr, iv.data(), 0, nullptr) == 1 && feedAad(ctx, aad) &&
-                  EVP_DecryptUpdate(ctx, out, &len, input.data(), static_cast<int>(ctLength)) == 1 &&
-                  EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagLength, tag) == 1 &&
-                  EVP_DecryptFinal_ex(ctx, out + len, &finalLen) == 1;
+  const bool keyed = ctx && EVP_CipherInit_ex2(ctx, nullptr, nullptr, iv.data(), 0, nullptr) == 1;
+  const bool ok = keyed && openOn(ctx, aad, input, out);
   if (ok)
     Contexts::give(contexts_->opening, ctx);
   else
     EVP_CIPHER_CTX_free(ctx);
-  if (!ok && ctLength > 0) wipeMemory(out, ctLength);
+  if (!keyed && input.size() > kTagLength) wipeMemory(out, input.size() - kTagLength);
   return ok;
 }
 
