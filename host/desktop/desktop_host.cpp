@@ -12,6 +12,7 @@
 #include "host/content_policy.hpp"
 #include "host/desktop/file_dialogs.hpp"
 #include "host/desktop/self_test.hpp"
+#include "host/desktop/single_window.hpp"
 #include "host/external_links.hpp"
 
 namespace quorbit {
@@ -217,6 +218,7 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
     selfTest->checkFiles(fileDialogs, app.inbox(), options.dataDir);
   }
 
+  const WindowOwner owner(options.dataDir, GTK_WINDOW(desktop.window));
   gtk_widget_show_all(desktop.window);
   webkit_web_view_load_uri(desktop.view, (std::string(kDesktopOrigin) + "/").c_str());
   gtk_main();
