@@ -15,7 +15,8 @@ std::vector<TemplateItem> itemsOf(std::vector<std::pair<std::string, std::string
 }  // namespace
 
 TEST(TemplateText, WritesSectionsAndReadsThemBack) {
-  const auto items = itemsOf({{"", "Passport"}, {"Essentials", "Chargers"}, {"Essentials", "Cash"}, {"Clothes", "Socks"}});
+  const auto items =
+      itemsOf({{"", "Passport"}, {"Essentials", "Chargers"}, {"Essentials", "Cash"}, {"Clothes", "Socks"}});
   const std::string text = templateText(items);
   EXPECT_EQ(text, "Passport\n\nEssentials:\nChargers\nCash\n\nClothes:\nSocks");
   EXPECT_EQ(readTemplateText(text), items);
@@ -24,8 +25,9 @@ TEST(TemplateText, WritesSectionsAndReadsThemBack) {
 }
 
 TEST(TemplateText, ReadsWhatPeopleType) {
-  EXPECT_EQ(readTemplateText("  Essentials :  \n- sunscreen\n\n\xE2\x80\xA2 hat\n*  towel \n -\nClothes:\nsocks"),
-            itemsOf({{"Essentials", "sunscreen"}, {"Essentials", "hat"}, {"Essentials", "towel"}, {"Clothes", "socks"}}));
+  EXPECT_EQ(
+      readTemplateText("  Essentials :  \n- sunscreen\n\n\xE2\x80\xA2 hat\n*  towel \n -\nClothes:\nsocks"),
+      itemsOf({{"Essentials", "sunscreen"}, {"Essentials", "hat"}, {"Essentials", "towel"}, {"Clothes", "socks"}}));
 }
 
 TEST(TemplateText, NamesTheItemsThatWouldChangeOnAnotherRead) {

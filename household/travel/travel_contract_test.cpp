@@ -15,9 +15,7 @@ class TravelContract : public testing::ViewContractTest {
     form["name"] = name;
     return form;
   }
-  std::string addTrip(const std::string& name) {
-    return call("travel.saveTripForm", {{"form", tripForm(name)}})["id"];
-  }
+  std::string addTrip(const std::string& name) { return call("travel.saveTripForm", {{"form", tripForm(name)}})["id"]; }
   json bookingForm(const std::string& tripId, const std::string& title) {
     json form = view("travel.bookingEditor", {{"tripId", tripId}})["form"];
     form["title"] = title;
@@ -62,7 +60,8 @@ TEST_F(TravelContract, EveryViewAnswersItsDeclaredShape) {
   EXPECT_EQ(page["packing"]["summary"], "0 of 3 done");
   EXPECT_EQ(page["checklist"]["note"], "Your ID needs attention, see the warning at the top.");
   const std::string item = page["checklist"]["groups"][0]["items"][0]["id"];
-  call("travel.changeList", {{"id", trip}, {"list", "checklist"}, {"change", {{"kind", "tick"}, {"itemId", item}, {"checked", true}}}});
+  call("travel.changeList",
+       {{"id", trip}, {"list", "checklist"}, {"change", {{"kind", "tick"}, {"itemId", item}, {"checked", true}}}});
   EXPECT_TRUE(view("travel.dashboard")["trip"]["line"].get<std::string>().ends_with(" · 0/3 packed · 4 to arrange"));
   view("travel.tripEditor", {{"tripId", trip}});
   view("travel.checkTripForm", {{"form", tripForm("")}});
@@ -100,11 +99,11 @@ TEST_F(TravelContract, ANewTripStartsAMonthAheadAndItsChecksComeInOrder) {
     for (const auto& [key, value] : c.changes.items()) form[key] = value;
     EXPECT_EQ(problemOf("travel.checkTripForm", {{"form", form}}), c.problem) << c.changes.dump();
   }
-  EXPECT_EQ(view("travel.followDates", {{"previousStart", "2026-05-01"}, {"startDate", "2026-05-10"},
-                                        {"endDate", "2026-05-04"}})["endDate"],
+  EXPECT_EQ(view("travel.followDates",
+                 {{"previousStart", "2026-05-01"}, {"startDate", "2026-05-10"}, {"endDate", "2026-05-04"}})["endDate"],
             "2026-05-13");
-  EXPECT_EQ(view("travel.followDates", {{"previousStart", "2026-05-01"}, {"startDate", "2026-05-02"},
-                                        {"endDate", "2026-05-04"}})["endDate"],
+  EXPECT_EQ(view("travel.followDates",
+                 {{"previousStart", "2026-05-01"}, {"startDate", "2026-05-02"}, {"endDate", "2026-05-04"}})["endDate"],
             "2026-05-04");
 }
 

@@ -13,35 +13,35 @@ void addTravelExports(exports::ExportRegistry& registry) {
       [](const Trip& trip, const RecordSource& source) {
         std::size_t packed = 0;
         for (const ListItem& item : trip.packing) packed += item.checked ? 1 : 0;
-        return CsvRow{trip.name,
-                      trip.destination,
-                      trip.startDate,
-                      trip.endDate,
-                      std::string(statusLabel(trip.status)),
-                      optionalCell(trip.budgetCents),
-                      source.nameOf("categories", trip.categoryId),
-                      trip.packing.empty() ? std::string() : std::to_string(packed) + "/" + std::to_string(trip.packing.size()),
-                      trip.notes};
+        return CsvRow{
+            trip.name,
+            trip.destination,
+            trip.startDate,
+            trip.endDate,
+            std::string(statusLabel(trip.status)),
+            optionalCell(trip.budgetCents),
+            source.nameOf("categories", trip.categoryId),
+            trip.packing.empty() ? std::string() : std::to_string(packed) + "/" + std::to_string(trip.packing.size()),
+            trip.notes};
       });
-  registry.csv.add<Booking>(
-      "tripBookings", "Trip bookings", "tripBookings", bookingSchema(),
-      {textColumn("Trip"), textColumn("Type"), textColumn("Name"), textColumn("Date"), textColumn("Time"),
-       textColumn("End date"), textColumn("End time"), textColumn("Where"), textColumn("Confirmation"),
-       moneyColumn("Cost"), textColumn("Files"), textColumn("Notes")},
-      [](const Booking& b, const RecordSource& source) {
-        return CsvRow{source.nameOf("trips", b.tripId),
-                      std::string(bookingKindLabel(b.kind)),
-                      b.title,
-                      b.date,
-                      optionalCell(b.time),
-                      optionalCell(b.endDate),
-                      optionalCell(b.endTime),
-                      b.location,
-                      b.confirmation,
-                      b.costCents,
-                      static_cast<std::int64_t>(b.attachmentIds.size()),
-                      b.notes};
-      });
+  registry.csv.add<Booking>("tripBookings", "Trip bookings", "tripBookings", bookingSchema(),
+                            {textColumn("Trip"), textColumn("Type"), textColumn("Name"), textColumn("Date"),
+                             textColumn("Time"), textColumn("End date"), textColumn("End time"), textColumn("Where"),
+                             textColumn("Confirmation"), moneyColumn("Cost"), textColumn("Files"), textColumn("Notes")},
+                            [](const Booking& b, const RecordSource& source) {
+                              return CsvRow{source.nameOf("trips", b.tripId),
+                                            std::string(bookingKindLabel(b.kind)),
+                                            b.title,
+                                            b.date,
+                                            optionalCell(b.time),
+                                            optionalCell(b.endDate),
+                                            optionalCell(b.endTime),
+                                            b.location,
+                                            b.confirmation,
+                                            b.costCents,
+                                            static_cast<std::int64_t>(b.attachmentIds.size()),
+                                            b.notes};
+                            });
   registry.calendar.addReminders("trips", [](const CalendarInput& input) {
     const auto trips = input.records.typed("trips", tripSchema());
     const auto bookings = input.records.typed("tripBookings", bookingSchema());

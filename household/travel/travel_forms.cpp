@@ -17,12 +17,12 @@ json orNull(const std::string& text) { return text.empty() ? json(nullptr) : jso
 
 // Every record field the dialogs fill answers at the dialog's one line.
 const std::initializer_list<views::FieldName> kAtTheTop = {
-    {"name", kProblemField},    {"destination", kProblemField}, {"startDate", kProblemField},
-    {"endDate", kProblemField}, {"status", kProblemField},      {"budgetCents", kProblemField},
-    {"categoryId", kProblemField}, {"notes", kProblemField},    {"kind", kProblemField},
-    {"title", kProblemField},   {"date", kProblemField},        {"time", kProblemField},
-    {"endTime", kProblemField}, {"location", kProblemField},    {"confirmation", kProblemField},
-    {"costCents", kProblemField}, {"tripId", kProblemField},    {"items", kProblemField}};
+    {"name", kProblemField},       {"destination", kProblemField}, {"startDate", kProblemField},
+    {"endDate", kProblemField},    {"status", kProblemField},      {"budgetCents", kProblemField},
+    {"categoryId", kProblemField}, {"notes", kProblemField},       {"kind", kProblemField},
+    {"title", kProblemField},      {"date", kProblemField},        {"time", kProblemField},
+    {"endTime", kProblemField},    {"location", kProblemField},    {"confirmation", kProblemField},
+    {"costCents", kProblemField},  {"tripId", kProblemField},      {"items", kProblemField}};
 
 }  // namespace
 
@@ -42,8 +42,8 @@ json tripEditor(const TravelContext& context, const Trip* trip) {
       {"endDate", trip ? trip->endDate : addDays(context.today(), 33)},
       {"status", trip ? trip->status : "planning"},
       {"budget", trip && trip->budgetCents ? f.amountForEditing(*trip->budgetCents) : ""},
-      {"categoryId", trip && trip->categoryId && context.finance().findCategory(*trip->categoryId) ? *trip->categoryId
-                                                                                                   : ""},
+      {"categoryId",
+       trip && trip->categoryId && context.finance().findCategory(*trip->categoryId) ? *trip->categoryId : ""},
       {"notes", trip ? trip->notes : ""}};
   return {{"title", trip ? "Edit trip" : "New trip"},
           {"description", trip ? json(nullptr)
@@ -171,7 +171,8 @@ json templateEditor(const PackingTemplate* from) {
   json note = nullptr;
   if (from)
     if (const auto item = firstItemThatChanges(from->items))
-      note = "“" + item->text + "” would read differently from this text, so it stays as it is unless you edit the items.";
+      note =
+          "“" + item->text + "” would read differently from this text, so it stays as it is unless you edit the items.";
   return {{"title", from ? "Edit packing template" : "New packing template"},
           {"description", "One item per line. A line ending with a colon starts a section, like “Clothes:”."},
           {"submitLabel", from ? "Save" : "Create template"},
@@ -190,9 +191,9 @@ views::FormCheck<TemplateInput> checkTemplateForm(const json& form, const Packin
   if (!from) draft.id = "draft";
   json itemsJson = json::array();
   for (const TemplateItem& item : items) itemsJson.push_back({{"text", item.text}, {"section", item.section}});
-  const auto checked = views::checkDraft(check, templateSchema(), std::move(draft),
-                                         {{"name", textOrNumberOf(form, "name")}, {"items", itemsJson}},
-                                         {"name", "items"}, kAtTheTop);
+  const auto checked =
+      views::checkDraft(check, templateSchema(), std::move(draft),
+                        {{"name", textOrNumberOf(form, "name")}, {"items", itemsJson}}, {"name", "items"}, kAtTheTop);
   if (items.empty()) check.fail(kProblemField, "Add at least one item.");
   if (checked) check.accept({checked->name, std::move(items)});
   return check;

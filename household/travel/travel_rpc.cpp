@@ -43,8 +43,9 @@ travel::ListChange travelChangeOf(const Params& p) {
 
 void registerTravelViews(Router& router, const auto& viewContext) {
   // params: show (upcoming, past).
-  router.add("travel.page",
-             [=](const json& params) { return travel::travelPage(viewContext(), Params(params).optionalText("show")); });
+  router.add("travel.page", [=](const json& params) {
+    return travel::travelPage(viewContext(), Params(params).optionalText("show"));
+  });
   router.add("travel.trip",
              [=](const json& params) { return travel::tripPage(viewContext(), Params(params).optionalText("id")); });
   router.add("travel.dashboard", [=](const json&) { return travel::dashboardCard(viewContext()); });
@@ -145,7 +146,8 @@ json travelTripRemovalJson(const travel::TripRemoval& removal, const std::string
 
 void registerTravelOperations(Router& router, session::StoreRef<TravelStore> store,
                               session::StoreRef<files::AttachmentsStore> files) {
-  // params: id, list (packing, checklist), change {kind (tick, add, remove, untickAll), itemId, checked, text, section}.
+  // params: id, list (packing, checklist), change {kind (tick, add, remove, untickAll), itemId, checked, text,
+  // section}.
   router.add("travel.changeList", [=](const json& params) {
     const Params p(params);
     store->changeList(p.id("id", kNoTrip), travelListOf(p), travelChangeOf(p));
@@ -174,8 +176,8 @@ void registerTravelOperations(Router& router, session::StoreRef<TravelStore> sto
   });
   router.add("travel.restoreTrip", [=](const json& params) {
     const Params removed(Params(params).object("removed"));
-    travel::TripRemoval removal{travel::tripSchema().fromJson(removed.object("trip")), {},
-                                files->unshelve(removed.optionalText("files"))};
+    travel::TripRemoval removal{
+        travel::tripSchema().fromJson(removed.object("trip")), {}, files->unshelve(removed.optionalText("files"))};
     for (const auto& b : removed.list("bookings")) removal.bookings.push_back(travel::bookingSchema().fromJson(b));
     store->restoreTrip(std::move(removal));
     return json{{"notice", "Trip restored"}};
@@ -189,8 +191,8 @@ void registerTravelOperations(Router& router, session::StoreRef<TravelStore> sto
   });
   router.add("travel.restoreBooking", [=](const json& params) {
     const Params removed(Params(params).object("removed"));
-    store->restoreBooking({travel::bookingSchema().fromJson(removed.object("booking")),
-                           files->unshelve(removed.optionalText("files"))});
+    store->restoreBooking(
+        {travel::bookingSchema().fromJson(removed.object("booking")), files->unshelve(removed.optionalText("files"))});
     return json{{"notice", "Booking restored"}};
   });
   // params: id, attachmentIds (the only field it changes).

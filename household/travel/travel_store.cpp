@@ -10,7 +10,7 @@
 namespace quorbit::travel {
 namespace {
 
-std::vector<ListItem>& listOf(Trip& trip, TripList list) {
+std::vector<ListItem>& tripListOf(Trip& trip, TripList list) {
   return list == TripList::packing ? trip.packing : trip.checklist;
 }
 
@@ -68,7 +68,7 @@ Trip TravelStore::withList(const std::string& id, TripList list,
                            const std::function<std::vector<ListItem>(std::vector<ListItem>)>& change) {
   trips_.requireUnlocked();
   Trip trip = getTrip(id);
-  listOf(trip, list) = change(std::move(listOf(trip, list)));
+  tripListOf(trip, list) = change(std::move(tripListOf(trip, list)));
   stores::stampUpdated(trip, clock_);
   tripSchema().validate(trip);
   trips_.commit({trip}, {});
@@ -84,9 +84,8 @@ Trip TravelStore::changeList(const std::string& id, TripList list, ListChange ch
     change.text = item.text;
     change.section = list == TripList::packing ? item.section : "";
   }
-  return withList(id, list, [&](std::vector<ListItem> items) {
-    return applyListChange(std::move(items), change, stores::newId);
-  });
+  return withList(
+      id, list, [&](std::vector<ListItem> items) { return applyListChange(std::move(items), change, stores::newId); });
 }
 
 std::vector<std::string> TravelStore::copyTemplateInto(const std::string& tripId, const std::string& templateId) {

@@ -83,7 +83,8 @@ class TravelStore : public stores::StoreGroup {
   void restoreTemplate(PackingTemplate removed);
 
  private:
-  Trip withList(const std::string& id, TripList list, const std::function<std::vector<ListItem>(std::vector<ListItem>)>& change);
+  Trip withList(const std::string& id, TripList list,
+                const std::function<std::vector<ListItem>(std::vector<ListItem>)>& change);
   const Clock& clock_;
   files::AttachmentsStore& files_;
   stores::CollectionStore<Trip> trips_;

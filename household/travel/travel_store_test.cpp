@@ -63,15 +63,17 @@ TEST_F(TravelStoreTest, ANewTripStartsWithThePreTripChecklist) {
   const Trip trip = create();
   EXPECT_EQ(trip.name, "Lisbon");
   EXPECT_EQ(trip.status, "planning");
-  EXPECT_EQ(textsOf(trip.checklist), (Ids{"Check passport or ID is valid", "Travel insurance",
-                                          "Transport to the airport or station", "Plants, pets and post looked after",
-                                          "Download tickets and maps offline"}));
+  EXPECT_EQ(textsOf(trip.checklist),
+            (Ids{"Check passport or ID is valid", "Travel insurance", "Transport to the airport or station",
+                 "Plants, pets and post looked after", "Download tickets and maps offline"}));
   EXPECT_NE(trip.checklist[0].id, create().checklist[0].id);
   open();
   EXPECT_EQ(store->getTrip(trip.id), trip);
 
   EXPECT_EQ(userErrorOf([&] { create("Back", "2026-05-05", "2026-05-01"); }), "The trip ends before it starts.");
-  EXPECT_EQ(userErrorOf([&] { store->updateTrip(trip.id, {{"endDate", "2026-04-30"}}); }),
+  EXPECT_EQ(userErrorOf([&] {
+              store->updateTrip(trip.id, {{"endDate", "2026-04-30"}});
+            }),
             "The trip ends before it starts.");
   EXPECT_EQ(userErrorOf([&] { store->updateTrip("gone", {{"name", "x"}}); }), "That trip no longer exists.");
   EXPECT_EQ(store->updateTrip(trip.id, {{"destination", " Portugal "}}).destination, "Portugal");
@@ -108,8 +110,8 @@ TEST_F(TravelStoreTest, ListChangesApplyToTheStoredListOneAtATime) {
 
 TEST_F(TravelStoreTest, CopyingATemplateAndItsUndo) {
   const Trip trip = create();
-  const PackingTemplate beach =
-      store->saveTemplate(std::nullopt, " Beach ", {{"", " Sunscreen ", " Essentials "}, {"", " ", ""}, {"", "Towel", ""}});
+  const PackingTemplate beach = store->saveTemplate(
+      std::nullopt, " Beach ", {{"", " Sunscreen ", " Essentials "}, {"", " ", ""}, {"", "Towel", ""}});
   EXPECT_EQ(beach.name, "Beach");
   ASSERT_EQ(beach.items.size(), 2u);
   EXPECT_EQ(beach.items[0].section, "Essentials");

@@ -9,7 +9,7 @@ using namespace views;
 
 Shape toned(std::vector<std::string> tones) { return object({{"label", text()}, {"tone", oneOf(std::move(tones))}}); }
 
-Shape tripCard() {
+Shape tripCardShape() {
   return object({{"id", text()},
                  {"name", text()},
                  {"line", text()},
@@ -24,14 +24,12 @@ Shape tripCard() {
 }
 
 Shape travelPageShape() {
-  const Shape templates = object({{"title", text()},
-                                  {"newLabel", text()},
-                                  {"newName", text()},
-                                  {"rows", listOf(object({{"id", text()},
-                                                          {"label", text()},
-                                                          {"editLabel", text()},
-                                                          {"deleteLabel", text()}}))},
-                                  {"emptyText", text().orNull()}});
+  const Shape templates = object(
+      {{"title", text()},
+       {"newLabel", text()},
+       {"newName", text()},
+       {"rows", listOf(object({{"id", text()}, {"label", text()}, {"editLabel", text()}, {"deleteLabel", text()}}))},
+       {"emptyText", text().orNull()}});
   return object({{"title", text()},
                  {"subtitle", text().orNull()},
                  {"newLabel", text()},
@@ -39,12 +37,12 @@ Shape travelPageShape() {
                  {"showLabel", text()},
                  {"show", oneOf({"upcoming", "past"})},
                  {"shows", listOf(choiceOf(text()))},
-                 {"cards", listOf(tripCard())},
+                 {"cards", listOf(tripCardShape())},
                  {"nothing", text().orNull()},
                  {"templates", templates}});
 }
 
-Shape listEditor() {
+Shape listEditorShape() {
   const Shape item = object({{"id", text()}, {"text", text()}, {"checked", boolean()}, {"removeLabel", text()}});
   return object({{"list", oneOf({"packing", "checklist"})},
                  {"title", text()},
@@ -89,10 +87,9 @@ Shape tripPageShape() {
               {"addLabel", text()},
               {"addName", text()},
               {"emptyText", text().orNull()},
-              {"days", listOf(object({{"date", text()},
-                                      {"header", text()},
-                                      {"items", listOf(item)},
-                                      {"emptyText", text().orNull()}}))}});
+              {"days",
+               listOf(object(
+                   {{"date", text()}, {"header", text()}, {"items", listOf(item)}, {"emptyText", text().orNull()}}))}});
   const Shape page = object({{"id", text()},
                              {"name", text()},
                              {"backLabel", text()},
@@ -104,26 +101,23 @@ Shape tripPageShape() {
                              {"warnings", warnings.orNull()},
                              {"budget", budget},
                              {"itinerary", itinerary},
-                             {"packing", listEditor()},
-                             {"checklist", listEditor()}});
+                             {"packing", listEditorShape()},
+                             {"checklist", listEditorShape()}})
+                         .named("TripPageView");
   return anyOf({object({{"notFound", literal(true)}, {"title", text()}, {"text", text()}, {"action", text()}}), page});
 }
 
 Shape dashboardShape() {
-  return object({{"subtitle", text().orNull()},
-                 {"link", object({{"label", text()}, {"to", text()}})},
-                 {"trip", object({{"id", text()},
-                                  {"name", text()},
-                                  {"line", text()},
-                                  {"to", text()},
-                                  {"warnings", listOf(text())}})
-                              .orNull()},
-                 {"emptyText", text()}});
+  return object(
+      {{"subtitle", text().orNull()},
+       {"link", object({{"label", text()}, {"to", text()}})},
+       {"trip",
+        object({{"id", text()}, {"name", text()}, {"line", text()}, {"to", text()}, {"warnings", listOf(text())}})
+            .orNull()},
+       {"emptyText", text()}});
 }
 
-Shape check() {
-  return object({{"valid", boolean()}, {"errors", mapOf(text())}}).named("TravelFormCheck");
-}
+Shape checkShape() { return object({{"valid", boolean()}, {"errors", mapOf(text())}}).named("TravelFormCheck"); }
 
 Shape tripEditorShape() {
   const Shape form = object({{"name", text()},
@@ -158,9 +152,8 @@ Shape bookingEditorShape() {
                              {"confirmation", text()},
                              {"notes", text()}})
                          .named("BookingForm");
-  const Shape kind =
-      object({{"value", text()}, {"label", text()}, {"namePlaceholder", text()}, {"endLabel", text()}})
-          .named("BookingKindChoice");
+  const Shape kind = object({{"value", text()}, {"label", text()}, {"namePlaceholder", text()}, {"endLabel", text()}})
+                         .named("BookingKindChoice");
   return object({{"title", text()},
                  {"description", text()},
                  {"submitLabel", text()},
@@ -194,12 +187,12 @@ const views::Answers& viewShapes() {
         {"travel.trip", tripPageShape()},
         {"travel.dashboard", dashboardShape()},
         {"travel.tripEditor", tripEditorShape()},
-        {"travel.checkTripForm", check()},
+        {"travel.checkTripForm", checkShape()},
         {"travel.followDates", object({{"endDate", text()}})},
         {"travel.bookingEditor", bookingEditorShape()},
-        {"travel.checkBookingForm", check()},
+        {"travel.checkBookingForm", checkShape()},
         {"travel.templateEditor", templateEditorShape()},
-        {"travel.checkTemplateForm", check()},
+        {"travel.checkTemplateForm", checkShape()},
         {"travel.deleteTripConfirmation", confirmation()},
         {"travel.deleteBookingConfirmation", confirmation()},
         {"travel.deleteTemplateConfirmation", confirmation()},

@@ -52,15 +52,16 @@ json templatesSection(const TravelContext& context) {
           {"newLabel", "New"},
           {"newName", "New packing template"},
           {"rows", std::move(rows)},
-          {"emptyText", none ? json("Make templates like “City weekend” or “Beach” and copy them into any trip.")
-                             : json(nullptr)}};
+          {"emptyText",
+           none ? json("Make templates like “City weekend” or “Beach” and copy them into any trip.") : json(nullptr)}};
 }
 
 }  // namespace
 
 json travelPage(const TravelContext& context, std::string_view show) {
   std::vector<const Trip*> upcoming, past;
-  for (const Trip* trip : context.store().trips()) (isUpcoming(*trip, context.today()) ? upcoming : past).push_back(trip);
+  for (const Trip* trip : context.store().trips())
+    (isUpcoming(*trip, context.today()) ? upcoming : past).push_back(trip);
   std::stable_sort(past.begin(), past.end(), [](const Trip* a, const Trip* b) { return a->startDate > b->startDate; });
   const bool showPast = show == "past";
   json cards = json::array();
@@ -70,10 +71,9 @@ json travelPage(const TravelContext& context, std::string_view show) {
   if (!none && cards.empty()) nothing = showPast ? "No past trips yet." : "No upcoming trips.";
   return {
       {"title", "Travel"},
-      {"subtitle", upcoming.empty()
-                       ? json(nullptr)
-                       : json(texts::counted(static_cast<std::int64_t>(upcoming.size()), "upcoming trip",
-                                             "upcoming trips"))},
+      {"subtitle", upcoming.empty() ? json(nullptr)
+                                    : json(texts::counted(static_cast<std::int64_t>(upcoming.size()), "upcoming trip",
+                                                          "upcoming trips"))},
       {"newLabel", "New trip"},
       {"empty", none ? json{{"title", "Plan your next trip"},
                             {"text",
@@ -160,7 +160,9 @@ json itineraryItem(const TravelContext& context, const ItineraryEntry& entry) {
     title += " (continues)";
   }
   return {{"bookingId", b.id},
-          {"part", entry.part == Part::start ? "start" : entry.part == Part::end ? "end" : "during"},
+          {"part", entry.part == Part::start ? "start"
+                   : entry.part == Part::end ? "end"
+                                             : "during"},
           {"kind", b.kind},
           {"time", std::move(time)},
           {"title", std::move(title)},
@@ -206,10 +208,8 @@ json listEditor(const std::vector<ListItem>& list, TripList which, const TravelC
     json items = json::array();
     for (const ListItem& item : list)
       if (item.section == section)
-        items.push_back({{"id", item.id},
-                         {"text", item.text},
-                         {"checked", item.checked},
-                         {"removeLabel", "Remove " + item.text}});
+        items.push_back(
+            {{"id", item.id}, {"text", item.text}, {"checked", item.checked}, {"removeLabel", "Remove " + item.text}});
     groups.push_back({{"section", section.empty() ? json(nullptr) : json(section)}, {"items", std::move(items)}});
   }
   const std::size_t done = checkedIn(list);
@@ -223,8 +223,8 @@ json listEditor(const std::vector<ListItem>& list, TripList which, const TravelC
   }
   return {{"list", packing ? "packing" : "checklist"},
           {"title", packing ? "Packing list" : "Before you go"},
-          {"summary", list.empty() ? json(nullptr)
-                                   : json(std::to_string(done) + " of " + std::to_string(list.size()) + " done")},
+          {"summary",
+           list.empty() ? json(nullptr) : json(std::to_string(done) + " of " + std::to_string(list.size()) + " done")},
           {"groups", std::move(groups)},
           {"addLabel", "Add an item"},
           {"addButton", "Add"},
@@ -244,7 +244,10 @@ json listEditor(const std::vector<ListItem>& list, TripList which, const TravelC
 json tripPage(const TravelContext& context, std::string_view tripId) {
   const Trip* found = context.store().findTrip(tripId);
   if (!found)
-    return {{"notFound", true}, {"title", "Trip not found"}, {"text", "It may have been deleted."}, {"action", "All trips"}};
+    return {{"notFound", true},
+            {"title", "Trip not found"},
+            {"text", "It may have been deleted."},
+            {"action", "All trips"}};
   const Trip& trip = *found;
   const Phase phase = phaseOf(trip, context.today());
   const auto warnings = phase == Phase::past ? std::vector<IdWarning>{} : context.warningsOf(trip);

@@ -44,8 +44,11 @@ const stores::Schema<TemplateItem>& templateItemSchema() {
       "item",
       {
           text("id", &TemplateItem::id).generated(stores::newId),
-          text("text", &TemplateItem::text).labelled("item").trim().required("Give the item a name.").maxLength(
-              kItemTextMax),
+          text("text", &TemplateItem::text)
+              .labelled("item")
+              .trim()
+              .required("Give the item a name.")
+              .maxLength(kItemTextMax),
           text("section", &TemplateItem::section).trim().maxLength(kSectionMax),
       }};
   return schema;
@@ -58,15 +61,17 @@ std::string_view bookingKindLabel(std::string_view kind) { return labelIn(kBooki
 
 const stores::Schema<ListItem>& listItemSchema() {
   using namespace stores::fields;
-  static const stores::Schema<ListItem> schema{
-      "item",
-      {
-          text("id", &ListItem::id).generated(stores::newId),
-          text("text", &ListItem::text).labelled("item").trim().required("Give the item a name.").maxLength(
-              kItemTextMax),
-          text("section", &ListItem::section).trim().maxLength(kSectionMax),
-          boolean("checked", &ListItem::checked),
-      }};
+  static const stores::Schema<ListItem> schema{"item",
+                                               {
+                                                   text("id", &ListItem::id).generated(stores::newId),
+                                                   text("text", &ListItem::text)
+                                                       .labelled("item")
+                                                       .trim()
+                                                       .required("Give the item a name.")
+                                                       .maxLength(kItemTextMax),
+                                                   text("section", &ListItem::section).trim().maxLength(kSectionMax),
+                                                   boolean("checked", &ListItem::checked),
+                                               }};
   return schema;
 }
 
@@ -100,15 +105,20 @@ const stores::Schema<Booking>& bookingSchema() {
       {
           text("tripId", &Booking::tripId).required("That trip no longer exists."),
           oneOf("kind", &Booking::kind, keysOf(kBookingKinds)).fallback("other"),
-          text("title", &Booking::title).labelled("name").trim().required("Give the booking a name.").maxLength(
-              kBookingTitleMax),
+          text("title", &Booking::title)
+              .labelled("name")
+              .trim()
+              .required("Give the booking a name.")
+              .maxLength(kBookingTitleMax),
           text("date", &Booking::date).required("Pick the date.").date("Pick the date."),
           optionalText("time", &Booking::time).time(),
           optionalText("endDate", &Booking::endDate).date(),
           optionalText("endTime", &Booking::endTime).time(),
           text("location", &Booking::location).trim().maxLength(kLocationMax),
-          text("confirmation", &Booking::confirmation).labelled("confirmation number").trim().maxLength(
-              kConfirmationMax),
+          text("confirmation", &Booking::confirmation)
+              .labelled("confirmation number")
+              .trim()
+              .maxLength(kConfirmationMax),
           integer("costCents", &Booking::costCents).min(0),
           textList("attachmentIds", &Booking::attachmentIds).trimEach().unique(),
           text("notes", &Booking::notes).trim().maxLength(kBookingNotesMax),
@@ -124,8 +134,7 @@ const stores::Schema<PackingTemplate>& templateSchema() {
       "template",
       &PackingTemplate::id,
       {
-          text("name", &PackingTemplate::name).trim().required("Give the template a name.").maxLength(
-              kTemplateNameMax),
+          text("name", &PackingTemplate::name).trim().required("Give the template a name.").maxLength(kTemplateNameMax),
           objectList("items", &PackingTemplate::items, templateItemSchema()).dropInvalid(),
           timestamp("createdAt", &PackingTemplate::createdAt),
           timestamp("updatedAt", &PackingTemplate::updatedAt),
@@ -140,14 +149,14 @@ stores::SortOrder<Booking> bookingOrder() {
 stores::SortOrder<PackingTemplate> templateOrder() { return {stores::collated(&PackingTemplate::name)}; }
 
 const std::vector<std::string_view>& tripInputKeys() {
-  static const std::vector<std::string_view> keys = {"name",        "destination", "startDate", "endDate",
-                                                     "status",      "budgetCents", "categoryId", "notes"};
+  static const std::vector<std::string_view> keys = {"name",   "destination", "startDate",  "endDate",
+                                                     "status", "budgetCents", "categoryId", "notes"};
   return keys;
 }
 
 const std::vector<std::string_view>& bookingInputKeys() {
-  static const std::vector<std::string_view> keys = {"tripId",   "kind",         "title",     "date",
-                                                     "time",     "endDate",      "endTime",   "location",
+  static const std::vector<std::string_view> keys = {"tripId",       "kind",      "title",         "date",
+                                                     "time",         "endDate",   "endTime",       "location",
                                                      "confirmation", "costCents", "attachmentIds", "notes"};
   return keys;
 }

@@ -25,8 +25,7 @@ std::string countdownText(const Trip& trip, std::string_view today) {
       const std::int64_t days = daysBetween(today, trip.startDate).value_or(0);
       return days == 1 ? "Tomorrow" : "In " + std::to_string(days) + " days";
     }
-    case Phase::past:
-      break;
+    case Phase::past: break;
   }
   return "Done";
 }
@@ -128,9 +127,7 @@ std::vector<ListItem> applyListChange(std::vector<ListItem> list, const ListChan
     case ListChange::Kind::untickAll:
       for (ListItem& item : list) item.checked = false;
       break;
-    case ListChange::Kind::add:
-      list.push_back({newId(), change.text, change.section, false});
-      break;
+    case ListChange::Kind::add: list.push_back({newId(), change.text, change.section, false}); break;
   }
   return list;
 }

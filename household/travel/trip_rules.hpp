@@ -65,10 +65,10 @@ std::vector<ItineraryDay> itinerary(const Trip& trip, const std::vector<const Bo
 // so two quick changes (or a sync in between) never undo each other.
 struct ListChange {
   enum class Kind { tick, add, remove, untickAll } kind = Kind::tick;
-  std::string itemId;    // tick, remove
-  bool checked = true;   // tick
-  std::string text;      // add
-  std::string section;   // add
+  std::string itemId;   // tick, remove
+  bool checked = true;  // tick
+  std::string text;     // add
+  std::string section;  // add
 };
 // "That item is no longer on the list." for a tick of an item gone; a
 // removal of one gone changes nothing.

@@ -154,8 +154,13 @@ TEST(Spending, BudgetBar) {
     std::int64_t total, budget;
     int percent;
   };
-  for (const Case& c : std::vector<Case>{
-           {0, 0, 0}, {500, 0, 0}, {0, 1000, 0}, {125, 1000, 13}, {124, 1000, 12}, {1000, 1000, 100}, {5000, 1000, 100}})
+  for (const Case& c : std::vector<Case>{{0, 0, 0},
+                                         {500, 0, 0},
+                                         {0, 1000, 0},
+                                         {125, 1000, 13},
+                                         {124, 1000, 12},
+                                         {1000, 1000, 100},
+                                         {5000, 1000, 100}})
     EXPECT_EQ(budgetBarPercent(c.total, c.budget), c.percent) << c.total << " of " << c.budget;
 }
 
@@ -211,7 +216,9 @@ TEST(ListChanges, EachChangeAppliesToTheListAsItIsNow) {
   list = applyListChange(list, {ListChange::Kind::remove, "a", true, "", ""}, newId);
   list = applyListChange(list, {ListChange::Kind::remove, "a", true, "", ""}, newId);
   EXPECT_EQ(list.size(), 2u);
-  EXPECT_EQ(userErrorOf([&] { applyListChange(list, {ListChange::Kind::tick, "a", true, "", ""}, newId); }),
+  EXPECT_EQ(userErrorOf([&] {
+              applyListChange(list, {ListChange::Kind::tick, "a", true, "", ""}, newId);
+            }),
             "That item is no longer on the list.");
 }
 
@@ -241,13 +248,10 @@ TEST(CalendarReminders, CancelledTripsAndTheirBookingsAreLeftOut) {
   stay.notes = "Late arrival";
   Booking dropped = bookingOf("Dropped", "2026-06-01");
   dropped.tripId = "t2";
-  const auto reminders =
-      calendarReminders({&trip, &cancelled}, {&flight, &stay, &dropped}, [](std::string_view t) {
-        return "at " + std::string(t);
-      });
-  EXPECT_EQ(reminders,
-            (std::vector<exports::CalendarReminder>{
-                {"trip-t1", "Trip: Lisbon (Portugal)", "2026-05-01", "Bring the adapter", 0},
-                {"booking-KL1691", "at 07:15 KL1691", "2026-05-01", "Schiphol\nConfirmation ABC123", 0},
-                {"booking-Casa", "Casa", "2026-05-01", "Late arrival", 0}}));
+  const auto reminders = calendarReminders({&trip, &cancelled}, {&flight, &stay, &dropped},
+                                           [](std::string_view t) { return "at " + std::string(t); });
+  EXPECT_EQ(reminders, (std::vector<exports::CalendarReminder>{
+                           {"trip-t1", "Trip: Lisbon (Portugal)", "2026-05-01", "Bring the adapter", 0},
+                           {"booking-KL1691", "at 07:15 KL1691", "2026-05-01", "Schiphol\nConfirmation ABC123", 0},
+                           {"booking-Casa", "Casa", "2026-05-01", "Late arrival", 0}}));
 }
