@@ -86,7 +86,7 @@ function Trip({ data, deletes }: { data: TripPageView; deletes: TravelDeletes })
       )}
       <section className="travel-section trip-budget" aria-label="Budget">
         <p>
-          <strong>{budget.total}</strong> {budget.of}
+          <strong>{budget.total}</strong> <span>{budget.of}</span>
           {budget.remaining && (
             <span className={budget.remaining.over ? 'travel-tone-danger' : undefined}> · {budget.remaining.text}</span>
           )}
