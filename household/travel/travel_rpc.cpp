@@ -12,9 +12,9 @@ namespace {
 using travel::TravelStore;
 
 constexpr const char* kTravelNotLoaded = "Couldn't load your trips.";
-constexpr const char* kNoTrip = "That trip no longer exists.";
-constexpr const char* kNoBooking = "That booking no longer exists.";
-constexpr const char* kNoTemplate = "That template no longer exists.";
+constexpr const char* kNoTravelTrip = "That trip no longer exists.";
+constexpr const char* kNoTripBooking = "That booking no longer exists.";
+constexpr const char* kNoPackingTemplate = "That template no longer exists.";
 
 travel::TripList travelListOf(const Params& p) {
   return p.optionalText("list") == "checklist" ? travel::TripList::checklist : travel::TripList::packing;
@@ -51,13 +51,13 @@ void registerTravelViews(Router& router, const auto& viewContext) {
   router.add("travel.dashboard", [=](const json&) { return travel::dashboardCard(viewContext()); });
   router.add("travel.deleteTripConfirmation", [=](const json& params) {
     const auto context = viewContext();
-    return travel::deleteTripQuestion(context, context.store().getTrip(Params(params).id("id", kNoTrip)));
+    return travel::deleteTripQuestion(context, context.store().getTrip(Params(params).id("id", kNoTravelTrip)));
   });
   router.add("travel.deleteBookingConfirmation", [=](const json& params) {
-    return travel::deleteBookingQuestion(viewContext().store().getBooking(Params(params).id("id", kNoBooking)));
+    return travel::deleteBookingQuestion(viewContext().store().getBooking(Params(params).id("id", kNoTripBooking)));
   });
   router.add("travel.deleteTemplateConfirmation", [=](const json& params) {
-    return travel::deleteTemplateQuestion(viewContext().store().getTemplate(Params(params).id("id", kNoTemplate)));
+    return travel::deleteTemplateQuestion(viewContext().store().getTemplate(Params(params).id("id", kNoPackingTemplate)));
   });
 }
 
@@ -102,16 +102,16 @@ void registerTravelForms(Router& router, session::StoreRef<TravelStore> store, c
     const auto context = viewContext();
     const auto id = p.maybeId("bookingId");
     const travel::Booking* booking = id ? &context.store().getBooking(*id) : nullptr;
-    const travel::Trip& trip = context.store().getTrip(booking ? booking->tripId : p.id("tripId", kNoTrip));
+    const travel::Trip& trip = context.store().getTrip(booking ? booking->tripId : p.id("tripId", kNoTravelTrip));
     return travel::bookingEditor(context, trip, booking);
   });
   router.add("travel.checkBookingForm", [=](const json& params) {
     const Params p(params);
-    return travel::checkBookingForm(p.object("form"), p.id("tripId", kNoTrip)).toJson();
+    return travel::checkBookingForm(p.object("form"), p.id("tripId", kNoTravelTrip)).toJson();
   });
   router.add("travel.saveBookingForm", [=](const json& params) {
     const Params p(params);
-    const auto check = travel::checkBookingForm(p.object("form"), p.id("tripId", kNoTrip));
+    const auto check = travel::checkBookingForm(p.object("form"), p.id("tripId", kNoTravelTrip));
     const auto id = p.maybeId("bookingId");
     const travel::Booking booking = store->saveBooking(id, check.validInput());
     return json{{"id", booking.id}, {"notice", id ? "Booking saved" : "Booking added"}};
@@ -150,26 +150,26 @@ void registerTravelOperations(Router& router, session::StoreRef<TravelStore> sto
   // section}.
   router.add("travel.changeList", [=](const json& params) {
     const Params p(params);
-    store->changeList(p.id("id", kNoTrip), travelListOf(p), travelChangeOf(p));
+    store->changeList(p.id("id", kNoTravelTrip), travelListOf(p), travelChangeOf(p));
     return json{{"ok", true}};
   });
   // params: id, templateId.
   router.add("travel.copyTemplate", [=](const json& params) {
     const Params p(params);
-    const std::string tripId = p.id("id", kNoTrip);
-    const std::string templateName = store->getTemplate(p.id("templateId", kNoTemplate)).name;
-    const auto added = store->copyTemplateInto(tripId, p.id("templateId", kNoTemplate));
+    const std::string tripId = p.id("id", kNoTravelTrip);
+    const std::string templateName = store->getTemplate(p.id("templateId", kNoPackingTemplate)).name;
+    const auto added = store->copyTemplateInto(tripId, p.id("templateId", kNoPackingTemplate));
     return json{{"notice", templateName + " added to the packing list"},
                 {"removed", {{"id", tripId}, {"itemIds", added}}}};
   });
   router.add("travel.undoCopy", [=](const json& params) {
     const Params removed(Params(params).object("removed"));
-    store->removeListItems(removed.id("id", kNoTrip), travel::TripList::packing, removed.ids("itemIds"));
+    store->removeListItems(removed.id("id", kNoTravelTrip), travel::TripList::packing, removed.ids("itemIds"));
     return json{{"notice", "Restored"}};
   });
   // The bookings' files wait in the core for the Undo; the trip and its bookings travel.
   router.add("travel.deleteTrip", [=](const json& params) {
-    travel::TripRemoval removal = store->deleteTrip(Params(params).id("id", kNoTrip));
+    travel::TripRemoval removal = store->deleteTrip(Params(params).id("id", kNoTravelTrip));
     const std::string name = removal.trip.name;
     const std::string token = files->shelve(std::move(removal.files));
     return json{{"notice", name + " deleted"}, {"removed", travelTripRemovalJson(removal, token)}};
@@ -183,7 +183,7 @@ void registerTravelOperations(Router& router, session::StoreRef<TravelStore> sto
     return json{{"notice", "Trip restored"}};
   });
   router.add("travel.deleteBooking", [=](const json& params) {
-    travel::BookingRemoval removal = store->deleteBooking(Params(params).id("id", kNoBooking));
+    travel::BookingRemoval removal = store->deleteBooking(Params(params).id("id", kNoTripBooking));
     return json{{"notice", "Booking deleted"},
                 {"removed",
                  {{"booking", travel::bookingSchema().toJson(removal.booking)},
@@ -198,11 +198,11 @@ void registerTravelOperations(Router& router, session::StoreRef<TravelStore> sto
   // params: id, attachmentIds (the only field it changes).
   router.add("travel.updateBooking", [=](const json& params) {
     const Params p(params);
-    store->updateBooking(p.id("id", kNoBooking), {{"attachmentIds", p.list("attachmentIds")}});
+    store->updateBooking(p.id("id", kNoTripBooking), {{"attachmentIds", p.list("attachmentIds")}});
     return json{{"notice", "Booking saved"}};
   });
   router.add("travel.deleteTemplate", [=](const json& params) {
-    const auto removed = store->deleteTemplate(Params(params).id("id", kNoTemplate));
+    const auto removed = store->deleteTemplate(Params(params).id("id", kNoPackingTemplate));
     return json{{"notice", "Template deleted"}, {"removed", travel::templateSchema().toJson(removed)}};
   });
   router.add("travel.restoreTemplate", [=](const json& params) {
