@@ -154,5 +154,23 @@ TEST_F(TravelContract, AnUnchangedTemplateKeepsItemsThatWouldNotReadBack) {
   EXPECT_EQ(view("travel.page")["templates"]["rows"][0]["label"], "Gadgets · 2 items");
 }
 
+TEST_F(TravelContract, TheCalendarGetsTripsAndBookingsButNoCancelledOnes) {
+  const std::string lisbon = addTrip("Lisbon");
+  call("travel.saveBookingForm", {{"form", bookingForm(lisbon, "KL1691")}, {"tripId", lisbon}});
+  const std::string porto = addTrip("Porto");
+  call("travel.saveBookingForm", {{"form", bookingForm(porto, "Train")}, {"tripId", porto}});
+  const auto count = [&] {
+    return BridgeTest::call("exports.calendarCount", {{"switches", {"trips"}}})["result"]["countLine"];
+  };
+  EXPECT_EQ(count(), "4 events");
+  json form = view("travel.tripEditor", {{"tripId", porto}})["form"];
+  form["status"] = "cancelled";
+  call("travel.saveTripForm", {{"form", form}, {"tripId", porto}});
+  EXPECT_EQ(count(), "2 events");
+  // Still upcoming on the travel page, never the next trip.
+  EXPECT_EQ(view("travel.page")["subtitle"], "2 upcoming trips");
+  EXPECT_EQ(view("travel.dashboard")["trip"]["name"], "Lisbon");
+}
+
 }  // namespace
 }  // namespace quorbit
