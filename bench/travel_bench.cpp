@@ -44,7 +44,8 @@ int main() {
     for (int i = 0; i < 30; ++i)
       trip.packing.push_back({trip.id + "-p" + std::to_string(i), "Item " + std::to_string(i),
                               i % 3 == 0 ? "Clothes" : "Essentials", i % 2 == 0});
-    for (int i = 0; i < 5; ++i) trip.checklist.push_back({trip.id + "-c" + std::to_string(i), "Check " + std::to_string(i), "", false});
+    for (int i = 0; i < 5; ++i)
+      trip.checklist.push_back({trip.id + "-c" + std::to_string(i), "Check " + std::to_string(i), "", false});
     trip.createdAt = trip.updatedAt = "2006-12-01T00:00:00.000Z";
     for (int b = 0; b < 10; ++b) {
       Booking booking;

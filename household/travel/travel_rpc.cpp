@@ -57,7 +57,8 @@ void registerTravelViews(Router& router, const auto& viewContext) {
     return travel::deleteBookingQuestion(viewContext().store().getBooking(Params(params).id("id", kNoTripBooking)));
   });
   router.add("travel.deleteTemplateConfirmation", [=](const json& params) {
-    return travel::deleteTemplateQuestion(viewContext().store().getTemplate(Params(params).id("id", kNoPackingTemplate)));
+    return travel::deleteTemplateQuestion(
+        viewContext().store().getTemplate(Params(params).id("id", kNoPackingTemplate)));
   });
 }
 
