@@ -48,8 +48,6 @@ class TravelStore : public stores::StoreGroup {
   const PackingTemplate& getTemplate(std::string_view id) const { return templates_.get(id); }
   // A trip's bookings in store order (date, then time).
   std::vector<const Booking*> bookingsOf(std::string_view tripId) const;
-  // Grows with every change of any of the three tables (for view caches).
-  std::uint64_t revision() const { return trips_.revision() + bookings_.revision() + templates_.revision(); }
 
   // ---- trips ----
   // Starts with the pre-trip checklist (new ids) and an empty packing list.
