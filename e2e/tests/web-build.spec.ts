@@ -167,6 +167,26 @@ test.describe('the web build', () => {
     await expect(page.getByRole('checkbox', { name: 'Got stock' }).locator('..')).toContainText('1½ cups');
   });
 
+  test('a trip and a ticked checklist item survive a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Travel' }).click();
+    await page.getByRole('button', { name: 'Plan a trip' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New trip' });
+    await dialog.getByLabel('Name').fill('Lisbon');
+    await dialog.getByRole('button', { name: 'Create trip' }).click();
+    await expect(page.getByRole('heading', { name: 'Lisbon', level: 1 })).toBeVisible();
+    const checklist = page.getByRole('region', { name: 'Before you go' });
+    await checklist.getByRole('checkbox', { name: 'Travel insurance' }).click();
+    await expect(checklist.getByText('1 of 5 done')).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Travel' }).click();
+    await page.getByRole('link', { name: /^Lisbon/ }).click();
+    await expect(checklist.getByRole('checkbox', { name: 'Travel insurance' })).toBeChecked();
+  });
+
   test('saves the SQLite and CSV exports and reads the SQLite file back', async ({ page }) => {
     await createVault(page, server);
     await addTask(page, 'Groceries', 'Buy milk');

@@ -36,6 +36,8 @@ TEST_F(CsvExportsBridge, CardListsEveryLandedExportWithItsRows) {
                                             "groceryItems",
                                             "vehicleReminders",
                                             "vaultItems",
+                                            "trips",
+                                            "tripBookings",
                                             "bizClients",
                                             "bizTimeEntries",
                                             "bizInvoices",
@@ -159,7 +161,8 @@ TEST_F(CsvExportsBridge, CommasAndDecimalPointsFollowAnEnglishNumberFormat) {
 }
 
 TEST_F(CsvExportsBridge, UnknownExportIsRefused) {
-  EXPECT_EQ(error("exports.csv", {{"key", "trips"}})["message"], "Could not make the CSV file.");
+  // A table that is never a CSV file of its own.
+  EXPECT_EQ(error("exports.csv", {{"key", "packingTemplates"}})["message"], "Could not make the CSV file.");
 }
 
 }  // namespace

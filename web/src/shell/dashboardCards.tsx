@@ -38,6 +38,9 @@ import '@household/vault/ui/vault.css';
 import { MealsCard } from '@household/meals/ui/MealsCard';
 import { dashboardQuery as mealsCardQuery } from '@household/meals/ui/mealsApi';
 import '@household/meals/ui/meals.css';
+import { TravelCard } from '@household/travel/ui/TravelCard';
+import { dashboardQuery as travelCardQuery } from '@household/travel/ui/travelApi';
+import '@household/travel/ui/travel.css';
 
 export interface DashboardCard {
   /** The card, reading its query. */
@@ -71,4 +74,5 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   vault: dashboardCard(vaultCardQuery, VaultCard),
   meals: dashboardCard(mealsCardQuery, MealsCard),
   media: dashboardCard(mediaCardQuery, MediaCard),
+  travel: dashboardCard(travelCardQuery, TravelCard),
 };
