@@ -55,9 +55,17 @@ TEST(WebAddress, ReadsOnlyPlainHttpAddresses) {
 
 TEST(WebAddress, DomainNameStartsNeedTwoLabels) {
   const std::pair<const char*, bool> cases[] = {
-      {"shop.example.com/bike", true}, {"x.nl", true},     {"my_shop-1.nl:80", true}, {"localhost", false},
-      {"new bike", false},             {"shop.", false},   {".nl", false},            {"", false},
-      {"javascript:alert(1)", false},  {"a.b c", true},    {"€.nl", false},
+      {"shop.example.com/bike", true},
+      {"x.nl", true},
+      {"my_shop-1.nl:80", true},
+      {"localhost", false},
+      {"new bike", false},
+      {"shop.", false},
+      {".nl", false},
+      {"", false},
+      {"javascript:alert(1)", false},
+      {"a.b c", true},
+      {"€.nl", false},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(startsLikeDomainName(text), expected) << text;
 }

@@ -32,27 +32,27 @@ int priorityRank(std::string_view key) {
 
 const stores::Schema<Wish>& wishSchema() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<Wish>{
-      "item",
-      &Wish::id,
-      {
-          text("name", &Wish::name).trim().required("Give it a name.").maxLength(kNameMax),
-          optionalInteger("priceCents", &Wish::priceCents).min(0),
-          text("link", &Wish::link).trim().maxLength(kLinkMax),
-          oneOf("priority", &Wish::priority, keysOf(kPriorities)).fallback("medium"),
-          text("category", &Wish::category).trim().maxLength(kCategoryMax),
-          text("notes", &Wish::notes).trim().maxLength(kNotesMax),
-          boolean("saving", &Wish::saving),
-          integer("savedCents", &Wish::savedCents).min(0),
-          text("addedOn", &Wish::addedOn).labelled("date added").required().date(),
-          oneOf("status", &Wish::status, keysOf(kStatuses)).fallback("wanted"),
-          optionalText("boughtOn", &Wish::boughtOn).date(),
-          optionalInteger("paidCents", &Wish::paidCents).min(0),
-          text("store", &Wish::store).trim().maxLength(kStoreMax),
-          optionalText("vaultItemId", &Wish::vaultItemId),
-          timestamp("createdAt", &Wish::createdAt),
-          timestamp("updatedAt", &Wish::updatedAt),
-      }};
+  static const auto schema =
+      stores::Schema<Wish>{"item",
+                           &Wish::id,
+                           {
+                               text("name", &Wish::name).trim().required("Give it a name.").maxLength(kNameMax),
+                               optionalInteger("priceCents", &Wish::priceCents).min(0),
+                               text("link", &Wish::link).trim().maxLength(kLinkMax),
+                               oneOf("priority", &Wish::priority, keysOf(kPriorities)).fallback("medium"),
+                               text("category", &Wish::category).trim().maxLength(kCategoryMax),
+                               text("notes", &Wish::notes).trim().maxLength(kNotesMax),
+                               boolean("saving", &Wish::saving),
+                               integer("savedCents", &Wish::savedCents).min(0),
+                               text("addedOn", &Wish::addedOn).labelled("date added").required().date(),
+                               oneOf("status", &Wish::status, keysOf(kStatuses)).fallback("wanted"),
+                               optionalText("boughtOn", &Wish::boughtOn).date(),
+                               optionalInteger("paidCents", &Wish::paidCents).min(0),
+                               text("store", &Wish::store).trim().maxLength(kStoreMax),
+                               optionalText("vaultItemId", &Wish::vaultItemId),
+                               timestamp("createdAt", &Wish::createdAt),
+                               timestamp("updatedAt", &Wish::updatedAt),
+                           }};
   return schema;
 }
 
@@ -65,9 +65,9 @@ const std::vector<std::string_view>& wishInputKeys() {
 }
 
 const std::vector<std::string_view>& wishUpdateKeys() {
-  static const std::vector<std::string_view> keys = {
-      "name",   "priceCents", "link",   "priority", "category", "notes",       "saving", "savedCents",
-      "status", "boughtOn",   "paidCents", "store", "vaultItemId"};
+  static const std::vector<std::string_view> keys = {"name",      "priceCents", "link",       "priority", "category",
+                                                     "notes",     "saving",     "savedCents", "status",   "boughtOn",
+                                                     "paidCents", "store",      "vaultItemId"};
   return keys;
 }
 

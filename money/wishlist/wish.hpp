@@ -45,7 +45,8 @@ struct Label {
   std::string_view key, label;
 };
 // In the wanted list's order.
-inline constexpr std::array<Label, 3> kPriorities{{{"high", "Must have"}, {"medium", "Would like"}, {"low", "Someday"}}};
+inline constexpr std::array<Label, 3> kPriorities{
+    {{"high", "Must have"}, {"medium", "Would like"}, {"low", "Someday"}}};
 inline constexpr std::array<Label, 3> kStatuses{{{"wanted", "Wanted"}, {"bought", "Bought"}, {"dropped", "Dropped"}}};
 
 // The label of a priority or status key; the key itself when unknown.

@@ -77,7 +77,9 @@ Wishes withStatus(const Wishes& wishes, std::string_view status) {
       return ra != rb ? ra < rb : a->addedOn < b->addedOn;
     });
   } else {
-    const auto when = [](const Wish* wish) -> const std::string& { return wish->boughtOn ? *wish->boughtOn : wish->updatedAt; };
+    const auto when = [](const Wish* wish) -> const std::string& {
+      return wish->boughtOn ? *wish->boughtOn : wish->updatedAt;
+    };
     std::stable_sort(out.begin(), out.end(), [&](const Wish* a, const Wish* b) { return when(a) > when(b); });
   }
   return out;

@@ -29,9 +29,14 @@ TEST(WishRules, CoolingDaysAndCanBuyDate) {
     const char* canBuy;
   };
   const Case cases[] = {
-      {"2026-03-01", 30, 30, "2026-03-31"}, {"2026-03-30", 30, 1, "2026-03-31"}, {"2026-03-31", 30, 0, "2026-03-31"},
-      {"2026-06-01", 30, 0, "2026-03-31"},  {"2026-03-01", 0, 0, "2026-03-01"},  {"2026-03-01", 1, 1, "2026-03-02"},
-      {"2026-03-02", 1, 0, "2026-03-02"},   {"2026-03-01", -5, 0, "2026-03-01"},
+      {"2026-03-01", 30, 30, "2026-03-31"},
+      {"2026-03-30", 30, 1, "2026-03-31"},
+      {"2026-03-31", 30, 0, "2026-03-31"},
+      {"2026-06-01", 30, 0, "2026-03-31"},
+      {"2026-03-01", 0, 0, "2026-03-01"},
+      {"2026-03-01", 1, 1, "2026-03-02"},
+      {"2026-03-02", 1, 0, "2026-03-02"},
+      {"2026-03-01", -5, 0, "2026-03-01"},
       // A day before it was added (a clock set back) still waits the whole period, no more.
       {"2026-02-28", 30, 30, "2026-03-31"},
   };
@@ -48,9 +53,16 @@ TEST(WishRules, SavedPercentIsExactAndHalvesGoUp) {
     std::optional<std::int64_t> percent;
   };
   const Case cases[] = {
-      {40000, 60000, 100},        {20000, 5700, 29}, {20000, 5690, 28}, {20000, 0, 0},
-      {std::nullopt, 5000, std::nullopt},            {0, 5000, std::nullopt},
-      {3, 1, 33},                 {8, 1, 13},        {200, 199, 100},   {9'000'000'000'000'000'000, 4'500'000'000'000'000'000, 50},
+      {40000, 60000, 100},
+      {20000, 5700, 29},
+      {20000, 5690, 28},
+      {20000, 0, 0},
+      {std::nullopt, 5000, std::nullopt},
+      {0, 5000, std::nullopt},
+      {3, 1, 33},
+      {8, 1, 13},
+      {200, 199, 100},
+      {9'000'000'000'000'000'000, 4'500'000'000'000'000'000, 50},
   };
   for (const Case& c : cases)
     EXPECT_EQ(savedPercent(wish("x", c.price, true, c.saved)), c.percent) << c.saved << " of " << c.price.value_or(-1);
@@ -58,8 +70,8 @@ TEST(WishRules, SavedPercentIsExactAndHalvesGoUp) {
 
 TEST(WishRules, TotalsCountOnlyWantedWishesAndSavingWithAPrice) {
   const Wish bike = wish("Bike", 100000, true, 25000);
-  const Wish over = wish("Camera", 40000, true, 60000);     // saved more than the price: nothing still to save
-  const Wish plain = wish("Lamp", 5000, false, 3000);       // not saving: its stored amount counts nowhere
+  const Wish over = wish("Camera", 40000, true, 60000);  // saved more than the price: nothing still to save
+  const Wish plain = wish("Lamp", 5000, false, 3000);    // not saving: its stored amount counts nowhere
   const Wish priceless = wish("Trip", std::nullopt, true, 8000);
   const Wish bought = wish("Phone", 70000, true, 10000, "bought");
   const Totals totals = totalsOf({&bike, &over, &plain, &priceless, &bought});

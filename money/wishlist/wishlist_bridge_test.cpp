@@ -9,8 +9,8 @@ namespace quorbit {
 namespace {
 
 json wishForm(const std::string& name, const std::string& price, bool saving = false, const std::string& saved = "") {
-  return {{"name", name},  {"price", price}, {"priority", "medium"}, {"category", ""},
-          {"link", ""},    {"saving", saving}, {"saved", saved},     {"notes", ""}};
+  return {{"name", name}, {"price", price},   {"priority", "medium"}, {"category", ""},
+          {"link", ""},   {"saving", saving}, {"saved", saved},       {"notes", ""}};
 }
 
 class WishlistBridge : public testing::BridgeTest {
@@ -84,8 +84,9 @@ TEST_F(WishlistBridge, BoughtWithTheWarrantyHandedToTheVault) {
   form["store"] = " Fietsshop ";
   const json saved = result("wishlist.saveBoughtForm", {{"id", id}, {"form", form}});
   EXPECT_EQ(saved["notice"], "Bike bought");
-  EXPECT_EQ(saved["warrantyPreset"],
-            json({{"kind", "warranty"}, {"title", "Bike warranty"}, {"issuer", "Fietsshop"}, {"issueDate", "2026-03-01"}}));
+  EXPECT_EQ(
+      saved["warrantyPreset"],
+      json({{"kind", "warranty"}, {"title", "Bike warranty"}, {"issuer", "Fietsshop"}, {"issueDate", "2026-03-01"}}));
   const json vault = result("vault.saveForm", {{"form",
                                                 {{"kind", "warranty"},
                                                  {"title", "Bike warranty"},

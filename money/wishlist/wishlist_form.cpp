@@ -64,8 +64,7 @@ WishCheck checkWishForm(const json& form, const Wish* wish, const Formatter& for
   input.saving = views::flagOf(form, "saving", false);
   json changes = {{"name", input.name},         {"link", input.link},   {"priority", input.priority},
                   {"category", input.category}, {"notes", input.notes}, {"saving", input.saving}};
-  const std::string priceRefusal =
-      "Enter the price like " + formatter.amountForEditing(34900) + ", or leave it empty.";
+  const std::string priceRefusal = "Enter the price like " + formatter.amountForEditing(34900) + ", or leave it empty.";
   if (const auto price = optionalAmountIn(check, form, "price", priceRefusal)) {
     input.priceCents = *price;
     changes["priceCents"] = *price ? json(**price) : json(nullptr);
@@ -109,8 +108,7 @@ BoughtCheck checkBoughtForm(const json& form, const Wish& wish, const Formatter&
   purchase.store = textOf(form, "store");
   purchase.warranty = views::flagOf(form, "warranty", true);
   if (!texts::isIsoDate(purchase.boughtOn)) check.fail("date", "Pick the date.");
-  const std::string paidRefusal =
-      "Enter the amount like " + formatter.amountForEditing(34900) + ", or leave it empty.";
+  const std::string paidRefusal = "Enter the amount like " + formatter.amountForEditing(34900) + ", or leave it empty.";
   const auto paid = optionalAmountIn(check, form, "paid", paidRefusal);
   if (paid) purchase.paidCents = *paid;
   json changes = {{"store", purchase.store}};

@@ -98,9 +98,8 @@ void registerWishlistOperations(Router& router, session::StoreRef<WishlistStore>
 
 void registerWishlist(Router& router, AppContext& context) {
   auto& session = context.session;
-  auto store = session.stores().add<WishlistStore>([](const session::StoreContext& c) {
-    return std::make_unique<WishlistStore>(c.database, c.clock, &c.notifier);
-  });
+  auto store = session.stores().add<WishlistStore>(
+      [](const session::StoreContext& c) { return std::make_unique<WishlistStore>(c.database, c.clock, &c.notifier); });
   context.collections.join("wishItems", wishlist::wishSchema(), store);
   const auto readable = [&session, store]() -> const WishlistStore& {
     return session.readable(store, kWishlistNotLoaded);

@@ -56,8 +56,8 @@ Wish WishlistStore::updateWish(const std::string& id, const json& changes) {
 Wish WishlistStore::markBought(const std::string& id, const std::string& boughtOn,
                                std::optional<std::int64_t> paidCents, const std::string& store) {
   requireUnlocked();
-  return write(id, {{"status", "bought"}, {"boughtOn", boughtOn}, {"paidCents", optionalJson(paidCents)},
-                    {"store", store}});
+  return write(
+      id, {{"status", "bought"}, {"boughtOn", boughtOn}, {"paidCents", optionalJson(paidCents)}, {"store", store}});
 }
 
 std::string WishlistStore::drop(const std::string& id) {

@@ -97,8 +97,7 @@ const views::Answers& viewShapes() {
         {"wishlist.deleteConfirmation", confirmation()},
         // operations
         {"wishlist.saveForm", idNotice()},
-        {"wishlist.saveBoughtForm",
-         object({{"notice", text()}, {"warrantyPreset", warrantyPresetShape()}})},
+        {"wishlist.saveBoughtForm", object({{"notice", text()}, {"warrantyPreset", warrantyPresetShape()}})},
         {"wishlist.drop", object({{"notice", text()}, {"status", text()}})},
         {"wishlist.undoDrop", notice()},
         {"wishlist.putBack", notice()},

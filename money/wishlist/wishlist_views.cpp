@@ -70,7 +70,8 @@ std::string subtitleOf(const Wishes& wanted, const Formatter& formatter) {
   if (wanted.empty()) return {};
   const Totals totals = totalsOf(wanted);
   std::string subtitle = std::to_string(wanted.size()) + " wanted · " + formatter.formatMoney(totals.priceCents);
-  if (totals.stillToSaveCents > 0) subtitle += " · " + formatter.formatMoney(totals.stillToSaveCents) + " still to save";
+  if (totals.stillToSaveCents > 0)
+    subtitle += " · " + formatter.formatMoney(totals.stillToSaveCents) + " still to save";
   return subtitle;
 }
 
