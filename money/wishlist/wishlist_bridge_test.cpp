@@ -50,6 +50,12 @@ TEST_F(WishlistBridge, ThePageCountsAndTotalsTheWantedWishes) {
   EXPECT_EQ(page["cards"][0]["cooling"], "Cooling off: can buy from 31-03-2026 (30 days)");
   EXPECT_EQ(page["cards"][0]["canBuy"], false);
   EXPECT_EQ(result("wishlist.page", {{"show", "bought"}})["nothing"], "Nothing here yet.");
+  // A page at a time; the counts and totals still cover every wish.
+  const json first = result("wishlist.page", {{"limit", 1}});
+  EXPECT_EQ(first["cards"].size(), 1u);
+  EXPECT_EQ(first["shown"], 1);
+  EXPECT_EQ(first["total"], 2);
+  EXPECT_EQ(first["subtitle"], page["subtitle"]);
   EXPECT_EQ(result("wishlist.dashboard")["subtitle"], nullptr);
 }
 

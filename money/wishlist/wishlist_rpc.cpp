@@ -16,9 +16,11 @@ constexpr const char* kWishlistNotLoaded = "Couldn't load your wishlist.";
 constexpr const char* kNoWish = "That item no longer exists.";
 
 void registerWishlistViews(Router& router, const auto& readable, const auto& formatter, const auto& idOf) {
-  // params: show (wanted, bought, dropped).
+  // params: show (wanted, bought, dropped), limit (cards).
   router.add("wishlist.page", [=](const json& params) {
-    return wishlist::wishlistPage(readable(), formatter(), Params(params).optionalText("show"));
+    const Params p(params);
+    const auto limit = p.integer("limit", 1, 1000000).value_or(wishlist::kWishPage);
+    return wishlist::wishlistPage(readable(), formatter(), p.optionalText("show"), static_cast<std::size_t>(limit));
   });
   router.add("wishlist.dashboard", [=](const json&) { return wishlist::dashboardCard(readable(), formatter()); });
   router.add("wishlist.deleteConfirmation",

@@ -51,6 +51,8 @@ Shape pageShape() {
                  {"show", oneOf({"wanted", "bought", "dropped"})},
                  {"shows", listOf(choiceOf(text()))},
                  {"cards", listOf(wishCard())},
+                 {"shown", integer()},
+                 {"total", integer()},
                  {"nothing", text().orNull()}});
 }
 

@@ -46,6 +46,7 @@ json wishCard(const Wish& wish, std::string_view today, std::int64_t period, con
   const bool bought = wish.status == "bought";
   json cooling = coolingPill(wish, today, period, formatter);
   const bool canBuy = wanted && cooling.is_null();
+  auto link = webLinkOf(wish.link);
   return {{"id", wish.id},
           {"name", wish.name},
           {"status", wish.status},
@@ -57,7 +58,7 @@ json wishCard(const Wish& wish, std::string_view today, std::int64_t period, con
           {"notes", textOrNull(wish.notes)},
           {"cooling", std::move(cooling)},
           {"canBuy", canBuy},
-          {"link", webLinkOf(wish.link) ? json(*webLinkOf(wish.link)) : json(nullptr)},
+          {"link", link ? json(std::move(*link)) : json(nullptr)},
           {"warrantyLinked", wish.vaultItemId.has_value()},
           {"dimmed", wish.status == "dropped"},
           {"menuLabel", "Options for " + wish.name},
@@ -85,27 +86,35 @@ json emptyState(std::int64_t period) {
 
 }  // namespace
 
-json wishlistPage(const WishlistStore& store, const Formatter& formatter, std::string_view show) {
+json wishlistPage(const WishlistStore& store, const Formatter& formatter, std::string_view show, std::size_t limit) {
   const std::string today = formatter.todayIso();
   const std::int64_t period = formatter.settings().wishlistCoolingDays;
   const Wishes all = store.all();
   const std::string_view status = show == "bought" || show == "dropped" ? show : "wanted";
   json shows = json::array();
   json cards = json::array();
+  std::string subtitle;
+  std::size_t total = 0;
   for (const Label& s : kStatuses) {
     const Wishes listed = withStatus(all, s.key);
     shows.push_back({{"value", s.key}, {"label", std::string(s.label) + " (" + std::to_string(listed.size()) + ")"}});
+    if (s.key == "wanted") subtitle = subtitleOf(listed, formatter);
     if (s.key != status) continue;
-    for (const Wish* wish : listed) cards.push_back(wishCard(*wish, today, period, formatter));
+    total = listed.size();
+    for (std::size_t i = 0; i < total && i < limit; ++i)
+      cards.push_back(wishCard(*listed[i], today, period, formatter));
   }
-  const bool nothingShown = !all.empty() && cards.empty();
+  const bool nothingShown = !all.empty() && total == 0;
+  const std::size_t shown = cards.size();
   return {{"title", "Wishlist"},
-          {"subtitle", textOrNull(subtitleOf(withStatus(all, "wanted"), formatter))},
+          {"subtitle", textOrNull(std::move(subtitle))},
           {"newLabel", "New wish"},
           {"empty", all.empty() ? emptyState(period) : json(nullptr)},
           {"show", status},
           {"shows", std::move(shows)},
           {"cards", std::move(cards)},
+          {"shown", shown},
+          {"total", total},
           {"nothing", nothingShown ? json("Nothing here yet.") : json(nullptr)}};
 }
 

@@ -7,16 +7,19 @@ import { VaultDialogHost } from '@household/vault/ui/VaultDialog';
 import { EmptyState } from '@web/ui/EmptyState';
 import { PageFrame } from '@web/ui/PageFrame';
 import { LoadedPage } from '@web/ui/PageState';
+import { ShowMore } from '@web/ui/ShowMore';
+import { useKeyedState } from '@web/ui/useKeyedState';
 import { BoughtDialogHost } from './BoughtDialog';
 import { WishCardView } from './WishCardView';
 import { WishDialogHost } from './WishDialog';
-import { pageQuery, type WishlistShow } from './wishlistApi';
+import { pageQuery, WISH_PAGE, type WishlistShow } from './wishlistApi';
 import { wishDialog } from './wishlistDialogs';
 import { useWishActions } from './useWishActions';
 
 export function WishlistPage() {
   const [show, setShow] = useState<WishlistShow>('wanted');
-  const page = useQuery({ ...pageQuery(show), placeholderData: keepPreviousData });
+  const [limit, setLimit] = useKeyedState(show, WISH_PAGE);
+  const page = useQuery({ ...pageQuery(show, limit), placeholderData: keepPreviousData });
   const { actions, dialog } = useWishActions();
   const newWish = () => wishDialog.open();
 
@@ -62,6 +65,7 @@ export function WishlistPage() {
                     ))}
                   </ul>
                 )}
+                {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + WISH_PAGE)} />}
               </>
             )}
           </PageFrame>

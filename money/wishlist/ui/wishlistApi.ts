@@ -6,5 +6,9 @@ export const WISHLIST_TABLES = ['wishItems', 'settings'];
 
 export type WishlistShow = 'wanted' | 'bought' | 'dropped';
 
-export const pageQuery = (show: WishlistShow) => bridgeQuery('wishlist.page', { show }, WISHLIST_TABLES);
+/** Cards asked for at a time (the core's kWishPage). */
+export const WISH_PAGE = 60;
+
+export const pageQuery = (show: WishlistShow, limit: number) =>
+  bridgeQuery('wishlist.page', { show, limit }, WISHLIST_TABLES);
 export const dashboardQuery = () => bridgeQuery('wishlist.dashboard', {}, WISHLIST_TABLES);
