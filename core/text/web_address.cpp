@@ -70,6 +70,10 @@ std::optional<WebAddress> parseWebAddress(std::string_view text) {
   return address;
 }
 
+bool hasWebScheme(std::string_view text) {
+  return startsWithNoCase(text, "http://") || startsWithNoCase(text, "https://");
+}
+
 bool startsLikeDomainName(std::string_view text) {
   std::size_t i = 0;
   int labels = 0;

@@ -21,6 +21,9 @@ struct WebAddress {
 // control character anywhere.
 std::optional<WebAddress> parseWebAddress(std::string_view text);
 
+// True when the text starts with "http://" or "https://", in any case.
+bool hasWebScheme(std::string_view text);
+
 // True when the text starts like a domain name: a label of letters, digits,
 // "_" or "-", then one or more groups of a point and such a label ("shop.nl/bike").
 bool startsLikeDomainName(std::string_view text);

@@ -53,6 +53,12 @@ TEST(WebAddress, ReadsOnlyPlainHttpAddresses) {
   }
 }
 
+TEST(WebAddress, SchemesAreReadInAnyCase) {
+  const std::pair<const char*, bool> cases[] = {{"https://x", true},    {"HtTp://x", true},  {"http:/x", false},
+                                                {"http\x1a//x", false}, {"httpx://", false}, {"", false}};
+  for (const auto& [text, expected] : cases) EXPECT_EQ(hasWebScheme(text), expected) << text;
+}
+
 TEST(WebAddress, DomainNameStartsNeedTwoLabels) {
   const std::pair<const char*, bool> cases[] = {
       {"shop.example.com/bike", true},

@@ -12,16 +12,6 @@ namespace {
 // Prices past this are scaled down before the percentage, so saved × 200 stays in range.
 constexpr std::int64_t kPercentExactCents = 40'000'000'000'000'000;
 
-bool startsWithHttp(std::string_view text) {
-  const auto starts = [&](std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-      if ((text[i] | 0x20) != prefix[i]) return false;
-    return true;
-  };
-  return starts("http://") || starts("https://");
-}
-
 }  // namespace
 
 std::int64_t coolingDaysLeft(std::string_view addedOn, std::string_view today, std::int64_t period) {
@@ -89,7 +79,7 @@ std::optional<std::string> webLinkOf(std::string_view typed) {
   const std::string text = texts::trim(typed);
   if (text.empty()) return std::nullopt;
   std::string address;
-  if (startsWithHttp(text)) {
+  if (texts::hasWebScheme(text)) {
     address = text;
   } else if (texts::startsLikeDomainName(text)) {
     address = "https://" + text;

@@ -21,7 +21,7 @@ Shape warrantyPresetShape() {
       .orNull();
 }
 
-Shape wishCard() {
+Shape wishCardShape() {
   return object({{"id", text()},
                  {"name", text()},
                  {"status", oneOf({"wanted", "bought", "dropped"})},
@@ -50,7 +50,7 @@ Shape pageShape() {
                  {"empty", object({{"title", text()}, {"text", text()}, {"action", text()}}).orNull()},
                  {"show", oneOf({"wanted", "bought", "dropped"})},
                  {"shows", listOf(choiceOf(text()))},
-                 {"cards", listOf(wishCard())},
+                 {"cards", listOf(wishCardShape())},
                  {"shown", integer()},
                  {"total", integer()},
                  {"nothing", text().orNull()}});

@@ -13,7 +13,7 @@ import { useNotices } from '@web/ui/Notices';
 import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
-import { FirstRefusal } from './FirstRefusal';
+import { FirstRefusal } from '@web/ui/FirstRefusal';
 import { WISHLIST_TABLES } from './wishlistApi';
 import { boughtDialog } from './wishlistDialogs';
 import { useWarrantyHandOff } from './useWarrantyHandOff';
