@@ -18,6 +18,7 @@
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
+#include "money/wishlist/wishlist_rpc.hpp"
 #include "planning/checklists/checklists_rpc.hpp"
 #include "planning/deadlines/deadlines_rpc.hpp"
 #include "planning/goals/goals_rpc.hpp"
@@ -60,6 +61,7 @@ void registerModules(Router& router, AppContext& context) {
   const auto vault = registerVault(router, context, attachments);
   registerTravel(router, context, finance, attachments, vault);
   registerMeals(router, context);
+  registerWishlist(router, context);
   registerShell(router, context);
   registerBackup(router, context);
   registerExports(router, context);

@@ -187,6 +187,23 @@ test.describe('the web build', () => {
     await expect(checklist.getByRole('checkbox', { name: 'Travel insurance' })).toBeChecked();
   });
 
+  test('a wish survives a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Wishlist' }).click();
+    await page.getByRole('button', { name: 'Add a wish' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New wish' });
+    await dialog.getByLabel('Name').fill('Road bike');
+    await dialog.getByLabel('Price').fill('1000');
+    await dialog.getByRole('button', { name: 'Add to wishlist' }).click();
+    await expect(page.getByRole('listitem', { name: 'Road bike' })).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Wishlist' }).click();
+    await expect(page.getByRole('listitem', { name: 'Road bike' })).toContainText(/Cooling off: can buy from/);
+  });
+
   test('saves the SQLite and CSV exports and reads the SQLite file back', async ({ page }) => {
     await createVault(page, server);
     await addTask(page, 'Groceries', 'Buy milk');

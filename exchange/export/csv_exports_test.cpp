@@ -38,6 +38,7 @@ TEST_F(CsvExportsBridge, CardListsEveryLandedExportWithItsRows) {
                                             "vaultItems",
                                             "trips",
                                             "tripBookings",
+                                            "wishItems",
                                             "bizClients",
                                             "bizTimeEntries",
                                             "bizInvoices",
@@ -139,6 +140,10 @@ TEST_F(CsvExportsBridge, HouseholdAndMediaFilesUseTheModulesWords) {
       {"vaultItems", bom + "Name;Type;Number;Whose;Issued by;Issued on;Expires on;Files;Notes\r\n"
                            "Passport;ID & passport;X123;Sam;Town hall;2017-01-31;2027-01-31;0;\r\n"
                            "Fridge;Warranty;;;;;;0;\r\n"},
+      // Store order (the day added); a saved amount only while saving for it.
+      {"wishItems", bom + "Name;Price;Priority;Category;Status;Saved;Added;Bought;Paid;Store;Link;Notes\r\n"
+                          "Lamp;;Would like;;Bought;;2026-01-10;2026-03-01;49,99;IKEA;;\r\n"
+                          "Road bike;1000,00;Must have;Sport;Wanted;250,00;2026-02-01;;;;shop.nl/bike;\r\n"},
   };
   for (const auto& [key, expected] : files) {
     const std::string text = csv(key);

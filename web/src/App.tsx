@@ -22,6 +22,7 @@ import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { MealsRoutes } from '@household/meals/ui/MealsRoutes';
 import { TravelRoutes } from '@household/travel/ui/TravelRoutes';
+import { WishlistRoutes } from '@money/wishlist/ui/WishlistRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export { firstFrameQueries, prefetchToday } from './shell/prefetchToday';
@@ -49,6 +50,7 @@ export function App() {
             <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/meals/*" element={<MealsRoutes />} />
             <Route path="/travel/*" element={<TravelRoutes />} />
+            <Route path="/wishlist/*" element={<WishlistRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

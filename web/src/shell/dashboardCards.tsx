@@ -35,6 +35,9 @@ import '@household/vehicles/ui/vehicles.css';
 import { VaultCard } from '@household/vault/ui/VaultCard';
 import { dashboardQuery as vaultCardQuery } from '@household/vault/ui/vaultApi';
 import '@household/vault/ui/vault.css';
+import { WishlistCard } from '@money/wishlist/ui/WishlistCard';
+import { dashboardQuery as wishlistCardQuery } from '@money/wishlist/ui/wishlistApi';
+import '@money/wishlist/ui/wishlist.css';
 import { MealsCard } from '@household/meals/ui/MealsCard';
 import { dashboardQuery as mealsCardQuery } from '@household/meals/ui/mealsApi';
 import '@household/meals/ui/meals.css';
@@ -75,4 +78,5 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   meals: dashboardCard(mealsCardQuery, MealsCard),
   media: dashboardCard(mediaCardQuery, MediaCard),
   travel: dashboardCard(travelCardQuery, TravelCard),
+  wishlist: dashboardCard(wishlistCardQuery, WishlistCard),
 };
