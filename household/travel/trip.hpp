@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/stores/key_labels.hpp"
 #include "core/stores/schema.hpp"
 #include "core/stores/sort_order.hpp"
 
@@ -101,9 +102,7 @@ stores::SortOrder<PackingTemplate> templateOrder();
 const std::vector<std::string_view>& tripInputKeys();
 const std::vector<std::string_view>& bookingInputKeys();
 
-struct Label {
-  std::string_view key, label;
-};
+using Label = stores::KeyLabel;
 inline constexpr std::array<Label, 4> kStatuses{
     {{"planning", "Planning"}, {"booked", "Booked"}, {"done", "Done"}, {"cancelled", "Cancelled"}}};
 inline constexpr std::array<Label, 6> kBookingKinds{{{"flight", "Flight"},

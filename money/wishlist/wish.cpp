@@ -3,23 +3,8 @@
 #include "core/stores/fields.hpp"
 
 namespace quorbit::wishlist {
-namespace {
-
-template <std::size_t N>
-std::string_view labelIn(const std::array<Label, N>& labels, std::string_view key) {
-  for (const Label& l : labels)
-    if (l.key == key) return l.label;
-  return key;
-}
-
-template <std::size_t N>
-std::vector<std::string> keysOf(const std::array<Label, N>& labels) {
-  std::vector<std::string> keys;
-  for (const Label& l : labels) keys.emplace_back(l.key);
-  return keys;
-}
-
-}  // namespace
+using stores::keysOf;
+using stores::labelIn;
 
 std::string_view priorityLabel(std::string_view key) { return labelIn(kPriorities, key); }
 std::string_view statusLabel(std::string_view key) { return labelIn(kStatuses, key); }

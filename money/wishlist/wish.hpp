@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/stores/key_labels.hpp"
 #include "core/stores/schema.hpp"
 #include "core/stores/sort_order.hpp"
 
@@ -41,9 +42,7 @@ struct Wish {
   friend bool operator==(const Wish&, const Wish&) = default;
 };
 
-struct Label {
-  std::string_view key, label;
-};
+using Label = stores::KeyLabel;
 // In the wanted list's order.
 inline constexpr std::array<Label, 3> kPriorities{
     {{"high", "Must have"}, {"medium", "Would like"}, {"low", "Someday"}}};
