@@ -12,6 +12,7 @@ import { pageQuery, type TravelShow } from './travelApi';
 import { TravelDialogHost } from './TravelDialogs';
 import { travelDialog } from './travelDialog';
 import { useTravelDeletes } from './useTravelDeletes';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function TravelPage() {
   const [show, setShow] = useState<TravelShow>('upcoming');
@@ -38,20 +39,13 @@ export function TravelPage() {
               />
             ) : (
               <>
-                <fieldset className="segmented" aria-label={data.showLabel}>
-                  {data.shows.map((choice) => (
-                    <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
-                      <input
-                        type="radio"
-                        name="travel-show"
-                        value={choice.value}
-                        checked={show === choice.value}
-                        onChange={() => setShow(choice.value as TravelShow)}
-                      />
-                      {choice.label}
-                    </label>
-                  ))}
-                </fieldset>
+                <SegmentedChoice
+                  label={data.showLabel}
+                  name="travel-show"
+                  choices={data.shows}
+                  value={show}
+                  onChange={(value) => setShow(value)}
+                />
                 {data.nothing && <EmptyState text={data.nothing} />}
                 <ul className="trip-cards" aria-label="Trips">
                   {data.cards.map((card) => (

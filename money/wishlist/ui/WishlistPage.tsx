@@ -15,6 +15,7 @@ import { WishDialogHost } from './WishDialog';
 import { pageQuery, WISH_PAGE, type WishlistShow } from './wishlistApi';
 import { wishDialog } from './wishlistDialogs';
 import { useWishActions } from './useWishActions';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function WishlistPage() {
   const [show, setShow] = useState<WishlistShow>('wanted');
@@ -43,20 +44,14 @@ export function WishlistPage() {
               />
             ) : (
               <>
-                <fieldset className="segmented wishlist-show" aria-label="Show">
-                  {data.shows.map((choice) => (
-                    <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
-                      <input
-                        type="radio"
-                        name="wishlist-show"
-                        value={choice.value}
-                        checked={show === choice.value}
-                        onChange={() => setShow(choice.value as WishlistShow)}
-                      />
-                      {choice.label}
-                    </label>
-                  ))}
-                </fieldset>
+                <SegmentedChoice
+                  label="Show"
+                  name="wishlist-show"
+                  choices={data.shows}
+                  value={show}
+                  onChange={(value) => setShow(value)}
+                  className="wishlist-show"
+                />
                 {data.nothing && <EmptyState text={data.nothing} />}
                 {data.cards.length > 0 && (
                   <ul className="wish-cards" aria-label="Wishes">
