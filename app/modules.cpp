@@ -11,6 +11,7 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/export/exports_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
+#include "household/career/career_rpc.hpp"
 #include "household/meals/meals_rpc.hpp"
 #include "household/vault/vault_rpc.hpp"
 #include "household/vehicles/vehicles_rpc.hpp"
@@ -58,6 +59,7 @@ void registerModules(Router& router, AppContext& context) {
   const auto attachments = registerAttachments(router, context);
   registerVault(router, context, attachments);
   registerMeals(router, context);
+  registerCareer(router, context, tasks);
   registerShell(router, context);
   registerBackup(router, context);
   registerExports(router, context);
