@@ -59,8 +59,12 @@ json downloadOnlyContent(std::string_view id, std::string_view name, std::uint64
   std::string dataUrl;
   dataUrl.reserve(5 + kUnknownType.size() + 8 + base64.size());
   dataUrl.append("data:").append(kUnknownType).append(";base64,").append(base64);
-  return {{"id", id},         {"name", name},         {"type", kUnknownType}, {"size", sizeText(size)},
-          {"show", "download"}, {"dataUrl", std::move(dataUrl)}};
+  return {{"id", id},
+          {"name", name},
+          {"type", kUnknownType},
+          {"size", sizeText(size)},
+          {"show", "download"},
+          {"dataUrl", std::move(dataUrl)}};
 }
 
 const views::Answers& attachmentsViewShapes() {

@@ -76,14 +76,13 @@ ApplicationStats applicationStats(std::span<const Application* const> applicatio
     for (auto& m : stats.perMonth)
       if (m.month == month) ++m.count;
   }
-  if (stats.applied > 0)
-    stats.responseRate = static_cast<double>(stats.responded) / static_cast<double>(stats.applied);
+  if (stats.applied > 0) stats.responseRate = static_cast<double>(stats.responded) / static_cast<double>(stats.applied);
   if (replies > 0) stats.averageDaysToReply = replyDays / static_cast<double>(replies);
   return stats;
 }
 
-std::vector<const Application*> nextActionsDue(std::span<const Application* const> applications,
-                                               std::string_view today, std::int64_t days) {
+std::vector<const Application*> nextActionsDue(std::span<const Application* const> applications, std::string_view today,
+                                               std::int64_t days) {
   const std::string last = addDays(today, days);
   std::vector<const Application*> due;
   for (const Application* a : applications)

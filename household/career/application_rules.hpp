@@ -56,14 +56,14 @@ struct MonthCount {
 struct ApplicationStats {
   std::int64_t applied = 0;
   std::int64_t responded = 0;
-  std::optional<double> responseRate;      // 0..1
+  std::optional<double> responseRate;  // 0..1
   std::optional<double> averageDaysToReply;
-  std::array<MonthCount, 12> perMonth;     // the 11 months before today's, then today's
+  std::array<MonthCount, 12> perMonth;  // the 11 months before today's, then today's
 };
 ApplicationStats applicationStats(std::span<const Application* const> applications, std::string_view today);
 
 // Open applications with a next action date at most today + days, by that date.
-std::vector<const Application*> nextActionsDue(std::span<const Application* const> applications,
-                                               std::string_view today, std::int64_t days = 7);
+std::vector<const Application*> nextActionsDue(std::span<const Application* const> applications, std::string_view today,
+                                               std::int64_t days = 7);
 
 }  // namespace quorbit::career

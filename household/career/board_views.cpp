@@ -49,10 +49,9 @@ json statistics(const CareerContext& context, std::span<const Application* const
   const ApplicationStats s = applicationStats(all, context.today());
   json figures = json::array();
   figures.push_back({{"label", "Applied"}, {"value", std::to_string(s.applied)}, {"hint", "applications sent"}});
-  figures.push_back(
-      {{"label", "Response rate"},
-       {"value", s.responseRate ? std::to_string(std::llround(*s.responseRate * 100)) + "%" : "–"},
-       {"hint", std::to_string(s.responded) + " of " + std::to_string(s.applied) + " replied"}});
+  figures.push_back({{"label", "Response rate"},
+                     {"value", s.responseRate ? std::to_string(std::llround(*s.responseRate * 100)) + "%" : "–"},
+                     {"hint", std::to_string(s.responded) + " of " + std::to_string(s.applied) + " replied"}});
   figures.push_back({{"label", "Avg. days to reply"},
                      {"value", s.averageDaysToReply ? std::to_string(std::llround(*s.averageDaysToReply)) : "–"},
                      {"hint", "from applying to first reply"}});
@@ -73,15 +72,15 @@ json statistics(const CareerContext& context, std::span<const Application* const
   json ticks = json::array();
   const auto steps = views::axisSteps(static_cast<double>(busiest));
   for (double step : steps) ticks.push_back({{"value", step}, {"label", std::to_string(std::llround(step))}});
-  json chart = {{"layout", "single"},
-                {"description", "Bar chart of applications sent per month, " + monthTitle(s.perMonth.front().month) +
-                                    " to " + monthTitle(s.perMonth.back().month) +
-                                    ". Use \"Show as table\" for the numbers."},
-                {"series", json::array({{{"key", "applied"}, {"label", "Applications"}, {"color", "#0A84FF"}}})},
-                {"bars", std::move(bars)},
-                {"ticks", std::move(ticks)},
-                {"max", steps.back()},
-                {"table", {{"columns", json::array({"Month", "Applications"})}, {"rows", std::move(rows)}}}};
+  json chart = {
+      {"layout", "single"},
+      {"description", "Bar chart of applications sent per month, " + monthTitle(s.perMonth.front().month) + " to " +
+                          monthTitle(s.perMonth.back().month) + ". Use \"Show as table\" for the numbers."},
+      {"series", json::array({{{"key", "applied"}, {"label", "Applications"}, {"color", "#0A84FF"}}})},
+      {"bars", std::move(bars)},
+      {"ticks", std::move(ticks)},
+      {"max", steps.back()},
+      {"table", {{"columns", json::array({"Month", "Applications"})}, {"rows", std::move(rows)}}}};
   return {{"figures", std::move(figures)}, {"perMonthTitle", "Applications per month"}, {"chart", std::move(chart)}};
 }
 

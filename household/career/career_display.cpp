@@ -14,9 +14,7 @@ CareerContext::CareerContext(const CareerStore& store, const Formatter& formatte
 
 std::int64_t CareerContext::year() const { return std::stoll(today_.substr(0, 4)); }
 
-Cycle CareerContext::currentCycle() const {
-  return cycleOf(year(), settings_.cycleStartYear, settings_.cycleYears);
-}
+Cycle CareerContext::currentCycle() const { return cycleOf(year(), settings_.cycleStartYear, settings_.cycleYears); }
 
 std::string CareerContext::number(double value) const { return texts::groupedNumber(value, 2, mark_); }
 std::string CareerContext::hours(double value) const { return number(value) + " h"; }
@@ -40,8 +38,8 @@ LogPeriod CareerContext::period(std::string_view key) const {
   if (key == "all") return {"all", "all years", "", ""};
   if (key == "cycle") {
     const Cycle c = currentCycle();
-    return {"cycle", "cycle " + std::to_string(c.from) + "–" + std::to_string(c.to),
-            std::to_string(c.from) + "-01-01", std::to_string(c.to) + "-12-31"};
+    return {"cycle", "cycle " + std::to_string(c.from) + "–" + std::to_string(c.to), std::to_string(c.from) + "-01-01",
+            std::to_string(c.to) + "-12-31"};
   }
   std::string year = std::to_string(this->year());
   if (key.size() == 4 && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))

@@ -15,8 +15,8 @@ namespace quorbit::career {
 
 // A period of the education log: one year, the current cycle or all years.
 struct LogPeriod {
-  std::string key;    // "2026", "cycle" or "all"
-  std::string label;  // "2026", "cycle 2026–2028", "all years"
+  std::string key;       // "2026", "cycle" or "all"
+  std::string label;     // "2026", "cycle 2026–2028", "all years"
   std::string from, to;  // inclusive dates; empty for all years
   bool contains(const PeActivity& a) const { return from.empty() || (a.date >= from && a.date <= to); }
 };

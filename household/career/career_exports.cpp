@@ -9,12 +9,12 @@ namespace {
 
 using exports::CsvRow;
 using exports::CsvValue;
-using exports::RecordSource;
 using exports::optionalCell;
+using exports::RecordSource;
 
 std::vector<exports::CsvColumn> activityColumns() {
   using namespace exports;
-  return {textColumn("Date"),     textColumn("Activity"),    textColumn("Provider"), textColumn("Category"),
+  return {textColumn("Date"),       textColumn("Activity"),    textColumn("Provider"), textColumn("Category"),
           numberColumn("Hours", 2), textColumn("Certificate"), textColumn("Notes")};
 }
 
@@ -61,23 +61,22 @@ void addCareerExports(exports::ExportRegistry& registry) {
         return activityRow(a, certificateOf(a.certificateFileId, source.nameOf("careerFiles", a.certificateFileId)));
       },
       [](const PeActivity& x, const PeActivity& y) { return x.date < y.date; });
-  registry.csv.add<Course>(
-      "courses", "Courses and certifications", "courses", courseSchema(),
-      {textColumn("Title"), textColumn("Type"), textColumn("Provider"), textColumn("Status"),
-       numberColumn("Progress (%)", 0), textColumn("Started"), textColumn("Completed"), textColumn("Expires"),
-       textColumn("Link"), textColumn("Notes")},
-      [](const Course& c, const RecordSource&) {
-        return CsvRow{c.title,
-                      std::string(courseKindLabel(c.kind)),
-                      c.provider,
-                      std::string(courseStatusLabel(c.status)),
-                      c.progress,
-                      optionalCell(c.startDate),
-                      optionalCell(c.completedDate),
-                      optionalCell(c.expiryDate),
-                      c.link,
-                      c.notes};
-      });
+  registry.csv.add<Course>("courses", "Courses and certifications", "courses", courseSchema(),
+                           {textColumn("Title"), textColumn("Type"), textColumn("Provider"), textColumn("Status"),
+                            numberColumn("Progress (%)", 0), textColumn("Started"), textColumn("Completed"),
+                            textColumn("Expires"), textColumn("Link"), textColumn("Notes")},
+                           [](const Course& c, const RecordSource&) {
+                             return CsvRow{c.title,
+                                           std::string(courseKindLabel(c.kind)),
+                                           c.provider,
+                                           std::string(courseStatusLabel(c.status)),
+                                           c.progress,
+                                           optionalCell(c.startDate),
+                                           optionalCell(c.completedDate),
+                                           optionalCell(c.expiryDate),
+                                           c.link,
+                                           c.notes};
+                           });
 }
 
 std::string periodCsv(const CareerContext& context, const LogPeriod& period) {
@@ -89,8 +88,7 @@ std::string periodCsv(const CareerContext& context, const LogPeriod& period) {
     const CareerFile* file = a->certificateFileId ? context.store().findFile(*a->certificateFileId) : nullptr;
     rows.push_back(activityRow(*a, certificateOf(a->certificateFileId, file ? file->name : "")));
   }
-  return exports::writeCsv(activityColumns(), rows,
-                           exports::csvStyleOf(context.formatter().settings().numberLocale));
+  return exports::writeCsv(activityColumns(), rows, exports::csvStyleOf(context.formatter().settings().numberLocale));
 }
 
 }  // namespace quorbit::career

@@ -94,15 +94,16 @@ json applicationEditor(const CareerContext& context, const Application* a, const
                {"interviews", std::move(interviews)},
                {"notes", a ? a->notes : ""}};
   return {{"title", a ? a->company : "New job application"},
-          {"description", a && !a->role.empty() ? a->role
-                                                : "Track where you applied, who you spoke to and what to do next."},
+          {"description",
+           a && !a->role.empty() ? a->role : "Track where you applied, who you spoke to and what to do next."},
           {"submitLabel", a ? "Save" : "Add application"},
           {"canDelete", a != nullptr},
           {"form", std::move(form)},
           {"stages", stageChoices()},
           {"sources", json::array({"LinkedIn", "Indeed", "Company website", "Referral", "Recruiter", "Job fair"})},
-          {"files", {{"cv", a ? context.fileRow(a->cvFileId) : json(nullptr)},
-                     {"coverLetter", a ? context.fileRow(a->coverLetterFileId) : json(nullptr)}}},
+          {"files",
+           {{"cv", a ? context.fileRow(a->cvFileId) : json(nullptr)},
+            {"coverLetter", a ? context.fileRow(a->coverLetterFileId) : json(nullptr)}}},
           {"today", context.today()}};
 }
 
@@ -162,13 +163,11 @@ CareerFormCheck checkActivityForm(const json& form, const PeActivity* a) {
   CareerFormCheck check;
   const auto hours = activityHours(textOrNumberOf(form, "hours"));
   if (!hours) check.fail("hours", "Enter the hours, like 1,5 or 1:30.");
-  json changes = {{"activity", textOf(form, "activity")},
-                  {"provider", textOf(form, "provider")},
-                  {"date", textOf(form, "date")},
-                  {"hours", hours.value_or(0)},
-                  {"category", textOf(form, "category")},
-                  {"certificateFileId", optionalIdOf(form, "certificateFileId")},
-                  {"notes", textOf(form, "notes")}};
+  json changes = {
+      {"activity", textOf(form, "activity")}, {"provider", textOf(form, "provider")},
+      {"date", textOf(form, "date")},         {"hours", hours.value_or(0)},
+      {"category", textOf(form, "category")}, {"certificateFileId", optionalIdOf(form, "certificateFileId")},
+      {"notes", textOf(form, "notes")}};
   if (checkedDraft(check, activitySchema(), a, changes, activityInputKeys())) check.accept(std::move(changes));
   return check;
 }
@@ -203,8 +202,8 @@ CareerFormCheck checkTargetsForm(const CareerContext&, const json& form) {
                                           {1, 10, "A cycle is 1 to 10 years.", "A cycle is 1 to 10 years.",
                                            "A cycle is 1 to 10 years.", "A cycle is 1 to 10 years."});
   const char* startSentence = "Enter the year the cycle started, like 2025.";
-  const auto start =
-      views::wholeNumberIn(check, form, "cycleStartYear", {1900, 3000, startSentence, startSentence, startSentence, startSentence});
+  const auto start = views::wholeNumberIn(check, form, "cycleStartYear",
+                                          {1900, 3000, startSentence, startSentence, startSentence, startSentence});
   // Names are kept once, whatever their case.
   json categories = json::array();
   std::vector<std::string> seen;
@@ -260,7 +259,8 @@ CareerFormCheck checkCourseForm(const json& form, const Course* c) {
   const auto days = views::wholeNumberIn(check, form, "remindDaysBefore",
                                          {0, 365, daysSentence, daysSentence, daysSentence, daysSentence});
   std::int64_t progress = 0;
-  if (form.contains("progress") && form["progress"].is_number_integer()) progress = form["progress"].get<std::int64_t>();
+  if (form.contains("progress") && form["progress"].is_number_integer())
+    progress = form["progress"].get<std::int64_t>();
   json changes = {{"kind", textOf(form, "kind")},
                   {"title", textOf(form, "title")},
                   {"provider", textOf(form, "provider")},

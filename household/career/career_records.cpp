@@ -65,64 +65,62 @@ std::size_t courseStatusRank(std::string_view status) {
 
 const stores::Schema<Interview>& interviewSchema() {
   using namespace stores::fields;
-  static const auto schema = stores::Schema<Interview>{
-      "interview",
-      &Interview::id,
-      {
-          text("date", &Interview::date).required("Pick a date.").date("Pick a date."),
-          text("round", &Interview::round).trim().maxLength(80),
-          text("interviewers", &Interview::interviewers).trim().maxLength(300),
-          text("questions", &Interview::questions).maxLength(5000),
-          text("notes", &Interview::notes).maxLength(5000),
-          boolean("followUpSent", &Interview::followUpSent),
-      }};
+  static const auto schema =
+      stores::Schema<Interview>{"interview",
+                                &Interview::id,
+                                {
+                                    text("date", &Interview::date).required("Pick a date.").date("Pick a date."),
+                                    text("round", &Interview::round).trim().maxLength(80),
+                                    text("interviewers", &Interview::interviewers).trim().maxLength(300),
+                                    text("questions", &Interview::questions).maxLength(5000),
+                                    text("notes", &Interview::notes).maxLength(5000),
+                                    boolean("followUpSent", &Interview::followUpSent),
+                                }};
   return schema;
 }
 
 const stores::Schema<Application>& applicationSchema() {
   using namespace stores::fields;
-  static const auto schema =
-      stores::Schema<Application>{
-          "application",
-          &Application::id,
-          {
-              text("company", &Application::company).trim().required("Enter the company name.").maxLength(kCompanyMax),
-              text("role", &Application::role).trim().maxLength(120),
-              text("location", &Application::location).trim().maxLength(120),
-              text("link", &Application::link).trim().maxLength(kLinkMax).format(isWebLink, kWebLinkSentence),
-              optionalInteger("salaryMinCents", &Application::salaryMinCents).min(0),
-              optionalInteger("salaryMaxCents", &Application::salaryMaxCents).min(0),
-              oneOf("stage", &Application::stage, stageKeys()).fallback("saved"),
-              optionalText("appliedDate", &Application::appliedDate).date(),
-              optionalText("responseDate", &Application::responseDate).date(),
-              text("contactPerson", &Application::contactPerson).trim().maxLength(200),
-              text("source", &Application::source).trim().maxLength(120),
-              optionalText("cvFileId", &Application::cvFileId),
-              optionalText("coverLetterFileId", &Application::coverLetterFileId),
-              text("notes", &Application::notes).maxLength(kApplicationNotesMax),
-              text("nextAction", &Application::nextAction).trim().maxLength(kNextActionMax),
-              optionalText("nextActionDate", &Application::nextActionDate).date(),
-              optionalText("reminderTaskId", &Application::reminderTaskId),
-              objectList("interviews", &Application::interviews, interviewSchema()).dropInvalid(),
-              number("order", &Application::order),
-              timestamp("createdAt", &Application::createdAt),
-              timestamp("updatedAt", &Application::updatedAt),
-          }}
-          .rule([](Application& a, stores::Problem& problem) {
-            if (a.salaryMinCents && a.salaryMaxCents && *a.salaryMaxCents < *a.salaryMinCents) {
-              problem.message = "The top of the range is lower than the bottom.";
-              problem.field = "salaryMaxCents";
-              return false;
-            }
-            if (a.appliedDate && a.responseDate && *a.responseDate < *a.appliedDate) {
-              problem.message = "The reply cannot be before the date you applied.";
-              problem.field = "responseDate";
-              return false;
-            }
-            std::stable_sort(a.interviews.begin(), a.interviews.end(),
-                             [](const Interview& x, const Interview& y) { return x.date < y.date; });
-            return true;
-          });
+  static const auto schema = stores::Schema<Application>{
+      "application",
+      &Application::id,
+      {
+          text("company", &Application::company).trim().required("Enter the company name.").maxLength(kCompanyMax),
+          text("role", &Application::role).trim().maxLength(120),
+          text("location", &Application::location).trim().maxLength(120),
+          text("link", &Application::link).trim().maxLength(kLinkMax).format(isWebLink, kWebLinkSentence),
+          optionalInteger("salaryMinCents", &Application::salaryMinCents).min(0),
+          optionalInteger("salaryMaxCents", &Application::salaryMaxCents).min(0),
+          oneOf("stage", &Application::stage, stageKeys()).fallback("saved"),
+          optionalText("appliedDate", &Application::appliedDate).date(),
+          optionalText("responseDate", &Application::responseDate).date(),
+          text("contactPerson", &Application::contactPerson).trim().maxLength(200),
+          text("source", &Application::source).trim().maxLength(120),
+          optionalText("cvFileId", &Application::cvFileId),
+          optionalText("coverLetterFileId", &Application::coverLetterFileId),
+          text("notes", &Application::notes).maxLength(kApplicationNotesMax),
+          text("nextAction", &Application::nextAction).trim().maxLength(kNextActionMax),
+          optionalText("nextActionDate", &Application::nextActionDate).date(),
+          optionalText("reminderTaskId", &Application::reminderTaskId),
+          objectList("interviews", &Application::interviews, interviewSchema()).dropInvalid(),
+          number("order", &Application::order),
+          timestamp("createdAt", &Application::createdAt),
+          timestamp("updatedAt", &Application::updatedAt),
+      }}.rule([](Application& a, stores::Problem& problem) {
+    if (a.salaryMinCents && a.salaryMaxCents && *a.salaryMaxCents < *a.salaryMinCents) {
+      problem.message = "The top of the range is lower than the bottom.";
+      problem.field = "salaryMaxCents";
+      return false;
+    }
+    if (a.appliedDate && a.responseDate && *a.responseDate < *a.appliedDate) {
+      problem.message = "The reply cannot be before the date you applied.";
+      problem.field = "responseDate";
+      return false;
+    }
+    std::stable_sort(a.interviews.begin(), a.interviews.end(),
+                     [](const Interview& x, const Interview& y) { return x.date < y.date; });
+    return true;
+  });
   return schema;
 }
 
@@ -225,9 +223,9 @@ stores::SortOrder<Course> courseOrder() { return {stores::collated(&Course::titl
 
 const std::vector<std::string_view>& applicationInputKeys() {
   static const std::vector<std::string_view> keys = {
-      "company",      "role",   "location", "link",  "salaryMinCents",    "salaryMaxCents", "stage",
-      "appliedDate",  "responseDate", "contactPerson", "source", "cvFileId", "coverLetterFileId", "notes",
-      "nextAction",   "nextActionDate", "interviews"};
+      "company",     "role",           "location",      "link",   "salaryMinCents", "salaryMaxCents",    "stage",
+      "appliedDate", "responseDate",   "contactPerson", "source", "cvFileId",       "coverLetterFileId", "notes",
+      "nextAction",  "nextActionDate", "interviews"};
   return keys;
 }
 
@@ -239,14 +237,15 @@ const std::vector<std::string_view>& activityInputKeys() {
 
 const std::vector<std::string_view>& courseInputKeys() {
   static const std::vector<std::string_view> keys = {
-      "title",       "kind",       "provider",         "status",            "progress", "startDate",
-      "completedDate", "expiryDate", "remindDaysBefore", "certificateFileId", "link",     "notes"};
+      "title",     "kind",          "provider",   "status",           "progress",
+      "startDate", "completedDate", "expiryDate", "remindDaysBefore", "certificateFileId",
+      "link",      "notes"};
   return keys;
 }
 
 const std::vector<std::string_view>& settingsInputKeys() {
-  static const std::vector<std::string_view> keys = {"categories", "yearlyTargetHours", "cycleYears",
-                                                     "cycleStartYear", "cycleTargetHours"};
+  static const std::vector<std::string_view> keys = {"categories", "yearlyTargetHours", "cycleYears", "cycleStartYear",
+                                                     "cycleTargetHours"};
   return keys;
 }
 

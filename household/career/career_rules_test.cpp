@@ -159,10 +159,23 @@ TEST(CareerHours, TypedHoursReadClockOrDecimalText) {
     std::optional<double> hours;
   };
   const Case cases[] = {
-      {"1:45", 1.75}, {"2,25", 2.25}, {" 1.5 ", 1.5}, {"1:30", 1.5}, {"12", 12},    {"0", std::nullopt},
-      {"1:60", std::nullopt}, {"1:5", std::nullopt}, {"", std::nullopt}, {"2,255", std::nullopt},
-      {"12345", std::nullopt}, {"-1", std::nullopt}, {"1,", std::nullopt}, {"90m", std::nullopt},
-      {"2u", std::nullopt}, {"0:00", std::nullopt}, {"0,004", std::nullopt},
+      {"1:45", 1.75},
+      {"2,25", 2.25},
+      {" 1.5 ", 1.5},
+      {"1:30", 1.5},
+      {"12", 12},
+      {"0", std::nullopt},
+      {"1:60", std::nullopt},
+      {"1:5", std::nullopt},
+      {"", std::nullopt},
+      {"2,255", std::nullopt},
+      {"12345", std::nullopt},
+      {"-1", std::nullopt},
+      {"1,", std::nullopt},
+      {"90m", std::nullopt},
+      {"2u", std::nullopt},
+      {"0:00", std::nullopt},
+      {"0,004", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(activityHours(c.typed), c.hours) << c.typed;
   EXPECT_EQ(readHours("0"), 0.0);
@@ -274,7 +287,8 @@ TEST(CareerRecords, SchemaRulesRefuseWhatThePartForbids) {
       EXPECT_EQ(e.field(), c.field);
     }
   }
-  const Application ok = applicationSchema().merge(withId<Application>(), {{"company", " A "}, {"link", "https://x.nl"}});
+  const Application ok =
+      applicationSchema().merge(withId<Application>(), {{"company", " A "}, {"link", "https://x.nl"}});
   EXPECT_EQ(ok.company, "A");
   // A synced record with a script link keeps its other fields and loses the link.
   Application synced;

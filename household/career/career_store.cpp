@@ -179,8 +179,7 @@ Application CareerStore::moveApplication(const std::string& id, const std::strin
   const std::string now = stores::nowIso(clock_);
   a.updatedAt = now;
   stores::Batch batch(database());
-  if (a.stage != before.stage)
-    a.reminderTaskId = linkReminder(batch, tasks, a.reminderTaskId, applicationReminder(a));
+  if (a.stage != before.stage) a.reminderTaskId = linkReminder(batch, tasks, a.reminderTaskId, applicationReminder(a));
   std::vector<Application> changed{a};
   for (std::size_t k = 0; k < placement.renumbered.size(); ++k) {
     const double order = static_cast<double>(k + 1);
@@ -202,8 +201,7 @@ CareerRemoval CareerStore::deleteApplications(std::span<const std::string> ids, 
   std::vector<std::string> found;
   std::vector<std::optional<std::string>> fileIds;
   for (const auto& id : ids)
-    if (const Application* a = applications_.find(id);
-        a && std::find(found.begin(), found.end(), id) == found.end()) {
+    if (const Application* a = applications_.find(id); a && std::find(found.begin(), found.end(), id) == found.end()) {
       removal.applications.push_back(*a);
       found.push_back(id);
       fileIds.push_back(a->cvFileId);
@@ -212,8 +210,7 @@ CareerRemoval CareerStore::deleteApplications(std::span<const std::string> ids, 
   if (found.empty()) throw stores::noLongerExists("application");
   stores::Batch batch(database());
   batch.remove(applications_, found);
-  for (const Application& a : removal.applications)
-    linkReminder(batch, tasks, a.reminderTaskId, {}, &removal.tasks);
+  for (const Application& a : removal.applications) linkReminder(batch, tasks, a.reminderTaskId, {}, &removal.tasks);
   removal.files = stageFilesOf(batch, std::move(fileIds));
   batch.commit();
   return removal;

@@ -170,7 +170,9 @@ TEST_F(CareerStoreTest, DeleteTakesFilesAndOpenTasksAndUndoBringsThemBack) {
 TEST_F(CareerStoreTest, FilesAreCheckedOnTheirBytesAndUnusedOnesGo) {
   const std::uint64_t limit = kMaxCareerFileBytes;
   EXPECT_NO_THROW(store->addFile({"ok.pdf", "", limit, std::string(limit, 'x')}));
-  EXPECT_EQ(userErrorOf([&] { store->addFile({"big.pdf", "", limit + 1, ""}); }),
+  EXPECT_EQ(userErrorOf([&] {
+              store->addFile({"big.pdf", "", limit + 1, ""});
+            }),
             "“big.pdf” is larger than 10 MB. Choose a smaller file.");
   const CareerFile first = store->addFile({"a.pdf", "", 1, "a"});
   const CareerFile second = store->addFile({"b.pdf", "", 1, "b"});
@@ -213,7 +215,8 @@ TEST_F(CareerStoreTest, CoursesKeepARenewalTaskAndDeleteWithUndo) {
 }
 
 TEST_F(CareerStoreTest, ActivitiesAndSettings) {
-  const PeActivity a = store->saveActivity(std::nullopt, {{"activity", " Webinar "}, {"date", today}, {"hours", 1.756}});
+  const PeActivity a =
+      store->saveActivity(std::nullopt, {{"activity", " Webinar "}, {"date", today}, {"hours", 1.756}});
   EXPECT_EQ(a.activity, "Webinar");
   EXPECT_EQ(a.hours, 1.76);
   const PeActivity edited = store->saveActivity(a.id, {{"provider", " NBA "}});

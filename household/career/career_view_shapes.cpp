@@ -14,7 +14,8 @@ Shape emptyState() {
 }
 
 Shape fileRow() {
-  return object({{"id", text()}, {"name", text()}, {"size", text()}, {"downloadLabel", text()}, {"removeLabel", text()}})
+  return object(
+             {{"id", text()}, {"name", text()}, {"size", text()}, {"downloadLabel", text()}, {"removeLabel", text()}})
       .named("CareerFileRow");
 }
 
@@ -39,13 +40,13 @@ Shape boardPage() {
                                {"cards", listOf(card)}})
                            .named("CareerBoardColumn");
   const Shape figure = object({{"label", text()}, {"value", text()}, {"hint", text()}});
-  return object({{"title", text()},
-                 {"subtitle", text()},
-                 {"newLabel", text()},
-                 {"empty", emptyState()},
-                 {"stats", object({{"figures", listOf(figure)}, {"perMonthTitle", text()}, {"chart", barChartShape()}})
-                               .orNull()},
-                 {"columns", listOf(column)}});
+  return object(
+      {{"title", text()},
+       {"subtitle", text()},
+       {"newLabel", text()},
+       {"empty", emptyState()},
+       {"stats", object({{"figures", listOf(figure)}, {"perMonthTitle", text()}, {"chart", barChartShape()}}).orNull()},
+       {"columns", listOf(column)}});
 }
 
 Shape educationPage() {
@@ -97,12 +98,11 @@ Shape coursesPage() {
 }
 
 Shape dashboardCard() {
-  const Shape item = object(
-      {{"key", text()}, {"text", text()}, {"when", text()}, {"danger", boolean()}, {"to", text()}});
-  return object(
-      {{"items", listOf(item)},
-       {"pe", object({{"title", text()}, {"figure", text()}, {"ratio", number()}, {"to", text()}}).orNull()},
-       {"emptyText", text().orNull()}});
+  const Shape item =
+      object({{"key", text()}, {"text", text()}, {"when", text()}, {"danger", boolean()}, {"to", text()}});
+  return object({{"items", listOf(item)},
+                 {"pe", object({{"title", text()}, {"figure", text()}, {"ratio", number()}, {"to", text()}}).orNull()},
+                 {"emptyText", text().orNull()}});
 }
 
 Shape editorBase(Shape form, std::vector<Field> extra) {
@@ -171,17 +171,19 @@ const Answers& viewShapes() {
                                  .named("CourseForm");
     const Shape choices = listOf(choiceOf(text()));
     return Answers{
-        {"career.counts", object({{"applications", integer()}, {"educationActivities", integer()}, {"courses", integer()}})},
+        {"career.counts",
+         object({{"applications", integer()}, {"educationActivities", integer()}, {"courses", integer()}})},
         {"career.board", boardPage()},
         {"career.education", educationPage()},
         {"career.courses", coursesPage()},
         {"career.dashboard", dashboardCard()},
         {"career.applicationEditor",
-         editorBase(applicationForm, {{"canDelete", boolean()},
-                                      {"stages", choices},
-                                      {"sources", listOf(text())},
-                                      {"files", object({{"cv", fileRow().orNull()}, {"coverLetter", fileRow().orNull()}})},
-                                      {"today", text()}})},
+         editorBase(applicationForm,
+                    {{"canDelete", boolean()},
+                     {"stages", choices},
+                     {"sources", listOf(text())},
+                     {"files", object({{"cv", fileRow().orNull()}, {"coverLetter", fileRow().orNull()}})},
+                     {"today", text()}})},
         {"career.checkApplicationForm", checkShape()},
         {"career.saveApplicationForm", idNotice()},
         {"career.activityEditor",

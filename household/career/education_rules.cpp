@@ -74,7 +74,8 @@ PeProgress peProgress(double hours, double target, std::string_view start, std::
 
 std::vector<CategoryHours> hoursByCategory(std::span<const PeActivity* const> activities) {
   std::map<std::string, double> sums;
-  for (const PeActivity* a : activities) sums[a->category.empty() ? std::string(kUncategorised) : a->category] += a->hours;
+  for (const PeActivity* a : activities)
+    sums[a->category.empty() ? std::string(kUncategorised) : a->category] += a->hours;
   std::vector<CategoryHours> rows;
   for (auto& [category, hours] : sums) rows.push_back({category, roundToHundredths(hours)});
   std::stable_sort(rows.begin(), rows.end(),
@@ -91,8 +92,8 @@ double totalHours(std::span<const PeActivity* const> activities) {
 ReminderWish courseReminder(const Course& course) {
   ReminderWish wish;
   if (!course.expiryDate) return wish;
-  wish.notes = std::string(course.kind == "certification" ? "Certification" : "Course") + " expires on " +
-               *course.expiryDate;
+  wish.notes =
+      std::string(course.kind == "certification" ? "Certification" : "Course") + " expires on " + *course.expiryDate;
   if (course.status == "dropped") return wish;
   wish.title = "Renew " + course.title;
   wish.dueDate = addDays(*course.expiryDate, -course.remindDaysBefore);

@@ -45,7 +45,9 @@ json progressCard(const CareerContext& context, const char* key, const char* tit
           {"figure", context.hours(p.hours) + " of " + context.hours(target)},
           {"ratio", p.ratio},
           {"pace", p.reached ? json(nullptr) : json(p.pace)},
-          {"state", p.reached ? "reached" : p.behind ? "behind" : "onTrack"},
+          {"state", p.reached  ? "reached"
+                    : p.behind ? "behind"
+                               : "onTrack"},
           {"line", line}};
 }
 
@@ -71,8 +73,7 @@ json periodChoices(const CareerContext& context) {
   json choices = json::array();
   for (const std::string& y : years) choices.push_back({{"value", y}, {"label", y}});
   const Cycle c = context.currentCycle();
-  choices.push_back(
-      {{"value", "cycle"}, {"label", "Cycle " + std::to_string(c.from) + "–" + std::to_string(c.to)}});
+  choices.push_back({{"value", "cycle"}, {"label", "Cycle " + std::to_string(c.from) + "–" + std::to_string(c.to)}});
   choices.push_back({{"value", "all"}, {"label", "All years"}});
   return choices;
 }
@@ -186,7 +187,8 @@ json dashboardCard(const CareerContext& context) {
     const PeProgress p = peProgress(hoursBetween(context, year + "-01-01", year + "-12-31"), s.yearlyTargetHours,
                                     year + "-01-01", year + "-12-31", context.today());
     pe = {{"title", "PE hours " + year},
-          {"figure", context.hours(p.hours) + " of " + context.hours(s.yearlyTargetHours) + (p.behind ? " · behind" : "")},
+          {"figure",
+           context.hours(p.hours) + " of " + context.hours(s.yearlyTargetHours) + (p.behind ? " · behind" : "")},
           {"ratio", p.ratio},
           {"to", "/career/education"}};
   }
@@ -198,7 +200,8 @@ json dashboardCard(const CareerContext& context) {
 
 PeLogDocument peLogDocument(const CareerContext& context, const LogPeriod& period) {
   std::vector<const PeActivity*> rows = periodActivities(context, period);
-  std::stable_sort(rows.begin(), rows.end(), [](const PeActivity* x, const PeActivity* y) { return x->date < y->date; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const PeActivity* x, const PeActivity* y) { return x->date < y->date; });
   PeLogDocument log;
   log.periodLabel = period.label;
   log.displayName = context.formatter().settings().displayName;

@@ -39,8 +39,9 @@ std::string printableLog(const PeLogDocument& log) {
   for (const PeLogRow& row : log.rows) {
     html += "<tr><td>" + escapeHtml(row.date) + "</td><td>" + escapeHtml(row.activity);
     if (!row.notes.empty()) html += "<div class=\"notes\">" + escapeHtml(row.notes) + "</div>";
-    html += "</td><td>" + escapeHtml(row.provider) + "</td><td>" + escapeHtml(row.category) + "</td><td class=\"num\">" +
-            escapeHtml(row.hours) + "</td><td>" + escapeHtml(row.certificate) + "</td></tr>";
+    html += "</td><td>" + escapeHtml(row.provider) + "</td><td>" + escapeHtml(row.category) +
+            "</td><td class=\"num\">" + escapeHtml(row.hours) + "</td><td>" + escapeHtml(row.certificate) +
+            "</td></tr>";
   }
   html += "</tbody><tfoot><tr><td colspan=\"4\">Total</td><td class=\"num\">" + escapeHtml(log.totalHours) +
           "</td><td></td></tr></tfoot></table><p class=\"made\">Made with Quorbit</p></body></html>";

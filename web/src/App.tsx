@@ -21,6 +21,7 @@ import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { MealsRoutes } from '@household/meals/ui/MealsRoutes';
+import { CareerRoutes } from '@household/career/ui/CareerRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export { firstFrameQueries, prefetchToday } from './shell/prefetchToday';
@@ -47,6 +48,7 @@ export function App() {
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/meals/*" element={<MealsRoutes />} />
+            <Route path="/career/*" element={<CareerRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

@@ -38,6 +38,9 @@ import '@household/vault/ui/vault.css';
 import { MealsCard } from '@household/meals/ui/MealsCard';
 import { dashboardQuery as mealsCardQuery } from '@household/meals/ui/mealsApi';
 import '@household/meals/ui/meals.css';
+import { CareerCard } from '@household/career/ui/CareerCard';
+import { dashboardQuery as careerCardQuery } from '@household/career/ui/careerApi';
+import '@household/career/ui/career.css';
 
 export interface DashboardCard {
   /** The card, reading its query. */
@@ -70,5 +73,6 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   vehicles: dashboardCard(vehiclesCardQuery, VehiclesCard),
   vault: dashboardCard(vaultCardQuery, VaultCard),
   meals: dashboardCard(mealsCardQuery, MealsCard),
+  career: dashboardCard(careerCardQuery, CareerCard),
   media: dashboardCard(mediaCardQuery, MediaCard),
 };
