@@ -37,6 +37,7 @@ json boardCard(const CareerContext& context, const Application& a) {
           {"interviews", a.interviews.empty() ? json(nullptr) : json(countedInterviews(a.interviews.size()))},
           {"files", files == 0 ? json(nullptr) : json(countedFiles(files))},
           {"moves", std::move(moves)},
+          {"openLabel", "Open " + a.company},
           {"menuLabel", "Actions for " + a.company},
           {"dragLabel", "Move " + a.company}};
 }

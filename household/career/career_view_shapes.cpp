@@ -29,6 +29,7 @@ Shape boardPage() {
                              {"interviews", text().orNull()},
                              {"files", text().orNull()},
                              {"moves", listOf(object({{"stage", text()}, {"label", text()}}))},
+                             {"openLabel", text()},
                              {"menuLabel", text()},
                              {"dragLabel", text()}})
                          .named("CareerBoardCard");

@@ -166,7 +166,12 @@ function BoardCard({ card, onMove, onDelete }: CardProps) {
           </button>
         )}
       </DragItem>
-      <button type="button" className="career-card-body" onClick={() => applicationDialog.open({ id: card.id })}>
+      <button
+        type="button"
+        className="career-card-body"
+        aria-label={card.openLabel}
+        onClick={() => applicationDialog.open({ id: card.id })}
+      >
         <strong>{card.company}</strong>
         {card.role && <span>{card.role}</span>}
         {card.location && <span className="muted">{card.location}</span>}
