@@ -13,33 +13,28 @@ using nlohmann::json;
 std::string countedInterviews(std::size_t n) { return std::to_string(n) + (n == 1 ? " interview" : " interviews"); }
 std::string countedFiles(std::size_t n) { return std::to_string(n) + (n == 1 ? " file" : " files"); }
 
-json nextStepOf(const CareerContext& context, const Application& a) {
-  if (!isOpen(a) || (a.nextAction.empty() && !a.nextActionDate)) return nullptr;
-  return {{"text", a.nextAction.empty() ? "Next step" : a.nextAction},
-          {"when", a.nextActionDate ? context.formatter().relativeDay(*a.nextActionDate) : ""},
-          {"overdue", a.nextActionDate && *a.nextActionDate < context.today()}};
-}
-
+// Fields a card has only sometimes are left out rather than null: a board
+// of years of applications is mostly cards without them.
 json boardCard(const CareerContext& context, const Application& a) {
   const Formatter& f = context.formatter();
+  json card = {{"id", a.id},
+               {"company", a.company},
+               {"role", a.role},
+               {"location", a.location},
+               {"openLabel", "Open " + a.company},
+               {"menuLabel", "Actions for " + a.company},
+               {"dragLabel", "Move " + a.company}};
+  if (isOpen(a) && (!a.nextAction.empty() || a.nextActionDate))
+    card["next"] = {{"text", a.nextAction.empty() ? "Next step" : a.nextAction},
+                    {"when", a.nextActionDate ? context.relativeDay(*a.nextActionDate) : ""},
+                    {"overdue", a.nextActionDate && *a.nextActionDate < context.today()}};
+  if (a.appliedDate) card["applied"] = "Applied " + f.formatDate(*a.appliedDate);
+  if (!a.interviews.empty()) card["interviews"] = countedInterviews(a.interviews.size());
   std::size_t files = 0;
   for (const auto& id : {a.cvFileId, a.coverLetterFileId})
     if (id && context.store().findFile(*id)) ++files;
-  json moves = json::array();
-  for (const Stage& s : kStages)
-    if (s.key != a.stage) moves.push_back({{"stage", s.key}, {"label", "Move to " + std::string(s.label)}});
-  return {{"id", a.id},
-          {"company", a.company},
-          {"role", a.role},
-          {"location", a.location},
-          {"next", nextStepOf(context, a)},
-          {"applied", a.appliedDate ? json("Applied " + f.formatDate(*a.appliedDate)) : json(nullptr)},
-          {"interviews", a.interviews.empty() ? json(nullptr) : json(countedInterviews(a.interviews.size()))},
-          {"files", files == 0 ? json(nullptr) : json(countedFiles(files))},
-          {"moves", std::move(moves)},
-          {"openLabel", "Open " + a.company},
-          {"menuLabel", "Actions for " + a.company},
-          {"dragLabel", "Move " + a.company}};
+  if (files > 0) card["files"] = countedFiles(files);
+  return card;
 }
 
 std::string monthTitle(const std::string& month) {
@@ -104,11 +99,16 @@ json boardPage(const CareerContext& context) {
     for (const Application* a : all)
       if (a->stage == s.key) cards.push_back(boardCard(context, *a));
     const std::size_t count = cards.size();
+    // Every card of a column offers the same moves: given once.
+    json moves = json::array();
+    for (const Stage& other : kStages)
+      if (other.key != s.key) moves.push_back({{"stage", other.key}, {"label", "Move to " + std::string(other.label)}});
     columns.push_back({{"stage", s.key},
                        {"label", s.label},
                        {"color", s.color},
                        {"count", count},
                        {"addLabel", "Add application to " + std::string(s.label)},
+                       {"moves", std::move(moves)},
                        {"cards", std::move(cards)}});
   }
   const bool any = !all.empty();

@@ -16,6 +16,10 @@ std::int64_t CareerContext::year() const { return std::stoll(today_.substr(0, 4)
 
 Cycle CareerContext::currentCycle() const { return cycleOf(year(), settings_.cycleStartYear, settings_.cycleYears); }
 
+std::string CareerContext::relativeDay(std::string_view isoDate) const {
+  return quorbit::relativeDay(isoDate, today_, formatter_.settings().dateFormat);
+}
+
 std::string CareerContext::number(double value) const { return texts::groupedNumber(value, 2, mark_); }
 std::string CareerContext::hours(double value) const { return number(value) + " h"; }
 std::string CareerContext::editableNumber(double value) const {

@@ -32,6 +32,9 @@ class CareerContext {
   const CareerSettings& settings() const { return settings_; }
   Cycle currentCycle() const;
 
+  // "Today", "Tomorrow", a weekday or the date, against the context's today
+  // (asking the formatter would work out the time zone's today each time).
+  std::string relativeDay(std::string_view isoDate) const;
   // "1,5 h" in the user's number format, at most 2 decimals.
   std::string hours(double value) const;
   // The same without the unit.

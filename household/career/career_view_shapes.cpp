@@ -24,11 +24,10 @@ Shape boardPage() {
                              {"company", text()},
                              {"role", text()},
                              {"location", text()},
-                             {"next", object({{"text", text()}, {"when", text()}, {"overdue", boolean()}}).orNull()},
-                             {"applied", text().orNull()},
-                             {"interviews", text().orNull()},
-                             {"files", text().orNull()},
-                             {"moves", listOf(object({{"stage", text()}, {"label", text()}}))},
+                             {"next", object({{"text", text()}, {"when", text()}, {"overdue", boolean()}}).optional()},
+                             {"applied", text().optional()},
+                             {"interviews", text().optional()},
+                             {"files", text().optional()},
                              {"openLabel", text()},
                              {"menuLabel", text()},
                              {"dragLabel", text()}})
@@ -38,6 +37,7 @@ Shape boardPage() {
                                {"color", text()},
                                {"count", integer()},
                                {"addLabel", text()},
+                               {"moves", listOf(object({{"stage", text()}, {"label", text()}}))},
                                {"cards", listOf(card)}})
                            .named("CareerBoardColumn");
   const Shape figure = object({{"label", text()}, {"value", text()}, {"hint", text()}});

@@ -167,7 +167,7 @@ json dashboardCard(const CareerContext& context) {
   for (const Application* a : nextActionsDue(all, context.today()))
     items.push_back({{"key", "a" + a->id},
                      {"text", (a->nextAction.empty() ? std::string("Next step") : a->nextAction) + " · " + a->company},
-                     {"when", context.formatter().relativeDay(*a->nextActionDate)},
+                     {"when", context.relativeDay(*a->nextActionDate)},
                      {"danger", *a->nextActionDate < context.today()},
                      {"to", "/career"}});
   for (const Course& c : context.store().courses()) {

@@ -138,7 +138,7 @@ function BoardColumn({ column, onMove, onDelete }: ColumnProps) {
         {column.cards.map((card) => (
           <li key={card.id}>
             <DropTarget id={CARD_TARGET + card.id} name={`before ${card.company} in ${column.label}`}>
-              <BoardCard card={card} onMove={onMove} onDelete={onDelete} />
+              <BoardCard card={card} moves={column.moves} onMove={onMove} onDelete={onDelete} />
             </DropTarget>
           </li>
         ))}
@@ -152,11 +152,12 @@ function BoardColumn({ column, onMove, onDelete }: ColumnProps) {
 
 interface CardProps {
   card: CareerBoardCard;
+  moves: CareerBoardColumn['moves'];
   onMove: (id: string, stage: string) => void;
   onDelete: (id: string) => void;
 }
 
-function BoardCard({ card, onMove, onDelete }: CardProps) {
+function BoardCard({ card, moves, onMove, onDelete }: CardProps) {
   return (
     <article className="career-card">
       <DragItem id={card.id} name={card.company} label={card.dragLabel} from={CARD_TARGET + card.id}>
@@ -191,7 +192,7 @@ function BoardCard({ card, onMove, onDelete }: CardProps) {
         label={card.menuLabel}
         icon={<MoreHorizontal size={18} aria-hidden="true" />}
         items={[
-          ...card.moves.map((m) => ({ label: m.label, run: () => onMove(card.id, m.stage) })),
+          ...moves.map((m) => ({ label: m.label, run: () => onMove(card.id, m.stage) })),
           { label: 'Delete', danger: true, run: () => onDelete(card.id) },
         ]}
       />
