@@ -10,12 +10,12 @@ namespace {
 
 using nlohmann::json;
 
-std::string countedInterviews(std::size_t n) { return std::to_string(n) + (n == 1 ? " interview" : " interviews"); }
-std::string countedFiles(std::size_t n) { return std::to_string(n) + (n == 1 ? " file" : " files"); }
+std::string careerCountedInterviews(std::size_t n) { return std::to_string(n) + (n == 1 ? " interview" : " interviews"); }
+std::string careerCountedFiles(std::size_t n) { return std::to_string(n) + (n == 1 ? " file" : " files"); }
 
 // Fields a card has only sometimes are left out rather than null: a board
 // of years of applications is mostly cards without them.
-json boardCard(const CareerContext& context, const Application& a) {
+json careerBoardCard(const CareerContext& context, const Application& a) {
   const Formatter& f = context.formatter();
   json card = {{"id", a.id},
                {"company", a.company},
@@ -29,19 +29,19 @@ json boardCard(const CareerContext& context, const Application& a) {
                     {"when", a.nextActionDate ? context.relativeDay(*a.nextActionDate) : ""},
                     {"overdue", a.nextActionDate && *a.nextActionDate < context.today()}};
   if (a.appliedDate) card["applied"] = "Applied " + f.formatDate(*a.appliedDate);
-  if (!a.interviews.empty()) card["interviews"] = countedInterviews(a.interviews.size());
+  if (!a.interviews.empty()) card["interviews"] = careerCountedInterviews(a.interviews.size());
   std::size_t files = 0;
   for (const auto& id : {a.cvFileId, a.coverLetterFileId})
     if (id && context.store().findFile(*id)) ++files;
-  if (files > 0) card["files"] = countedFiles(files);
+  if (files > 0) card["files"] = careerCountedFiles(files);
   return card;
 }
 
-std::string monthTitle(const std::string& month) {
+std::string careerMonthTitle(const std::string& month) {
   return std::string(englishMonthShort(std::stoi(month.substr(5, 2)))) + " " + month.substr(0, 4);
 }
 
-json statistics(const CareerContext& context, std::span<const Application* const> all) {
+json careerStatistics(const CareerContext& context, std::span<const Application* const> all) {
   const ApplicationStats s = applicationStats(all, context.today());
   json figures = json::array();
   figures.push_back({{"label", "Applied"}, {"value", std::to_string(s.applied)}, {"hint", "applications sent"}});
@@ -57,7 +57,7 @@ json statistics(const CareerContext& context, std::span<const Application* const
   for (std::size_t i = 0; i < s.perMonth.size(); ++i) {
     const MonthCount& m = s.perMonth[i];
     const bool current = i + 1 == s.perMonth.size();
-    const std::string title = monthTitle(m.month);
+    const std::string title = careerMonthTitle(m.month);
     bars.push_back({{"label", englishMonthShort(std::stoi(m.month.substr(5, 2))).substr(0, 1)},
                     {"title", title},
                     {"values", json::array({m.count})},
@@ -70,8 +70,8 @@ json statistics(const CareerContext& context, std::span<const Application* const
   for (double step : steps) ticks.push_back({{"value", step}, {"label", std::to_string(std::llround(step))}});
   json chart = {
       {"layout", "single"},
-      {"description", "Bar chart of applications sent per month, " + monthTitle(s.perMonth.front().month) + " to " +
-                          monthTitle(s.perMonth.back().month) + ". Use \"Show as table\" for the numbers."},
+      {"description", "Bar chart of applications sent per month, " + careerMonthTitle(s.perMonth.front().month) + " to " +
+                          careerMonthTitle(s.perMonth.back().month) + ". Use \"Show as table\" for the numbers."},
       {"series", json::array({{{"key", "applied"}, {"label", "Applications"}, {"color", "#0A84FF"}}})},
       {"bars", std::move(bars)},
       {"ticks", std::move(ticks)},
@@ -97,7 +97,7 @@ json boardPage(const CareerContext& context) {
   for (const Stage& s : kStages) {
     json cards = json::array();
     for (const Application* a : all)
-      if (a->stage == s.key) cards.push_back(boardCard(context, *a));
+      if (a->stage == s.key) cards.push_back(careerBoardCard(context, *a));
     const std::size_t count = cards.size();
     // Every card of a column offers the same moves: given once.
     json moves = json::array();
@@ -122,7 +122,7 @@ json boardPage(const CareerContext& context) {
                                 "Add vacancies you like, then move them from Saved to Applied, Interview and Offer. "
                                 "Log interviews and get reminded of your next step."},
                                {"action", "Add an application"}}},
-          {"stats", any ? statistics(context, all) : json(nullptr)},
+          {"stats", any ? careerStatistics(context, all) : json(nullptr)},
           {"columns", std::move(columns)}};
 }
 

@@ -12,18 +12,18 @@ using exports::CsvValue;
 using exports::optionalCell;
 using exports::RecordSource;
 
-std::vector<exports::CsvColumn> activityColumns() {
+std::vector<exports::CsvColumn> careerActivityColumns() {
   using namespace exports;
   return {textColumn("Date"),       textColumn("Activity"),    textColumn("Provider"), textColumn("Category"),
           numberColumn("Hours", 2), textColumn("Certificate"), textColumn("Notes")};
 }
 
 // `certificate`: the file's name, "Yes" when the record names a file that is gone.
-CsvRow activityRow(const PeActivity& a, const std::string& certificate) {
+CsvRow careerActivityCsvRow(const PeActivity& a, const std::string& certificate) {
   return CsvRow{a.date, a.activity, a.provider, a.category, a.hours, certificate, a.notes};
 }
 
-std::string certificateOf(const std::optional<std::string>& fileId, const std::string& name) {
+std::string careerCertificateOf(const std::optional<std::string>& fileId, const std::string& name) {
   if (!fileId) return "";
   return name.empty() ? "Yes" : name;
 }
@@ -56,9 +56,9 @@ void addCareerExports(exports::ExportRegistry& registry) {
                       a.notes};
       });
   registry.csv.add<PeActivity>(
-      "peActivities", "Education log", "peActivities", activitySchema(), activityColumns(),
+      "peActivities", "Education log", "peActivities", activitySchema(), careerActivityColumns(),
       [](const PeActivity& a, const RecordSource& source) {
-        return activityRow(a, certificateOf(a.certificateFileId, source.nameOf("careerFiles", a.certificateFileId)));
+        return careerActivityCsvRow(a, careerCertificateOf(a.certificateFileId, source.nameOf("careerFiles", a.certificateFileId)));
       },
       [](const PeActivity& x, const PeActivity& y) { return x.date < y.date; });
   registry.csv.add<Course>("courses", "Courses and certifications", "courses", courseSchema(),
@@ -86,9 +86,9 @@ std::string periodCsv(const CareerContext& context, const LogPeriod& period) {
   std::vector<CsvRow> rows;
   for (const PeActivity* a : activities) {
     const CareerFile* file = a->certificateFileId ? context.store().findFile(*a->certificateFileId) : nullptr;
-    rows.push_back(activityRow(*a, certificateOf(a->certificateFileId, file ? file->name : "")));
+    rows.push_back(careerActivityCsvRow(*a, careerCertificateOf(a->certificateFileId, file ? file->name : "")));
   }
-  return exports::writeCsv(activityColumns(), rows, exports::csvStyleOf(context.formatter().settings().numberLocale));
+  return exports::writeCsv(careerActivityColumns(), rows, exports::csvStyleOf(context.formatter().settings().numberLocale));
 }
 
 }  // namespace quorbit::career

@@ -14,37 +14,37 @@ using nlohmann::json;
 using views::textOf;
 using views::textOrNumberOf;
 
-json optionalDateOf(const json& form, const char* key) {
+json careerOptionalDateOf(const json& form, const char* key) {
   const std::string text = textOf(form, key);
   return text.empty() ? json(nullptr) : json(text);
 }
-json optionalIdOf(const json& form, const char* key) { return optionalDateOf(form, key); }
+json careerOptionalIdOf(const json& form, const char* key) { return careerOptionalDateOf(form, key); }
 
-json stageChoices() {
+json careerStageChoices() {
   json out = json::array();
   for (const Stage& s : kStages) out.push_back({{"value", s.key}, {"label", s.label}});
   return out;
 }
 
 template <std::size_t N>
-json labelChoices(const std::array<Label, N>& labels) {
+json careerLabelChoices(const std::array<Label, N>& labels) {
   json out = json::array();
   for (const Label& l : labels) out.push_back({{"value", l.key}, {"label", l.label}});
   return out;
 }
 
-std::string amountText(const CareerContext& context, const std::optional<std::int64_t>& cents) {
+std::string careerAmountText(const CareerContext& context, const std::optional<std::int64_t>& cents) {
   return cents ? context.formatter().amountForEditing(*cents) : "";
 }
 
 // A typed amount: blank is none; anything else must read.
-json typedAmount(CareerFormCheck& check, const json& form, const char* key, const char* sentence) {
+json careerTypedAmount(CareerFormCheck& check, const json& form, const char* key, const char* sentence) {
   const OptionalAmount amount = parseOptionalAmount(textOf(form, key));
   if (amount.invalid()) check.fail(key, sentence);
   return amount.valid() ? json(amount.cents) : json(nullptr);
 }
 
-json interviewsOf(const json& form) {
+json careerInterviewsOf(const json& form) {
   json out = json::array();
   if (!form.contains("interviews") || !form["interviews"].is_array()) return out;
   for (const json& i : form["interviews"]) {
@@ -61,7 +61,7 @@ json interviewsOf(const json& form) {
 }
 
 template <class Record>
-std::optional<Record> checkedDraft(CareerFormCheck& check, const stores::Schema<Record>& schema, const Record* record,
+std::optional<Record> careerCheckedDraft(CareerFormCheck& check, const stores::Schema<Record>& schema, const Record* record,
                                    const json& changes, const std::vector<std::string_view>& keys,
                                    std::initializer_list<views::FieldName> names = {}) {
   if (record) return views::checkDraft(check, schema, *record, changes, keys, names);
@@ -81,8 +81,8 @@ json applicationEditor(const CareerContext& context, const Application* a, const
                {"stage", a ? a->stage : std::string(stageOf(stage).key)},
                {"location", a ? a->location : ""},
                {"link", a ? a->link : ""},
-               {"salaryMin", a ? amountText(context, a->salaryMinCents) : ""},
-               {"salaryMax", a ? amountText(context, a->salaryMaxCents) : ""},
+               {"salaryMin", a ? careerAmountText(context, a->salaryMinCents) : ""},
+               {"salaryMax", a ? careerAmountText(context, a->salaryMaxCents) : ""},
                {"appliedDate", a ? a->appliedDate.value_or("") : ""},
                {"responseDate", a ? a->responseDate.value_or("") : ""},
                {"contactPerson", a ? a->contactPerson : ""},
@@ -99,7 +99,7 @@ json applicationEditor(const CareerContext& context, const Application* a, const
           {"submitLabel", a ? "Save" : "Add application"},
           {"canDelete", a != nullptr},
           {"form", std::move(form)},
-          {"stages", stageChoices()},
+          {"stages", careerStageChoices()},
           {"sources", json::array({"LinkedIn", "Indeed", "Company website", "Referral", "Recruiter", "Job fair"})},
           {"files",
            {{"cv", a ? context.fileRow(a->cvFileId) : json(nullptr)},
@@ -109,8 +109,8 @@ json applicationEditor(const CareerContext& context, const Application* a, const
 
 CareerFormCheck checkApplicationForm(const CareerContext&, const json& form, const Application* a) {
   CareerFormCheck check;
-  const json from = typedAmount(check, form, "salaryMin", "Enter an amount like 4.500 or 4500,00.");
-  const json to = typedAmount(check, form, "salaryMax", "Enter an amount like 5.500 or 5500,00.");
+  const json from = careerTypedAmount(check, form, "salaryMin", "Enter an amount like 4.500 or 4500,00.");
+  const json to = careerTypedAmount(check, form, "salaryMax", "Enter an amount like 5.500 or 5500,00.");
   json changes = {{"company", textOf(form, "company")},
                   {"role", textOf(form, "role")},
                   {"stage", textOf(form, "stage")},
@@ -118,17 +118,17 @@ CareerFormCheck checkApplicationForm(const CareerContext&, const json& form, con
                   {"link", texts::trim(textOf(form, "link"))},
                   {"salaryMinCents", check.failed("salaryMin") ? json(nullptr) : from},
                   {"salaryMaxCents", check.failed("salaryMax") ? json(nullptr) : to},
-                  {"appliedDate", optionalDateOf(form, "appliedDate")},
-                  {"responseDate", optionalDateOf(form, "responseDate")},
+                  {"appliedDate", careerOptionalDateOf(form, "appliedDate")},
+                  {"responseDate", careerOptionalDateOf(form, "responseDate")},
                   {"contactPerson", textOf(form, "contactPerson")},
                   {"source", textOf(form, "source")},
                   {"nextAction", textOf(form, "nextAction")},
-                  {"nextActionDate", optionalDateOf(form, "nextActionDate")},
-                  {"cvFileId", optionalIdOf(form, "cvFileId")},
-                  {"coverLetterFileId", optionalIdOf(form, "coverLetterFileId")},
-                  {"interviews", interviewsOf(form)},
+                  {"nextActionDate", careerOptionalDateOf(form, "nextActionDate")},
+                  {"cvFileId", careerOptionalIdOf(form, "cvFileId")},
+                  {"coverLetterFileId", careerOptionalIdOf(form, "coverLetterFileId")},
+                  {"interviews", careerInterviewsOf(form)},
                   {"notes", textOf(form, "notes")}};
-  if (checkedDraft(check, applicationSchema(), a, changes, applicationInputKeys(),
+  if (careerCheckedDraft(check, applicationSchema(), a, changes, applicationInputKeys(),
                    {{"salaryMinCents", "salaryMin"}, {"salaryMaxCents", "salaryMax"}}))
     check.accept(std::move(changes));
   return check;
@@ -166,9 +166,9 @@ CareerFormCheck checkActivityForm(const json& form, const PeActivity* a) {
   json changes = {
       {"activity", textOf(form, "activity")}, {"provider", textOf(form, "provider")},
       {"date", textOf(form, "date")},         {"hours", hours.value_or(0)},
-      {"category", textOf(form, "category")}, {"certificateFileId", optionalIdOf(form, "certificateFileId")},
+      {"category", textOf(form, "category")}, {"certificateFileId", careerOptionalIdOf(form, "certificateFileId")},
       {"notes", textOf(form, "notes")}};
-  if (checkedDraft(check, activitySchema(), a, changes, activityInputKeys())) check.accept(std::move(changes));
+  if (careerCheckedDraft(check, activitySchema(), a, changes, activityInputKeys())) check.accept(std::move(changes));
   return check;
 }
 
@@ -248,7 +248,7 @@ json courseEditor(const CareerContext& context, const Course* c) {
             {"link", c ? c->link : ""},
             {"certificateFileId", c ? c->certificateFileId.value_or("") : ""},
             {"notes", c ? c->notes : ""}}},
-          {"kinds", labelChoices(kCourseKinds)},
+          {"kinds", careerLabelChoices(kCourseKinds)},
           {"statuses", std::move(statuses)},
           {"certificate", c ? context.fileRow(c->certificateFileId) : json(nullptr)}};
 }
@@ -266,14 +266,14 @@ CareerFormCheck checkCourseForm(const json& form, const Course* c) {
                   {"provider", textOf(form, "provider")},
                   {"status", textOf(form, "status")},
                   {"progress", std::clamp<std::int64_t>(progress, 0, 100)},
-                  {"startDate", optionalDateOf(form, "startDate")},
-                  {"completedDate", optionalDateOf(form, "completedDate")},
-                  {"expiryDate", optionalDateOf(form, "expiryDate")},
+                  {"startDate", careerOptionalDateOf(form, "startDate")},
+                  {"completedDate", careerOptionalDateOf(form, "completedDate")},
+                  {"expiryDate", careerOptionalDateOf(form, "expiryDate")},
                   {"remindDaysBefore", days.value_or(60)},
                   {"link", texts::trim(textOf(form, "link"))},
-                  {"certificateFileId", optionalIdOf(form, "certificateFileId")},
+                  {"certificateFileId", careerOptionalIdOf(form, "certificateFileId")},
                   {"notes", textOf(form, "notes")}};
-  if (checkedDraft(check, courseSchema(), c, changes, courseInputKeys(), {{"title", "title"}}))
+  if (careerCheckedDraft(check, courseSchema(), c, changes, courseInputKeys()))
     check.accept(std::move(changes));
   return check;
 }

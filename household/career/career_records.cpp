@@ -25,15 +25,15 @@ std::string_view careerLabelIn(const std::array<Label, N>& labels, std::string_v
   return {};
 }
 
-std::vector<std::string> stageKeys() {
+std::vector<std::string> careerStageKeys() {
   std::vector<std::string> keys;
   for (const Stage& s : kStages) keys.emplace_back(s.key);
   return keys;
 }
 
-double roundHours(double hours) { return std::round(hours * 100) / 100; }
+double careerRoundHours(double hours) { return std::round(hours * 100) / 100; }
 
-bool isCategoryName(const std::string& name) {
+bool isCareerCategoryName(const std::string& name) {
   const std::size_t chars = texts::charCount(name);
   return chars >= 1 && chars <= 80;
 }
@@ -91,7 +91,7 @@ const stores::Schema<Application>& applicationSchema() {
           text("link", &Application::link).trim().maxLength(kLinkMax).format(isWebLink, kWebLinkSentence),
           optionalInteger("salaryMinCents", &Application::salaryMinCents).min(0),
           optionalInteger("salaryMaxCents", &Application::salaryMaxCents).min(0),
-          oneOf("stage", &Application::stage, stageKeys()).fallback("saved"),
+          oneOf("stage", &Application::stage, careerStageKeys()).fallback("saved"),
           optionalText("appliedDate", &Application::appliedDate).date(),
           optionalText("responseDate", &Application::responseDate).date(),
           text("contactPerson", &Application::contactPerson).trim().maxLength(200),
@@ -161,7 +161,7 @@ const stores::Schema<PeActivity>& activitySchema() {
           timestamp("createdAt", &PeActivity::createdAt),
           timestamp("updatedAt", &PeActivity::updatedAt),
       }}.rule([](PeActivity& a, stores::Problem&) {
-    a.hours = roundHours(a.hours);
+    a.hours = careerRoundHours(a.hours);
     return true;
   });
   return schema;
@@ -201,7 +201,7 @@ const stores::Schema<CareerSettings>& careerSettingsSchema() {
       "settings",
       &CareerSettings::id,
       {
-          textList("categories", &CareerSettings::categories).trimEach().each(isCategoryName),
+          textList("categories", &CareerSettings::categories).trimEach().each(isCareerCategoryName),
           number("yearlyTargetHours", &CareerSettings::yearlyTargetHours).min(0).max(10000),
           integer("cycleYears", &CareerSettings::cycleYears).min(1).max(10).defaultValue(3),
           integer("cycleStartYear", &CareerSettings::cycleStartYear).min(1900).max(3000),

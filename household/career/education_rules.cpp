@@ -10,12 +10,12 @@
 namespace quorbit::career {
 namespace {
 
-bool allDigits(std::string_view text, std::size_t min, std::size_t max) {
+bool hoursDigitsOnly(std::string_view text, std::size_t min, std::size_t max) {
   return text.size() >= min && text.size() <= max &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-double digitsValue(std::string_view text) {
+double hoursDigitsValue(std::string_view text) {
   double value = 0;
   for (char c : text) value = value * 10 + (c - '0');
   return value;
@@ -30,16 +30,16 @@ std::optional<double> readHours(std::string_view typed) {
   const std::string_view t = text;
   if (const auto colon = t.find(':'); colon != std::string_view::npos) {
     const auto h = t.substr(0, colon), m = t.substr(colon + 1);
-    if (!allDigits(h, 1, 4) || !allDigits(m, 2, 2) || digitsValue(m) > 59) return std::nullopt;
-    return digitsValue(h) + digitsValue(m) / 60;
+    if (!hoursDigitsOnly(h, 1, 4) || !hoursDigitsOnly(m, 2, 2) || hoursDigitsValue(m) > 59) return std::nullopt;
+    return hoursDigitsValue(h) + hoursDigitsValue(m) / 60;
   }
   const auto mark = t.find_first_of(".,");
   const auto whole = t.substr(0, mark);
-  if (!allDigits(whole, 1, 4)) return std::nullopt;
-  if (mark == std::string_view::npos) return digitsValue(whole);
+  if (!hoursDigitsOnly(whole, 1, 4)) return std::nullopt;
+  if (mark == std::string_view::npos) return hoursDigitsValue(whole);
   const auto decimals = t.substr(mark + 1);
-  if (!allDigits(decimals, 1, 2)) return std::nullopt;
-  return digitsValue(whole) + digitsValue(decimals) / (decimals.size() == 1 ? 10 : 100);
+  if (!hoursDigitsOnly(decimals, 1, 2)) return std::nullopt;
+  return hoursDigitsValue(whole) + hoursDigitsValue(decimals) / (decimals.size() == 1 ? 10 : 100);
 }
 
 std::optional<double> activityHours(std::string_view typed) {

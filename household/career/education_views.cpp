@@ -9,9 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string countedActivities(std::size_t n) { return std::to_string(n) + (n == 1 ? " activity" : " activities"); }
+std::string careerCountedActivities(std::size_t n) { return std::to_string(n) + (n == 1 ? " activity" : " activities"); }
 
-std::string joinedParts(std::initializer_list<std::string> parts) {
+std::string careerJoinedParts(std::initializer_list<std::string> parts) {
   std::string out;
   for (const std::string& part : parts) {
     if (part.empty()) continue;
@@ -21,16 +21,16 @@ std::string joinedParts(std::initializer_list<std::string> parts) {
   return out;
 }
 
-double hoursBetween(const CareerContext& context, const std::string& from, const std::string& to) {
+double careerHoursBetween(const CareerContext& context, const std::string& from, const std::string& to) {
   double sum = 0;
   for (const PeActivity& a : context.store().activities())
     if (a.date >= from && a.date <= to) sum += a.hours;
   return roundToHundredths(sum);
 }
 
-json progressCard(const CareerContext& context, const char* key, const char* title, const std::string& label,
+json careerProgressCard(const CareerContext& context, const char* key, const char* title, const std::string& label,
                   double target, const std::string& from, const std::string& to) {
-  const PeProgress p = peProgress(hoursBetween(context, from, to), target, from, to, context.today());
+  const PeProgress p = peProgress(careerHoursBetween(context, from, to), target, from, to, context.today());
   std::string line;
   if (p.reached)
     line = "Target reached. Well done!";
@@ -51,23 +51,23 @@ json progressCard(const CareerContext& context, const char* key, const char* tit
           {"line", line}};
 }
 
-json progressCards(const CareerContext& context) {
+json careerProgressCards(const CareerContext& context) {
   const CareerSettings& s = context.settings();
   json cards = json::array();
   const std::string year = std::to_string(context.year());
   if (s.yearlyTargetHours > 0)
     cards.push_back(
-        progressCard(context, "year", "This year", year, s.yearlyTargetHours, year + "-01-01", year + "-12-31"));
+        careerProgressCard(context, "year", "This year", year, s.yearlyTargetHours, year + "-01-01", year + "-12-31"));
   if (s.cycleTargetHours > 0) {
     const Cycle c = context.currentCycle();
-    cards.push_back(progressCard(context, "cycle", "Cycle", std::to_string(c.from) + "–" + std::to_string(c.to),
+    cards.push_back(careerProgressCard(context, "cycle", "Cycle", std::to_string(c.from) + "–" + std::to_string(c.to),
                                  s.cycleTargetHours, std::to_string(c.from) + "-01-01",
                                  std::to_string(c.to) + "-12-31"));
   }
   return cards;
 }
 
-json periodChoices(const CareerContext& context) {
+json careerPeriodChoices(const CareerContext& context) {
   std::set<std::string, std::greater<>> years{std::to_string(context.year())};
   for (const PeActivity& a : context.store().activities()) years.insert(a.date.substr(0, 4));
   json choices = json::array();
@@ -78,17 +78,17 @@ json periodChoices(const CareerContext& context) {
   return choices;
 }
 
-json activityRow(const CareerContext& context, const PeActivity& a) {
+json careerActivityRow(const CareerContext& context, const PeActivity& a) {
   const bool certificate = a.certificateFileId && context.store().findFile(*a.certificateFileId);
   return {{"id", a.id},
           {"activity", a.activity},
-          {"line", joinedParts({context.formatter().formatDate(a.date), a.provider, a.category})},
+          {"line", careerJoinedParts({context.formatter().formatDate(a.date), a.provider, a.category})},
           {"hours", context.hours(a.hours)},
           {"certificateId", certificate ? json(*a.certificateFileId) : json(nullptr)},
           {"menuLabel", "Actions for " + a.activity}};
 }
 
-json expiryOf(const CareerContext& context, const Course& c) {
+json careerExpiryOf(const CareerContext& context, const Course& c) {
   if (!c.expiryDate) return nullptr;
   const ExpiryState state = expiryState(c, context.today());
   const std::string date = context.formatter().formatDate(*c.expiryDate);
@@ -111,21 +111,21 @@ json educationPage(const CareerContext& context, std::string_view periodKey) {
   const bool any = context.store().activities().size() > 0;
   json chips = json::array(), list = json::array();
   for (const CategoryHours& c : hoursByCategory(rows)) chips.push_back(c.category + " " + context.hours(c.hours));
-  for (const PeActivity* a : rows) list.push_back(activityRow(context, *a));
+  for (const PeActivity* a : rows) list.push_back(careerActivityRow(context, *a));
   return {{"title", "Career"},
           {"subtitle", "Professional education (PE) log"},
           {"targetsLabel", "PE targets and categories"},
           {"logLabel", "Log activity"},
-          {"progress", progressCards(context)},
+          {"progress", careerProgressCards(context)},
           {"empty", any ? json(nullptr)
                         : json{{"title", "Log your learning hours"},
                                {"text",
                                 "Webinars, courses, seminars, reading: log the hours and see if you're on track for "
                                 "your professional body's targets."},
                                {"action", "Log an activity"}}},
-          {"periods", periodChoices(context)},
+          {"periods", careerPeriodChoices(context)},
           {"period", period.key},
-          {"summary", context.hours(totalHours(rows)) + " · " + countedActivities(rows.size())},
+          {"summary", context.hours(totalHours(rows)) + " · " + careerCountedActivities(rows.size())},
           {"canExport", !rows.empty()},
           {"chips", std::move(chips)},
           {"rows", std::move(list)},
@@ -142,12 +142,12 @@ json coursesPage(const CareerContext& context) {
     const bool certificate = c->certificateFileId && context.store().findFile(*c->certificateFileId);
     cards.push_back({{"id", c->id},
                      {"title", c->title},
-                     {"line", joinedParts({std::string(courseKindLabel(c->kind)), c->provider,
+                     {"line", careerJoinedParts({std::string(courseKindLabel(c->kind)), c->provider,
                                            std::string(courseStatusLabel(c->status))})},
                      {"hasCertificate", certificate},
                      {"progress", c->progress},
                      {"progressText", std::to_string(c->progress) + "%"},
-                     {"expiry", expiryOf(context, *c)}});
+                     {"expiry", careerExpiryOf(context, *c)}});
   }
   return {{"title", "Career"},
           {"subtitle", "Courses & certifications"},
@@ -184,7 +184,7 @@ json dashboardCard(const CareerContext& context) {
   const CareerSettings& s = context.settings();
   if (s.yearlyTargetHours > 0) {
     const std::string year = std::to_string(context.year());
-    const PeProgress p = peProgress(hoursBetween(context, year + "-01-01", year + "-12-31"), s.yearlyTargetHours,
+    const PeProgress p = peProgress(careerHoursBetween(context, year + "-01-01", year + "-12-31"), s.yearlyTargetHours,
                                     year + "-01-01", year + "-12-31", context.today());
     pe = {{"title", "PE hours " + year},
           {"figure",
