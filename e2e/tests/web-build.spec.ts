@@ -183,7 +183,7 @@ test.describe('the web build', () => {
     await unlock(page);
     await sidebar(page).getByRole('link', { name: 'Career' }).click();
     await page.getByRole('navigation', { name: 'Career sections' }).getByRole('link', { name: 'Education' }).click();
-    await expect(page.getByRole('button', { name: /Audit seminar/ })).toBeVisible();
+    await expect(page.getByRole('button', { name: /^Audit seminar/ })).toBeVisible();
     await expect(page.getByText('2,25 h · 1 activity')).toBeVisible();
   });
 
