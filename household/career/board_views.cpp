@@ -10,7 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string careerCountedInterviews(std::size_t n) { return std::to_string(n) + (n == 1 ? " interview" : " interviews"); }
+std::string careerCountedInterviews(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " interview" : " interviews");
+}
 std::string careerCountedFiles(std::size_t n) { return std::to_string(n) + (n == 1 ? " file" : " files"); }
 
 // Fields a card has only sometimes are left out rather than null: a board
@@ -68,15 +70,15 @@ json careerStatistics(const CareerContext& context, std::span<const Application*
   json ticks = json::array();
   const auto steps = views::axisSteps(static_cast<double>(busiest));
   for (double step : steps) ticks.push_back({{"value", step}, {"label", std::to_string(std::llround(step))}});
-  json chart = {
-      {"layout", "single"},
-      {"description", "Bar chart of applications sent per month, " + careerMonthTitle(s.perMonth.front().month) + " to " +
-                          careerMonthTitle(s.perMonth.back().month) + ". Use \"Show as table\" for the numbers."},
-      {"series", json::array({{{"key", "applied"}, {"label", "Applications"}, {"color", "#0A84FF"}}})},
-      {"bars", std::move(bars)},
-      {"ticks", std::move(ticks)},
-      {"max", steps.back()},
-      {"table", {{"columns", json::array({"Month", "Applications"})}, {"rows", std::move(rows)}}}};
+  json chart = {{"layout", "single"},
+                {"description",
+                 "Bar chart of applications sent per month, " + careerMonthTitle(s.perMonth.front().month) + " to " +
+                     careerMonthTitle(s.perMonth.back().month) + ". Use \"Show as table\" for the numbers."},
+                {"series", json::array({{{"key", "applied"}, {"label", "Applications"}, {"color", "#0A84FF"}}})},
+                {"bars", std::move(bars)},
+                {"ticks", std::move(ticks)},
+                {"max", steps.back()},
+                {"table", {{"columns", json::array({"Month", "Applications"})}, {"rows", std::move(rows)}}}};
   return {{"figures", std::move(figures)}, {"perMonthTitle", "Applications per month"}, {"chart", std::move(chart)}};
 }
 

@@ -58,7 +58,8 @@ void addCareerExports(exports::ExportRegistry& registry) {
   registry.csv.add<PeActivity>(
       "peActivities", "Education log", "peActivities", activitySchema(), careerActivityColumns(),
       [](const PeActivity& a, const RecordSource& source) {
-        return careerActivityCsvRow(a, careerCertificateOf(a.certificateFileId, source.nameOf("careerFiles", a.certificateFileId)));
+        return careerActivityCsvRow(
+            a, careerCertificateOf(a.certificateFileId, source.nameOf("careerFiles", a.certificateFileId)));
       },
       [](const PeActivity& x, const PeActivity& y) { return x.date < y.date; });
   registry.csv.add<Course>("courses", "Courses and certifications", "courses", courseSchema(),
@@ -88,7 +89,8 @@ std::string periodCsv(const CareerContext& context, const LogPeriod& period) {
     const CareerFile* file = a->certificateFileId ? context.store().findFile(*a->certificateFileId) : nullptr;
     rows.push_back(careerActivityCsvRow(*a, careerCertificateOf(a->certificateFileId, file ? file->name : "")));
   }
-  return exports::writeCsv(careerActivityColumns(), rows, exports::csvStyleOf(context.formatter().settings().numberLocale));
+  return exports::writeCsv(careerActivityColumns(), rows,
+                           exports::csvStyleOf(context.formatter().settings().numberLocale));
 }
 
 }  // namespace quorbit::career

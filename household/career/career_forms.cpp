@@ -61,9 +61,10 @@ json careerInterviewsOf(const json& form) {
 }
 
 template <class Record>
-std::optional<Record> careerCheckedDraft(CareerFormCheck& check, const stores::Schema<Record>& schema, const Record* record,
-                                   const json& changes, const std::vector<std::string_view>& keys,
-                                   std::initializer_list<views::FieldName> names = {}) {
+std::optional<Record> careerCheckedDraft(CareerFormCheck& check, const stores::Schema<Record>& schema,
+                                         const Record* record, const json& changes,
+                                         const std::vector<std::string_view>& keys,
+                                         std::initializer_list<views::FieldName> names = {}) {
   if (record) return views::checkDraft(check, schema, *record, changes, keys, names);
   return views::checkNewDraft(check, schema, changes, keys, names);
 }
@@ -129,7 +130,7 @@ CareerFormCheck checkApplicationForm(const CareerContext&, const json& form, con
                   {"interviews", careerInterviewsOf(form)},
                   {"notes", textOf(form, "notes")}};
   if (careerCheckedDraft(check, applicationSchema(), a, changes, applicationInputKeys(),
-                   {{"salaryMinCents", "salaryMin"}, {"salaryMaxCents", "salaryMax"}}))
+                         {{"salaryMinCents", "salaryMin"}, {"salaryMaxCents", "salaryMax"}}))
     check.accept(std::move(changes));
   return check;
 }
@@ -273,8 +274,7 @@ CareerFormCheck checkCourseForm(const json& form, const Course* c) {
                   {"link", texts::trim(textOf(form, "link"))},
                   {"certificateFileId", careerOptionalIdOf(form, "certificateFileId")},
                   {"notes", textOf(form, "notes")}};
-  if (careerCheckedDraft(check, courseSchema(), c, changes, courseInputKeys()))
-    check.accept(std::move(changes));
+  if (careerCheckedDraft(check, courseSchema(), c, changes, courseInputKeys())) check.accept(std::move(changes));
   return check;
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 using nlohmann::json;
 
-std::string careerCountedActivities(std::size_t n) { return std::to_string(n) + (n == 1 ? " activity" : " activities"); }
+std::string careerCountedActivities(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " activity" : " activities");
+}
 
 std::string careerJoinedParts(std::initializer_list<std::string> parts) {
   std::string out;
@@ -29,7 +31,7 @@ double careerHoursBetween(const CareerContext& context, const std::string& from,
 }
 
 json careerProgressCard(const CareerContext& context, const char* key, const char* title, const std::string& label,
-                  double target, const std::string& from, const std::string& to) {
+                        double target, const std::string& from, const std::string& to) {
   const PeProgress p = peProgress(careerHoursBetween(context, from, to), target, from, to, context.today());
   std::string line;
   if (p.reached)
@@ -61,8 +63,8 @@ json careerProgressCards(const CareerContext& context) {
   if (s.cycleTargetHours > 0) {
     const Cycle c = context.currentCycle();
     cards.push_back(careerProgressCard(context, "cycle", "Cycle", std::to_string(c.from) + "–" + std::to_string(c.to),
-                                 s.cycleTargetHours, std::to_string(c.from) + "-01-01",
-                                 std::to_string(c.to) + "-12-31"));
+                                       s.cycleTargetHours, std::to_string(c.from) + "-01-01",
+                                       std::to_string(c.to) + "-12-31"));
   }
   return cards;
 }
@@ -143,7 +145,7 @@ json coursesPage(const CareerContext& context) {
     cards.push_back({{"id", c->id},
                      {"title", c->title},
                      {"line", careerJoinedParts({std::string(courseKindLabel(c->kind)), c->provider,
-                                           std::string(courseStatusLabel(c->status))})},
+                                                 std::string(courseStatusLabel(c->status))})},
                      {"hasCertificate", certificate},
                      {"progress", c->progress},
                      {"progressText", std::to_string(c->progress) + "%"},
