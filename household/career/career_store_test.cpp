@@ -111,6 +111,33 @@ TEST_F(CareerStoreTest, AFailedSaveLeavesNeitherTaskNorLink) {
   EXPECT_EQ(tasksAgain.tasks().size(), 0u);
 }
 
+TEST_F(CareerStoreTest, AFailedDeleteOrMoveLeavesRecordFileAndTaskInPlace) {
+  const CareerFile cv = store->addFile({"cv.pdf", "", 1, "a"});
+  Application fields;
+  fields.company = "Canal";
+  fields.stage = "applied";
+  fields.nextActionDate = "2026-03-12";
+  fields.cvFileId = cv.id;
+  const Application a = store->addApplication(fields, tasksStore, today);
+
+  db->failNextWrites(1);
+  EXPECT_ANY_THROW(store->deleteApplications(std::vector<std::string>{a.id}, tasksStore));
+  db->failNextWrites(1);
+  EXPECT_ANY_THROW(store->moveApplication(a.id, "rejected", today, std::nullopt, tasksStore));
+  EXPECT_EQ(store->getApplication(a.id).stage, "applied");
+  EXPECT_TRUE(store->findFile(cv.id));
+  ASSERT_TRUE(a.reminderTaskId);
+  EXPECT_TRUE(tasksStore.findTask(*a.reminderTaskId));
+
+  CareerRemoval removal = store->deleteApplications(std::vector<std::string>{a.id}, tasksStore);
+  db->failNextWrites(1);
+  EXPECT_ANY_THROW(store->restore(removal, tasksStore));
+  EXPECT_EQ(store->applications().size(), 0u);
+  EXPECT_EQ(tasksStore.tasks().size(), 0u);
+  store->restore(std::move(removal), tasksStore);
+  EXPECT_EQ(store->getApplication(a.id).reminderTaskId, a.reminderTaskId);
+}
+
 TEST_F(CareerStoreTest, NewCardsGoFirstAndMovesFillStageDates) {
   const Application saved = add("A");
   const Application second = add("B");
