@@ -122,7 +122,19 @@ test.describe('career', () => {
     dialog = page.getByRole('dialog', { name: 'Polder BV' });
     await expect(dialog.getByText('Interviews (1)')).toBeVisible();
     await expect(dialog.getByText('First round')).toBeVisible();
+    // An 11 MB CV is refused; one attached and then cancelled leaves the card without files.
+    const cv = dialog.getByRole('group', { name: 'CV' });
+    await chooseFiles(cv.getByRole('button', { name: 'Attach file' }), [
+      { name: 'big.pdf', mimeType: 'application/pdf', buffer: Buffer.alloc(11 * 1024 * 1024, 1) },
+    ]);
+    await expect(notice(page, '“big.pdf” is larger than 10 MB. Choose a smaller file.')).toBeVisible();
+    await chooseFiles(cv.getByRole('button', { name: 'Attach file' }), [
+      { name: 'cv.pdf', mimeType: 'application/pdf', buffer: PDF },
+    ]);
+    await expect(cv.getByText('cv.pdf')).toBeVisible();
     await dialog.getByRole('button', { name: 'Cancel' }).click();
+    await expect(dialog).toBeHidden();
+    await expect(offer.getByText(/file/)).toBeHidden();
   });
 
   test('hours typed as 1:30 count towards the targets; the log exports', async ({ page, quorbit }) => {
