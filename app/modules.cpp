@@ -11,6 +11,7 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/export/exports_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
+#include "household/career/career_rpc.hpp"
 #include "household/meals/meals_rpc.hpp"
 #include "household/travel/travel_rpc.hpp"
 #include "household/vault/vault_rpc.hpp"
@@ -62,6 +63,7 @@ void registerModules(Router& router, AppContext& context) {
   registerTravel(router, context, finance, attachments, vault);
   registerMeals(router, context);
   registerWishlist(router, context);
+  registerCareer(router, context, tasks);
   registerShell(router, context);
   registerBackup(router, context);
   registerExports(router, context);

@@ -204,6 +204,26 @@ test.describe('the web build', () => {
     await expect(page.getByRole('listitem', { name: 'Road bike' })).toContainText(/Cooling off: can buy from/);
   });
 
+  test('an education activity logged in the web build survives a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Career' }).click();
+    await page.getByRole('navigation', { name: 'Career sections' }).getByRole('link', { name: 'Education' }).click();
+    await page.getByRole('button', { name: 'Log an activity' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Log education activity' });
+    await dialog.getByLabel('Activity').fill('Audit seminar');
+    await dialog.getByLabel('Hours').fill('2,25');
+    await dialog.getByRole('button', { name: 'Log activity' }).click();
+    await expect(page.getByText('2,25 h · 1 activity')).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Career' }).click();
+    await page.getByRole('navigation', { name: 'Career sections' }).getByRole('link', { name: 'Education' }).click();
+    await expect(page.getByRole('button', { name: /^Audit seminar/ })).toBeVisible();
+    await expect(page.getByText('2,25 h · 1 activity')).toBeVisible();
+  });
+
   test('saves the SQLite and CSV exports and reads the SQLite file back', async ({ page }) => {
     await createVault(page, server);
     await addTask(page, 'Groceries', 'Buy milk');

@@ -42,7 +42,10 @@ TEST_F(CsvExportsBridge, CardListsEveryLandedExportWithItsRows) {
                                             "bizClients",
                                             "bizTimeEntries",
                                             "bizInvoices",
-                                            "bizExpenses"}));
+                                            "bizExpenses",
+                                            "careerApplications",
+                                            "peActivities",
+                                            "courses"}));
   EXPECT_EQ(card["rows"][0]["countLine"], "3 rows");
   EXPECT_EQ(card["rows"][0]["downloadName"], "Download Tasks as CSV");
   EXPECT_EQ(card["rows"][1]["countLine"], "1 row");

@@ -23,6 +23,7 @@ import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { MealsRoutes } from '@household/meals/ui/MealsRoutes';
 import { TravelRoutes } from '@household/travel/ui/TravelRoutes';
 import { WishlistRoutes } from '@money/wishlist/ui/WishlistRoutes';
+import { CareerRoutes } from '@household/career/ui/CareerRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export { firstFrameQueries, prefetchToday } from './shell/prefetchToday';
@@ -51,6 +52,7 @@ export function App() {
             <Route path="/meals/*" element={<MealsRoutes />} />
             <Route path="/travel/*" element={<TravelRoutes />} />
             <Route path="/wishlist/*" element={<WishlistRoutes />} />
+            <Route path="/career/*" element={<CareerRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

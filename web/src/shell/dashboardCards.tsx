@@ -44,6 +44,9 @@ import '@household/meals/ui/meals.css';
 import { TravelCard } from '@household/travel/ui/TravelCard';
 import { dashboardQuery as travelCardQuery } from '@household/travel/ui/travelApi';
 import '@household/travel/ui/travel.css';
+import { CareerCard } from '@household/career/ui/CareerCard';
+import { dashboardQuery as careerCardQuery } from '@household/career/ui/careerApi';
+import '@household/career/ui/career.css';
 
 export interface DashboardCard {
   /** The card, reading its query. */
@@ -76,6 +79,7 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   vehicles: dashboardCard(vehiclesCardQuery, VehiclesCard),
   vault: dashboardCard(vaultCardQuery, VaultCard),
   meals: dashboardCard(mealsCardQuery, MealsCard),
+  career: dashboardCard(careerCardQuery, CareerCard),
   media: dashboardCard(mediaCardQuery, MediaCard),
   travel: dashboardCard(travelCardQuery, TravelCard),
   wishlist: dashboardCard(wishlistCardQuery, WishlistCard),
