@@ -29,7 +29,7 @@ class BusinessPaging : public business::testing::BusinessStoreTest {
 };
 
 // "title total rows" per drawn week.
-std::vector<std::string> weeksOf(const json& page) {
+std::vector<std::string> businessWeeksOf(const json& page) {
   std::vector<std::string> out;
   for (const json& group : page["groups"])
     out.push_back(group["title"].get<std::string>() + " " + group["total"].get<std::string>() + " " +
@@ -37,13 +37,13 @@ std::vector<std::string> weeksOf(const json& page) {
   return out;
 }
 
-std::vector<std::string> idsOf(const json& rows) {
+std::vector<std::string> businessRowIds(const json& rows) {
   std::vector<std::string> out;
   for (const json& row : rows) out.push_back(row["id"]);
   return out;
 }
 
-std::vector<std::string> timeIdsOf(const json& page) {
+std::vector<std::string> businessTimeIds(const json& page) {
   std::vector<std::string> out;
   for (const json& group : page["groups"])
     for (const json& row : group["rows"]) out.push_back(row["id"]);
@@ -51,7 +51,7 @@ std::vector<std::string> timeIdsOf(const json& page) {
 }
 
 // The first page's rows start the next one, in the same order.
-void expectContinues(const std::vector<std::string>& first, const std::vector<std::string>& next) {
+void expectBusinessPageContinues(const std::vector<std::string>& first, const std::vector<std::string>& next) {
   ASSERT_LE(first.size(), next.size());
   EXPECT_EQ(first, std::vector<std::string>(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(first.size())));
 }
@@ -59,11 +59,11 @@ void expectContinues(const std::vector<std::string>& first, const std::vector<st
 TEST_F(BusinessPaging, TheTimeListDrawsAPageOfEntriesAndCutWeeksKeepTheirWholeTotal) {
   // Three weeks (Monday starts), six entries, newest first in the list.
   for (const auto& [date, minutes] : std::vector<std::pair<const char*, int>>{{"2026-03-11", 60},
-                                                                             {"2026-03-10", 30},
-                                                                             {"2026-03-09", 45},
-                                                                             {"2026-03-06", 120},
-                                                                             {"2026-03-03", 20},
-                                                                             {"2026-02-24", 10}})
+                                                                              {"2026-03-10", 30},
+                                                                              {"2026-03-09", 45},
+                                                                              {"2026-03-06", 120},
+                                                                              {"2026-03-03", 20},
+                                                                              {"2026-02-24", 10}})
     hours(std::nullopt, date, minutes);
   const std::string march9 = week("2026-03-09"), march2 = week("2026-03-02"), feb23 = week("2026-02-23");
   struct Case {
@@ -82,10 +82,10 @@ TEST_F(BusinessPaging, TheTimeListDrawsAPageOfEntriesAndCutWeeksKeepTheirWholeTo
   for (const auto& c : cases) {
     SCOPED_TRACE("limit " + std::to_string(c.limit));
     const json page = timePage(view(), "2026-03-02", c.limit);
-    EXPECT_EQ(weeksOf(page), c.weeks);
+    EXPECT_EQ(businessWeeksOf(page), c.weeks);
     EXPECT_EQ(page["shown"], std::min<std::size_t>(c.limit, 6));
     EXPECT_EQ(page["total"], 6);
-    expectContinues(timeIdsOf(page), timeIdsOf(everything));
+    expectBusinessPageContinues(businessTimeIds(page), businessTimeIds(everything));
     // The timesheet is one week of all the entries, whatever the list draws.
     EXPECT_EQ(page["timesheet"], everything["timesheet"]);
     EXPECT_EQ(page["timesheet"]["footer"]["total"], "2:20");
@@ -94,8 +94,8 @@ TEST_F(BusinessPaging, TheTimeListDrawsAPageOfEntriesAndCutWeeksKeepTheirWholeTo
 
 TEST_F(BusinessPaging, TheInvoiceListPagesEachFilterWhileItsSumsCoverEveryInvoice) {
   const Client acme = client("Acme");
-  // Three drafts; four issued long ago and still sent (so overdue, each 100,00
-  // plus 21 % BTW); two of those paid.
+  // Three drafts; six issued long ago (each 100,00 plus 21 % BTW), two of them
+  // paid, so four still sent and overdue.
   for (int i = 0; i < 3; ++i) store->createDraft("2026-01-05", acme.id, {line(1, 5000)});
   std::vector<std::string> issued;
   for (int i = 0; i < 6; ++i)
@@ -107,7 +107,7 @@ TEST_F(BusinessPaging, TheInvoiceListPagesEachFilterWhileItsSumsCoverEveryInvoic
     std::size_t limit, shown, total;
   };
   const Case cases[] = {
-      {"all", 2, 2, 9}, {"all", 9, 9, 9}, {"open", 3, 3, 4}, {"open", 50, 4, 4},
+      {"all", 2, 2, 9},    {"all", 9, 9, 9},  {"open", 3, 3, 4}, {"open", 50, 4, 4},
       {"drafts", 1, 1, 3}, {"paid", 1, 1, 2}, {"paid", 2, 2, 2},
   };
   const json first = invoicesPage(view(), "all", 50);
@@ -122,7 +122,8 @@ TEST_F(BusinessPaging, TheInvoiceListPagesEachFilterWhileItsSumsCoverEveryInvoic
     EXPECT_EQ(page["subtitle"], first["subtitle"]);
     EXPECT_EQ(page["filters"], first["filters"]);
     EXPECT_TRUE(page["empty"].is_null());
-    expectContinues(idsOf(page["rows"]), idsOf(invoicesPage(view(), c.filter, 50)["rows"]));
+    expectBusinessPageContinues(businessRowIds(page["rows"]),
+                                businessRowIds(invoicesPage(view(), c.filter, 50)["rows"]));
   }
   // A filter that keeps nothing still says so, and counts nothing.
   store->setPaid(issued[0], std::nullopt);
@@ -148,7 +149,7 @@ TEST_F(BusinessPaging, TheExpenseListDrawsAPageInItsOrder) {
   EXPECT_EQ(page["total"], 3);
   const json next = expensesPage(view(), 4);
   EXPECT_EQ(next["shown"], 3);
-  expectContinues(idsOf(page["rows"]), idsOf(next["rows"]));
+  expectBusinessPageContinues(businessRowIds(page["rows"]), businessRowIds(next["rows"]));
 }
 
 }  // namespace
