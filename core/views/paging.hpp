@@ -28,7 +28,6 @@ class Paging {
   bool take() { return total_++ < limit_; }
   // Counts records that follow past the page without looking at them.
   void skip(std::size_t records) { total_ += records; }
-  bool full() const { return total_ >= limit_; }
   std::size_t shown() const { return std::min(total_, limit_); }
   std::size_t total() const { return total_; }
 
