@@ -1,7 +1,9 @@
 #include "core/text/formats.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -207,6 +209,12 @@ std::string slugOf(std::string_view name) {
     }
   }
   return slug;
+}
+
+std::string shortestNumber(double value) {
+  std::array<char, 400> out{};  // fixed notation of the largest double
+  const auto [end, error] = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed);
+  return error == std::errc() ? std::string(out.data(), end) : std::string();
 }
 
 }  // namespace quorbit::texts
