@@ -11,6 +11,7 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/export/exports_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
+#include "household/home/home_rpc.hpp"
 #include "household/meals/meals_rpc.hpp"
 #include "household/vault/vault_rpc.hpp"
 #include "household/vehicles/vehicles_rpc.hpp"
@@ -56,7 +57,8 @@ void registerModules(Router& router, AppContext& context) {
   registerBusiness(router, context, finance);
   registerVehicles(router, context, finance);
   const auto attachments = registerAttachments(router, context);
-  registerVault(router, context, attachments);
+  const auto vault = registerVault(router, context, attachments);
+  registerHome(router, context, attachments, vault);
   registerMeals(router, context);
   registerShell(router, context);
   registerBackup(router, context);

@@ -16,7 +16,10 @@ json homeTextOrNull(const std::string& text) { return text.empty() ? json(nullpt
 json homePill(const Pill& pill) { return {{"label", pill.text}, {"tone", pill.tone}}; }
 
 HomeContext::HomeContext(const HomeStore& store, const Formatter& formatter, WarrantyLookup warranty)
-    : store_(store), formatter_(formatter), warranty_(std::move(warranty)), today_(formatter.todayIso()),
+    : store_(store),
+      formatter_(formatter),
+      warranty_(std::move(warranty)),
+      today_(formatter.todayIso()),
       mark_(formatter.inputContext().value("decimalSeparator", ",")) {}
 
 std::string HomeContext::number(double value, int decimals) const {
@@ -83,13 +86,14 @@ json HomeContext::applianceRow(const Appliance& a) const {
 
 json HomeContext::contractRow(const Contract& c) const {
   const ContractLine line = contractLine(c, today_, dateText());
-  return {{"id", c.id},
-          {"title", c.provider + " · " + (c.description.empty() ? std::string(contractKindLabel(c.kind)) : c.description)},
-          {"provider", c.provider},
-          {"monthly", money(c.monthlyCents) + "/month"},
-          {"line", {{"label", line.pill.text}, {"tone", line.pill.tone}, {"pill", line.isPill}}},
-          {"contact", homeTextOrNull(c.contact)},
-          {"menuLabel", "More for " + c.provider}};
+  return {
+      {"id", c.id},
+      {"title", c.provider + " · " + (c.description.empty() ? std::string(contractKindLabel(c.kind)) : c.description)},
+      {"provider", c.provider},
+      {"monthly", money(c.monthlyCents) + "/month"},
+      {"line", {{"label", line.pill.text}, {"tone", line.pill.tone}, {"pill", line.isPill}}},
+      {"contact", homeTextOrNull(c.contact)},
+      {"menuLabel", "More for " + c.provider}};
 }
 
 json HomeContext::comingUpRow(const ComingUp& item) const {

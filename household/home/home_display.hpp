@@ -38,6 +38,7 @@ class HomeContext {
   std::string number(double value, int decimals) const;
   // The same without groups, as a field shows it for editing.
   std::string editableNumber(double value, int decimals) const;
+  const std::string& decimalMark() const { return mark_; }
   // The linked vault item when it exists: a missing one means unlinked.
   std::optional<WarrantyItem> warrantyOf(const Appliance& appliance) const;
   // The vault item's expiry date when linked, else `warrantyEnd`.

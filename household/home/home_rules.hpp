@@ -74,7 +74,8 @@ std::vector<ComingUp> comingUp(const std::vector<const Job*>& jobs, const std::v
 
 // The sentence refusing a new or changed reading, from the meter's other
 // readings newest first; nothing when it fits.
-std::optional<std::string> readingConflict(const Reading& reading, const std::vector<const Reading*>& othersNewestFirst);
+std::optional<std::string> readingConflict(const Reading& reading,
+                                           const std::vector<const Reading*>& othersNewestFirst);
 
 // A reading as a day number and the meter's total.
 struct MeterPoint {

@@ -46,8 +46,8 @@ TEST(HomeIntervals, RepeatWording) {
     const char *unit, *expected;
   };
   const Case cases[] = {{0, "month", "Doesn't repeat"}, {-1, "week", "Doesn't repeat"}, {1, "week", "Every week"},
-                        {1, "month", "Every month"},     {1, "year", "Every year"},      {3, "month", "Every 3 months"},
-                        {2, "week", "Every 2 weeks"},    {5, "year", "Every 5 years"}};
+                        {1, "month", "Every month"},    {1, "year", "Every year"},      {3, "month", "Every 3 months"},
+                        {2, "week", "Every 2 weeks"},   {5, "year", "Every 5 years"}};
   for (const Case& c : cases) EXPECT_EQ(repeatWording(c.every, c.unit), c.expected) << c.every << c.unit;
 }
 
@@ -212,8 +212,8 @@ TEST(HomeMeters, ReadingsOnlyThisMonthGiveNoUseAndNoHighlight) {
 
 TEST(HomeMeters, HighlightIsTheNewestEarlierMonthComparedWithLastYear) {
   // 2025-05: 100 a month, 2026-05: 110; readings on the first of each month.
-  const Reading r[] = {reading("1", "2025-05-01", 0), reading("2", "2025-06-01", 100),
-                       reading("3", "2026-05-01", 500), reading("4", "2026-06-01", 610)};
+  const Reading r[] = {reading("1", "2025-05-01", 0), reading("2", "2025-06-01", 100), reading("3", "2026-05-01", 500),
+                       reading("4", "2026-06-01", 610)};
   const auto months = monthlyUse(meterPoints({&r[0], &r[1], &r[2], &r[3]}), "2026-06-20");
   struct Case {
     const char* kind;
@@ -261,8 +261,8 @@ TEST(HomeOverview, FiguresCountActiveContractsThisYearsCostsAndWarranties) {
   expired.warrantyEnd = "2026-06-09";
   Meter m1, m2;
   m2.archived = true;
-  const auto f = overviewFigures({&a, &b}, {&running, &endsToday, &ended}, {&covered, &expired, &none}, {&m1, &m2},
-                                 "2026-06-10");
+  const auto f =
+      overviewFigures({&a, &b}, {&running, &endsToday, &ended}, {&covered, &expired, &none}, {&m1, &m2}, "2026-06-10");
   EXPECT_EQ(f.contractsMonthlyCents, 5000);
   EXPECT_EQ(f.activeContracts, 2u);
   EXPECT_EQ(f.upkeepThisYearCents, 3500);

@@ -74,13 +74,11 @@ std::vector<const Job*> HomeStore::jobsOf(std::string_view applianceId) const {
 }
 
 bool HomeStore::empty() const {
-  return jobs_.items().empty() && appliances_.items().empty() && meters_.items().empty() &&
-         contracts_.items().empty();
+  return jobs_.items().empty() && appliances_.items().empty() && meters_.items().empty() && contracts_.items().empty();
 }
 
 std::uint64_t HomeStore::revision() const {
-  return jobs_.revision() + appliances_.revision() + meters_.revision() + readings_.revision() +
-         contracts_.revision();
+  return jobs_.revision() + appliances_.revision() + meters_.revision() + readings_.revision() + contracts_.revision();
 }
 
 // ---- jobs ----
@@ -226,7 +224,7 @@ Reading HomeStore::saveReading(const std::optional<std::string>& id, Reading fie
   }
   readingSchema().validate(fields);
   if (!meters_.find(fields.meterId)) throw stores::noLongerExists("meter");
-  if (const auto conflict = readingConflict(fields, readingsOf(fields.meterId))) throw UserError(*conflict);
+  if (const auto conflict = readingConflict(fields, readingsOf(fields.meterId))) throw UserError(*conflict, "value");
   readings_.commit({fields}, {});
   return fields;
 }

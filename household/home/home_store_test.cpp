@@ -71,7 +71,10 @@ TEST_F(HomeStoreTest, EveryOperationOnAnUnknownIdNamesItsThing) {
       {[&] { store->saveJob("gone", Job{}); }, "That job no longer exists."},
       {[&] { store->markDone("gone", "2026-01-01", 0, ""); }, "That job no longer exists."},
       {[&] { store->deleteAppliance("gone"); }, "That appliance no longer exists."},
-      {[&] { store->updateAppliance("gone", {{"vaultItemId", "v"}}); }, "That appliance no longer exists."},
+      {[&] {
+         store->updateAppliance("gone", {{"vaultItemId", "v"}});
+       },
+       "That appliance no longer exists."},
       {[&] { store->deleteMeter("gone"); }, "That meter no longer exists."},
       {[&] { store->deleteReading("gone"); }, "That reading no longer exists."},
       {[&] { reading("gone", "2026-01-01", 1); }, "That meter no longer exists."},

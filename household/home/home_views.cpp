@@ -48,8 +48,8 @@ json overviewPage(const HomeContext& context) {
   json figures = json::array({
       {{"label", "Contracts per month"},
        {"value", context.money(f.contractsMonthlyCents)},
-       {"hint", std::to_string(f.activeContracts) + " active · " + context.money(f.contractsMonthlyCents * 12) +
-                    " a year"}},
+       {"hint",
+        std::to_string(f.activeContracts) + " active · " + context.money(f.contractsMonthlyCents * 12) + " a year"}},
       {{"label", "Upkeep this year"},
        {"value", context.money(f.upkeepThisYearCents)},
        {"hint", homeCount(f.plannedJobs, "planned job", "planned jobs")}},
@@ -64,9 +64,10 @@ json overviewPage(const HomeContext& context) {
           {"figures", std::move(figures)},
           {"comingUp", homeRows(context, items, items.size())},
           {"nothing", items.empty() ? json("Nothing due in the next 30 days.") : json(nullptr)},
-          {"footnote", "Warranties show 30 days before they end, contracts from their reminder date before the last "
-                       "day to cancel. Last checked " +
-                           context.date(context.today()) + "."}};
+          {"footnote",
+           "Warranties show 30 days before they end, contracts from their reminder date before the last "
+           "day to cancel. Last checked " +
+               context.date(context.today()) + "."}};
 }
 
 json upkeepPage(const HomeContext& context) {
@@ -144,13 +145,13 @@ json appliancePage(const HomeContext& context, std::string_view id) {
           {"notes", a->notes},
           {"details", std::move(details)},
           {"noDetails", "No details yet. Use Edit to add brand, model and warranty."},
-          {"warranty", item ? json{{"linked", true},
-                                   {"text", "Stored in the Vault as “" + item->title + "”."},
-                                   {"vaultItemId", *a->vaultItemId}}
-                            : json{{"linked", false},
-                                   {"text",
-                                    "Keep the warranty with its receipt in the Vault, so you're reminded before it ends."},
-                                   {"vaultItemId", nullptr}}},
+          {"warranty",
+           item ? json{{"linked", true},
+                       {"text", "Stored in the Vault as “" + item->title + "”."},
+                       {"vaultItemId", *a->vaultItemId}}
+                : json{{"linked", false},
+                       {"text", "Keep the warranty with its receipt in the Vault, so you're reminded before it ends."},
+                       {"vaultItemId", nullptr}}},
           {"jobs", std::move(jobs)},
           {"noJobs", "No maintenance jobs for this appliance."}};
 }
@@ -169,8 +170,8 @@ json contractsPage(const HomeContext& context) {
   }
   return {{"title", "Contracts"},
           {"subtitle", contracts.empty() ? json(nullptr)
-                                         : json(context.money(monthly) + " per month · " +
-                                                context.money(monthly * 12) + " per year")},
+                                         : json(context.money(monthly) + " per month · " + context.money(monthly * 12) +
+                                                " per year")},
           {"empty", contracts.empty() ? homeEmpty("No contracts yet",
                                                   "Energy, internet, insurance: add the end date and notice period and "
                                                   "you're reminded before the last day to cancel.",
@@ -197,9 +198,7 @@ json dashboardCard(const HomeContext& context) {
           {"link", {{"label", "Open Home"}, {"to", "/home"}}}};
 }
 
-json countsJson(const HomeContext& context) {
-  return {{"dueSoon", context.comingUp(kBadgeDays).size()}};
-}
+json countsJson(const HomeContext& context) { return {{"dueSoon", context.comingUp(kBadgeDays).size()}}; }
 
 json deleteJobQuestion(const Job& job) {
   return {{"title", "Delete “" + job.title + "”?"},
