@@ -22,7 +22,7 @@ const RepeatUnit& repeatUnitOf(std::string_view key) {
   return kRepeatUnits[1];
 }
 
-Pill homePill(const vault::ExpiryStatus& status, std::string text) {
+Pill homeStatusPill(const vault::ExpiryStatus& status, std::string text) {
   return {std::move(text), std::string(vault::expiryTone(status.state))};
 }
 
@@ -63,30 +63,30 @@ bool reopens(const Job& before, const Job& after) { return after.nextDue != befo
 Pill jobDuePill(const Job& job, std::string_view today, const DateText& dateText) {
   const auto status = vault::expiryStatus(job.nextDue, today, kComingUpDays);
   switch (status.state) {
-    case ExpiryState::None: return homePill(status, "No date");
-    case ExpiryState::Overdue: return homePill(status, "Overdue by " + homeCountOf(status.days, "day", "days"));
-    case ExpiryState::Today: return homePill(status, "Due today");
+    case ExpiryState::None: return homeStatusPill(status, "No date");
+    case ExpiryState::Overdue: return homeStatusPill(status, "Overdue by " + homeCountOf(status.days, "day", "days"));
+    case ExpiryState::Today: return homeStatusPill(status, "Due today");
     case ExpiryState::Soon:
-      return homePill(status, status.days == 1 ? "Due tomorrow" : "Due in " + std::to_string(status.days) + " days");
+      return homeStatusPill(status, status.days == 1 ? "Due tomorrow" : "Due in " + std::to_string(status.days) + " days");
     case ExpiryState::Later: break;
   }
-  return homePill(status, "Due " + dateText(job.nextDue));
+  return homeStatusPill(status, "Due " + dateText(job.nextDue));
 }
 
 Pill warrantyPill(const std::optional<std::string>& end, std::string_view today, const DateText& dateText) {
   const auto status = vault::expiryStatus(end, today, kWarrantyPillDays);
   switch (status.state) {
-    case ExpiryState::None: return homePill(status, "No warranty date");
+    case ExpiryState::None: return homeStatusPill(status, "No warranty date");
     case ExpiryState::Overdue:
-      return homePill(status, status.days == 1 ? "Warranty ended yesterday"
+      return homeStatusPill(status, status.days == 1 ? "Warranty ended yesterday"
                                                : "Warranty ended " + std::to_string(status.days) + " days ago");
-    case ExpiryState::Today: return homePill(status, "Warranty ends today");
+    case ExpiryState::Today: return homeStatusPill(status, "Warranty ends today");
     case ExpiryState::Soon:
-      return homePill(status, status.days == 1 ? "Warranty ends tomorrow"
+      return homeStatusPill(status, status.days == 1 ? "Warranty ends tomorrow"
                                                : "Warranty ends in " + std::to_string(status.days) + " days");
     case ExpiryState::Later: break;
   }
-  return homePill(status, "Warranty until " + dateText(*end));
+  return homeStatusPill(status, "Warranty until " + dateText(*end));
 }
 
 std::optional<std::string> noticeDeadline(const Contract& contract) {

@@ -255,7 +255,9 @@ function ApplianceFormDialog({ data }: { data: HomeApplianceEditor }) {
         </Field>
       </div>
       <Field label="Warranty ends">
-        {(props) => <DateField id={props.id} value={f.warrantyEnd} onChange={(date) => form.set('warrantyEnd', date)} />}
+        {(props) => (
+          <DateField id={props.id} value={f.warrantyEnd} onChange={(date) => form.set('warrantyEnd', date)} />
+        )}
       </Field>
       <TextField
         label="Notes (optional)"
@@ -437,7 +439,12 @@ function ContractFormDialog({ data }: { data: HomeContractEditor }) {
           value={f.noticeDays}
           onChange={digits('noticeDays')}
         />
-        <TextField label="Remind days before" inputMode="numeric" value={f.remindDays} onChange={digits('remindDays')} />
+        <TextField
+          label="Remind days before"
+          inputMode="numeric"
+          value={f.remindDays}
+          onChange={digits('remindDays')}
+        />
       </div>
       <TextField
         label="Contact (optional)"
