@@ -71,7 +71,7 @@ int main() {
                 const HomeContext context(store, formatter, nullptr);
                 if (!overviewPage(context).is_object()) std::abort();
                 if (!upkeepPage(context).is_object()) std::abort();
-                if (metersPage(context)["cards"].size() != 4) std::abort();
+                if (metersPage(context, {})["cards"].size() != 4) std::abort();
               }));
   return 0;
 }

@@ -73,7 +73,10 @@ TEST_F(HomeContract, EveryViewAnswersItsDeclaredShape) {
   call("home.saveReadingForm", {{"form", readingForm(meter, addDays(today(), -1), "1300,5")}});
   view("home.readingEditor", {{"readingId", first}});
   view("home.checkReadingForm", {{"form", readingForm(meter, today(), "x")}});
-  view("home.meters");
+  EXPECT_TRUE(view("home.meters")["cards"][0]["readings"].empty());  // folded
+  const json card = view("home.meters", {{"open", {meter}}})["cards"][0];
+  EXPECT_EQ(card["readingsLabel"], "All readings (2)");
+  EXPECT_EQ(card["readings"].size(), 2u);
 
   json contract = view("home.contractEditor")["form"];
   contract["provider"] = "Vattenfall";
@@ -110,8 +113,8 @@ TEST_F(HomeContract, AnUnchangedReadingEditKeepsEveryStoredDecimal) {
   call("home.saveReadingForm", {{"readingId", id}, {"form", editor["form"]}});
   const json lower = BridgeTest::call("home.saveReadingForm", {{"form", readingForm(meter, today(), "1000")}});
   EXPECT_EQ(lower["error"]["field"], "value");
-  EXPECT_EQ(lower["error"]["message"], "Meter readings only go up: on " + addDays(today(), -1) +
-                                           " it already read 1234.5679.");
+  EXPECT_EQ(lower["error"]["message"],
+            "Meter readings only go up: on " + addDays(today(), -1) + " it already read 1234.5679.");
 }
 
 TEST_F(HomeContract, DialogChecksComeInTheirOrderWithTheFormsSentences) {

@@ -36,21 +36,21 @@ void addHomeJobsCsv(exports::CsvExports& csv) {
 
 void addHomeAppliancesCsv(exports::CsvExports& csv) {
   using namespace exports;
-  csv.add<Appliance>("homeAppliances", "Appliances", "homeAppliances", applianceSchema(),
-                     {textColumn("Name"), textColumn("Brand"), textColumn("Model"), textColumn("Serial"),
-                      textColumn("Room"), textColumn("Bought on"), moneyColumn("Price"), textColumn("Warranty ends"),
-                      textColumn("Notes")},
-                     [](const Appliance& a, const RecordSource&) {
-                       return CsvRow{a.name,
-                                     a.brand,
-                                     a.model,
-                                     a.serial,
-                                     a.room,
-                                     optionalCell(a.purchaseDate),
-                                     a.priceCents ? CsvValue(*a.priceCents) : CsvValue(),
-                                     optionalCell(a.warrantyEnd),
-                                     a.notes};
-                     });
+  csv.add<Appliance>(
+      "homeAppliances", "Appliances", "homeAppliances", applianceSchema(),
+      {textColumn("Name"), textColumn("Brand"), textColumn("Model"), textColumn("Serial"), textColumn("Room"),
+       textColumn("Bought on"), moneyColumn("Price"), textColumn("Warranty ends"), textColumn("Notes")},
+      [](const Appliance& a, const RecordSource&) {
+        return CsvRow{a.name,
+                      a.brand,
+                      a.model,
+                      a.serial,
+                      a.room,
+                      optionalCell(a.purchaseDate),
+                      a.priceCents ? CsvValue(*a.priceCents) : CsvValue(),
+                      optionalCell(a.warrantyEnd),
+                      a.notes};
+      });
 }
 
 void addHomeReadingsCsv(exports::CsvExports& csv) {
@@ -71,9 +71,10 @@ void addHomeReadingsCsv(exports::CsvExports& csv) {
                       for (const Reading& r : readings) {
                         const auto meter = meters.find(r.meterId);
                         const bool known = meter != meters.end();
-                        rows.push_back(CsvRow{known ? meter->second.name : std::string(),
-                                              known ? std::string(meterKindOf(meter->second.kind).label) : std::string(),
-                                              r.date, r.value, known ? meter->second.unit : std::string(), r.note});
+                        rows.push_back(
+                            CsvRow{known ? meter->second.name : std::string(),
+                                   known ? std::string(meterKindOf(meter->second.kind).label) : std::string(), r.date,
+                                   r.value, known ? meter->second.unit : std::string(), r.note});
                       }
                       return rows;
                     }});

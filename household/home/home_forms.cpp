@@ -45,7 +45,8 @@ json jobEditor(const HomeContext& context, const Job* job, std::string_view appl
   json appliances = json::array();
   if (!context.store().appliances().empty()) {
     appliances.push_back({{"value", ""}, {"label", "None"}});
-    for (const Appliance* a : context.store().appliances()) appliances.push_back({{"value", a->id}, {"label", a->name}});
+    for (const Appliance* a : context.store().appliances())
+      appliances.push_back({{"value", a->id}, {"label", a->name}});
   }
   const Job blank;
   const Job& j = job ? *job : blank;

@@ -38,7 +38,9 @@ void registerHomeViews(Router& router, const auto& viewContext) {
   router.add("home.appliances", [=](const json&) { return home::appliancesPage(viewContext()); });
   router.add("home.appliance",
              [=](const json& params) { return home::appliancePage(viewContext(), Params(params).optionalText("id")); });
-  router.add("home.meters", [=](const json&) { return home::metersPage(viewContext()); });
+  // params: open (the meters whose readings are unfolded).
+  router.add("home.meters",
+             [=](const json& params) { return home::metersPage(viewContext(), Params(params).ids("open")); });
   router.add("home.contracts", [=](const json&) { return home::contractsPage(viewContext()); });
   router.add("home.dashboard", [=](const json&) { return home::dashboardCard(viewContext()); });
   router.add("home.counts", [=](const json&) { return home::countsJson(viewContext()); });
@@ -67,7 +69,8 @@ void registerHomeJobs(Router& router, session::StoreRef<HomeStore> store, const 
     const auto id = p.maybeId("jobId");
     return home::jobEditor(context, id ? &context.store().getJob(*id) : nullptr, p.optionalText("applianceId"));
   });
-  router.add("home.checkJobForm", [=](const json& params) { return home::checkJobForm(Params(params).object("form")).toJson(); });
+  router.add("home.checkJobForm",
+             [=](const json& params) { return home::checkJobForm(Params(params).object("form")).toJson(); });
   router.add("home.saveJobForm", [=](const json& params) {
     const Params p(params);
     const auto id = p.maybeId("jobId");
@@ -78,7 +81,8 @@ void registerHomeJobs(Router& router, session::StoreRef<HomeStore> store, const 
     const auto context = viewContext();
     return home::doneEditor(context, context.store().getJob(Params(params).id("jobId", kNoHomeJob)));
   });
-  router.add("home.checkDoneForm", [=](const json& params) { return home::checkDoneForm(Params(params).object("form")).toJson(); });
+  router.add("home.checkDoneForm",
+             [=](const json& params) { return home::checkDoneForm(Params(params).object("form")).toJson(); });
   // Also "Log done again": a done one-off job stays done.
   router.add("home.saveDoneForm", [=](const json& params) {
     const Params p(params);
@@ -106,8 +110,8 @@ void registerHomeJobs(Router& router, session::StoreRef<HomeStore> store, const 
 }
 
 void registerHomeAppliances(Router& router, session::StoreRef<HomeStore> store,
-                            session::StoreRef<files::AttachmentsStore> files, session::StoreRef<vault::VaultStore> vault,
-                            const auto& viewContext) {
+                            session::StoreRef<files::AttachmentsStore> files,
+                            session::StoreRef<vault::VaultStore> vault, const auto& viewContext) {
   const auto idOf = [](const json& params) { return Params(params).id("id", kNoHomeAppliance); };
   router.add("home.applianceEditor", [=](const json& params) {
     const auto context = viewContext();
@@ -173,7 +177,8 @@ void registerHomeMeters(Router& router, session::StoreRef<HomeStore> store, cons
     const auto id = Params(params).maybeId("meterId");
     return home::meterEditor(id ? &context.store().getMeter(*id) : nullptr);
   });
-  router.add("home.checkMeterForm", [=](const json& params) { return home::checkMeterForm(Params(params).object("form")).toJson(); });
+  router.add("home.checkMeterForm",
+             [=](const json& params) { return home::checkMeterForm(Params(params).object("form")).toJson(); });
   router.add("home.saveMeterForm", [=](const json& params) {
     const Params p(params);
     const auto id = p.maybeId("meterId");

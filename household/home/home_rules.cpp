@@ -67,7 +67,8 @@ Pill jobDuePill(const Job& job, std::string_view today, const DateText& dateText
     case ExpiryState::Overdue: return homeStatusPill(status, "Overdue by " + homeCountOf(status.days, "day", "days"));
     case ExpiryState::Today: return homeStatusPill(status, "Due today");
     case ExpiryState::Soon:
-      return homeStatusPill(status, status.days == 1 ? "Due tomorrow" : "Due in " + std::to_string(status.days) + " days");
+      return homeStatusPill(status,
+                            status.days == 1 ? "Due tomorrow" : "Due in " + std::to_string(status.days) + " days");
     case ExpiryState::Later: break;
   }
   return homeStatusPill(status, "Due " + dateText(job.nextDue));
@@ -79,11 +80,11 @@ Pill warrantyPill(const std::optional<std::string>& end, std::string_view today,
     case ExpiryState::None: return homeStatusPill(status, "No warranty date");
     case ExpiryState::Overdue:
       return homeStatusPill(status, status.days == 1 ? "Warranty ended yesterday"
-                                               : "Warranty ended " + std::to_string(status.days) + " days ago");
+                                                     : "Warranty ended " + std::to_string(status.days) + " days ago");
     case ExpiryState::Today: return homeStatusPill(status, "Warranty ends today");
     case ExpiryState::Soon:
       return homeStatusPill(status, status.days == 1 ? "Warranty ends tomorrow"
-                                               : "Warranty ends in " + std::to_string(status.days) + " days");
+                                                     : "Warranty ends in " + std::to_string(status.days) + " days");
     case ExpiryState::Later: break;
   }
   return homeStatusPill(status, "Warranty until " + dateText(*end));

@@ -12,9 +12,7 @@ Shape homePillShape() {
   return object({{"label", text()}, {"tone", oneOf({"danger", "warning", "accent", "muted"})}}).named("HomePill");
 }
 
-Shape homeEmptyShape() {
-  return object({{"title", text()}, {"text", text()}, {"action", text()}}).named("HomeEmpty");
-}
+Shape homeEmptyShape() { return object({{"title", text()}, {"text", text()}, {"action", text()}}).named("HomeEmpty"); }
 
 Shape jobRowShape() {
   return object({{"id", text()},
@@ -75,6 +73,7 @@ Shape meterCardShape() {
                  {"hint", text().orNull()},
                  {"chart", object({{"view", barChartShape()}, {"tableFirst", boolean()}}).orNull()},
                  {"readingsLabel", text()},
+                 {"readingsOpen", boolean()},
                  {"readings", listOf(object({{"id", text()},
                                              {"date", text()},
                                              {"text", text()},
@@ -147,28 +146,30 @@ const views::Answers& viewShapes() {
                                   {"comingUp", listOf(comingUpRowShape())},
                                   {"nothing", text().orNull()},
                                   {"footnote", text()}})},
-        {"home.upkeep", object({{"title", text()},
-                                {"subtitle", text().orNull()},
-                                {"newLabel", text()},
-                                {"empty", homeEmptyShape().orNull()},
-                                {"planned", listOf(jobRowShape())},
-                                {"plannedEmpty", text()},
-                                {"done", listOf(jobRowShape())},
-                                {"costLog", listOf(object(
-                                                {{"id", text()}, {"date", text()}, {"title", text()}, {"cost", text()}}))}})},
+        {"home.upkeep",
+         object(
+             {{"title", text()},
+              {"subtitle", text().orNull()},
+              {"newLabel", text()},
+              {"empty", homeEmptyShape().orNull()},
+              {"planned", listOf(jobRowShape())},
+              {"plannedEmpty", text()},
+              {"done", listOf(jobRowShape())},
+              {"costLog", listOf(object({{"id", text()}, {"date", text()}, {"title", text()}, {"cost", text()}}))}})},
         {"home.appliances", object({{"title", text()},
                                     {"subtitle", text()},
                                     {"empty", homeEmptyShape().orNull()},
                                     {"rows", listOf(applianceRowShape())}})},
         {"home.appliance",
-         anyOf({object({{"notFound", homeEmptyShape()}}),
-                object({{"row", applianceRowShape()},
-                        {"notes", text()},
-                        {"details", listOf(object({{"label", text()}, {"value", text()}}))},
-                        {"noDetails", text()},
-                        {"warranty", object({{"linked", boolean()}, {"text", text()}, {"vaultItemId", text().orNull()}})},
-                        {"jobs", listOf(jobRowShape())},
-                        {"noJobs", text()}})})},
+         anyOf(
+             {object({{"notFound", homeEmptyShape()}}),
+              object({{"row", applianceRowShape()},
+                      {"notes", text()},
+                      {"details", listOf(object({{"label", text()}, {"value", text()}}))},
+                      {"noDetails", text()},
+                      {"warranty", object({{"linked", boolean()}, {"text", text()}, {"vaultItemId", text().orNull()}})},
+                      {"jobs", listOf(jobRowShape())},
+                      {"noJobs", text()}})})},
         {"home.meters", object({{"title", text()},
                                 {"subtitle", text().orNull()},
                                 {"empty", homeEmptyShape().orNull()},
@@ -191,8 +192,9 @@ const views::Answers& viewShapes() {
                                         {"issueDate", text()},
                                         {"expiryDate", text()}})},
         // dialogs
-        {"home.jobEditor", homeEditor("jobId", jobForm,
-                                      {{"units", homeChoices()}, {"appliances", homeChoices()}, {"oneOffHint", text()}})},
+        {"home.jobEditor",
+         homeEditor("jobId", jobForm,
+                    {{"units", homeChoices()}, {"appliances", homeChoices()}, {"oneOffHint", text()}})},
         {"home.checkJobForm", object({{"valid", boolean()}, {"errors", mapOf(text())}, {"repeatHint", text()}})},
         {"home.doneEditor", homeEditor("jobId", doneForm, {})},
         {"home.checkDoneForm", homeCheck()},
@@ -202,7 +204,8 @@ const views::Answers& viewShapes() {
         {"home.checkMeterForm", homeCheck()},
         {"home.readingEditor", homeEditor("readingId", readingForm, {{"meters", listOf(unitChoice)}})},
         {"home.checkReadingForm", homeCheck()},
-        {"home.contractEditor", homeEditor("contractId", contractForm, {{"kinds", homeChoices()}, {"endHint", text()}})},
+        {"home.contractEditor",
+         homeEditor("contractId", contractForm, {{"kinds", homeChoices()}, {"endHint", text()}})},
         {"home.checkContractForm", homeCheck()},
         {"home.deleteJobConfirmation", confirmation()},
         {"home.deleteApplianceConfirmation", confirmation()},

@@ -3,7 +3,9 @@
 // its cost log, the appliances and one appliance, the meters with their
 // monthly use, the contracts, the dashboard card, the badge count and the
 // delete questions. Pure reads of the store.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +18,8 @@ nlohmann::json upkeepPage(const HomeContext& context);
 nlohmann::json appliancesPage(const HomeContext& context);
 // {notFound} for an unknown id.
 nlohmann::json appliancePage(const HomeContext& context, std::string_view id);
-nlohmann::json metersPage(const HomeContext& context);
+// Every reading is listed only on the cards in `openIds` (folded ones give their count).
+nlohmann::json metersPage(const HomeContext& context, const std::vector<std::string>& openIds);
 nlohmann::json contractsPage(const HomeContext& context);
 nlohmann::json dashboardCard(const HomeContext& context);
 // {dueSoon}: the badge, 14 days.

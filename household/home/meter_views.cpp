@@ -54,7 +54,7 @@ json useChart(const Meter& meter, const MeterKind& kind, const std::vector<Month
           {"tableFirst", !anyValue}};
 }
 
-json meterCard(const HomeContext& context, const Meter& meter) {
+json meterCard(const HomeContext& context, const Meter& meter, bool open) {
   const MeterKind& kind = meterKindOf(meter.kind);
   const auto readings = context.store().readingsOf(meter.id);
   const std::string unit = meter.unit.empty() ? "" : " " + meter.unit;
@@ -71,7 +71,7 @@ json meterCard(const HomeContext& context, const Meter& meter) {
                  {"good", h->good}};
   const json chart = readings.size() >= 2 ? useChart(meter, kind, months, amount) : json(nullptr);
   json list = json::array();
-  for (const Reading* r : readings) {
+  for (const Reading* r : open ? readings : std::vector<const Reading*>{}) {
     const std::string date = context.date(r->date);
     list.push_back({{"id", r->id},
                     {"date", date},
@@ -88,6 +88,7 @@ json meterCard(const HomeContext& context, const Meter& meter) {
                                        : json(nullptr)},
           {"chart", std::move(chart)},
           {"readingsLabel", "All readings (" + std::to_string(readings.size()) + ")"},
+          {"readingsOpen", open},
           {"readings", std::move(list)},
           {"readingLabel", "New reading for " + meter.name},
           {"menuLabel", "More for " + meter.name}};
@@ -95,10 +96,11 @@ json meterCard(const HomeContext& context, const Meter& meter) {
 
 }  // namespace
 
-json metersPage(const HomeContext& context) {
+json metersPage(const HomeContext& context, const std::vector<std::string>& openIds) {
   const auto meters = context.store().meters();
   json cards = json::array();
-  for (const Meter* m : meters) cards.push_back(meterCard(context, *m));
+  for (const Meter* m : meters)
+    cards.push_back(meterCard(context, *m, std::find(openIds.begin(), openIds.end(), m->id) != openIds.end()));
   return {{"title", "Meters"},
           {"subtitle", meters.empty() ? json(nullptr) : json("Monthly use, compared with the same month last year")},
           {"empty", meters.empty() ? json{{"title", "No meters yet"},

@@ -1,7 +1,8 @@
 // Meters (/home/meters): a card per meter with its newest reading, the
 // month against last year, the 12 months as a chart or table, and every
 // reading (folded).
-import { useQuery } from '@tanstack/react-query';
+import { useState } from 'react';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Gauge, MoreHorizontal } from 'lucide-react';
 import type { HomeMeterCard } from '@web/generated/views';
 import { BarChart } from '@web/ui/BarChart';
@@ -17,7 +18,11 @@ import { homeDialog } from './homeDialog';
 import { HomeScreen, HomeSections } from './HomeSections';
 
 export function MetersPage() {
-  const page = useQuery(metersQuery());
+  // The core lists every reading only on the cards unfolded.
+  const [open, setOpen] = useState<string[]>([]);
+  const page = useQuery({ ...metersQuery(open), placeholderData: keepPreviousData });
+  const toggle = (id: string, unfolded: boolean) =>
+    setOpen((ids) => (unfolded ? [...ids.filter((i) => i !== id), id] : ids.filter((i) => i !== id)));
   const newMeter = () => homeDialog.open({ kind: 'meter' });
   return (
     <HomeScreen>
@@ -50,7 +55,7 @@ export function MetersPage() {
                 </button>
                 <ul className="home-meters" aria-label="Meters">
                   {data.cards.map((card) => (
-                    <MeterCard key={card.id} card={card} />
+                    <MeterCard key={card.id} card={card} onToggle={(unfolded) => toggle(card.id, unfolded)} />
                   ))}
                 </ul>
               </>
@@ -62,7 +67,7 @@ export function MetersPage() {
   );
 }
 
-function MeterCard({ card }: { card: HomeMeterCard }) {
+function MeterCard({ card, onToggle }: { card: HomeMeterCard; onToggle: (open: boolean) => void }) {
   const deleteWithUndo = useUndoableDelete();
   const notices = useNotices();
   const deleteReading = (id: string) =>
@@ -114,7 +119,11 @@ function MeterCard({ card }: { card: HomeMeterCard }) {
           startAsTable={card.chart.tableFirst}
         />
       )}
-      <details className="home-readings">
+      <details
+        className="home-readings"
+        open={card.readingsOpen}
+        onToggle={(event) => onToggle(event.currentTarget.open)}
+      >
         <summary>{card.readingsLabel}</summary>
         <ul aria-label={card.readingsLabel}>
           {card.readings.map((r) => (
