@@ -153,6 +153,79 @@ test.describe('home', () => {
     await expect(page.getByRole('img', { name: /^Bar chart of monthly use for Gas/ })).toBeVisible();
   });
 
+  test('appliances, meters and contracts are deleted after asking, and Undo brings them back', async ({ page }) => {
+    const sections = page.getByRole('navigation', { name: 'Home sections' });
+    await sections.getByRole('link', { name: 'Appliances' }).click();
+    await page.getByRole('button', { name: 'Add an appliance' }).click();
+    const appliance = page.getByRole('dialog', { name: 'New appliance' });
+    await appliance.getByLabel('Name').fill('Dryer');
+    await appliance.getByRole('button', { name: 'Add appliance' }).click();
+    await expect(appliance).toBeHidden();
+    await page.getByRole('button', { name: 'More for Dryer' }).click();
+    await page.getByRole('menuitem', { name: 'Add maintenance job' }).click();
+    const job = page.getByRole('dialog', { name: 'New maintenance job' });
+    await expect(job.getByLabel('Appliance (optional)')).toHaveValue(/.+/);
+    await job.getByLabel('What').fill('Clean the filter');
+    await job.getByRole('button', { name: 'Add job' }).click();
+    await expect(job).toBeHidden();
+    await page.getByRole('button', { name: 'More for Dryer' }).click();
+    await page.getByRole('menuitem', { name: 'Delete appliance' }).click();
+    const askAppliance = page.getByRole('dialog', { name: 'Delete “Dryer”?' });
+    await expect(askAppliance.getByText('The appliance and its attached files are deleted.')).toBeVisible();
+    await askAppliance.getByRole('button', { name: 'Delete' }).click();
+    await expect(notice(page, 'Dryer deleted')).toBeVisible();
+    await page.getByLabel('Notifications').getByRole('button', { name: 'Undo' }).last().click();
+    await expect(notice(page, 'Appliance restored')).toBeVisible();
+    await page.getByRole('link', { name: /Dryer/ }).click();
+    await expect(page.getByRole('list', { name: 'Maintenance' }).getByText('Clean the filter')).toBeVisible();
+
+    await sections.getByRole('link', { name: 'Meters' }).click();
+    await page.getByRole('button', { name: 'Add a meter' }).click();
+    const meter = page.getByRole('dialog', { name: 'New meter' });
+    await meter.getByRole('button', { name: 'Add meter' }).click();
+    await expect(meter.getByText('Give the meter a name.')).toBeVisible();
+    await meter.getByLabel('Type').selectOption({ label: 'Water' });
+    await meter.getByRole('button', { name: 'Add meter' }).click();
+    await expect(meter).toBeHidden();
+    await page.getByRole('button', { name: 'New reading for Water' }).click();
+    const reading = page.getByRole('dialog', { name: 'New meter reading' });
+    await reading.getByLabel('Reading (m³)').fill('12,5');
+    await reading.getByRole('button', { name: 'Add reading' }).click();
+    await expect(reading).toBeHidden();
+    await page.getByText('All readings (1)').click();
+    await page.getByRole('button', { name: /^Edit reading of / }).click();
+    const edit = page.getByRole('dialog', { name: 'Edit reading' });
+    await expect(edit.getByLabel('Reading (m³)')).toHaveValue('12,5');
+    await edit.getByRole('button', { name: 'Save' }).click();
+    await expect(edit).toBeHidden();
+    await page.getByRole('button', { name: 'More for Water' }).click();
+    await page.getByRole('menuitem', { name: 'Delete meter' }).click();
+    const askMeter = page.getByRole('dialog', { name: 'Delete “Water”?' });
+    await expect(askMeter.getByText('The meter and its 1 reading is deleted.')).toBeVisible();
+    await askMeter.getByRole('button', { name: 'Delete' }).click();
+    await page.getByLabel('Notifications').getByRole('button', { name: 'Undo' }).last().click();
+    await expect(notice(page, 'Meter restored')).toBeVisible();
+    await expect(page.getByText('All readings (1)')).toBeVisible();
+
+    await sections.getByRole('link', { name: 'Contracts' }).click();
+    await page.getByRole('button', { name: 'Add a contract' }).click();
+    const contract = page.getByRole('dialog', { name: 'New contract' });
+    await contract.getByLabel('Provider').fill('Ziggo');
+    await contract.getByLabel('Type').selectOption({ label: 'Internet' });
+    await contract.getByRole('button', { name: 'Add contract' }).click();
+    await expect(contract).toBeHidden();
+    await expect(page.getByText("Runs on · 30 days' notice")).toBeVisible();
+    await page.getByRole('button', { name: 'More for Ziggo' }).click();
+    await page.getByRole('menuitem', { name: 'Delete contract' }).click();
+    const askContract = page.getByRole('dialog', { name: 'Delete “Ziggo”?' });
+    await expect(askContract.getByText('The contract is removed. Bills in Finance are not touched.')).toBeVisible();
+    await askContract.getByRole('button', { name: 'Delete' }).click();
+    await expect(notice(page, 'Contract deleted')).toBeVisible();
+    await page.getByLabel('Notifications').getByRole('button', { name: 'Undo' }).last().click();
+    await expect(notice(page, 'Contract restored')).toBeVisible();
+    await expect(page.getByRole('list', { name: 'Active' }).getByText('Ziggo · Internet')).toBeVisible();
+  });
+
   test('switched off, every home page says so', async ({ page, quorbit }) => {
     await quorbit.call('settings.update', { homeEnabled: false });
     for (const path of ['/home', '/home/maintenance', '/home/appliances', '/home/meters', '/home/contracts']) {
