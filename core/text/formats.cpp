@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -212,9 +212,14 @@ std::string slugOf(std::string_view name) {
 }
 
 std::string shortestNumber(double value) {
+  // The fewest decimals that read back as the same number: the browser
+  // build's C++ library has no floating-point to_chars.
   std::array<char, 400> out{};  // fixed notation of the largest double
-  const auto [end, error] = std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed);
-  return error == std::errc() ? std::string(out.data(), end) : std::string();
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::snprintf(out.data(), out.size(), "%.*f", decimals, value);
+    if (std::strtod(out.data(), nullptr) == value) break;
+  }
+  return out.data();
 }
 
 }  // namespace quorbit::texts
