@@ -2,7 +2,9 @@
 // meet, answers exactly the shape home_view_shapes.cpp declares; the dialogs
 // read what was typed and the refusals carry their field.
 #include "app/testing/view_contract_test.hpp"
+#include "core/crypto/base64.hpp"
 #include "core/dates/calendar_date.hpp"
+#include "household/home/home_rules.hpp"
 
 namespace quorbit {
 namespace {
@@ -141,6 +143,33 @@ TEST_F(HomeContract, DialogChecksComeInTheirOrderWithTheFormsSentences) {
   contract["noticeDays"] = "";
   EXPECT_EQ(view("home.checkContractForm", {{"form", contract}})["errors"]["endDate"],
             "The end date is before the start date.");
+}
+
+TEST_F(HomeContract, TheExportsCarryJobsReadingsAndTheLastDayToCancel) {
+  const std::string job = addJob("Boiler service", "1");
+  json done = view("home.doneEditor", {{"jobId", job}})["form"];
+  done["cost"] = "89,50";
+  call("home.saveDoneForm", {{"jobId", job}, {"form", done}});
+  const std::string meter = addMeter("Gas");
+  call("home.saveReadingForm", {{"form", readingForm(meter, today(), "1234,5")}});
+  json contract = view("home.contractEditor")["form"];
+  contract["provider"] = "Vattenfall";
+  contract["endDate"] = addDays(today(), 100);
+  contract["noticeDays"] = "30";
+  call("home.saveContractForm", {{"form", contract}});
+
+  const auto csvRow = [&](const char* key) {
+    const auto bytes = crypto::fromBase64(result("exports.csv", {{"key", key}})["base64"].get<std::string>());
+    const std::string text(bytes.begin(), bytes.end());
+    const auto start = text.find("\r\n") + 2;
+    return text.substr(start, text.find("\r\n", start) - start);
+  };
+  const std::string next = home::addInterval(today(), 1, "month");
+  EXPECT_EQ(csvRow("homeMaintenance"), "Boiler service;;every 1 month;" + next + ";" + today() + ";89,50;;");
+  EXPECT_EQ(csvRow("meterReadings"), "Gas;Electricity;" + today() + ";1234,5;kWh;");
+  EXPECT_EQ(csvRow("homeContracts"),
+            "Vattenfall;Energy;;0,00;;" + addDays(today(), 100) + ";30;" + addDays(today(), 70) + ";;");
+  EXPECT_EQ(result("exports.calendarCount", {{"switches", {"home"}}})["countLine"], "2 events");
 }
 
 }  // namespace
