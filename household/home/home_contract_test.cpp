@@ -145,6 +145,39 @@ TEST_F(HomeContract, DialogChecksComeInTheirOrderWithTheFormsSentences) {
             "The end date is before the start date.");
 }
 
+TEST_F(HomeContract, PagesWordTheirCountsCostsAndQuestions) {
+  EXPECT_EQ(view("home.overview")["empty"]["action"], "Add a maintenance job");
+  const std::string job = addJob("Filters", "0");
+  for (const auto& [days, cost] : {std::pair{-3, "12,00"}, std::pair{-1, ""}}) {
+    json done = view("home.doneEditor", {{"jobId", job}})["form"];
+    done["date"] = addDays(today(), days);
+    done["cost"] = cost;
+    call("home.saveDoneForm", {{"jobId", job}, {"form", done}});
+  }
+  const json upkeep = view("home.upkeep");
+  const std::string twelve = "€\u00a012,00";  // the default money format
+  EXPECT_EQ(upkeep["subtitle"], "0 planned · " + twelve + " spent in total");
+  ASSERT_EQ(upkeep["done"].size(), 1u);
+  EXPECT_EQ(upkeep["done"][0]["repeat"], "doesn't repeat");
+  ASSERT_EQ(upkeep["costLog"].size(), 2u);
+  EXPECT_EQ(upkeep["costLog"][0]["cost"], "–");  // newest first
+  EXPECT_EQ(upkeep["costLog"][1]["cost"], twelve);
+  EXPECT_EQ(view("home.overview")["subtitle"], "Nothing due in the next 30 days");
+
+  json appliance = view("home.applianceEditor")["form"];
+  appliance["name"] = "Fridge";
+  const std::string fridge = call("home.saveApplianceForm", {{"form", appliance}})["id"];
+  json item = view("vault.editor", {{"preset", {{"kind", "warranty"}, {"title", "Fridge warranty"}}}})["form"];
+  item["expiryDate"] = addDays(today(), 5);
+  call("home.linkWarranty", {{"id", fridge}, {"vaultItemId", call("vault.saveForm", {{"form", item}})["id"]}});
+  EXPECT_EQ(view("home.deleteApplianceConfirmation", {{"id", fridge}})["text"],
+            "The appliance and its attached files are deleted. Its warranty stays in the Vault.");
+  const json row = view("home.appliances")["rows"][0];
+  EXPECT_EQ(row["pill"]["label"], "Warranty ends in 5 days");
+  EXPECT_TRUE(row["inVault"]);
+  EXPECT_EQ(view("home.overview")["subtitle"], "1 thing coming up");
+}
+
 TEST_F(HomeContract, TheExportsCarryJobsReadingsAndTheLastDayToCancel) {
   const std::string job = addJob("Boiler service", "1");
   json done = view("home.doneEditor", {{"jobId", job}})["form"];
