@@ -12,6 +12,7 @@
 #include "exchange/export/exports_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
 #include "household/career/career_rpc.hpp"
+#include "household/home/home_rpc.hpp"
 #include "household/meals/meals_rpc.hpp"
 #include "household/travel/travel_rpc.hpp"
 #include "household/vault/vault_rpc.hpp"
@@ -61,6 +62,7 @@ void registerModules(Router& router, AppContext& context) {
   const auto attachments = registerAttachments(router, context);
   const auto vault = registerVault(router, context, attachments);
   registerTravel(router, context, finance, attachments, vault);
+  registerHome(router, context, attachments, vault);
   registerMeals(router, context);
   registerWishlist(router, context);
   registerCareer(router, context, tasks);

@@ -7,8 +7,8 @@
 namespace quorbit {
 
 // vault.*: the Vault page, its dialog, the card and the sidebar count. Its
-// items own files through the shared attachments store.
-// Hands the store to the modules that read ID documents (travel).
+// items own files through the shared attachments store. The store, for the
+// modules whose records read or link a vault item (travel, home, wishlist).
 session::StoreRef<vault::VaultStore> registerVault(Router& router, AppContext& context,
                                                    session::StoreRef<files::AttachmentsStore> files);
 

@@ -7,6 +7,7 @@ import { BrowserRouter, Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { DeadlinesRoutes } from '@planning/deadlines/ui/DeadlinesRoutes';
 import { VehiclesRoutes } from '@household/vehicles/ui/VehiclesRoutes';
+import { HomeRoutes } from '@household/home/ui/HomeRoutes';
 import { VaultRoutes } from '@household/vault/ui/VaultRoutes';
 import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
 import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
@@ -44,6 +45,7 @@ export function App() {
             <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/deadlines/*" element={<DeadlinesRoutes />} />
             <Route path="/vehicles/*" element={<VehiclesRoutes />} />
+            <Route path="/home/*" element={<HomeRoutes />} />
             <Route path="/vault/*" element={<VaultRoutes />} />
             <Route path="/checklists/*" element={<ChecklistsRoutes />} />
             <Route path="/media/*" element={<MediaRoutes />} />

@@ -21,8 +21,9 @@ import { FormDialog } from '@web/ui/FormDialog';
 import { MoneyInput } from '@web/ui/MoneyInput';
 import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
-import { useCoreForm, type CoreForm } from '@web/ui/useCoreForm';
+import { useCoreForm } from '@web/ui/useCoreForm';
 import { useStableNavigate } from '@web/ui/useStableNavigate';
+import { FormProblem } from '@web/ui/FormProblem';
 import { travelDialog } from './travelDialog';
 import { bookingEditorQuery, templateEditorQuery, tripEditorQuery } from './travelApi';
 
@@ -35,16 +36,6 @@ export function TravelDialogHost() {
   if (target.kind === 'booking')
     return <BookingDialog key={target.bookingId ?? 'new'} tripId={target.tripId} bookingId={target.bookingId} />;
   return <TemplateDialog key={target.templateId ?? 'new'} templateId={target.templateId} />;
-}
-
-// The dialog's one sentence about what to put right.
-function Problem<F extends object>({ form }: { form: CoreForm<F, TravelFormCheck, 'problem'> }) {
-  const problem = form.error('problem');
-  return problem ? (
-    <p className="travel-problem" role="alert">
-      {problem}
-    </p>
-  ) : null;
 }
 
 function TripDialog({ tripId }: { tripId?: string }) {
@@ -78,7 +69,7 @@ function TripFormDialog({ data }: { data: TravelTripEditor }) {
   };
   return (
     <FormDialog editor={data} form={form} onClose={travelDialog.close} className="travel-form">
-      <Problem form={form} />
+      <FormProblem form={form} fields={PROBLEM} />
       <TextField
         label="Name"
         placeholder="e.g. Lisbon"
@@ -161,7 +152,7 @@ function BookingFormDialog({ data }: { data: TravelBookingEditor }) {
   const kind = data.kinds.find((k) => k.value === f.kind) ?? data.kinds[0];
   return (
     <FormDialog editor={data} form={form} onClose={travelDialog.close} className="travel-form">
-      <Problem form={form} />
+      <FormProblem form={form} fields={PROBLEM} />
       <ChoiceField label="Type" choices={data.kinds} value={f.kind} onChange={(v) => form.set('kind', v)} />
       <TextField
         label="Name"
@@ -263,7 +254,7 @@ function TemplateFormDialog({ data }: { data: TravelTemplateEditor }) {
   const f = form.form;
   return (
     <FormDialog editor={data} form={form} onClose={travelDialog.close} className="travel-form">
-      <Problem form={form} />
+      <FormProblem form={form} fields={PROBLEM} />
       <TextField
         label="Name"
         placeholder="e.g. City weekend"

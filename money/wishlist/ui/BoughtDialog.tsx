@@ -13,7 +13,7 @@ import { useNotices } from '@web/ui/Notices';
 import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
-import { FirstRefusal } from '@web/ui/FirstRefusal';
+import { FormProblem } from '@web/ui/FormProblem';
 import { WISHLIST_TABLES } from './wishlistApi';
 import { boughtDialog } from './wishlistDialogs';
 import { useWarrantyHandOff } from './useWarrantyHandOff';
@@ -49,7 +49,7 @@ function BoughtFormDialog({ data }: { data: WishlistBoughtEditor }) {
   const f = form.form;
   return (
     <FormDialog editor={data} form={form} onClose={boughtDialog.close} className="wish-form">
-      <FirstRefusal messages={[form.error('date'), form.error('paid'), form.error('store')]} />
+      <FormProblem form={form} fields={['date', 'paid', 'store']} />
       <Field label="Date">
         {(props) => (
           <DateField id={props.id} value={f.date} clearable={false} onChange={(date) => form.set('date', date)} />

@@ -14,7 +14,7 @@ import { useNotices } from '@web/ui/Notices';
 import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
-import { FirstRefusal } from '@web/ui/FirstRefusal';
+import { FormProblem } from '@web/ui/FormProblem';
 import { WISHLIST_TABLES } from './wishlistApi';
 import { wishDialog } from './wishlistDialogs';
 
@@ -50,7 +50,7 @@ function WishFormDialog({ data }: { data: WishlistEditor }) {
   const f = form.form;
   return (
     <FormDialog editor={data} form={form} onClose={wishDialog.close} className="wish-form">
-      <FirstRefusal messages={[form.error('name'), form.error('price'), f.saving ? form.error('saved') : undefined]} />
+      <FormProblem form={form} fields={f.saving ? ['name', 'price', 'saved'] : ['name', 'price']} />
       <TextField
         label="Name"
         placeholder="e.g. Road bike"

@@ -32,6 +32,9 @@ import { dashboardQuery as businessCardQuery } from '@money/business/ui/business
 import { VehiclesCard } from '@household/vehicles/ui/VehiclesCard';
 import { dashboardQuery as vehiclesCardQuery } from '@household/vehicles/ui/vehiclesApi';
 import '@household/vehicles/ui/vehicles.css';
+import { HomeCard } from '@household/home/ui/HomeCard';
+import { homeCardQuery } from '@household/home/ui/homeApi';
+import '@household/home/ui/home.css';
 import { VaultCard } from '@household/vault/ui/VaultCard';
 import { dashboardQuery as vaultCardQuery } from '@household/vault/ui/vaultApi';
 import '@household/vault/ui/vault.css';
@@ -78,6 +81,7 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   checklists: dashboardCard(checklistsCardQuery, ChecklistsCard),
   vehicles: dashboardCard(vehiclesCardQuery, VehiclesCard),
   vault: dashboardCard(vaultCardQuery, VaultCard),
+  home: dashboardCard(homeCardQuery, HomeCard),
   meals: dashboardCard(mealsCardQuery, MealsCard),
   career: dashboardCard(careerCardQuery, CareerCard),
   media: dashboardCard(mediaCardQuery, MediaCard),
