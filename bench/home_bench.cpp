@@ -9,6 +9,7 @@
 #include "bench/median_timing.hpp"
 #include "core/dates/calendar_date.hpp"
 #include "core/testing/temp_database.hpp"
+#include "core/views/paging.hpp"
 #include "household/home/home_views.hpp"
 
 using namespace quorbit;
@@ -71,7 +72,7 @@ int main() {
                 const HomeContext context(store, formatter, nullptr);
                 if (!overviewPage(context).is_object()) std::abort();
                 if (!upkeepPage(context).is_object()) std::abort();
-                if (metersPage(context, {})["cards"].size() != 4) std::abort();
+                if (metersPage(context, {}, views::kPageRows)["cards"].size() != 4) std::abort();
               }));
   return 0;
 }

@@ -79,6 +79,12 @@ TEST_F(HomeContract, EveryViewAnswersItsDeclaredShape) {
   const json card = view("home.meters", {{"open", {meter}}})["cards"][0];
   EXPECT_EQ(card["readingsLabel"], "All readings (2)");
   EXPECT_EQ(card["readings"].size(), 2u);
+  // A page of one: the newest reading, and the count of all.
+  const json paged = view("home.meters", {{"open", {meter}}, {"limit", 1}})["cards"][0];
+  ASSERT_EQ(paged["readings"].size(), 1u);
+  EXPECT_EQ(paged["readings"][0]["id"], card["readings"][0]["id"]);
+  EXPECT_EQ(paged["shown"], 1);
+  EXPECT_EQ(paged["total"], 2);
 
   json contract = view("home.contractEditor")["form"];
   contract["provider"] = "Vattenfall";

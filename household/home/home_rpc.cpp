@@ -1,6 +1,7 @@
 #include "household/home/home_rpc.hpp"
 
 #include "app/params.hpp"
+#include "core/views/paging.hpp"
 #include "household/home/home_exports.hpp"
 #include "household/home/home_forms.hpp"
 #include "household/home/home_view_shapes.hpp"
@@ -38,9 +39,11 @@ void registerHomeViews(Router& router, const auto& viewContext) {
   router.add("home.appliances", [=](const json&) { return home::appliancesPage(viewContext()); });
   router.add("home.appliance",
              [=](const json& params) { return home::appliancePage(viewContext(), Params(params).optionalText("id")); });
-  // params: open (the meters whose readings are unfolded).
-  router.add("home.meters",
-             [=](const json& params) { return home::metersPage(viewContext(), Params(params).ids("open")); });
+  // params: open (the meters whose readings are unfolded), limit (readings listed on each).
+  router.add("home.meters", [=](const json& params) {
+    const Params p(params);
+    return home::metersPage(viewContext(), p.ids("open"), p.pageLimit(views::kPageRows));
+  });
   router.add("home.contracts", [=](const json&) { return home::contractsPage(viewContext()); });
   router.add("home.dashboard", [=](const json&) { return home::dashboardCard(viewContext()); });
   router.add("home.counts", [=](const json&) { return home::countsJson(viewContext()); });

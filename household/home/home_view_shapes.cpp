@@ -2,6 +2,7 @@
 
 #include "core/views/answers.hpp"
 #include "core/views/bar_chart.hpp"
+#include "core/views/paging.hpp"
 
 namespace quorbit::home {
 namespace {
@@ -81,6 +82,7 @@ Shape meterCardShape() {
                                              {"deleteLabel", text()}}))},
                  {"readingLabel", text()},
                  {"menuLabel", text()}})
+      .with(pagingFields())
       .named("HomeMeterCard");
 }
 

@@ -19,7 +19,8 @@ nlohmann::json appliancesPage(const HomeContext& context);
 // {notFound} for an unknown id.
 nlohmann::json appliancePage(const HomeContext& context, std::string_view id);
 // Every reading is listed only on the cards in `openIds` (folded ones give their count).
-nlohmann::json metersPage(const HomeContext& context, const std::vector<std::string>& openIds);
+// `limit`: the readings listed on each unfolded card (shown/total say how many there are).
+nlohmann::json metersPage(const HomeContext& context, const std::vector<std::string>& openIds, std::size_t limit);
 nlohmann::json contractsPage(const HomeContext& context);
 nlohmann::json dashboardCard(const HomeContext& context);
 // {dueSoon}: the badge, 14 days.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/views/bar_chart.hpp"
+#include "core/views/paging.hpp"
 #include "household/home/home_views.hpp"
 
 namespace quorbit::home {
@@ -54,7 +55,7 @@ json useChart(const Meter& meter, const MeterKind& kind, const std::vector<Month
           {"tableFirst", !anyValue}};
 }
 
-json meterCard(const HomeContext& context, const Meter& meter, bool open) {
+json meterCard(const HomeContext& context, const Meter& meter, bool open, std::size_t limit) {
   const MeterKind& kind = meterKindOf(meter.kind);
   const auto readings = context.store().readingsOf(meter.id);
   const std::string unit = meter.unit.empty() ? "" : " " + meter.unit;
@@ -71,7 +72,13 @@ json meterCard(const HomeContext& context, const Meter& meter, bool open) {
                  {"good", h->good}};
   const json chart = readings.size() >= 2 ? useChart(meter, kind, months, amount) : json(nullptr);
   json list = json::array();
+  // Ten years of daily readings is thousands of rows: a page at a time.
+  views::Paging page(limit);
   for (const Reading* r : open ? readings : std::vector<const Reading*>{}) {
+    if (!page.take()) {
+      page.skip(readings.size() - page.total());
+      break;
+    }
     const std::string date = context.date(r->date);
     list.push_back({{"id", r->id},
                     {"date", date},
@@ -79,28 +86,31 @@ json meterCard(const HomeContext& context, const Meter& meter, bool open) {
                     {"editLabel", "Edit reading of " + date},
                     {"deleteLabel", "Delete reading of " + date}});
   }
-  return {{"id", meter.id},
-          {"name", meter.name},
-          {"color", std::string(kind.color)},
-          {"line", line},
-          {"highlight", std::move(highlight)},
-          {"hint", readings.size() < 2 ? json("Add at least two readings, a few weeks apart, to see your monthly use.")
-                                       : json(nullptr)},
-          {"chart", std::move(chart)},
-          {"readingsLabel", "All readings (" + std::to_string(readings.size()) + ")"},
-          {"readingsOpen", open},
-          {"readings", std::move(list)},
-          {"readingLabel", "New reading for " + meter.name},
-          {"menuLabel", "More for " + meter.name}};
+  json card = {
+      {"id", meter.id},
+      {"name", meter.name},
+      {"color", std::string(kind.color)},
+      {"line", line},
+      {"highlight", std::move(highlight)},
+      {"hint", readings.size() < 2 ? json("Add at least two readings, a few weeks apart, to see your monthly use.")
+                                   : json(nullptr)},
+      {"chart", std::move(chart)},
+      {"readingsLabel", "All readings (" + std::to_string(readings.size()) + ")"},
+      {"readingsOpen", open},
+      {"readings", std::move(list)},
+      {"readingLabel", "New reading for " + meter.name},
+      {"menuLabel", "More for " + meter.name}};
+  page.addTo(card);
+  return card;
 }
 
 }  // namespace
 
-json metersPage(const HomeContext& context, const std::vector<std::string>& openIds) {
+json metersPage(const HomeContext& context, const std::vector<std::string>& openIds, std::size_t limit) {
   const auto meters = context.store().meters();
   json cards = json::array();
   for (const Meter* m : meters)
-    cards.push_back(meterCard(context, *m, std::find(openIds.begin(), openIds.end(), m->id) != openIds.end()));
+    cards.push_back(meterCard(context, *m, std::find(openIds.begin(), openIds.end(), m->id) != openIds.end(), limit));
   return {{"title", "Meters"},
           {"subtitle", meters.empty() ? json(nullptr) : json("Monthly use, compared with the same month last year")},
           {"empty", meters.empty() ? json{{"title", "No meters yet"},

@@ -54,11 +54,6 @@ std::vector<PaymentChoice> latestPayments(const bills::FinanceStore& finance) {
   return out;
 }
 
-// The rows a long list's screen asks for (`limit`), one screenful when it names none.
-std::size_t businessPageLimit(const Params& p) {
-  return static_cast<std::size_t>(p.integer("limit", 1, 1000000).value_or(views::kPageRows));
-}
-
 constexpr const char* kBusinessNotLoaded = "Couldn't load your business admin.";
 
 void registerTimeAndClientViews(Router& router, const auto& view) {
@@ -70,7 +65,7 @@ void registerTimeAndClientViews(Router& router, const auto& view) {
   // params: weekOf (a day of the timesheet's week), limit (list entries drawn).
   router.add("business.time", [=](const json& params) {
     const Params p(params);
-    return timePage(view(), p.optionalText("weekOf"), businessPageLimit(p));
+    return timePage(view(), p.optionalText("weekOf"), p.pageLimit(views::kPageRows));
   });
   router.add("business.timeEditor", [=](const json& params) {
     const auto v = view();
@@ -103,7 +98,7 @@ void registerInvoiceAndExpenseViews(Router& router, session::Session& session, c
   // params: filter (all, open, drafts, paid), limit (rows drawn).
   router.add("business.invoices", [=](const json& params) {
     const Params p(params);
-    return invoicesPage(view(), p.optionalText("filter"), businessPageLimit(p));
+    return invoicesPage(view(), p.optionalText("filter"), p.pageLimit(views::kPageRows));
   });
   router.add("business.invoice",
              [=](const json& params) { return invoicePage(view(), Params(params).optionalText("id")); });
@@ -130,7 +125,7 @@ void registerInvoiceAndExpenseViews(Router& router, session::Session& session, c
   });
   // params: limit (rows drawn).
   router.add("business.expenses",
-             [=](const json& params) { return expensesPage(view(), businessPageLimit(Params(params))); });
+             [=](const json& params) { return expensesPage(view(), Params(params).pageLimit(views::kPageRows)); });
   router.add("business.expenseEditor", [=](const json& params) {
     const auto v = view();
     const std::string id = Params(params).optionalText("expenseId");

@@ -19,7 +19,7 @@ void registerWishlistViews(Router& router, const auto& readable, const auto& for
   // params: show (wanted, bought, dropped), limit (cards).
   router.add("wishlist.page", [=](const json& params) {
     const Params p(params);
-    const auto limit = p.integer("limit", 1, 1000000).value_or(wishlist::kWishPage);
+    const auto limit = p.pageLimit(wishlist::kWishPage);
     return wishlist::wishlistPage(readable(), formatter(), p.optionalText("show"), static_cast<std::size_t>(limit));
   });
   router.add("wishlist.dashboard", [=](const json&) { return wishlist::dashboardCard(readable(), formatter()); });

@@ -10,6 +10,7 @@ import { EmptyState } from '@web/ui/EmptyState';
 import { PageFrame } from '@web/ui/PageFrame';
 import { LoadedPage } from '@web/ui/PageState';
 import { PopupMenu } from '@web/ui/PopupMenu';
+import { ShowMore } from '@web/ui/ShowMore';
 import { call } from '@web/bridge';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { useNotices } from '@web/ui/Notices';
@@ -17,10 +18,14 @@ import { metersQuery } from './homeApi';
 import { homeDialog } from './homeDialog';
 import { HomeScreen, HomeSections } from './HomeSections';
 
+const READINGS_PAGE = 50;
+
 export function MetersPage() {
   // The core lists every reading only on the cards unfolded.
   const [open, setOpen] = useState<string[]>([]);
-  const page = useQuery({ ...metersQuery(open), placeholderData: keepPreviousData });
+  const [limit, setLimit] = useState(READINGS_PAGE);
+  const page = useQuery({ ...metersQuery(open, limit), placeholderData: keepPreviousData });
+  const more = () => setLimit((shown) => shown + READINGS_PAGE);
   const toggle = (id: string, unfolded: boolean) =>
     setOpen((ids) => (unfolded ? [...ids.filter((i) => i !== id), id] : ids.filter((i) => i !== id)));
   const newMeter = () => homeDialog.open({ kind: 'meter' });
@@ -55,7 +60,12 @@ export function MetersPage() {
                 </button>
                 <ul className="home-meters" aria-label="Meters">
                   {data.cards.map((card) => (
-                    <MeterCard key={card.id} card={card} onToggle={(unfolded) => toggle(card.id, unfolded)} />
+                    <MeterCard
+                      key={card.id}
+                      card={card}
+                      onToggle={(unfolded) => toggle(card.id, unfolded)}
+                      onMore={more}
+                    />
                   ))}
                 </ul>
               </>
@@ -67,7 +77,15 @@ export function MetersPage() {
   );
 }
 
-function MeterCard({ card, onToggle }: { card: HomeMeterCard; onToggle: (open: boolean) => void }) {
+function MeterCard({
+  card,
+  onToggle,
+  onMore,
+}: {
+  card: HomeMeterCard;
+  onToggle: (open: boolean) => void;
+  onMore: () => void;
+}) {
   const deleteWithUndo = useUndoableDelete();
   const notices = useNotices();
   const deleteReading = (id: string) =>
@@ -149,6 +167,7 @@ function MeterCard({ card, onToggle }: { card: HomeMeterCard; onToggle: (open: b
             </li>
           ))}
         </ul>
+        {card.readingsOpen && card.shown < card.total && <ShowMore onMore={onMore} />}
       </details>
     </li>
   );

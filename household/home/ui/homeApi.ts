@@ -17,7 +17,7 @@ export const overviewQuery = () => bridgeQuery('home.overview', {}, HOME_TABLES)
 export const upkeepQuery = () => bridgeQuery('home.upkeep', {}, HOME_TABLES);
 export const appliancesQuery = () => bridgeQuery('home.appliances', {}, HOME_TABLES);
 export const applianceQuery = (id: string) => bridgeQuery('home.appliance', { id }, HOME_TABLES);
-export const metersQuery = (open: string[]) => bridgeQuery('home.meters', { open }, HOME_TABLES);
+export const metersQuery = (open: string[], limit: number) => bridgeQuery('home.meters', { open, limit }, HOME_TABLES);
 export const contractsQuery = () => bridgeQuery('home.contracts', {}, HOME_TABLES);
 export const homeCardQuery = () => bridgeQuery('home.dashboard', {}, HOME_TABLES);
 export const jobEditorQuery = (jobId?: string, applianceId?: string) =>
