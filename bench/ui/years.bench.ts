@@ -23,14 +23,14 @@ const YEARS_PAGES: YearsPage[] = [
   { name: 'completed', path: '/tasks/completed', title: 'Completed' },
   { name: 'notes', path: '/notes', title: 'Notes' },
   { name: 'finance', path: '/finance', title: 'Finance' },
-  { name: 'bills', path: '/finance/bills', title: 'Bills & Subscriptions' },
+  { name: 'bills', path: '/finance/bills', title: 'Bills' },
   { name: 'business', path: '/business', title: 'Business' },
   { name: 'expenses', path: '/business/expenses', title: 'Expenses' },
   { name: 'time', path: '/business/time', title: 'Time' },
   { name: 'invoices', path: '/business/invoices', title: 'Invoices' },
   { name: 'btw', path: '/business/reports', title: 'BTW & hours' },
   { name: 'habits', path: '/habits', title: 'Habits' },
-  { name: 'goals', path: '/goals', title: 'Goals' },
+  { name: 'goals', path: '/goals', title: 'Dreams & Goals' },
   { name: 'journal', path: '/journal', title: 'Journal' },
   { name: 'checklists', path: '/checklists', title: 'Checklists' },
 ];
@@ -38,20 +38,22 @@ const YEARS_PAGES: YearsPage[] = [
 const yearsVault = join(dirname(quorbitBinary), 'bench-years', '25y');
 
 // From a route change inside the app (as a link click makes) to the first
-// frame with the page's heading drawn and nothing of it still loading.
+// frame with the page's heading drawn and nothing of it still loading (the
+// pages follow each other with different headings).
 function timeOpenPage(page: Page, target: YearsPage): Promise<number> {
   return page.evaluate(async ({ path, title }) => {
-    const before = document.querySelector('main h1');
     const start = performance.now();
     window.history.pushState(null, '', path);
     window.dispatchEvent(new PopStateEvent('popstate'));
-    const shown = await window.benchUntil(() => {
+    const drawn = window.benchUntil(() => {
       if (window.location.pathname !== path || document.querySelector('main .page-state')) return false;
       if (!title) return !!document.querySelector('.greeting-card') && !!document.querySelector('.today-tasks-card');
       const heading = document.querySelector('main h1');
-      return !!heading && heading !== before && heading.textContent?.trim() === title;
+      return heading?.textContent?.trim() === title;
     });
-    return shown - start;
+    // A page that never shows its heading fails the figure instead of the whole run's time.
+    const late = new Promise<never>((_, fail) => setTimeout(() => fail(new Error(`${path} was not drawn`)), 30_000));
+    return (await Promise.race([drawn, late])) - start;
   }, target);
 }
 
