@@ -71,20 +71,23 @@ bool coversEveryCollection(const App& app, const bench::YearsData& data) {
 // the memory right after it.
 bool importYears(const fs::path& folder, int years) {
   const std::string name = std::to_string(years) + "y";
-  auto start = std::chrono::steady_clock::now();
-  const bench::YearsData data = bench::makeYears({years, todayYears()});
-  std::string text = bench::yearsBackupText(data);
-  std::printf("years.records_%s: %zu records\nyears.generate_%s: %.0f ms\n", name.c_str(), data.recordCount(),
-              name.c_str(), msSince(start));
-
   fs::remove_all(folder);
   fs::create_directories(folder);
   App app({folder});
   callYears(app, "session.init");
   callYears(app, "session.setup", {{"password", kYearsPassword}});
-  if (!coversEveryCollection(app, data)) return false;
+  std::string text;
+  {
+    // Only the file stays: the memory after the import is the app's own.
+    const auto start = std::chrono::steady_clock::now();
+    const bench::YearsData data = bench::makeYears({years, todayYears()});
+    text = bench::yearsBackupText(data);
+    std::printf("years.records_%s: %zu records\nyears.generate_%s: %.0f ms\n", name.c_str(), data.recordCount(),
+                name.c_str(), msSince(start));
+    if (!coversEveryCollection(app, data)) return false;
+  }
   const std::string upload = app.inbox().put(std::move(text));
-  start = std::chrono::steady_clock::now();
+  const auto start = std::chrono::steady_clock::now();
   const nlohmann::json preview = callYears(app, "backup.read", {{"upload", upload}, {"name", "years.json"}});
   callYears(app, "backup.import", {{"mode", "replace"}});
   std::printf("years.import_%s: %.0f ms\n", name.c_str(), msSince(start));

@@ -10,8 +10,9 @@ void makeMealsYears(YearsData& data) {
   for (int i = 0; i < recipes; ++i)
     data.add("recipes", {{"id", YearsData::id("recipe", i)},
                          {"title", "Recipe " + std::to_string(i + 1)},
-                         {"ingredients", {{{"id", "ing-1"}, {"name", "Rice"}, {"amount", 200}, {"unit", "g"}},
-                                          {{"id", "ing-2"}, {"name", "Onion"}, {"amount", 1}}}},
+                         {"ingredients",
+                          {{{"id", "ing-1"}, {"name", "Rice"}, {"amount", 200}, {"unit", "g"}},
+                           {{"id", "ing-2"}, {"name", "Onion"}, {"amount", 1}}}},
                          {"steps", {"Cook the rice.", "Fry the onion."}},
                          {"createdAt", YearsData::instant(data.spreadDay(i, recipes), i)}});
   const int meals = data.count(700);

@@ -6,7 +6,8 @@ namespace quorbit::bench {
 namespace {
 
 using nlohmann::json;
-constexpr const char* kYearsWords[] = {"apple", "kiwi", "mango", "pear", "plum", "fig", "lime", "date", "melon", "grape"};
+constexpr const char* kYearsWords[] = {"apple", "kiwi", "mango", "pear",  "plum",
+                                       "fig",   "lime", "date",  "melon", "grape"};
 
 std::string yearsWord(int i) { return kYearsWords[i % 10]; }
 
@@ -89,11 +90,12 @@ void makeGoalsYears(YearsData& data) {
                        {"description", "What reaching it would change."},
                        {"deadline", YearsData::day(start + 300)},
                        {"status", current ? "active" : "achieved"},
-                       {"keyResults", {{{"id", YearsData::id("kr", i)},
-                                        {"title", "Sessions"},
-                                        {"start", 0},
-                                        {"target", 50},
-                                        {"current", current ? 20 : 50}}}},
+                       {"keyResults",
+                        {{{"id", YearsData::id("kr", i)},
+                          {"title", "Sessions"},
+                          {"start", 0},
+                          {"target", 50},
+                          {"current", current ? 20 : 50}}}},
                        {"milestones", {{{"id", YearsData::id("ms", i)}, {"title", "Halfway"}, {"done", !current}}}},
                        {"order", i + 1},
                        {"createdAt", YearsData::instant(start, i)}});
@@ -135,7 +137,8 @@ void makeChecklistsYears(YearsData& data) {
         if (run) item["done"] = true;
         items.push_back(std::move(item));
       }
-      all.push_back({{"id", "section-" + std::to_string(s)}, {"title", "Part " + std::to_string(s + 1)}, {"items", items}});
+      all.push_back(
+          {{"id", "section-" + std::to_string(s)}, {"title", "Part " + std::to_string(s + 1)}, {"items", items}});
     }
     return all;
   };
@@ -187,7 +190,8 @@ void makeMediaYears(YearsData& data) {
                        {"createdAt", YearsData::instant(day, i)}});
   }
   for (int y = 0; y < data.years(); ++y)
-    data.add("readingGoals", {{"id", data.yearOf(y)}, {"target", 12}, {"createdAt", YearsData::instant(data.firstDay(), y)}});
+    data.add("readingGoals",
+             {{"id", data.yearOf(y)}, {"target", 12}, {"createdAt", YearsData::instant(data.firstDay(), y)}});
 }
 
 void makeVisionYears(YearsData& data) {
