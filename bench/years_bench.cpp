@@ -89,8 +89,10 @@ bool importYears(const fs::path& folder, int years) {
   const std::string upload = app.inbox().put(std::move(text));
   const auto start = std::chrono::steady_clock::now();
   const nlohmann::json preview = callYears(app, "backup.read", {{"upload", upload}, {"name", "years.json"}});
+  const double read = msSince(start);
   callYears(app, "backup.import", {{"mode", "replace"}});
-  std::printf("years.import_%s: %.0f ms\n", name.c_str(), msSince(start));
+  const double total = msSince(start);
+  std::printf("years.import_%s: %.0f ms\nyears.import_read_%s: %.0f ms\n", name.c_str(), total, name.c_str(), read);
   std::printf("years.import_rss_%s: %.0f MB\n", name.c_str(), static_cast<double>(bench::residentBytes()) / 1e6);
   if (!preview["skippedLine"].is_null()) {
     std::fprintf(stderr, "years: %s\n", preview["skippedLine"].get<std::string>().c_str());
