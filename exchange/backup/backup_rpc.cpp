@@ -187,9 +187,11 @@ void registerImporting(Router& router, session::Session& session, const Collecti
       notice = mode == ImportMode::replace ? "Restored " + restoredSummary(state->parsed->data, collections)
                                            : mergeSentence(plan);
     }
-    // The file's records and the plan's copy of them are gone now; the undo
-    // snapshot stays.
+    // The file's records and the plan's copy of them go; the undo snapshot
+    // stays. The stores read afresh hold their records together, so the
+    // heap the import spread them over can go back to the system.
     state->parsed.reset();
+    session.reloadAll();
     session::returnFreedMemory();
     return json{{"notice", notice}};
   });
