@@ -33,6 +33,14 @@ const YEARS_PAGES: YearsPage[] = [
   { name: 'goals', path: '/goals', title: 'Dreams & Goals' },
   { name: 'journal', path: '/journal', title: 'Journal' },
   { name: 'checklists', path: '/checklists', title: 'Checklists' },
+  { name: 'home', path: '/home', title: 'Home' },
+  { name: 'upkeep', path: '/home/maintenance', title: 'Upkeep' },
+  { name: 'meters', path: '/home/meters', title: 'Meters' },
+  // Both career pages are headed Career: another page between them.
+  { name: 'career_board', path: '/career', title: 'Career' },
+  { name: 'travel', path: '/travel', title: 'Travel' },
+  { name: 'career_education', path: '/career/education', title: 'Career' },
+  { name: 'wishlist', path: '/wishlist', title: 'Wishlist' },
 ];
 
 const yearsVault = join(dirname(quorbitBinary), 'bench-years', '25y');

@@ -7,5 +7,8 @@ namespace quorbit::bench {
 void makeMealsYears(YearsData& data);
 void makeVaultYears(YearsData& data);
 void makeVehiclesYears(YearsData& data);
+void makeHomeYears(YearsData& data);
+void makeTravelYears(YearsData& data);
+void makeCareerYears(YearsData& data);
 
 }  // namespace quorbit::bench

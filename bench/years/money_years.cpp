@@ -1,6 +1,9 @@
-// Money records for the years fixture: bills with their payments, and a
-// freelancer's books (clients, time, invoices, expenses).
+// Money records for the years fixture: bills with their payments, a
+// freelancer's books (clients, time, invoices, expenses) and the wishlist.
 #include "bench/years/money_years.hpp"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace quorbit::bench {
 
@@ -101,6 +104,40 @@ void makeBusinessYears(YearsData& data) {
                              {"btwCents", cents * 21 / 121},
                              {"btwRate", 21},
                              {"createdAt", YearsData::instant(day, i)}});
+  }
+}
+
+void makeWishlistYears(YearsData& data) {
+  // A dozen wishes a year: most bought or dropped within months, this year's
+  // still wanted, some saved towards.
+  constexpr const char* kPriorities[] = {"high", "medium", "low"};
+  constexpr const char* kCategories[] = {"Home", "Hobby", "Tech", "Garden"};
+  const int wishes = data.count(12);
+  for (int i = 0; i < wishes; ++i) {
+    const DayNumber added = data.spreadDay(i, wishes);
+    const bool wanted = added > data.lastDay() - 365 || i % 10 == 0;
+    const bool dropped = !wanted && i % 4 == 1;
+    const std::int64_t price = 5000 + (i % 25) * 4000;
+    json wish = {{"id", YearsData::id("wish", i)},
+                 {"name", "Wish " + std::to_string(i + 1)},
+                 {"priceCents", price},
+                 {"link", i % 2 ? "https://shop.example.com/item/" + std::to_string(i) : ""},
+                 {"priority", kPriorities[i % 3]},
+                 {"category", kCategories[i % 4]},
+                 {"saving", wanted && i % 3 == 0},
+                 {"savedCents", wanted && i % 3 == 0 ? price / 2 : 0},
+                 {"addedOn", YearsData::day(added)},
+                 {"status", wanted    ? "wanted"
+                            : dropped ? "dropped"
+                                      : "bought"},
+                 {"createdAt", YearsData::instant(added, i)}};
+    if (!wanted && !dropped) {
+      const DayNumber bought = std::min(data.lastDay(), added + 20 + data.pick(120));
+      wish["boughtOn"] = YearsData::day(bought);
+      wish["paidCents"] = price - price / 10;
+      wish["store"] = "Store " + std::to_string(i % 6 + 1);
+    }
+    data.add("wishItems", std::move(wish));
   }
 }
 

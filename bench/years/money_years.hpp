@@ -6,5 +6,6 @@ namespace quorbit::bench {
 
 void makeBillsYears(YearsData& data);
 void makeBusinessYears(YearsData& data);
+void makeWishlistYears(YearsData& data);
 
 }  // namespace quorbit::bench

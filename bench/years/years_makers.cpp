@@ -8,9 +8,9 @@ namespace quorbit::bench {
 
 const std::vector<YearsMaker>& yearsMakers() {
   static const std::vector<YearsMaker> makers = {
-      makeTasksYears,      makeNotesYears,     makeHabitsYears, makeGoalsYears,    makeJournalYears,
-      makeChecklistsYears, makeDeadlinesYears, makeMediaYears,  makeVisionYears,   makeBillsYears,
-      makeBusinessYears,   makeMealsYears,     makeVaultYears,  makeVehiclesYears,
+      makeTasksYears,     makeNotesYears,    makeHabitsYears, makeGoalsYears,  makeJournalYears,  makeChecklistsYears,
+      makeDeadlinesYears, makeMediaYears,    makeVisionYears, makeBillsYears,  makeBusinessYears, makeMealsYears,
+      makeVaultYears,     makeVehiclesYears, makeHomeYears,   makeTravelYears, makeWishlistYears, makeCareerYears,
   };
   return makers;
 }
