@@ -118,4 +118,5 @@ int main() {
   std::printf("business.time_answer: %.0f kB\n", kilobytes(timePage(view(), "")));
   std::printf("business.invoices_answer: %.0f kB\n", kilobytes(invoicesPage(view(), "all")));
   std::printf("business.expenses_answer: %.0f kB\n", kilobytes(expensesPage(view())));
+  std::printf("business.reports_answer: %.0f kB\n", kilobytes(reportsPage(view(), 2025)));
 }
