@@ -2,7 +2,6 @@
 // who, when, the hours as typed ("1,5" or "1:30"), the category, a
 // certificate and notes.
 import { useState } from 'react';
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { ActivityForm, CareerActivityEditor, CareerFileRow, CareerFormCheck } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -17,6 +16,7 @@ import { CAREER_TABLES, activityDialog } from './careerApi';
 import { CareerFileControl } from './CareerFileControl';
 import { useCareerDelete } from './useCareerDelete';
 import { useDialogFiles } from './useDialogFiles';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the activity dialog while one is open (see activityDialog). */
 export function ActivityDialogHost() {
@@ -26,9 +26,8 @@ export function ActivityDialogHost() {
 }
 
 function ActivityDialog({ id }: { id?: string }) {
-  const editor = useQuery({ ...bridgeQuery('career.activityEditor', id ? { id } : {}, CAREER_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <ActivityFormDialog data={editor.data} id={id} />;
+  const data = useEditor(bridgeQuery('career.activityEditor', id ? { id } : {}, CAREER_TABLES), activityDialog.close);
+  return data ? <ActivityFormDialog data={data} id={id} /> : null;
 }
 
 function ActivityFormDialog({ data, id }: { data: CareerActivityEditor; id?: string }) {

@@ -27,6 +27,7 @@ import { CAREER_TABLES, applicationDialog } from './careerApi';
 import { CareerFileControl } from './CareerFileControl';
 import { useCareerDelete } from './useCareerDelete';
 import { useDialogFiles } from './useDialogFiles';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the application dialog while one is open (see applicationDialog). */
 export function ApplicationDialogHost() {
@@ -36,12 +37,11 @@ export function ApplicationDialogHost() {
 }
 
 function ApplicationDialog({ id, stage }: { id?: string; stage?: string }) {
-  const editor = useQuery({
-    ...bridgeQuery('career.applicationEditor', id ? { id } : { stage: stage ?? '' }, CAREER_TABLES),
-    staleTime: 0,
-  });
-  if (!editor.data) return null;
-  return <ApplicationFormDialog data={editor.data} id={id} />;
+  const data = useEditor(
+    bridgeQuery('career.applicationEditor', id ? { id } : { stage: stage ?? '' }, CAREER_TABLES),
+    applicationDialog.close,
+  );
+  return data ? <ApplicationFormDialog data={data} id={id} /> : null;
 }
 
 function ApplicationFormDialog({ data, id }: { data: CareerApplicationEditor; id?: string }) {

@@ -2,7 +2,6 @@
 // provider, status and progress, the three dates, the reminder's lead,
 // link, certificate and notes.
 import { useState } from 'react';
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { CareerCourseEditor, CareerFileRow, CareerFormCheck, CourseForm } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -17,6 +16,7 @@ import { CAREER_TABLES, courseDialog } from './careerApi';
 import { CareerFileControl } from './CareerFileControl';
 import { useCareerDelete } from './useCareerDelete';
 import { useDialogFiles } from './useDialogFiles';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the course dialog while one is open (see courseDialog). */
 export function CourseDialogHost() {
@@ -26,9 +26,8 @@ export function CourseDialogHost() {
 }
 
 function CourseDialog({ id }: { id?: string }) {
-  const editor = useQuery({ ...bridgeQuery('career.courseEditor', id ? { id } : {}, CAREER_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <CourseFormDialog data={editor.data} id={id} />;
+  const data = useEditor(bridgeQuery('career.courseEditor', id ? { id } : {}, CAREER_TABLES), courseDialog.close);
+  return data ? <CourseFormDialog data={data} id={id} /> : null;
 }
 
 function CourseFormDialog({ data, id }: { data: CareerCourseEditor; id?: string }) {

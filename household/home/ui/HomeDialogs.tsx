@@ -45,6 +45,7 @@ import {
 } from './homeApi';
 import { homeDialog, type HomeDeletable } from './homeDialog';
 import { bridgeQuery } from '@web/queries';
+import { useEditor } from '@web/ui/useEditor';
 
 export function HomeDialogHost() {
   const target = homeDialog.use();
@@ -70,8 +71,8 @@ export function HomeDialogHost() {
 // ---- job ----
 
 function JobDialog({ jobId, applianceId }: { jobId?: string; applianceId?: string }) {
-  const editor = useQuery({ ...jobEditorQuery(jobId, applianceId), staleTime: 0 });
-  return editor.data ? <JobFormDialog data={editor.data} /> : null;
+  const data = useEditor(jobEditorQuery(jobId, applianceId), homeDialog.close);
+  return data ? <JobFormDialog data={data} /> : null;
 }
 
 function JobFormDialog({ data }: { data: HomeJobEditor }) {
@@ -165,8 +166,8 @@ function JobFormDialog({ data }: { data: HomeJobEditor }) {
 // ---- done ----
 
 function DoneDialog({ jobId }: { jobId: string }) {
-  const editor = useQuery({ ...doneEditorQuery(jobId), staleTime: 0 });
-  return editor.data ? <DoneFormDialog data={editor.data} /> : null;
+  const data = useEditor(doneEditorQuery(jobId), homeDialog.close);
+  return data ? <DoneFormDialog data={data} /> : null;
 }
 
 function DoneFormDialog({ data }: { data: HomeDoneEditor }) {
@@ -207,8 +208,8 @@ function DoneFormDialog({ data }: { data: HomeDoneEditor }) {
 // ---- appliance ----
 
 function ApplianceDialog({ applianceId }: { applianceId?: string }) {
-  const editor = useQuery({ ...applianceEditorQuery(applianceId), staleTime: 0 });
-  return editor.data ? <ApplianceFormDialog data={editor.data} /> : null;
+  const data = useEditor(applianceEditorQuery(applianceId), homeDialog.close);
+  return data ? <ApplianceFormDialog data={data} /> : null;
 }
 
 function ApplianceFormDialog({ data }: { data: HomeApplianceEditor }) {
@@ -273,8 +274,8 @@ function ApplianceFormDialog({ data }: { data: HomeApplianceEditor }) {
 // ---- meter and reading ----
 
 function MeterDialog({ meterId }: { meterId?: string }) {
-  const editor = useQuery({ ...meterEditorQuery(meterId), staleTime: 0 });
-  return editor.data ? <MeterFormDialog data={editor.data} /> : null;
+  const data = useEditor(meterEditorQuery(meterId), homeDialog.close);
+  return data ? <MeterFormDialog data={data} /> : null;
 }
 
 function MeterFormDialog({ data }: { data: HomeMeterEditor }) {
@@ -325,8 +326,8 @@ function MeterFormDialog({ data }: { data: HomeMeterEditor }) {
 }
 
 function ReadingDialog({ readingId, meterId }: { readingId?: string; meterId?: string }) {
-  const editor = useQuery({ ...readingEditorQuery(readingId, meterId), staleTime: 0 });
-  return editor.data ? <ReadingFormDialog data={editor.data} /> : null;
+  const data = useEditor(readingEditorQuery(readingId, meterId), homeDialog.close);
+  return data ? <ReadingFormDialog data={data} /> : null;
 }
 
 function ReadingFormDialog({ data }: { data: HomeReadingEditor }) {
@@ -374,8 +375,8 @@ function ReadingFormDialog({ data }: { data: HomeReadingEditor }) {
 // ---- contract ----
 
 function ContractDialog({ contractId }: { contractId?: string }) {
-  const editor = useQuery({ ...contractEditorQuery(contractId), staleTime: 0 });
-  return editor.data ? <ContractFormDialog data={editor.data} /> : null;
+  const data = useEditor(contractEditorQuery(contractId), homeDialog.close);
+  return data ? <ContractFormDialog data={data} /> : null;
 }
 
 function ContractFormDialog({ data }: { data: HomeContractEditor }) {

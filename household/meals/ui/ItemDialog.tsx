@@ -1,6 +1,5 @@
 // "Edit item": name, amount (as the core wrote it; left unchanged it keeps
 // the stored amount), unit and shop section; "Remove" with Undo.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { GroceryItemForm, MealsCheckItem, MealsItemEditor } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
@@ -11,11 +10,11 @@ import { useCoreForm } from '@web/ui/useCoreForm';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { bridgeQuery } from '@web/queries';
 import { MEALS_TABLES } from './mealsApi';
+import { useEditor } from '@web/ui/useEditor';
 
 export function ItemDialog({ id, onClose }: { id: string; onClose: () => void }) {
-  const editor = useQuery({ ...bridgeQuery('meals.itemEditor', { id }, MEALS_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <ItemFormDialog data={editor.data} onClose={onClose} />;
+  const data = useEditor(bridgeQuery('meals.itemEditor', { id }, MEALS_TABLES), onClose);
+  return data ? <ItemFormDialog data={data} onClose={onClose} /> : null;
 }
 
 function ItemFormDialog({ data, onClose }: { data: MealsItemEditor; onClose: () => void }) {

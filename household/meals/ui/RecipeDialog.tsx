@@ -1,7 +1,6 @@
 // The recipe dialog ("New recipe" / "Edit recipe"), openable from anywhere
 // through recipeDialog: the core reads every ingredient line as typed and
 // shows the "Read as" preview; nothing is saved until "Add recipe" or "Save".
-import { useQuery } from '@tanstack/react-query';
 import { useNavigate } from 'react-router';
 import { call } from '@web/bridge';
 import type { MealsCheckRecipe, MealsRecipeEditor, RecipeForm } from '@web/generated/views';
@@ -14,6 +13,7 @@ import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { bridgeQuery } from '@web/queries';
 import { MEALS_TABLES, recipeDialog } from './mealsApi';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the recipe dialog while one is open. */
 export function RecipeDialogHost() {
@@ -28,9 +28,8 @@ function RecipeDialog(target: NonNullable<ReturnType<typeof recipeDialog.use>>) 
     : target.draft
       ? { draft: target.draft }
       : { title: target.title ?? '' };
-  const editor = useQuery({ ...bridgeQuery('meals.recipeEditor', params, MEALS_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <RecipeFormDialog data={editor.data} />;
+  const data = useEditor(bridgeQuery('meals.recipeEditor', params, MEALS_TABLES), recipeDialog.close);
+  return data ? <RecipeFormDialog data={data} /> : null;
 }
 
 function RecipeFormDialog({ data }: { data: MealsRecipeEditor }) {

@@ -2,7 +2,6 @@
 // a booking with its tickets, and a packing template. The core checks each
 // form as typed; a refusal is one sentence at the top of the dialog and
 // what was typed stays.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type {
   BookingForm,
@@ -26,6 +25,7 @@ import { useStableNavigate } from '@web/ui/useStableNavigate';
 import { FormProblem } from '@web/ui/FormProblem';
 import { travelDialog } from './travelDialog';
 import { bookingEditorQuery, templateEditorQuery, tripEditorQuery } from './travelApi';
+import { useEditor } from '@web/ui/useEditor';
 
 const PROBLEM = ['problem'] as const;
 
@@ -39,8 +39,8 @@ export function TravelDialogHost() {
 }
 
 function TripDialog({ tripId }: { tripId?: string }) {
-  const editor = useQuery({ ...tripEditorQuery(tripId), staleTime: 0 });
-  return editor.data ? <TripFormDialog data={editor.data} /> : null;
+  const data = useEditor(tripEditorQuery(tripId), travelDialog.close);
+  return data ? <TripFormDialog data={data} /> : null;
 }
 
 function TripFormDialog({ data }: { data: TravelTripEditor }) {
@@ -130,8 +130,8 @@ function TripFormDialog({ data }: { data: TravelTripEditor }) {
 }
 
 function BookingDialog({ tripId, bookingId }: { tripId: string; bookingId?: string }) {
-  const editor = useQuery({ ...bookingEditorQuery(tripId, bookingId), staleTime: 0 });
-  return editor.data ? <BookingFormDialog data={editor.data} /> : null;
+  const data = useEditor(bookingEditorQuery(tripId, bookingId), travelDialog.close);
+  return data ? <BookingFormDialog data={data} /> : null;
 }
 
 function BookingFormDialog({ data }: { data: TravelBookingEditor }) {
@@ -233,8 +233,8 @@ function BookingFormDialog({ data }: { data: TravelBookingEditor }) {
 }
 
 function TemplateDialog({ templateId }: { templateId?: string }) {
-  const editor = useQuery({ ...templateEditorQuery(templateId), staleTime: 0 });
-  return editor.data ? <TemplateFormDialog data={editor.data} /> : null;
+  const data = useEditor(templateEditorQuery(templateId), travelDialog.close);
+  return data ? <TemplateFormDialog data={data} /> : null;
 }
 
 function TemplateFormDialog({ data }: { data: TravelTemplateEditor }) {

@@ -3,7 +3,6 @@
 // set, notes, and the item's files once it is saved. The core checks the
 // form as typed; a refusal shows under the name and the dialog keeps what
 // was typed.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { VaultCheckForm, VaultEditor, VaultForm } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -17,6 +16,7 @@ import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { vaultDialog, type VaultCreated } from './vaultDialog';
 import { VAULT_TABLES } from './vaultApi';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the vault item dialog while one is open (see vaultDialog). */
 export function VaultDialogHost() {
@@ -35,9 +35,8 @@ function VaultDialog({
   onCreated?: (item: VaultCreated) => void;
 }) {
   const params = itemId ? { itemId } : { preset: preset ?? {} };
-  const editor = useQuery({ ...bridgeQuery('vault.editor', params, VAULT_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <VaultFormDialog data={editor.data} onCreated={onCreated} />;
+  const data = useEditor(bridgeQuery('vault.editor', params, VAULT_TABLES), vaultDialog.close);
+  return data ? <VaultFormDialog data={data} onCreated={onCreated} /> : null;
 }
 
 function VaultFormDialog({ data, onCreated }: { data: VaultEditor; onCreated?: (item: VaultCreated) => void }) {

@@ -33,6 +33,7 @@ import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { vehicleDialog } from './vehicleDialog';
 import { deleteQuestionQuery, logEditorQuery, reminderEditorQuery, vehicleEditorQuery } from './vehiclesApi';
 import { SegmentedChoice } from '@web/ui/SegmentedChoice';
+import { useEditor } from '@web/ui/useEditor';
 
 export function VehicleDialogHost() {
   const target = vehicleDialog.use();
@@ -47,8 +48,8 @@ export function VehicleDialogHost() {
 }
 
 function VehicleDialog({ vehicleId }: { vehicleId?: string }) {
-  const editor = useQuery({ ...vehicleEditorQuery(vehicleId), staleTime: 0 });
-  return editor.data ? <VehicleFormDialog data={editor.data} /> : null;
+  const data = useEditor(vehicleEditorQuery(vehicleId), vehicleDialog.close);
+  return data ? <VehicleFormDialog data={data} /> : null;
 }
 
 function VehicleFormDialog({ data }: { data: VehiclesVehicleEditor }) {
@@ -155,8 +156,8 @@ function VehicleFormDialog({ data }: { data: VehiclesVehicleEditor }) {
 }
 
 function LogDialog({ vehicleId, logId }: { vehicleId?: string; logId?: string }) {
-  const editor = useQuery({ ...logEditorQuery(vehicleId, logId), staleTime: 0 });
-  return editor.data ? <LogFormDialog data={editor.data} /> : null;
+  const data = useEditor(logEditorQuery(vehicleId, logId), vehicleDialog.close);
+  return data ? <LogFormDialog data={data} /> : null;
 }
 
 function LogFormDialog({ data }: { data: VehiclesLogEditor }) {
@@ -254,8 +255,8 @@ function LogFormDialog({ data }: { data: VehiclesLogEditor }) {
 }
 
 function ReminderDialog({ vehicleId, reminderId }: { vehicleId?: string; reminderId?: string }) {
-  const editor = useQuery({ ...reminderEditorQuery(vehicleId, reminderId), staleTime: 0 });
-  return editor.data ? <ReminderFormDialog data={editor.data} /> : null;
+  const data = useEditor(reminderEditorQuery(vehicleId, reminderId), vehicleDialog.close);
+  return data ? <ReminderFormDialog data={data} /> : null;
 }
 
 function ReminderFormDialog({ data }: { data: VehiclesReminderEditor }) {

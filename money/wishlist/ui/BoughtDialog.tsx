@@ -1,7 +1,6 @@
 // The bought dialog ("Bought {name}"): date, what was paid (the price to
 // start with), the store, and whether to add the warranty to the Vault next.
 // After the purchase is logged the vault dialog opens with the warranty preset.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { BoughtForm, WishlistBoughtEditor, WishlistCheckBoughtForm } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -17,6 +16,7 @@ import { FormProblem } from '@web/ui/FormProblem';
 import { WISHLIST_TABLES } from './wishlistApi';
 import { boughtDialog } from './wishlistDialogs';
 import { useWarrantyHandOff } from './useWarrantyHandOff';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the bought dialog while one is open (see boughtDialog). */
 export function BoughtDialogHost() {
@@ -26,9 +26,8 @@ export function BoughtDialogHost() {
 }
 
 function BoughtDialog({ wishId }: { wishId: string }) {
-  const editor = useQuery({ ...bridgeQuery('wishlist.boughtEditor', { id: wishId }, WISHLIST_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <BoughtFormDialog data={editor.data} />;
+  const data = useEditor(bridgeQuery('wishlist.boughtEditor', { id: wishId }, WISHLIST_TABLES), boughtDialog.close);
+  return data ? <BoughtFormDialog data={data} /> : null;
 }
 
 function BoughtFormDialog({ data }: { data: WishlistBoughtEditor }) {

@@ -2,7 +2,6 @@
 // category, link, "Saving for this" with the amount saved so far, notes.
 // The core checks the form as typed; the first refusal shows at the top and
 // what was typed stays.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { WishForm, WishlistCheckForm, WishlistEditor } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -17,6 +16,7 @@ import { useCoreForm } from '@web/ui/useCoreForm';
 import { FormProblem } from '@web/ui/FormProblem';
 import { WISHLIST_TABLES } from './wishlistApi';
 import { wishDialog } from './wishlistDialogs';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the wish dialog while one is open (see wishDialog). */
 export function WishDialogHost() {
@@ -26,12 +26,8 @@ export function WishDialogHost() {
 }
 
 function WishDialog({ wishId }: { wishId?: string }) {
-  const editor = useQuery({
-    ...bridgeQuery('wishlist.editor', wishId ? { wishId } : {}, WISHLIST_TABLES),
-    staleTime: 0,
-  });
-  if (!editor.data) return null;
-  return <WishFormDialog data={editor.data} />;
+  const data = useEditor(bridgeQuery('wishlist.editor', wishId ? { wishId } : {}, WISHLIST_TABLES), wishDialog.close);
+  return data ? <WishFormDialog data={data} /> : null;
 }
 
 function WishFormDialog({ data }: { data: WishlistEditor }) {
