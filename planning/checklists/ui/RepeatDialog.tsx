@@ -1,7 +1,6 @@
 // "Repeat this checklist": how often, on which days, from when and until
 // when, with the core's live preview of the first run. Saving stores the
 // schedule; the core's scheduler then starts a run when one is due.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { ChecklistsCheckRepeat, ChecklistsRepeatEditor } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
@@ -13,6 +12,7 @@ import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { WeekdayPicker } from '@web/ui/WeekdayPicker';
 import { checkRepeat, repeatEditorQuery } from './checklistsApi';
+import { useEditor } from '@web/ui/useEditor';
 
 interface Props {
   templateId: string;
@@ -20,9 +20,8 @@ interface Props {
 }
 
 export function RepeatDialog({ templateId, onClose }: Props) {
-  const editor = useQuery({ ...repeatEditorQuery(templateId), staleTime: 0 });
-  if (!editor.data) return null;
-  return <RepeatForm templateId={templateId} data={editor.data} onClose={onClose} />;
+  const data = useEditor(repeatEditorQuery(templateId), onClose);
+  return data ? <RepeatForm templateId={templateId} data={data} onClose={onClose} /> : null;
 }
 
 function RepeatForm({ templateId, data, onClose }: Props & { data: ChecklistsRepeatEditor }) {

@@ -15,6 +15,7 @@ import { useCoreForm } from '@web/ui/useCoreForm';
 import { deadlineDialog } from './deadlineDialog';
 import { editorQuery, linkOptionsQuery } from './deadlinesApi';
 import { RemindMePicker } from './RemindMePicker';
+import { useEditor } from '@web/ui/useEditor';
 
 /** Shows the deadline dialog while one is open (see deadlineDialog). */
 export function DeadlineDialogHost() {
@@ -30,10 +31,10 @@ export function DeadlineDialogHost() {
 }
 
 function DeadlineDialog({ deadlineId, title }: { deadlineId?: string; title?: string }) {
-  const editor = useQuery({ ...editorQuery(deadlineId, title), staleTime: 0 });
+  const data = useEditor(editorQuery(deadlineId, title), deadlineDialog.close);
   const links = useQuery(linkOptionsQuery(deadlineId));
-  if (!editor.data || !links.data) return null;
-  return <DeadlineFormDialog data={editor.data} links={links.data} />;
+  if (!data || !links.data) return null;
+  return <DeadlineFormDialog data={data} links={links.data} />;
 }
 
 function DeadlineFormDialog({ data, links }: { data: DeadlinesEditor; links: DeadlinesLinkOptions }) {

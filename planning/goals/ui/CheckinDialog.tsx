@@ -2,7 +2,6 @@
 // well, the blocker and the one next step (made a linked task when asked).
 // The core checks the numbers and saves it all as one operation.
 import { useId } from 'react';
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { CheckinForm, GoalsCheckinEditor } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -12,6 +11,7 @@ import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm, type CoreCheck } from '@web/ui/useCoreForm';
 import { GOAL_TABLES } from './goalsApi';
+import { useEditor } from '@web/ui/useEditor';
 
 interface Props {
   goalId: string;
@@ -19,9 +19,8 @@ interface Props {
 }
 
 export function CheckinDialog({ goalId, onClose }: Props) {
-  const editor = useQuery({ ...bridgeQuery('goals.checkinEditor', { goalId }, GOAL_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <CheckinFormDialog goalId={goalId} data={editor.data} onClose={onClose} />;
+  const data = useEditor(bridgeQuery('goals.checkinEditor', { goalId }, GOAL_TABLES), onClose);
+  return data ? <CheckinFormDialog goalId={goalId} data={data} onClose={onClose} /> : null;
 }
 
 function CheckinFormDialog({ goalId, data, onClose }: Props & { data: GoalsCheckinEditor }) {

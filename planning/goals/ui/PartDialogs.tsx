@@ -1,7 +1,6 @@
 // The goal page's smaller dialogs: a key result, a milestone and the plan.
 // Each asks the core for its starting form and saves through it; the core
 // checks the values in its own order and names the field it refuses.
-import { useQuery } from '@tanstack/react-query';
 import { call, type MethodAnswering } from '@web/bridge';
 import type {
   GoalsKeyResultEditor,
@@ -20,6 +19,7 @@ import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { GOAL_TABLES, type Notice } from './goalsApi';
+import { useEditor } from '@web/ui/useEditor';
 
 export type PartDialogTarget =
   { kind: 'keyResult'; id?: string } | { kind: 'milestone'; id?: string } | { kind: 'plan' };
@@ -66,12 +66,11 @@ function KeyResultDialog({
   keyResultId?: string;
   onClose: () => void;
 }) {
-  const editor = useQuery({
-    ...bridgeQuery('goals.keyResultEditor', keyResultId ? { goalId, keyResultId } : { goalId }, GOAL_TABLES),
-    staleTime: 0,
-  });
-  if (!editor.data) return null;
-  return <KeyResultForm goalId={goalId} keyResultId={keyResultId} data={editor.data} onClose={onClose} />;
+  const data = useEditor(
+    bridgeQuery('goals.keyResultEditor', keyResultId ? { goalId, keyResultId } : { goalId }, GOAL_TABLES),
+    onClose,
+  );
+  return data ? <KeyResultForm goalId={goalId} keyResultId={keyResultId} data={data} onClose={onClose} /> : null;
 }
 
 function KeyResultForm({
@@ -158,12 +157,11 @@ function MilestoneDialog({
   milestoneId?: string;
   onClose: () => void;
 }) {
-  const editor = useQuery({
-    ...bridgeQuery('goals.milestoneEditor', milestoneId ? { goalId, milestoneId } : { goalId }, GOAL_TABLES),
-    staleTime: 0,
-  });
-  if (!editor.data) return null;
-  return <MilestoneForm goalId={goalId} milestoneId={milestoneId} data={editor.data} onClose={onClose} />;
+  const data = useEditor(
+    bridgeQuery('goals.milestoneEditor', milestoneId ? { goalId, milestoneId } : { goalId }, GOAL_TABLES),
+    onClose,
+  );
+  return data ? <MilestoneForm goalId={goalId} milestoneId={milestoneId} data={data} onClose={onClose} /> : null;
 }
 
 function MilestoneForm({
@@ -210,9 +208,8 @@ function MilestoneForm({
 }
 
 function PlanDialog({ goalId, onClose }: { goalId: string; onClose: () => void }) {
-  const editor = useQuery({ ...bridgeQuery('goals.planEditor', { goalId }, GOAL_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <PlanFormDialog goalId={goalId} data={editor.data} onClose={onClose} />;
+  const data = useEditor(bridgeQuery('goals.planEditor', { goalId }, GOAL_TABLES), onClose);
+  return data ? <PlanFormDialog goalId={goalId} data={data} onClose={onClose} /> : null;
 }
 
 function PlanFormDialog({ goalId, data, onClose }: { goalId: string; data: GoalsPlanEditor; onClose: () => void }) {

@@ -1,7 +1,6 @@
 // The habit dialog ("New habit" / "Edit habit"): name, icon, colour and how
 // often. The core checks the form as typed and words the summary line and
 // the counter; on save the dialog closes, on failure it stays open.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { HabitForm, HabitsCheckForm, HabitsEditor } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
@@ -12,6 +11,7 @@ import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { editorQuery } from './habitsApi';
 import { habitDialog } from './habitDialog';
+import { useEditor } from '@web/ui/useEditor';
 
 interface Props {
   /** Asks to delete the habit being edited (the dialog has closed). */
@@ -26,9 +26,8 @@ export function HabitDialogHost({ onDelete }: Props) {
 }
 
 function HabitDialog({ habitId, onDelete }: Props & { habitId?: string }) {
-  const editor = useQuery({ ...editorQuery(habitId), staleTime: 0 });
-  if (!editor.data) return null;
-  return <HabitFormDialog data={editor.data} onDelete={onDelete} />;
+  const data = useEditor(editorQuery(habitId), habitDialog.close);
+  return data ? <HabitFormDialog data={data} onDelete={onDelete} /> : null;
 }
 
 function HabitFormDialog({ data, onDelete }: Props & { data: HabitsEditor }) {

@@ -1,7 +1,6 @@
 // The item dialog ("Add to Reading & Media" / "Edit {kind}"): kind, title,
 // creator, status, rating, dates, tags and, for a new item, notes. A change
 // of status asks the core for the dates it gives; the core checks the form.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { MediaCheckForm, MediaEditor, MediaItemForm } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
@@ -16,6 +15,7 @@ import { useStableNavigate } from '@web/ui/useStableNavigate';
 import { StarPicker } from './Badges';
 import { editorQuery } from './mediaApi';
 import { itemDialog } from './mediaDialogs';
+import { useEditor } from '@web/ui/useEditor';
 
 export function ItemDialogHost() {
   const target = itemDialog.use();
@@ -31,9 +31,8 @@ export function ItemDialogHost() {
 }
 
 function ItemDialog({ itemId, kind, title }: { itemId?: string; kind?: string; title?: string }) {
-  const editor = useQuery({ ...editorQuery(itemId, kind, title), staleTime: 0 });
-  if (!editor.data) return null;
-  return <ItemFormDialog data={editor.data} />;
+  const data = useEditor(editorQuery(itemId, kind, title), itemDialog.close);
+  return data ? <ItemFormDialog data={data} /> : null;
 }
 
 function ItemFormDialog({ data }: { data: MediaEditor }) {

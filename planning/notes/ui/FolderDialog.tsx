@@ -1,6 +1,5 @@
 // The folder dialog: a new folder, or a new name for one. The core checks
 // the name (blank, too long, taken) and answers at the field.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { NoteFolderEditor } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -9,6 +8,7 @@ import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { NOTES_TABLES } from './notesApi';
+import { useEditor } from '@web/ui/useEditor';
 
 interface Props {
   /** The folder to rename; a new folder without it. */
@@ -18,9 +18,8 @@ interface Props {
 }
 
 export function FolderDialog(props: Props) {
-  const editor = useQuery({ ...bridgeQuery('notes.folderEditor', { id: props.folderId }, NOTES_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <FolderForm data={editor.data} {...props} />;
+  const data = useEditor(bridgeQuery('notes.folderEditor', { id: props.folderId }, NOTES_TABLES), props.onClose);
+  return data ? <FolderForm data={data} {...props} /> : null;
 }
 
 function FolderForm({ data, folderId, onClose, onCreated }: Props & { data: NoteFolderEditor }) {

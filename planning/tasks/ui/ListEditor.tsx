@@ -1,6 +1,5 @@
 // The list editor dialog: a name and one of the eight list colours. The core
 // checks the name (blank, too long, taken) and answers at the field.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { TasksListEditor as ListEditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -10,6 +9,7 @@ import { SwatchChoice } from '@web/ui/SwatchChoice';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { TASK_TABLES } from './tasksApi';
+import { useEditor } from '@web/ui/useEditor';
 
 interface Props {
   listId?: string;
@@ -18,9 +18,8 @@ interface Props {
 }
 
 export function ListEditor({ listId, onClose, onCreated }: Props) {
-  const editor = useQuery({ ...bridgeQuery('tasks.listEditor', { listId }, TASK_TABLES), staleTime: 0 });
-  if (!editor.data) return null;
-  return <ListForm data={editor.data} listId={listId} onClose={onClose} onCreated={onCreated} />;
+  const data = useEditor(bridgeQuery('tasks.listEditor', { listId }, TASK_TABLES), onClose);
+  return data ? <ListForm data={data} listId={listId} onClose={onClose} onCreated={onCreated} /> : null;
 }
 
 function ListForm({ data, listId, onClose, onCreated }: Props & { data: ListEditorData }) {

@@ -1,7 +1,6 @@
 // The task editor dialog. The form is kept as typed; the core checks it
 // (messages, the repeat line, the time in the user's format), gives its
 // choice lists, and turns it into a task on save.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { TasksCheckForm as FormCheck, TasksEditor as EditorData } from '@web/generated/views';
 import { bridgeQuery } from '@web/queries';
@@ -17,6 +16,7 @@ import { TASK_TABLES } from './tasksApi';
 import type { EditorTarget } from './TasksContext';
 import { RepeatFields } from './RepeatFields';
 import { SubtaskFields } from './SubtaskFields';
+import { useEditor } from '@web/ui/useEditor';
 
 export interface SubtaskForm {
   id?: string;
@@ -54,8 +54,7 @@ interface Props {
 }
 
 export function TaskEditor({ target, onClose, onDelete }: Props) {
-  const editor = useQuery({ ...bridgeQuery('tasks.editor', target, TASK_TABLES), staleTime: 0 });
-  const data = editor.data;
+  const data = useEditor(bridgeQuery('tasks.editor', target, TASK_TABLES), onClose);
   if (!data) return null;
   return <EditorForm key={data.taskId ?? 'new'} data={data} onClose={onClose} onDelete={onDelete} />;
 }

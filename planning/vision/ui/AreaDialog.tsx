@@ -1,6 +1,5 @@
 // The life area dialog ("New life area" / "Edit life area"). Areas are never
 // deleted, only hidden.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { AreaForm, VisionAreaEditor } from '@web/generated/views';
 import { FormDialog } from '@web/ui/FormDialog';
@@ -10,11 +9,11 @@ import { Switch } from '@web/ui/Switch';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { areaEditorQuery } from './visionApi';
+import { useEditor } from '@web/ui/useEditor';
 
 export function AreaDialog({ areaId, onClose }: { areaId?: string; onClose: () => void }) {
-  const editor = useQuery({ ...areaEditorQuery(areaId), staleTime: 0 });
-  if (!editor.data) return null;
-  return <AreaFormDialog data={editor.data} onClose={onClose} />;
+  const data = useEditor(areaEditorQuery(areaId), onClose);
+  return data ? <AreaFormDialog data={data} onClose={onClose} /> : null;
 }
 
 function AreaFormDialog({ data, onClose }: { data: VisionAreaEditor; onClose: () => void }) {

@@ -1,6 +1,5 @@
 // The dream dialog ("New dream" / "Edit dream"). The core reads the cost and
 // the year and refuses what it cannot take, at the field.
-import { useQuery } from '@tanstack/react-query';
 import { call } from '@web/bridge';
 import type { DreamForm, VisionDreamEditor } from '@web/generated/views';
 import { ChoiceField } from '@web/ui/ChoiceField';
@@ -10,11 +9,11 @@ import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { dreamEditorQuery } from './visionApi';
+import { useEditor } from '@web/ui/useEditor';
 
 export function DreamDialog({ dreamId, onClose }: { dreamId?: string; onClose: () => void }) {
-  const editor = useQuery({ ...dreamEditorQuery(dreamId), staleTime: 0 });
-  if (!editor.data) return null;
-  return <DreamFormDialog data={editor.data} onClose={onClose} />;
+  const data = useEditor(dreamEditorQuery(dreamId), onClose);
+  return data ? <DreamFormDialog data={data} onClose={onClose} /> : null;
 }
 
 function DreamFormDialog({ data, onClose }: { data: VisionDreamEditor; onClose: () => void }) {
