@@ -27,6 +27,7 @@
 #include "planning/notes/notes_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "planning/vision/vision_rpc.hpp"
+#include "shell/palette/palette_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -59,6 +60,7 @@ void registerModules(Router& router, AppContext& context) {
   registerVault(router, context, attachments);
   registerMeals(router, context);
   registerShell(router, context);
+  registerPalette(router, context);
   registerBackup(router, context);
   registerExports(router, context);
   registerSettingsPage(router, context);

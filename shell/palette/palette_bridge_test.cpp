@@ -1,0 +1,207 @@
+// The palette through the real router: what it finds among the modules'
+// records, in which groups and order, the entry lists with and without a
+// query, switches, and the create operations with their Undo.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/testing/bridge_test.hpp"
+
+namespace quorbit {
+namespace {
+
+class PaletteBridge : public testing::BridgeTest {
+ protected:
+  PaletteBridge() { setUpUnlocked(); }
+
+  json search(const std::string& q) { return result("palette.search", {{"q", q}}); }
+  std::string addTask(json task) { return result("tasks.create", {{"task", std::move(task)}})["id"]; }
+  std::string addNote(const std::string& title, const std::string& body) {
+    return result("notes.create", {{"title", title}, {"body", body}})["id"];
+  }
+
+  static std::vector<std::string> headings(const json& answer) {
+    std::vector<std::string> out;
+    for (const auto& group : answer["groups"]) out.push_back(group["heading"]);
+    return out;
+  }
+  static const json* groupOf(const json& answer, const std::string& heading) {
+    for (const auto& group : answer["groups"])
+      if (group["heading"] == heading) return &group;
+    return nullptr;
+  }
+  static std::vector<std::string> labels(const json& answer, const std::string& heading) {
+    std::vector<std::string> out;
+    if (const json* group = groupOf(answer, heading))
+      for (const auto& entry : (*group)["entries"]) out.push_back(entry["label"]);
+    return out;
+  }
+};
+
+TEST_F(PaletteBridge, FindsTasksByTitleThenNotesInScoreOrder) {
+  addTask({{"title", "Buy milk"}});
+  const std::string done = addTask({{"title", "Buy milk"}});
+  result("tasks.toggleComplete", {{"id", done}});
+  addTask({{"title", "Groceries"}, {"notes", "oat milk"}});
+  const std::string milk = addTask({{"title", "Milk"}, {"dueDate", today()}});
+  addTask({{"title", "Call the bank"}});
+
+  const json answer = search("  milk ");
+  EXPECT_EQ(answer["query"], "milk");
+  EXPECT_EQ(labels(answer, "Tasks"), (std::vector<std::string>{"Milk", "Buy milk", "Buy milk", "Groceries"}));
+  const json& tasks = (*groupOf(answer, "Tasks"))["entries"];
+  EXPECT_EQ(tasks[0]["action"], (json{{"editor", "task"}, {"id", milk}}));
+  EXPECT_TRUE(tasks[0]["subtitle"].get<std::string>().starts_with("Due ")) << tasks[0]["subtitle"];
+  EXPECT_TRUE(tasks[0]["subtitle"].get<std::string>().ends_with(" · Inbox"));
+  EXPECT_EQ(tasks[1]["subtitle"], "No date · Inbox");
+  EXPECT_EQ(tasks[2]["subtitle"], "Done · Inbox");
+  EXPECT_EQ(tasks[2]["key"], "task:" + done);
+  // Results, then creating, then no page matches "milk".
+  EXPECT_EQ(headings(answer), (std::vector<std::string>{"Tasks", "Create"}));
+  EXPECT_FALSE(answer.contains("noResults"));
+}
+
+TEST_F(PaletteBridge, ATaskIsFoundByTagsAndSubtasksButNotByItsListName) {
+  const std::string list = result("tasks.createList", {{"name", "Errands"}, {"color", "#0A84FF"}})["id"];
+  addTask({{"title", "Pharmacy"}, {"listId", list}, {"tags", {"health"}},
+           {"subtasks", {{{"title", "Ask about vitamins"}}}}});
+  EXPECT_EQ(labels(search("#health"), "Tasks"), std::vector<std::string>{"Pharmacy"});
+  EXPECT_EQ(labels(search("vitamins"), "Tasks"), std::vector<std::string>{"Pharmacy"});
+  const json errands = search("errands");
+  EXPECT_TRUE(labels(errands, "Tasks").empty());
+  EXPECT_EQ(labels(errands, "Lists"), std::vector<std::string>{"Errands"});
+  EXPECT_EQ((*groupOf(errands, "Lists"))["entries"][0]["subtitle"], "Task list");
+  const json entry = (*groupOf(search("pharmacy"), "Tasks"))["entries"][0];
+  EXPECT_EQ(entry["subtitle"], "No date · Errands");
+}
+
+TEST_F(PaletteBridge, SixMatchingNotesShowFiveWithAnExcerpt) {
+  for (int i = 1; i <= 6; ++i)
+    addNote("", "# Recipe idea " + std::to_string(i) + "\n\nSomething long enough to need an excerpt: " +
+                    std::string(80, 'x') + " and a **hidden** word near the end.");
+  const json answer = search("hidden");
+  const auto shown = labels(answer, "Notes");
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[0], "Recipe idea 1");
+  const std::string subtitle = (*groupOf(answer, "Notes"))["entries"][0]["subtitle"];
+  EXPECT_TRUE(subtitle.starts_with("…")) << subtitle;
+  EXPECT_NE(subtitle.find("hidden word"), std::string::npos) << subtitle;  // plain text, no stars
+  addNote("Empty body", "");
+  EXPECT_EQ((*groupOf(search("empty"), "Notes"))["entries"][0]["subtitle"], "Note");
+}
+
+TEST_F(PaletteBridge, AnIdFromElsewhereGoesIntoTheRouteEncoded) {
+  const json imported{{"id", "../../settings?x=1"},
+                      {"title", "Imported"},
+                      {"body", ""},
+                      {"createdAt", "2026-01-01T10:00:00.000Z"},
+                      {"updatedAt", "2026-01-01T10:00:00.000Z"}};
+  result("notes.restore", {{"note", imported}});
+  const json answer = search("imported");
+  std::vector<std::string> routes;
+  for (const auto& entry : (*groupOf(answer, "Notes"))["entries"]) routes.push_back(entry["action"]["to"]);
+  EXPECT_NE(std::find(routes.begin(), routes.end(), "/notes/..%2F..%2Fsettings%3Fx%3D1"), routes.end());
+}
+
+TEST_F(PaletteBridge, AnUnknownPhraseOffersCreatingItFirstAndThePagesFollowTheQuery) {
+  const json nothing = search("zebra crossing");
+  EXPECT_EQ(nothing["noResults"], "No results for “zebra crossing”. Create it instead:");
+  EXPECT_EQ(labels(nothing, "Create"),
+            (std::vector<std::string>{"Add task “zebra crossing”", "New note “zebra crossing”",
+                                      "New goal “zebra crossing”", "New recipe “zebra crossing”",
+                                      "Add “zebra crossing” to the shopping list", "New deadline “zebra crossing”",
+                                      "Add to Reading & Media “zebra crossing”",
+                                      "New checklist template “zebra crossing”"}));
+  const json settings = search("preferences");
+  EXPECT_FALSE(settings.contains("noResults"));
+  EXPECT_EQ(headings(settings), (std::vector<std::string>{"Create", "Go to"}));
+  EXPECT_EQ(labels(settings, "Go to"), std::vector<std::string>{"Settings"});
+  EXPECT_EQ((*groupOf(settings, "Go to"))["entries"][0]["action"], (json{{"to", "/settings"}}));
+  EXPECT_EQ(labels(search("bucket"), "Go to"), std::vector<std::string>{"Dreams (bucket list)"});
+}
+
+TEST_F(PaletteBridge, AnEmptyQueryListsQuickCreateEveryPageAndTheLock) {
+  const json answer = search("");
+  EXPECT_EQ(headings(answer), (std::vector<std::string>{"Quick create", "Go to", "App"}));
+  const auto quick = labels(answer, "Quick create");
+  ASSERT_GE(quick.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(quick.begin(), quick.begin() + 4),
+            (std::vector<std::string>{"New task", "New note", "Write today's journal", "New habit"}));
+  EXPECT_EQ(std::count(quick.begin(), quick.end(), "Log fuel or charging"), 0);  // no vehicle yet
+  const auto pages = labels(answer, "Go to");
+  EXPECT_EQ(pages.front(), "Today (dashboard)");
+  EXPECT_EQ(pages.back(), "Settings");
+  EXPECT_EQ(labels(answer, "App"), std::vector<std::string>{"Lock Quorbit"});
+  EXPECT_EQ((*groupOf(answer, "App"))["entries"][0]["action"]["run"], "lock");
+}
+
+TEST_F(PaletteBridge, SwitchedOffModulesLeaveNoTrace) {
+  result("goals.saveForm", {{"form", result("goals.editor", {{"title", "Run a marathon"}})["form"]}});
+  addTask({{"title", "Marathon shoes"}});
+  const auto everything = [&](const json& answer) {
+    std::vector<std::string> all;
+    for (const auto& group : answer["groups"])
+      for (const auto& entry : group["entries"]) all.push_back(entry["label"]);
+    return all;
+  };
+  const auto has = [](const std::vector<std::string>& all, const std::string& label) {
+    return std::find(all.begin(), all.end(), label) != all.end();
+  };
+  ASSERT_TRUE(has(everything(search("marathon")), "Run a marathon"));
+  ASSERT_TRUE(has(everything(search("")), "New goal"));
+
+  result("settings.update", {{"goalsEnabled", false}, {"mealsEnabled", false}, {"businessEnabled", false}});
+  const auto found = everything(search("marathon"));
+  EXPECT_FALSE(has(found, "Run a marathon"));
+  EXPECT_TRUE(has(found, "Marathon shoes"));
+  EXPECT_FALSE(has(found, "New goal “marathon”"));
+  EXPECT_FALSE(has(found, "New recipe “marathon”"));
+  EXPECT_FALSE(has(found, "Add “marathon” to the shopping list"));
+  const auto empty = everything(search(""));
+  for (const char* gone : {"New goal", "New recipe", "Goals", "Dreams (bucket list)", "Recipes", "Shopping list",
+                           "Business", "Invoices", "Start a timer or add hours", "New invoice"})
+    EXPECT_FALSE(has(empty, gone)) << gone;
+  EXPECT_TRUE(has(empty, "Habits"));
+}
+
+TEST_F(PaletteBridge, AddTaskLandsInTheInboxCutTo200CharactersWithUndo) {
+  std::string title;
+  for (int i = 0; i < 210; ++i) title += "é";
+  const json added = result("palette.run", {{"run", "addTask"}, {"text", title}});
+  std::string cut;
+  for (int i = 0; i < 200; ++i) cut += "é";
+  EXPECT_EQ(added["notice"], "Task “" + cut + "” added to Inbox");
+  ASSERT_EQ(added["undo"]["run"], "removeTask");
+  const json inbox = search(cut.substr(0, 20));
+  EXPECT_EQ((*groupOf(inbox, "Tasks"))["entries"][0]["subtitle"], "No date · Inbox");
+  EXPECT_EQ(result("palette.run", added["undo"])["notice"], "Task removed");
+  EXPECT_EQ(groupOf(search(cut.substr(0, 20)), "Tasks"), nullptr);
+}
+
+TEST_F(PaletteBridge, ANewNoteOpensAndTheShoppingListTakesTheTextWithUndo) {
+  const json note = result("palette.run", {{"run", "newNote"}, {"text", "Plans for spring"}});
+  ASSERT_TRUE(note["to"].get<std::string>().starts_with("/notes/"));
+  EXPECT_EQ(labels(search("spring"), "Notes"), std::vector<std::string>{"Plans for spring"});
+  const json empty = result("palette.run", {{"run", "newNote"}, {"text", ""}});
+  EXPECT_TRUE(empty["to"].get<std::string>().starts_with("/notes/"));
+
+  const json added = result("palette.run", {{"run", "addShopping"}, {"text", "oat milk"}});
+  EXPECT_EQ(added["notice"], "“oat milk” added to the shopping list");
+  EXPECT_EQ(result("palette.run", added["undo"])["notice"], "Removed");
+  EXPECT_EQ(error("palette.run", {{"run", "formatDisk"}})["message"], "That action is not available.");
+}
+
+TEST_F(PaletteBridge, ARefusedCreateAnswersItsSentence) {
+  const json refused = error("palette.run", {{"run", "addTask"}, {"text", "   "}});
+  EXPECT_EQ(refused["message"], "Give the task a title.");
+}
+
+TEST_F(PaletteBridge, LockedThereIsNoPalette) {
+  result("session.lock");
+  EXPECT_EQ(error("palette.search", {{"q", "milk"}})["message"],
+            "Quorbit is locked. Unlock it to make changes.");
+}
+
+}  // namespace
+}  // namespace quorbit
