@@ -99,6 +99,32 @@ test.describe('command palette', () => {
     await expect(box(page)).toHaveValue('Call the plumber');
   });
 
+  test('each quick-create entry opens its editor on its page', async ({ page, quorbit }) => {
+    const { form } = await quorbit.call<{ form: Record<string, unknown> }>('vehicles.vehicleEditor', {});
+    await quorbit.call('vehicles.saveVehicleForm', { form: { ...form, name: 'Family car' } });
+    const entries: [string, RegExp, string | RegExp][] = [
+      ['New habit', /\/habits$/, 'New habit'],
+      ['New goal', /\/goals$/, 'New goal'],
+      ['Add a book, film, series or podcast', /\/media$/, 'Add to Reading & Media'],
+      ['New deadline', /\/deadlines$/, 'New deadline'],
+      ['New checklist template', /\/checklists$/, 'New checklist template'],
+      ['New bill or subscription', /\/finance\/bills$/, 'New bill'],
+      ['New recipe', /\/meals$/, 'New recipe'],
+      ['New vault item', /\/vault$/, 'New vault item'],
+      ['New vehicle', /\/vehicles$/, 'New vehicle'],
+      ['Log fuel or charging', /\/vehicles$/, /^Log a (fill-up|charge)$/],
+    ];
+    for (const [entry, route, dialog] of entries) {
+      await page.keyboard.press('Control+K');
+      await palette(page).getByRole('group', { name: 'Quick create' }).getByRole('option', { name: entry }).click();
+      await expect(page).toHaveURL(route);
+      const editor = page.getByRole('dialog', { name: dialog });
+      await expect(editor).toBeVisible();
+      await page.keyboard.press('Escape');
+      await expect(editor).toHaveCount(0);
+    }
+  });
+
   test('the More page has its own search button', async ({ page }) => {
     await page.setViewportSize({ width: 420, height: 800 });
     await page.getByRole('link', { name: 'More' }).click();

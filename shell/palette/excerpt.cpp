@@ -30,7 +30,8 @@ std::string excerpt(std::string_view text, const std::vector<std::string>& words
     if (at == std::string::npos) continue;
     // The character whose folding holds the match's first byte.
     const auto hit =
-        static_cast<std::size_t>(std::upper_bound(foldedStart.begin(), foldedStart.end(), at) - foldedStart.begin()) - 1;
+        static_cast<std::size_t>(std::upper_bound(foldedStart.begin(), foldedStart.end(), at) - foldedStart.begin()) -
+        1;
     const std::size_t start = hit > length / 3 ? hit - length / 3 : 0;
     const std::string window = texts::cutToChars(std::string_view(shown).substr(shownStart[start]), length);
     return (start > 0 ? "…" : "") + window + (start + length < total ? "…" : "");

@@ -12,7 +12,6 @@ namespace quorbit::palette {
 inline constexpr std::size_t kExcerptChars = 70;
 
 // `words` folded, in query order.
-std::string excerpt(std::string_view text, const std::vector<std::string>& words,
-                    std::size_t length = kExcerptChars);
+std::string excerpt(std::string_view text, const std::vector<std::string>& words, std::size_t length = kExcerptChars);
 
 }  // namespace quorbit::palette

@@ -22,7 +22,8 @@ std::string routeTo(std::string_view prefix, std::string_view id) {
   for (const char c : id) {
     const auto byte = static_cast<unsigned char>(c);
     const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || std::string_view("-_.!~*'()").find(c) != std::string_view::npos;
+                            (byte >= '0' && byte <= '9') ||
+                            std::string_view("-_.!~*'()").find(c) != std::string_view::npos;
     if (unreserved) {
       out.push_back(c);
     } else {

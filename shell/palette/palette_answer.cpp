@@ -27,8 +27,8 @@ json pageEntries(const AnswerContext& context, std::string_view query) {
   json entries = json::array();
   for (const auto& page : goToPages())
     if (pageShown(page, context) && (query.empty() || pageMatches(page, query)))
-      entries.push_back(entryJson("page:" + std::string(page.route), std::string(page.label), "",
-                                  goTo(std::string(page.route))));
+      entries.push_back(
+          entryJson("page:" + std::string(page.route), std::string(page.label), "", goTo(std::string(page.route))));
   return entries;
 }
 

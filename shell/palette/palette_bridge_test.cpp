@@ -64,7 +64,9 @@ TEST_F(PaletteBridge, FindsTasksByTitleThenNotesInScoreOrder) {
 
 TEST_F(PaletteBridge, ATaskIsFoundByTagsAndSubtasksButNotByItsListName) {
   const std::string list = result("tasks.createList", {{"name", "Errands"}, {"color", "#0A84FF"}})["id"];
-  addTask({{"title", "Pharmacy"}, {"listId", list}, {"tags", {"health"}},
+  addTask({{"title", "Pharmacy"},
+           {"listId", list},
+           {"tags", {"health"}},
            {"subtasks", {{{"title", "Ask about vitamins"}}}}});
   EXPECT_EQ(labels(search("#health"), "Tasks"), std::vector<std::string>{"Pharmacy"});
   EXPECT_EQ(labels(search("vitamins"), "Tasks"), std::vector<std::string>{"Pharmacy"});
@@ -107,12 +109,12 @@ TEST_F(PaletteBridge, AnIdFromElsewhereGoesIntoTheRouteEncoded) {
 TEST_F(PaletteBridge, AnUnknownPhraseOffersCreatingItFirstAndThePagesFollowTheQuery) {
   const json nothing = search("zebra crossing");
   EXPECT_EQ(nothing["noResults"], "No results for “zebra crossing”. Create it instead:");
-  EXPECT_EQ(labels(nothing, "Create"),
-            (std::vector<std::string>{"Add task “zebra crossing”", "New note “zebra crossing”",
-                                      "New goal “zebra crossing”", "New recipe “zebra crossing”",
-                                      "Add “zebra crossing” to the shopping list", "New deadline “zebra crossing”",
-                                      "Add to Reading & Media “zebra crossing”",
-                                      "New checklist template “zebra crossing”"}));
+  EXPECT_EQ(
+      labels(nothing, "Create"),
+      (std::vector<std::string>{"Add task “zebra crossing”", "New note “zebra crossing”", "New goal “zebra crossing”",
+                                "New recipe “zebra crossing”", "Add “zebra crossing” to the shopping list",
+                                "New deadline “zebra crossing”", "Add to Reading & Media “zebra crossing”",
+                                "New checklist template “zebra crossing”"}));
   const json settings = search("preferences");
   EXPECT_FALSE(settings.contains("noResults"));
   EXPECT_EQ(headings(settings), (std::vector<std::string>{"Create", "Go to"}));
@@ -165,6 +167,28 @@ TEST_F(PaletteBridge, SwitchedOffModulesLeaveNoTrace) {
   EXPECT_TRUE(has(empty, "Habits"));
 }
 
+TEST_F(PaletteBridge, AVehicleIsFoundByItsPlateAndOffersLoggingWhileInUse) {
+  json form = result("vehicles.vehicleEditor")["form"];
+  form["name"] = "Family car";
+  form["plate"] = "AB-123-C";
+  form["make"] = "Volvo";
+  form["model"] = "V60";
+  const std::string id = result("vehicles.saveVehicleForm", {{"form", form}})["id"];
+  const json found = search("ab123c");
+  ASSERT_NE(groupOf(found, "Vehicles"), nullptr);
+  const json& entry = (*groupOf(found, "Vehicles"))["entries"][0];
+  EXPECT_EQ(entry["label"], "Family car");
+  EXPECT_EQ(entry["subtitle"], "AB-123-C · Volvo V60");
+  EXPECT_EQ(entry["action"], (json{{"to", "/vehicles/" + id}}));
+  const auto quick = [&] { return labels(search(""), "Quick create"); };
+  const auto before = quick();
+  EXPECT_EQ(std::count(before.begin(), before.end(), "Log fuel or charging"), 1);
+  result("vehicles.setArchived", {{"id", id}, {"archived", true}});
+  EXPECT_EQ((*groupOf(search("family"), "Vehicles"))["entries"][0]["subtitle"], "AB-123-C · Volvo V60 · Archived");
+  const auto after = quick();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "Log fuel or charging"), 0);
+}
+
 TEST_F(PaletteBridge, AddTaskLandsInTheInboxCutTo200CharactersWithUndo) {
   std::string title;
   for (int i = 0; i < 210; ++i) title += "é";
@@ -199,8 +223,7 @@ TEST_F(PaletteBridge, ARefusedCreateAnswersItsSentence) {
 
 TEST_F(PaletteBridge, LockedThereIsNoPalette) {
   result("session.lock");
-  EXPECT_EQ(error("palette.search", {{"q", "milk"}})["message"],
-            "Quorbit is locked. Unlock it to make changes.");
+  EXPECT_EQ(error("palette.search", {{"q", "milk"}})["message"], "Quorbit is locked. Unlock it to make changes.");
 }
 
 }  // namespace

@@ -54,17 +54,15 @@ void addBusinessToPalette(Registry& registry, session::Session&) {
       .entry =
           [](const Invoice& invoice, const BusinessStore&, const EntryContext& context) {
             const std::string status = invoice.isDraft() ? "Draft" : invoice.status;
-            return ResultEntry{invoiceTitle(invoice),
-                               joinedParts({status, invoice.issueDate.empty()
-                                                        ? std::string()
-                                                        : context.formatter.formatDate(invoice.issueDate)}),
-                               goTo(routeTo("/business/invoices/", invoice.id))};
+            return ResultEntry{
+                invoiceTitle(invoice),
+                joinedParts({status, invoice.issueDate.empty() ? std::string()
+                                                               : context.formatter.formatDate(invoice.issueDate)}),
+                goTo(routeTo("/business/invoices/", invoice.id))};
           },
   });
-  registry.quickCreate({.slot = "startTimer",
-                        .label = "Start a timer or add hours",
-                        .action = goTo("/business/time"),
-                        .enabled = kOn});
+  registry.quickCreate(
+      {.slot = "startTimer", .label = "Start a timer or add hours", .action = goTo("/business/time"), .enabled = kOn});
   registry.quickCreate(
       {.slot = "newInvoice", .label = "New invoice", .action = goTo("/business/invoices"), .enabled = kOn});
 }

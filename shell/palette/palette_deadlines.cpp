@@ -25,7 +25,8 @@ void addDeadlinesToPalette(Registry& registry, session::Session&) {
                                openEditor("/deadlines", "deadline", deadline.id)};
           },
   });
-  registry.quickCreate({.slot = "newDeadline", .label = "New deadline", .action = openEditor("/deadlines", "deadline")});
+  registry.quickCreate(
+      {.slot = "newDeadline", .label = "New deadline", .action = openEditor("/deadlines", "deadline")});
   registry.create({.slot = "newDeadline", .label = "New deadline “{q}”", .action = [](const std::string& q) {
                      return openEditor("/deadlines", "deadline", "", q);
                    }});

@@ -22,13 +22,15 @@ void addGoalsToPalette(Registry& registry, session::Session&) {
           },
       .entry =
           [](const Goal& goal, const GoalsStore&, const EntryContext& context) {
-            const std::string state = goal.status == "active"     ? datedOr(context.formatter, "Deadline ", goal.deadline, "Goal")
+            const std::string state = goal.status == "active"
+                                          ? datedOr(context.formatter, "Deadline ", goal.deadline, "Goal")
                                       : goal.status == "achieved" ? "Achieved"
                                                                   : "Archived";
             return ResultEntry{goal.title, state, goTo(routeTo("/goals/", goal.id))};
           },
   });
-  registry.quickCreate({.slot = "newGoal", .label = "New goal", .action = openEditor("/goals", "goal"), .enabled = kOn});
+  registry.quickCreate(
+      {.slot = "newGoal", .label = "New goal", .action = openEditor("/goals", "goal"), .enabled = kOn});
   registry.create({.slot = "newGoal",
                    .label = "New goal “{q}”",
                    .action = [](const std::string& q) { return openEditor("/goals", "goal", "", q); },

@@ -13,7 +13,8 @@ void addHabitsToPalette(Registry& registry, session::Session&) {
       .heading = "Habits",
       .table = "habits",
       .records = [](const HabitsStore& store) { return store.items().pointers(); },
-      .texts = [](const Habit& habit, const HabitsStore&, const Formatter&, RecordTexts& texts) { texts.title = habit.name; },
+      .texts = [](const Habit& habit, const HabitsStore&, const Formatter&,
+                  RecordTexts& texts) { texts.title = habit.name; },
       .entry =
           [](const Habit& habit, const HabitsStore&, const EntryContext&) {
             return ResultEntry{habit.name, habit.archived ? "Archived habit" : "Habit", goTo("/habits")};

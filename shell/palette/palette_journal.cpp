@@ -43,7 +43,8 @@ void addJournalToPalette(Registry& registry, session::Session&) {
             }
             std::string shown = excerpt(all, context.words);
             return ResultEntry{"Journal: " + context.formatter.formatDate(entry.id),
-                               shown.empty() ? "Journal entry" : std::move(shown), goTo(routeTo("/journal/", entry.id))};
+                               shown.empty() ? "Journal entry" : std::move(shown),
+                               goTo(routeTo("/journal/", entry.id))};
           },
   });
   registry.quickCreate({.slot = "journalToday", .label = "Write today's journal", .action = goTo("/journal")});

@@ -32,7 +32,8 @@ void addMealsToPalette(Registry& registry, session::Session& session) {
                                goTo(routeTo("/meals/recipes/", recipe.id))};
           },
   });
-  registry.quickCreate({.slot = "newRecipe", .label = "New recipe", .action = openEditor("/meals", "recipe"), .enabled = kOn});
+  registry.quickCreate(
+      {.slot = "newRecipe", .label = "New recipe", .action = openEditor("/meals", "recipe"), .enabled = kOn});
   registry.create({.slot = "newRecipe",
                    .label = "New recipe “{q}”",
                    .action = [](const std::string& q) { return openEditor("/meals", "recipe", "", q); },

@@ -8,18 +8,16 @@ namespace quorbit::palette {
 namespace {
 
 constexpr std::array<std::string_view, 25> kKinds{
-    "task",      "list",        "habit",       "goal",     "note",      "journal",  "bill",
-    "deadline",  "media",       "checklist",   "checklistRun", "vehicle", "recipe", "vaultItem",
-    "maintenance", "appliance", "contract",    "trip",     "booking",   "wish",     "client",
-    "invoice",   "application", "course",      "pe"};
+    "task",      "list",         "habit",   "goal",    "note",        "journal",     "bill",      "deadline", "media",
+    "checklist", "checklistRun", "vehicle", "recipe",  "vaultItem",   "maintenance", "appliance", "contract", "trip",
+    "booking",   "wish",         "client",  "invoice", "application", "course",      "pe"};
 
 constexpr std::array<std::string_view, 21> kQuickCreates{
-    "newTask",     "newNote",         "journalToday",  "newHabit",      "newGoal",  "newMedia",
-    "newDeadline", "newChecklist",    "newBill",       "logFuel",       "newApplication",
-    "logEducation", "newRecipe",      "newVaultItem",  "newMaintenance", "newMeterReading",
-    "newWish",     "newTrip",         "newVehicle",    "startTimer",    "newInvoice"};
+    "newTask",        "newNote",         "journalToday", "newHabit",       "newGoal",      "newMedia",   "newDeadline",
+    "newChecklist",   "newBill",         "logFuel",      "newApplication", "logEducation", "newRecipe",  "newVaultItem",
+    "newMaintenance", "newMeterReading", "newWish",      "newTrip",        "newVehicle",   "startTimer", "newInvoice"};
 
-constexpr std::array<std::string_view, 8> kCreates{"addTask",     "newNote",  "newGoal",  "newRecipe",
+constexpr std::array<std::string_view, 8> kCreates{"addTask",     "newNote",     "newGoal",  "newRecipe",
                                                    "addShopping", "newDeadline", "newMedia", "newChecklist"};
 
 }  // namespace

@@ -77,8 +77,7 @@ class ResultKind {
   bool on(const Settings& settings) const { return enabled_ == nullptr || settings.*enabled_; }
   // Nothing when the store is missing or did not load: its kind drops out,
   // the rest of the palette stands.
-  virtual std::unique_ptr<KindRecords> open(const session::StoreRegistry& stores,
-                                            const Formatter& formatter) const = 0;
+  virtual std::unique_ptr<KindRecords> open(const session::StoreRegistry& stores, const Formatter& formatter) const = 0;
 
  private:
   std::string_view name_, heading_;
@@ -110,7 +109,8 @@ class RegisteredKind final : public ResultKind {
     if (!store || store->status() != stores::StoreStatus::Ready) return nullptr;
     const SearchTextsKey key{store->revision(), static_cast<int>(formatter.settings().dateFormat)};
     const std::string slot = "palette." + std::string(name());
-    const auto& prepared = store->derived().template get<Prepared>(slot, key, [&] { return prepare(*store, formatter); });
+    const auto& prepared =
+        store->derived().template get<Prepared>(slot, key, [&] { return prepare(*store, formatter); });
     return std::make_unique<Bound>(rules_, *store, prepared);
   }
 

@@ -69,7 +69,8 @@ TEST(PaletteSearch, RanksByScoreWithBonusesThenTitle) {
                                       record(titles[3]), record(titles[4])};
   const auto groups = rankGroups({searchKind({"milk"}, tasks)});
   ASSERT_EQ(groups.size(), 1u);
-  EXPECT_EQ(titlesOf(groups[0], titles), (std::vector<std::string>{"Milk", "Almond milk", "Buy milk", "Buy milk", "Groceries"}));
+  EXPECT_EQ(titlesOf(groups[0], titles),
+            (std::vector<std::string>{"Milk", "Almond milk", "Buy milk", "Buy milk", "Groceries"}));
   std::vector<double> scores;
   for (const Hit& hit : groups[0].hits) scores.push_back(hit.score);
   EXPECT_EQ(scores, (std::vector<double>{5, 3, 3, 2.5, 1}));
@@ -91,13 +92,12 @@ TEST(PaletteSearch, RunStatesMoveARunUpOrDown) {
 TEST(PaletteSearch, KeepsFivePerKindAndOrdersGroupsByTheirFirstEntry) {
   std::vector<Searchable> notes;
   for (int i = 0; i < 6; ++i) notes.push_back(record("Idea " + std::to_string(i)));
-  const std::vector<Searchable> tasks{record("Plan an idea")};            // 3
-  const std::vector<Searchable> habits{record("Ideas journal")};           // 5, "Ideas…" after "Idea 0"
-  const std::vector<Searchable> lists{record("Other", "idea")};            // 1
-  const std::vector<Searchable> goals{record("Nothing")};                  // no match: no group
-  const auto groups = rankGroups({searchKind({"idea"}, tasks), searchKind({"idea"}, notes),
-                                  searchKind({"idea"}, lists), searchKind({"idea"}, goals),
-                                  searchKind({"idea"}, habits)});
+  const std::vector<Searchable> tasks{record("Plan an idea")};    // 3
+  const std::vector<Searchable> habits{record("Ideas journal")};  // 5, "Ideas…" after "Idea 0"
+  const std::vector<Searchable> lists{record("Other", "idea")};   // 1
+  const std::vector<Searchable> goals{record("Nothing")};         // no match: no group
+  const auto groups = rankGroups({searchKind({"idea"}, tasks), searchKind({"idea"}, notes), searchKind({"idea"}, lists),
+                                  searchKind({"idea"}, goals), searchKind({"idea"}, habits)});
   std::vector<std::size_t> order;
   for (const auto& group : groups) order.push_back(group.kind);
   // Notes and habits tie at 5: "Idea 0" sorts before "Ideas journal".

@@ -40,7 +40,8 @@ void addTasksToPalette(Registry& registry, session::Session& session) {
       .heading = "Lists",
       .table = "lists",
       .records = [](const TasksStore& store) { return store.lists().pointers(); },
-      .texts = [](const TaskList& list, const TasksStore&, const Formatter&, RecordTexts& texts) { texts.title = list.name; },
+      .texts = [](const TaskList& list, const TasksStore&, const Formatter&,
+                  RecordTexts& texts) { texts.title = list.name; },
       .entry =
           [](const TaskList& list, const TasksStore&, const EntryContext&) {
             return ResultEntry{list.name, "Task list", goTo(routeTo("/tasks/list/", list.id))};

@@ -16,8 +16,7 @@ const views::Answers& viewShapes() {
         object({{"key", text()}, {"label", text()}, {"subtitle", text()}, {"action", action}}).named("PaletteEntry");
     const Shape group = object({{"heading", text()}, {"entries", listOf(entry)}}).named("PaletteGroup");
     return Answers{
-        {"palette.search",
-         object({{"query", text()}, {"groups", listOf(group)}, {"noResults", text().optional()}})},
+        {"palette.search", object({{"query", text()}, {"groups", listOf(group)}, {"noResults", text().optional()}})},
         {"palette.run", object({{"notice", text().optional()},
                                 {"to", text().optional()},
                                 {"undo", object({{"run", text()}, {"text", text()}}).optional()}})},
