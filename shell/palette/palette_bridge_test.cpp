@@ -3,6 +3,7 @@
 // query, switches, and the create operations with their Undo.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,18 @@ class PaletteBridge : public testing::BridgeTest {
   std::string addTask(json task) { return result("tasks.create", {{"task", std::move(task)}})["id"]; }
   std::string addNote(const std::string& title, const std::string& body) {
     return result("notes.create", {{"title", title}, {"body", body}})["id"];
+  }
+
+  // Records as a backup holds them, put straight into their store (ids a
+  // screen could not make, every kind without its own dialog).
+  void importRecords(const std::string& table, json records) {
+    for (auto& record : records) record["createdAt"] = record["updatedAt"] = "2026-01-01T10:00:00.000Z";
+    std::promise<void> done;
+    app_.loop().post([&] {
+      app_.session().stores().storeFor(table)->importJson(table, records);
+      done.set_value();
+    });
+    done.get_future().get();
   }
 
   static std::vector<std::string> headings(const json& answer) {
@@ -165,6 +178,106 @@ TEST_F(PaletteBridge, SwitchedOffModulesLeaveNoTrace) {
                            "Business", "Invoices", "Start a timer or add hours", "New invoice"})
     EXPECT_FALSE(has(empty, gone)) << gone;
   EXPECT_TRUE(has(empty, "Habits"));
+}
+
+// One record of each kind: its group, its title, its subtitle and its action.
+TEST_F(PaletteBridge, EachKindShowsItsTitleSubtitleAndAction) {
+  importRecords("habits", {{{"id", "h1"}, {"name", "Stretch daily"}, {"archived", true}}});
+  importRecords("goals", {{{"id", "g1"}, {"title", "Run a marathon"}, {"deadline", "2026-10-01"}},
+                          {{"id", "g2"}, {"title", "Learn Spanish"}, {"status", "achieved"}}});
+  importRecords("journal", {{{"id", "2026-03-04"}, {"text", "A quiet walk by the river"}}});
+  importRecords("bills", {{{"id", "b1"}, {"name", "Netflix"}, {"nextDueDate", "2026-07-01"}, {"paymentMethod", "Visa"}},
+                          {{"id", "b2"}, {"name", "Gym"}, {"nextDueDate", "2026-07-01"}, {"active", false}}});
+  importRecords("deadlines", {{{"id", "d1"}, {"title", "Passport renewal"}, {"date", "2026-09-15"}}});
+  importRecords(
+      "media",
+      {{{"id", "m1"}, {"kind", "film"}, {"title", "Dune"}, {"creator", "Denis Villeneuve"}, {"status", "done"}}});
+  importRecords("checklistTemplates",
+                {{{"id", "t1"},
+                  {"name", "Camping trip"},
+                  {"sections", {{{"id", "s1"}, {"title", "Gear"}, {"items", {{{"id", "i1"}, {"text", "Tent"}}}}}}}}});
+  importRecords("checklistRuns", {{{"id", "r1"}, {"name", "Weekend away"}, {"startedAt", "2026-01-01T10:00:00.000Z"}}});
+  importRecords("recipes", {{{"id", "c1"},
+                             {"title", "Pancakes"},
+                             {"servings", 4},
+                             {"prepMinutes", 10},
+                             {"cookMinutes", 15},
+                             {"ingredients", {{{"id", "n1"}, {"name", "buttermilk"}}}}}});
+  importRecords("vaultItems", {{{"id", "v1"}, {"title", "Passport"}, {"expiryDate", "2030-02-01"}},
+                               {{"id", "v2"}, {"title", "Birth certificate"}, {"holder", "Sam"}}});
+  importRecords("bizClients", {{{"id", "k1"}, {"name", "Acme"}, {"btwNumber", "NL001234567B01"}}});
+  importRecords("bizInvoices", {{{"id", "n1"},
+                                 {"number", "2026-001"},
+                                 {"clientName", "Acme"},
+                                 {"issueDate", "2026-05-01"},
+                                 {"dueDate", "2026-05-31"},
+                                 {"status", "sent"}},
+                                {{"id", "n2"},
+                                 {"kind", "credit"},
+                                 {"issueDate", "2026-05-02"},
+                                 {"dueDate", "2026-06-01"},
+                                 {"reference", "refund"}}});
+  struct Case {
+    std::string query, heading, label, subtitle;
+    json action;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"stretch", "Habits", "Stretch daily", "Archived habit", {{"to", "/habits"}}},
+           {"marathon", "Goals", "Run a marathon", "Deadline 01-10-2026", {{"to", "/goals/g1"}}},
+           {"spanish", "Goals", "Learn Spanish", "Achieved", {{"to", "/goals/g2"}}},
+           {"river", "Journal", "Journal: 04-03-2026", "A quiet walk by the river", {{"to", "/journal/2026-03-04"}}},
+           {"journal 04-03",
+            "Journal",
+            "Journal: 04-03-2026",
+            "A quiet walk by the river",
+            {{"to", "/journal/2026-03-04"}}},
+           {"visa",
+            "Bills",
+            "Netflix",
+            "Next due 01-07-2026",
+            {{"to", "/finance/bills"}, {"editor", "bill"}, {"id", "b1"}}},
+           {"gym", "Bills", "Gym", "Paused", {{"to", "/finance/bills"}, {"editor", "bill"}, {"id", "b2"}}},
+           {"passport ren",
+            "Deadlines",
+            "Passport renewal",
+            "Due 15-09-2026",
+            {{"to", "/deadlines"}, {"editor", "deadline"}, {"id", "d1"}}},
+           {"villeneuve", "Reading & Media", "Dune", "Film · Denis Villeneuve · Done", {{"to", "/media/m1"}}},
+           {"tent", "Checklist templates", "Camping trip", "Template · 1 item", {{"to", "/checklists/template/t1"}}},
+           {"weekend", "Checklists", "Weekend away", "In progress", {{"to", "/checklists/run/r1"}}},
+           {"buttermilk", "Recipes", "Pancakes", "25 min · serves 4", {{"to", "/meals/recipes/c1"}}},
+           {"passport",
+            "Vault",
+            "Passport",
+            "Expires 01-02-2030",
+            {{"to", "/vault"}, {"editor", "vault"}, {"id", "v1"}}},
+           {"sam", "Vault", "Birth certificate", "Vault", {{"to", "/vault"}, {"editor", "vault"}, {"id", "v2"}}},
+           {"nl001234567b01", "Clients", "Acme", "Client", {{"to", "/business/clients"}}},
+           {"2026-001", "Invoices", "2026-001 · Acme", "sent · 01-05-2026", {{"to", "/business/invoices/n1"}}},
+           {"refund", "Invoices", "Credit Draft · No client", "Draft · 02-05-2026", {{"to", "/business/invoices/n2"}}},
+       }) {
+    const json answer = search(c.query);
+    const json* group = groupOf(answer, c.heading);
+    ASSERT_NE(group, nullptr) << c.query << ": " << answer.dump();
+    const json& entry = (*group)["entries"][0];
+    EXPECT_EQ(entry["label"], c.label) << c.query;
+    EXPECT_EQ(entry["subtitle"], c.subtitle) << c.query;
+    EXPECT_EQ(entry["action"], c.action) << c.query;
+  }
+}
+
+TEST_F(PaletteBridge, AFinishedRunRanksBelowOneInProgress) {
+  importRecords("checklistRuns", {{{"id", "done"},
+                                   {"name", "Packing"},
+                                   {"status", "done"},
+                                   {"startedAt", "2026-01-01T10:00:00.000Z"},
+                                   {"completedAt", "2026-01-02T09:00:00.000Z"}},
+                                  {{"id", "open"}, {"name", "Packing"}, {"startedAt", "2026-01-01T10:00:00.000Z"}}});
+  const json answer = search("packing");
+  ASSERT_NE(groupOf(answer, "Checklists"), nullptr) << answer.dump();
+  const json& runs = (*groupOf(answer, "Checklists"))["entries"];
+  EXPECT_EQ(runs[0]["subtitle"], "In progress");
+  EXPECT_EQ(runs[1]["subtitle"], "Finished 02-01-2026");
 }
 
 TEST_F(PaletteBridge, AVehicleIsFoundByItsPlateAndOffersLoggingWhileInUse) {

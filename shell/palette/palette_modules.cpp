@@ -3,19 +3,9 @@
 namespace quorbit::palette {
 
 void addModulesToPalette(Registry& registry, session::Session& session) {
-  addTasksToPalette(registry, session);
-  addHabitsToPalette(registry, session);
-  addGoalsToPalette(registry, session);
-  addNotesToPalette(registry, session);
-  addJournalToPalette(registry, session);
-  addBillsToPalette(registry, session);
-  addDeadlinesToPalette(registry, session);
-  addMediaToPalette(registry, session);
-  addChecklistsToPalette(registry, session);
-  addVehiclesToPalette(registry, session);
-  addMealsToPalette(registry, session);
-  addVaultToPalette(registry, session);
-  addBusinessToPalette(registry, session);
+#define QUORBIT_PALETTE_ADD(Module) add##Module##ToPalette(registry, session);
+  QUORBIT_PALETTE_MODULES(QUORBIT_PALETTE_ADD)
+#undef QUORBIT_PALETTE_ADD
 }
 
 }  // namespace quorbit::palette

@@ -1,25 +1,31 @@
 #pragma once
-// Each module's palette registrations (shell/palette/palette_<module>.cpp).
+// The modules of this build in the palette, one line each: a module's file
+// modules/palette_<module>.cpp defines add<Module>ToPalette, declared here.
 #include "core/session/session.hpp"
 #include "shell/palette/palette_registry.hpp"
 
+#define QUORBIT_PALETTE_MODULES(X) \
+  X(Tasks)                         \
+  X(Habits)                        \
+  X(Goals)                         \
+  X(Notes)                         \
+  X(Journal)                       \
+  X(Bills)                         \
+  X(Deadlines)                     \
+  X(Media)                         \
+  X(Checklists)                    \
+  X(Vehicles)                      \
+  X(Meals)                         \
+  X(Vault)                         \
+  X(Business)
+
 namespace quorbit::palette {
 
-void addTasksToPalette(Registry& registry, session::Session& session);
-void addHabitsToPalette(Registry& registry, session::Session& session);
-void addGoalsToPalette(Registry& registry, session::Session& session);
-void addNotesToPalette(Registry& registry, session::Session& session);
-void addJournalToPalette(Registry& registry, session::Session& session);
-void addBillsToPalette(Registry& registry, session::Session& session);
-void addDeadlinesToPalette(Registry& registry, session::Session& session);
-void addMediaToPalette(Registry& registry, session::Session& session);
-void addChecklistsToPalette(Registry& registry, session::Session& session);
-void addVehiclesToPalette(Registry& registry, session::Session& session);
-void addMealsToPalette(Registry& registry, session::Session& session);
-void addVaultToPalette(Registry& registry, session::Session& session);
-void addBusinessToPalette(Registry& registry, session::Session& session);
+#define QUORBIT_PALETTE_DECLARE(Module) void add##Module##ToPalette(Registry& registry, session::Session& session);
+QUORBIT_PALETTE_MODULES(QUORBIT_PALETTE_DECLARE)
+#undef QUORBIT_PALETTE_DECLARE
 
-// Every module of this build, one line each.
+// Every module above, in that order.
 void addModulesToPalette(Registry& registry, session::Session& session);
 
 }  // namespace quorbit::palette
