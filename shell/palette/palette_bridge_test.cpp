@@ -139,11 +139,12 @@ TEST_F(PaletteBridge, AnUnknownPhraseOffersCreatingItFirstAndThePagesFollowTheQu
 TEST_F(PaletteBridge, AnEmptyQueryListsQuickCreateEveryPageAndTheLock) {
   const json answer = search("");
   EXPECT_EQ(headings(answer), (std::vector<std::string>{"Quick create", "Go to", "App"}));
-  const auto quick = labels(answer, "Quick create");
-  ASSERT_GE(quick.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(quick.begin(), quick.begin() + 4),
-            (std::vector<std::string>{"New task", "New note", "Write today's journal", "New habit"}));
-  EXPECT_EQ(std::count(quick.begin(), quick.end(), "Log fuel or charging"), 0);  // no vehicle yet
+  // No vehicle yet: no "Log fuel or charging".
+  EXPECT_EQ(labels(answer, "Quick create"),
+            (std::vector<std::string>{"New task", "New note", "Write today's journal", "New habit", "New goal",
+                                      "Add a book, film, series or podcast", "New deadline", "New checklist template",
+                                      "New bill or subscription", "New recipe", "New vault item", "New vehicle",
+                                      "Start a timer or add hours", "New invoice"}));
   const auto pages = labels(answer, "Go to");
   EXPECT_EQ(pages.front(), "Today (dashboard)");
   EXPECT_EQ(pages.back(), "Settings");

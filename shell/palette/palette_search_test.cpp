@@ -11,6 +11,7 @@
 #include "shell/palette/excerpt.hpp"
 #include "shell/palette/go_to_pages.hpp"
 #include "shell/palette/palette_action.hpp"
+#include "shell/palette/palette_registry.hpp"
 #include "shell/palette/palette_search.hpp"
 
 namespace quorbit::palette {
@@ -184,6 +185,22 @@ TEST(PaletteSearch, ExcerptMapsTheFoldedMatchBackToTheShownText) {
   for (int i = 0; i < 40; ++i) umlauts += "ü";
   const std::string cut = excerpt(std::string(60, 'a') + umlauts, {"nothing"});
   EXPECT_EQ(cut, std::string(60, 'a') + std::string(umlauts, 0, 20) + "…");
+}
+
+TEST(PaletteSearch, EntriesTakeTheirFixedPlaceWhoeverRegistersFirst) {
+  Registry registry;
+  registry.create({.slot = "newChecklist", .label = "c", .action = {}, .enabled = nullptr});
+  registry.create({.slot = "addTask", .label = "a", .action = {}, .enabled = nullptr});
+  registry.create({.slot = "newDeadline", .label = "b", .action = {}, .enabled = nullptr});
+  std::vector<std::string_view> order;
+  for (const auto& entry : registry.creates()) order.push_back(entry.label);
+  EXPECT_EQ(order, (std::vector<std::string_view>{"a", "b", "c"}));
+  // A slot the order does not know, or one taken twice, is a wiring fault.
+  EXPECT_THROW(registry.create({.slot = "newSpaceship", .label = "x", .action = {}, .enabled = nullptr}),
+               std::logic_error);
+  EXPECT_THROW(registry.create({.slot = "addTask", .label = "again", .action = {}, .enabled = nullptr}),
+               std::logic_error);
+  EXPECT_THROW(registry.quickCreate({.slot = "addTask", .label = "x", .action = {}}), std::logic_error);
 }
 
 TEST(PaletteSearch, RoutesCarryIdsAsOneEncodedSegment) {
