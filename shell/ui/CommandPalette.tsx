@@ -10,6 +10,7 @@ import { call } from '@web/bridge';
 import type { PaletteAction, PaletteEntry } from '@web/generated/views';
 import { ANY_TABLE, bridgeQuery } from '@web/queries';
 import { Dialog } from '@web/ui/Dialog';
+import { errorMessage } from '@web/ui/errorMessage';
 import { useNotices } from '@web/ui/Notices';
 import { useKeyedState } from '@web/ui/useKeyedState';
 import { useStableNavigate } from '@web/ui/useStableNavigate';
@@ -129,6 +130,11 @@ function CommandPalette({ initial, run }: { initial: string; run: Run }) {
           />
           <kbd className="palette-hint">Esc</kbd>
         </div>
+        {answer.isError && (
+          <p className="palette-none" role="alert">
+            {errorMessage(answer.error, 'Could not search.')}
+          </p>
+        )}
         {current?.noResults && <p className="palette-none">{current.noResults}</p>}
         <div className="palette-list" id={listId} role="listbox" aria-label="Results" ref={list}>
           {current?.groups.map((group) => (
