@@ -125,6 +125,15 @@ test.describe('command palette', () => {
     }
   });
 
+  test('up from the first entry wraps to "Lock Quorbit", which locks', async ({ page }) => {
+    await page.keyboard.press('Control+K');
+    await expect(palette(page).getByRole('option').first()).toHaveAttribute('aria-selected', 'true');
+    await box(page).press('ArrowUp');
+    await expect(palette(page).getByRole('option', { name: 'Lock Quorbit' })).toHaveAttribute('aria-selected', 'true');
+    await box(page).press('Enter');
+    await expect(page.getByRole('heading', { name: 'Quorbit is locked' })).toBeVisible();
+  });
+
   test('the More page has its own search button', async ({ page }) => {
     await page.setViewportSize({ width: 420, height: 800 });
     await page.getByRole('link', { name: 'More' }).click();

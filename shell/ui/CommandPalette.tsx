@@ -3,7 +3,7 @@
 // core answers the whole list for each query; the arrows move through it and
 // wrap, Enter or a click closes the palette, then runs the entry's action.
 // It hosts its own task editor for "New task" and task results.
-import { useId, useRef, useState, type KeyboardEvent } from 'react';
+import { useEffect, useId, useState, type KeyboardEvent } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Search } from 'lucide-react';
 import { call } from '@web/bridge';
@@ -26,6 +26,8 @@ type Run = (action: PaletteAction, query: string) => Promise<void>;
 /** The palette and what it runs; mounted once in the unlocked frame. */
 export function CommandPaletteHost() {
   usePaletteShortcut();
+  // The frame goes at the lock, and the palette with it: closed, its query gone.
+  useEffect(() => palette.close, []);
   return (
     <TasksProvider>
       <PaletteWithActions />
@@ -82,7 +84,6 @@ function CommandPalette({ initial, run }: { initial: string; run: Run }) {
   const entries = current ? current.groups.flatMap((group) => group.entries) : [];
   const [active, setActive] = useKeyedState(query, 0);
   const listId = useId();
-  const list = useRef<HTMLDivElement>(null);
   const optionId = (index: number) => `${listId}-${index}`;
 
   const choose = (entry: PaletteEntry) => {
@@ -136,7 +137,7 @@ function CommandPalette({ initial, run }: { initial: string; run: Run }) {
           </p>
         )}
         {current?.noResults && <p className="palette-none">{current.noResults}</p>}
-        <div className="palette-list" id={listId} role="listbox" aria-label="Results" ref={list}>
+        <div className="palette-list" id={listId} role="listbox" aria-label="Results">
           {current?.groups.map((group) => (
             <div key={group.heading} role="group" aria-label={group.heading} className="palette-group">
               <div className="palette-heading" aria-hidden="true">
