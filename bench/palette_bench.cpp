@@ -4,6 +4,7 @@
 // and a single letter that matches nearly everything, each timed to the
 // finished answer of "palette.search" through the bridge. Also the first
 // search after the records changed, when every kind folds its texts again.
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <string>
@@ -19,9 +20,9 @@ using quorbit::bench::medianMs;
 
 namespace {
 
-const std::vector<std::string> kWords = {"garden", "café",   "budget", "meeting", "recipe", "travel", "book",
-                                         "idea",   "plan",   "crème",  "window",  "river",  "friday", "call",
-                                         "milk",   "bread",  "school", "insurance", "music", "walk"};
+const std::vector<std::string> kWords = {"garden", "café",  "budget", "meeting",   "recipe", "travel", "book",
+                                         "idea",   "plan",  "crème",  "window",    "river",  "friday", "call",
+                                         "milk",   "bread", "school", "insurance", "music",  "walk"};
 
 std::string words(int seed, int count) {
   std::string out;
@@ -71,35 +72,52 @@ std::vector<std::pair<std::string, json>> records(int perKind) {
   add("lists", [](int i) { return json{{"name", words(i, 2)}}; });
   add("habits", [](int i) { return json{{"name", words(i, 2)}}; });
   add("goals", [](int i) { return json{{"title", words(i, 3)}, {"description", body(i, 300)}}; });
-  add("notes", [](int i) { return json{{"title", i % 4 ? words(i, 2) : ""}, {"body", body(i, 3000)}, {"tags", {kWords[i % 7]}}}; });
+  add("notes", [](int i) {
+    return json{{"title", i % 4 ? words(i, 2) : ""}, {"body", body(i, 3000)}, {"tags", {kWords[i % 7]}}};
+  });
   add("journal", [](int i) {
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", 1990 + i / 336, 1 + i % 336 / 28, 1 + i % 28);
     return json{{"text", body(i, 800)}, {"gratitude", {words(i, 4)}}, {"_date", date}};
   });
-  add("bills", [](int i) { return json{{"name", words(i, 2)}, {"nextDueDate", "2026-07-01"}, {"notes", words(i, 5)}}; });
+  add("bills", [](int i) {
+    return json{{"name", words(i, 2)}, {"nextDueDate", "2026-07-01"}, {"notes", words(i, 5)}};
+  });
   add("deadlines", [](int i) { return json{{"title", words(i, 3)}, {"date", "2026-08-01"}, {"notes", words(i, 6)}}; });
   add("media", [](int i) {
-    return json{{"title", words(i, 3)}, {"creator", words(i + 2, 2)}, {"notes", body(i, 300)},
+    return json{{"title", words(i, 3)},
+                {"creator", words(i + 2, 2)},
+                {"notes", body(i, 300)},
                 {"highlights", {{{"id", named("h", i)}, {"text", words(i, 8)}, {"createdAt", kStamp}}}}};
   });
   add("checklistTemplates", [](int i) {
     return json{{"name", words(i, 2)},
-                {"sections", {{{"id", named("x", i)}, {"title", words(i, 2)},
-                               {"items", {{{"id", named("i", i)}, {"text", words(i + 3, 3)}}}}}}}};
+                {"sections",
+                 {{{"id", named("x", i)},
+                   {"title", words(i, 2)},
+                   {"items", {{{"id", named("i", i)}, {"text", words(i + 3, 3)}}}}}}}};
   });
   add("checklistRuns", [](int i) {
-    return json{{"name", words(i, 2)}, {"status", i % 2 ? "done" : "open"}, {"startedAt", kStamp}, {"note", words(i, 4)}};
+    return json{
+        {"name", words(i, 2)}, {"status", i % 2 ? "done" : "open"}, {"startedAt", kStamp}, {"note", words(i, 4)}};
   });
-  add("vehicles", [](int i) { return json{{"name", words(i, 2)}, {"plate", named("AB-", 100 + i % 900).append("-C")}, {"make", "Volvo"}}; });
+  add("vehicles", [](int i) {
+    return json{{"name", words(i, 2)}, {"plate", named("AB-", 100 + i % 900).append("-C")}, {"make", "Volvo"}};
+  });
   add("recipes", [](int i) {
-    return json{{"title", words(i, 3)}, {"description", words(i, 10)},
+    return json{{"title", words(i, 3)},
+                {"description", words(i, 10)},
                 {"ingredients", {{{"id", named("g", i)}, {"name", kWords[i % kWords.size()]}}}}};
   });
-  add("vaultItems", [](int i) { return json{{"title", words(i, 2)}, {"number", std::to_string(i)}, {"notes", words(i, 5)}}; });
+  add("vaultItems", [](int i) {
+    return json{{"title", words(i, 2)}, {"number", std::to_string(i)}, {"notes", words(i, 5)}};
+  });
   add("bizClients", [](int i) { return json{{"name", words(i, 2)}, {"notes", words(i, 5)}}; });
   add("bizInvoices", [](int i) {
-    return json{{"clientName", words(i, 2)}, {"issueDate", "2026-05-01"}, {"dueDate", "2026-05-31"}, {"reference", words(i, 3)}};
+    return json{{"clientName", words(i, 2)},
+                {"issueDate", "2026-05-01"},
+                {"dueDate", "2026-05-31"},
+                {"reference", words(i, 3)}};
   });
   // Journal entries are keyed by their day.
   for (auto& [table, list] : tables)
@@ -142,10 +160,14 @@ int main() {
       std::abort();
     }
   };
-  search("milk");  // folds every kind once
+  // The first search folds every kind's texts (once per store revision): one run.
+  const auto start = std::chrono::steady_clock::now();
+  search("milk");
+  std::printf("palette_search_50k.first_search: %.2f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   const std::vector<std::pair<std::string, std::string>> queries{
-      {"one_word", "garden"},       {"two_words", "plan river"}, {"three_words", "buy oat milk"},
-      {"no_match", "zqxwv"},        {"one_letter", "e"},         {"accented", "creme cafe"},
+      {"one_word", "garden"}, {"two_words", "plan river"}, {"three_words", "buy oat milk"},
+      {"no_match", "zqxwv"},  {"one_letter", "e"},         {"accented", "creme cafe"},
   };
   for (const auto& [name, q] : queries)
     std::printf("palette_search_50k.%s: %.2f ms\n", name.c_str(), medianMs([&] { search(q); }));
