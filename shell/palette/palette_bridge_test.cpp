@@ -335,6 +335,15 @@ TEST_F(PaletteBridge, ARefusedCreateAnswersItsSentence) {
   EXPECT_EQ(refused["message"], "Give the task a title.");
 }
 
+TEST_F(PaletteBridge, AStoreThatFailedToLoadLeavesTheRestStanding) {
+  addTask({{"title", "Garden chores"}});
+  addNote("Garden plan", "");
+  result("test.failStore", {{"table", "notes"}});
+  const json answer = search("garden");
+  EXPECT_EQ(labels(answer, "Tasks"), std::vector<std::string>{"Garden chores"});
+  EXPECT_EQ(groupOf(answer, "Notes"), nullptr);
+}
+
 TEST_F(PaletteBridge, LockedThereIsNoPalette) {
   result("session.lock");
   EXPECT_EQ(error("palette.search", {{"q", "milk"}})["message"], "Quorbit is locked. Unlock it to make changes.");
