@@ -2,6 +2,7 @@
 // The pieces every module's palette file uses: its store found by table,
 // subtitles joined with " · ", dates in the user's format.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 

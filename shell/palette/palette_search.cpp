@@ -6,10 +6,15 @@ namespace quorbit::palette {
 namespace {
 
 // Higher score first, then the title's collation order.
-bool ranksBefore(const Hit& a, const Hit& b) {
+bool scoresBefore(const Hit& a, const Hit& b) {
   if (a.score != b.score) return a.score > b.score;
-  if (*a.sortKey != *b.sortKey) return *a.sortKey < *b.sortKey;
-  return a.record < b.record;  // the store's order among twins
+  return *a.sortKey < *b.sortKey;
+}
+
+// Within a kind, twins keep the store's order.
+bool ranksBefore(const Hit& a, const Hit& b) {
+  if (scoresBefore(a, b) || scoresBefore(b, a)) return scoresBefore(a, b);
+  return a.record < b.record;
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ std::vector<RankedGroup> rankGroups(std::vector<std::vector<Hit>> hitsPerKind, s
     groups.push_back({kind, std::move(hits)});
   }
   std::stable_sort(groups.begin(), groups.end(), [](const RankedGroup& a, const RankedGroup& b) {
-    return ranksBefore(a.hits.front(), b.hits.front());
+    return scoresBefore(a.hits.front(), b.hits.front());
   });
   return groups;
 }

@@ -108,7 +108,8 @@ TEST(PaletteSearch, KeepsFivePerKindAndOrdersGroupsByTheirFirstEntry) {
 }
 
 TEST(PaletteSearch, GroupsWithEqualFirstEntriesKeepTheKindOrder) {
-  const std::vector<Searchable> one{record("Milk")}, two{record("Milk")};
+  // The second kind's twin sits further down its store.
+  const std::vector<Searchable> one{record("Zebra"), record("Zoo"), record("Milk")}, two{record("Milk")};
   const auto groups = rankGroups({searchKind({"milk"}, one), searchKind({"milk"}, two)});
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].kind, 0u);
