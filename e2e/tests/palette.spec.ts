@@ -75,14 +75,24 @@ test.describe('command palette', () => {
     await expect(palette(page).getByRole('group', { name: 'Quick create' })).toBeVisible();
   });
 
-  test('New goal “…” opens the goal editor with the title, and a new note opens', async ({ page }) => {
-    await page.keyboard.press('Control+K');
-    await box(page).fill('Learn to sail');
-    await palette(page).getByRole('option', { name: 'New goal “Learn to sail”' }).click();
-    await expect(page).toHaveURL(/\/goals$/);
-    const goal = page.getByRole('dialog', { name: 'New goal' });
-    await expect(goal.getByRole('textbox').first()).toHaveValue('Learn to sail');
-    await goal.getByRole('button', { name: 'Cancel' }).click();
+  test('each create entry opens its editor with the typed title, and a new note opens', async ({ page }) => {
+    const entries: [string, RegExp, string][] = [
+      ['New goal “Learn to sail”', /\/goals$/, 'New goal'],
+      ['New recipe “Learn to sail”', /\/meals$/, 'New recipe'],
+      ['New deadline “Learn to sail”', /\/deadlines$/, 'New deadline'],
+      ['Add to Reading & Media “Learn to sail”', /\/media$/, 'Add to Reading & Media'],
+      ['New checklist template “Learn to sail”', /\/checklists$/, 'New checklist template'],
+    ];
+    for (const [entry, route, dialog] of entries) {
+      await page.keyboard.press('Control+K');
+      await box(page).fill('Learn to sail');
+      await palette(page).getByRole('option', { name: entry }).click();
+      await expect(page).toHaveURL(route);
+      const editor = page.getByRole('dialog', { name: dialog });
+      await expect(editor.getByRole('textbox').first()).toHaveValue('Learn to sail');
+      await page.keyboard.press('Escape');
+      await expect(editor).toHaveCount(0);
+    }
 
     await page.keyboard.press('Control+K');
     await box(page).fill('Boat names');
