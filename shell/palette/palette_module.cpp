@@ -2,11 +2,11 @@
 
 namespace quorbit::palette {
 
-std::string joinedParts(std::initializer_list<std::string_view> parts) {
+std::string joinedParts(std::initializer_list<std::string_view> parts, std::string_view separator) {
   std::string out;
   for (const auto part : parts) {
     if (part.empty()) continue;
-    if (!out.empty()) out += " · ";
+    if (!out.empty()) out += separator;
     out += part;
   }
   return out;

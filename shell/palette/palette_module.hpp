@@ -28,8 +28,8 @@ const Store* readyStore(const session::StoreRegistry& stores, std::string_view t
   return store && store->status() == stores::StoreStatus::Ready ? store : nullptr;
 }
 
-// Parts joined with " · ", the empty ones left out.
-std::string joinedParts(std::initializer_list<std::string_view> parts);
+// Parts joined with " · " (or `separator`), the empty ones left out.
+std::string joinedParts(std::initializer_list<std::string_view> parts, std::string_view separator = " · ");
 
 // "{prefix}{date in the user's format}", or `otherwise` without a date.
 std::string datedOr(const Formatter& formatter, std::string_view prefix, const std::optional<std::string>& date,

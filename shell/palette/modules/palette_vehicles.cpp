@@ -37,9 +37,7 @@ void addVehiclesToPalette(Registry& registry, session::Session&) {
           },
       .entry =
           [](const Vehicle& vehicle, const VehiclesStore&, const EntryContext&) {
-            std::string makeModel = vehicle.make;
-            if (!makeModel.empty() && !vehicle.model.empty()) makeModel += ' ';
-            makeModel += vehicle.model;
+            std::string makeModel = joinedParts({vehicle.make, vehicle.model}, " ");
             if (makeModel.empty()) makeModel = vehicles::fuelTypeLabel(vehicle.fuelType);
             return ResultEntry{vehicle.name,
                                joinedParts({vehicle.plate, makeModel, vehicle.archived ? "Archived" : ""}),
