@@ -39,6 +39,16 @@ class PaletteBridge : public testing::BridgeTest {
     for (const auto& group : answer["groups"]) out.push_back(group["heading"]);
     return out;
   }
+  // Every entry's label, whatever its group.
+  static std::vector<std::string> everything(const json& answer) {
+    std::vector<std::string> all;
+    for (const auto& group : answer["groups"])
+      for (const auto& entry : group["entries"]) all.push_back(entry["label"]);
+    return all;
+  }
+  static bool has(const std::vector<std::string>& all, const std::string& label) {
+    return std::find(all.begin(), all.end(), label) != all.end();
+  }
   static const json* groupOf(const json& answer, const std::string& heading) {
     for (const auto& group : answer["groups"])
       if (group["heading"] == heading) return &group;
@@ -155,15 +165,6 @@ TEST_F(PaletteBridge, AnEmptyQueryListsQuickCreateEveryPageAndTheLock) {
 TEST_F(PaletteBridge, SwitchedOffModulesLeaveNoTrace) {
   result("goals.saveForm", {{"form", result("goals.editor", {{"title", "Run a marathon"}})["form"]}});
   addTask({{"title", "Marathon shoes"}});
-  const auto everything = [&](const json& answer) {
-    std::vector<std::string> all;
-    for (const auto& group : answer["groups"])
-      for (const auto& entry : group["entries"]) all.push_back(entry["label"]);
-    return all;
-  };
-  const auto has = [](const std::vector<std::string>& all, const std::string& label) {
-    return std::find(all.begin(), all.end(), label) != all.end();
-  };
   ASSERT_TRUE(has(everything(search("marathon")), "Run a marathon"));
   ASSERT_TRUE(has(everything(search("")), "New goal"));
 
