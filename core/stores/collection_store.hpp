@@ -277,6 +277,10 @@ class CollectionStore : public StoreBase {
     requireUnlocked();
     importData(schema_.fromJsonList(records));
   }
+  void importTexts(std::string_view, const std::vector<std::string_view>& texts) override {
+    requireUnlocked();
+    importData(schema_.fromTextList(texts));
+  }
 
  private:
   // The fixed list's own copy of the name, so it never dangles.

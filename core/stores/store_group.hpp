@@ -100,6 +100,9 @@ class StoreGroup : public StoreBase {
   void importJson(std::string_view table, const nlohmann::json& records) override {
     if (auto* member = memberFor(table)) member->importJson(table, records);
   }
+  void importTexts(std::string_view table, const std::vector<std::string_view>& texts) override {
+    if (auto* member = memberFor(table)) member->importTexts(table, texts);
+  }
   // Every table cleared in one transaction.
   void clearAll() override {
     if (locked()) throw lockedError();
