@@ -119,6 +119,40 @@ std::vector<std::pair<std::string, json>> records(int perKind) {
                 {"dueDate", "2026-05-31"},
                 {"reference", words(i, 3)}};
   });
+  add("homeMaintenance", [](int i) {
+    return json{{"title", words(i, 3)}, {"nextDue", "2026-09-01"}, {"area", words(i, 1)}, {"notes", words(i, 6)}};
+  });
+  add("homeAppliances", [](int i) { return json{{"name", words(i, 2)}, {"brand", "Bosch"}, {"notes", words(i, 5)}}; });
+  add("homeContracts", [](int i) {
+    return json{{"provider", words(i, 2)}, {"kind", "energy"}, {"description", words(i, 4)}};
+  });
+  add("trips", [](int i) {
+    return json{{"name", words(i, 2)},
+                {"destination", words(i + 1, 1)},
+                {"startDate", "2026-07-01"},
+                {"endDate", "2026-07-10"},
+                {"notes", words(i, 8)}};
+  });
+  add("tripBookings", [](int i) {
+    return json{{"tripId", named("trips-", i)},
+                {"kind", "hotel"},
+                {"title", words(i, 3)},
+                {"date", "2026-07-01"},
+                {"confirmation", named("C", i)}};
+  });
+  add("wishItems", [](int i) {
+    return json{{"name", words(i, 3)}, {"addedOn", "2026-05-01"}, {"notes", words(i, 6)}};
+  });
+  add("careerApplications", [](int i) {
+    return json{{"company", words(i, 2)},
+                {"role", words(i + 1, 1)},
+                {"notes", body(i, 400)},
+                {"interviews", {{{"id", named("v", i)}, {"date", "2026-04-01"}, {"questions", words(i, 10)}}}}};
+  });
+  add("courses", [](int i) { return json{{"title", words(i, 3)}, {"provider", words(i, 1)}, {"notes", words(i, 6)}}; });
+  add("peActivities", [](int i) {
+    return json{{"activity", words(i, 3)}, {"date", "2026-03-01"}, {"hours", 2}, {"notes", words(i, 6)}};
+  });
   // Journal entries are keyed by their day.
   for (auto& [table, list] : tables)
     if (table == "journal")
@@ -141,7 +175,7 @@ void onCore(quorbit::App& app, const std::function<void()>& work) {
 int main() {
   quorbit::App app({.dataDir = {}, .testHooks = false, .startAtMs = 1780308000000});  // 2026-06-01
   app.callAndWait(R"({"id":1,"method":"session.setup","params":{"password":"12345678"}})");
-  const auto tables = records(3125);  // 16 tables of 3,125: 50,000 records
+  const auto tables = records(2000);  // 25 tables of 2,000: 50,000 records
   std::size_t total = 0;
   onCore(app, [&] {
     for (const auto& [table, list] : tables) {

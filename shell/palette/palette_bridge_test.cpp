@@ -150,11 +150,26 @@ TEST_F(PaletteBridge, AnEmptyQueryListsQuickCreateEveryPageAndTheLock) {
   const json answer = search("");
   EXPECT_EQ(headings(answer), (std::vector<std::string>{"Quick create", "Go to", "App"}));
   // No vehicle yet: no "Log fuel or charging".
-  EXPECT_EQ(labels(answer, "Quick create"),
-            (std::vector<std::string>{"New task", "New note", "Write today's journal", "New habit", "New goal",
-                                      "Add a book, film, series or podcast", "New deadline", "New checklist template",
-                                      "New bill or subscription", "New recipe", "New vault item", "New vehicle",
-                                      "Start a timer or add hours", "New invoice"}));
+  EXPECT_EQ(labels(answer, "Quick create"), (std::vector<std::string>{"New task",
+                                                                      "New note",
+                                                                      "Write today's journal",
+                                                                      "New habit",
+                                                                      "New goal",
+                                                                      "Add a book, film, series or podcast",
+                                                                      "New deadline",
+                                                                      "New checklist template",
+                                                                      "New bill or subscription",
+                                                                      "New job application",
+                                                                      "Log education hours",
+                                                                      "New recipe",
+                                                                      "New vault item",
+                                                                      "New home maintenance job",
+                                                                      "New meter reading",
+                                                                      "New wish",
+                                                                      "New trip",
+                                                                      "New vehicle",
+                                                                      "Start a timer or add hours",
+                                                                      "New invoice"}));
   const auto pages = labels(answer, "Go to");
   EXPECT_EQ(pages.front(), "Today (dashboard)");
   EXPECT_EQ(pages.back(), "Settings");
@@ -168,7 +183,12 @@ TEST_F(PaletteBridge, SwitchedOffModulesLeaveNoTrace) {
   ASSERT_TRUE(has(everything(search("marathon")), "Run a marathon"));
   ASSERT_TRUE(has(everything(search("")), "New goal"));
 
-  result("settings.update", {{"goalsEnabled", false}, {"mealsEnabled", false}, {"businessEnabled", false}});
+  result("settings.update", {{"goalsEnabled", false},
+                             {"mealsEnabled", false},
+                             {"businessEnabled", false},
+                             {"homeEnabled", false},
+                             {"wishlistEnabled", false},
+                             {"careerEnabled", false}});
   const auto found = everything(search("marathon"));
   EXPECT_FALSE(has(found, "Run a marathon"));
   EXPECT_TRUE(has(found, "Marathon shoes"));
@@ -177,7 +197,9 @@ TEST_F(PaletteBridge, SwitchedOffModulesLeaveNoTrace) {
   EXPECT_FALSE(has(found, "Add “marathon” to the shopping list"));
   const auto empty = everything(search(""));
   for (const char* gone : {"New goal", "New recipe", "Goals", "Dreams (bucket list)", "Recipes", "Shopping list",
-                           "Business", "Invoices", "Start a timer or add hours", "New invoice"})
+                           "Business", "Invoices", "Start a timer or add hours", "New invoice", "Home",
+                           "Meter readings", "New home maintenance job", "New meter reading", "Wishlist", "New wish",
+                           "Career: job applications", "New job application", "Log education hours"})
     EXPECT_FALSE(has(empty, gone)) << gone;
   EXPECT_TRUE(has(empty, "Habits"));
 }
@@ -219,6 +241,48 @@ TEST_F(PaletteBridge, EachKindShowsItsTitleSubtitleAndAction) {
                                  {"issueDate", "2026-05-02"},
                                  {"dueDate", "2026-06-01"},
                                  {"reference", "refund"}}});
+  importRecords(
+      "homeMaintenance",
+      {{{"id", "j1"}, {"title", "Boiler service"}, {"nextDue", "2026-11-01"}, {"supplierName", "Warmte BV"}}});
+  importRecords("homeAppliances", {{{"id", "a1"}, {"name", "Dishwasher"}, {"brand", "Bosch"}, {"model", "Serie 4"}},
+                                   {{"id", "a2"}, {"name", "Fridge"}, {"room", "Kitchen"}}});
+  importRecords(
+      "homeContracts",
+      {{{"id", "o1"}, {"provider", "Vattenfall"}, {"kind", "energy"}, {"description", "Electricity and gas"}}});
+  importRecords("trips", {{{"id", "p1"},
+                           {"name", "Lisbon"},
+                           {"destination", "Portugal"},
+                           {"startDate", "2026-05-01"},
+                           {"endDate", "2026-05-08"}}});
+  importRecords(
+      "tripBookings",
+      {{{"id", "q1"},
+        {"tripId", "p1"},
+        {"kind", "flight"},
+        {"title", "KL1691"},
+        {"date", "2026-05-01"},
+        {"confirmation", "XYZ123"}},
+       {{"id", "q2"}, {"tripId", "gone"}, {"kind", "hotel"}, {"title", "Hotel Alfama"}, {"date", "2026-05-01"}}});
+  importRecords("wishItems", {{{"id", "w1"},
+                               {"name", "Espresso machine"},
+                               {"store", "Coolblue"},
+                               {"addedOn", "2026-01-01"},
+                               {"status", "bought"}}});
+  importRecords("careerApplications",
+                {{{"id", "e1"},
+                  {"company", "Acme Robotics"},
+                  {"role", "Engineer"},
+                  {"stage", "interview"},
+                  {"interviews",
+                   {{{"id", "x1"}, {"date", "2026-02-01"}, {"round", "Tech"}, {"interviewers", "Ada Lovelace"}}}}}});
+  importRecords("courses", {{{"id", "u1"},
+                             {"title", "First aid"},
+                             {"kind", "certification"},
+                             {"provider", "Red Cross"},
+                             {"expiryDate", "2027-03-01"}}});
+  importRecords(
+      "peActivities",
+      {{{"id", "y1"}, {"activity", "Safety webinar"}, {"date", "2026-02-10"}, {"hours", 1.5}, {"provider", "NEN"}}});
   struct Case {
     std::string query, heading, label, subtitle;
     json action;
@@ -257,6 +321,29 @@ TEST_F(PaletteBridge, EachKindShowsItsTitleSubtitleAndAction) {
            {"nl001234567b01", "Clients", "Acme", "Client", {{"to", "/business/clients"}}},
            {"2026-001", "Invoices", "2026-001 · Acme", "sent · 01-05-2026", {{"to", "/business/invoices/n1"}}},
            {"refund", "Invoices", "Credit Draft · No client", "Draft · 02-05-2026", {{"to", "/business/invoices/n2"}}},
+           {"warmte", "Home maintenance", "Boiler service", "Due 01-11-2026", {{"to", "/home/maintenance"}}},
+           {"serie", "Appliances", "Dishwasher", "Bosch Serie 4", {{"to", "/home/appliances/a1"}}},
+           {"kitchen", "Appliances", "Fridge", "Appliance", {{"to", "/home/appliances/a2"}}},
+           {"gas", "Contracts", "Vattenfall", "Electricity and gas", {{"to", "/home/contracts"}}},
+           {"portugal", "Trips", "Lisbon", "01-05-2026 – 08-05-2026", {{"to", "/travel/p1"}}},
+           {"xyz123", "Bookings", "KL1691", "01-05-2026 · XYZ123", {{"to", "/travel/p1"}}},
+           {"alfama", "Bookings", "Hotel Alfama", "01-05-2026", {{"to", "/travel"}}},
+           {"coolblue", "Wishlist", "Espresso machine", "Bought", {{"to", "/wishlist"}}},
+           {"lovelace",
+            "Job applications",
+            "Engineer · Acme Robotics",
+            "Job application · interview",
+            {{"to", "/career"}, {"editor", "application"}, {"id", "e1"}}},
+           {"red cross",
+            "Courses & certifications",
+            "First aid",
+            "Certification · Red Cross · expires 01-03-2027",
+            {{"to", "/career/courses"}, {"editor", "course"}, {"id", "u1"}}},
+           {"webinar",
+            "Education log",
+            "Safety webinar",
+            "10-02-2026 · 1,5 h · NEN",
+            {{"to", "/career/education"}, {"editor", "education"}, {"id", "y1"}}},
        }) {
     const json answer = search(c.query);
     const json* group = groupOf(answer, c.heading);
@@ -302,6 +389,25 @@ TEST_F(PaletteBridge, AVehicleIsFoundByItsPlateAndOffersLoggingWhileInUse) {
   EXPECT_EQ((*groupOf(search("family"), "Vehicles"))["entries"][0]["subtitle"], "AB-123-C · Volvo V60 · Archived");
   const auto after = quick();
   EXPECT_EQ(std::count(after.begin(), after.end(), "Log fuel or charging"), 0);
+}
+
+TEST_F(PaletteBridge, WithTravelOffNoTripBookingPageOrNewTripShows) {
+  importRecords("trips", {{{"id", "p1"}, {"name", "Lisbon"}, {"startDate", "2026-05-01"}, {"endDate", "2026-05-08"}}});
+  importRecords(
+      "tripBookings",
+      {{{"id", "q1"}, {"tripId", "p1"}, {"kind", "flight"}, {"title", "Lisbon flight"}, {"date", "2026-05-01"}}});
+  ASSERT_TRUE(has(everything(search("lisbon")), "Lisbon"));
+  ASSERT_TRUE(has(everything(search("lisbon")), "Lisbon flight"));
+  ASSERT_TRUE(has(everything(search("")), "New trip"));
+  ASSERT_TRUE(has(everything(search("vacation")), "Travel"));
+
+  result("settings.update", {{"travelEnabled", false}});
+  const auto found = everything(search("lisbon"));
+  EXPECT_FALSE(has(found, "Lisbon"));
+  EXPECT_FALSE(has(found, "Lisbon flight"));
+  EXPECT_FALSE(has(everything(search("")), "New trip"));
+  EXPECT_FALSE(has(everything(search("")), "Travel"));
+  EXPECT_FALSE(has(everything(search("vacation")), "Travel"));
 }
 
 TEST_F(PaletteBridge, AddTaskLandsInTheInboxCutTo200CharactersWithUndo) {

@@ -17,7 +17,11 @@
   X(Vehicles)                      \
   X(Meals)                         \
   X(Vault)                         \
-  X(Business)
+  X(Business)                      \
+  X(Home)                          \
+  X(Travel)                        \
+  X(Wishlist)                      \
+  X(Career)
 
 namespace quorbit::palette {
 

@@ -10,6 +10,10 @@ import { billDialog } from '@money/bills/ui/billDialog';
 import { vehicleDialog } from '@household/vehicles/ui/vehicleDialog';
 import { recipeDialog } from '@household/meals/ui/mealsApi';
 import { vaultDialog } from '@household/vault/ui/vaultDialog';
+import { homeDialog } from '@household/home/ui/homeDialog';
+import { travelDialog } from '@household/travel/ui/travelDialog';
+import { wishDialog } from '@money/wishlist/ui/wishlistDialogs';
+import { activityDialog, applicationDialog, courseDialog } from '@household/career/ui/careerApi';
 
 export interface EditorRequest {
   id?: string;
@@ -27,4 +31,11 @@ export const PALETTE_EDITORS: Record<string, (request: EditorRequest) => void> =
   vehicle: ({ id }) => vehicleDialog.open({ kind: 'vehicle', vehicleId: id }),
   recipe: ({ id, title }) => recipeDialog.open({ recipeId: id, title }),
   vault: ({ id }) => vaultDialog.open({ itemId: id }),
+  maintenance: () => homeDialog.open({ kind: 'job' }),
+  meterReading: () => homeDialog.open({ kind: 'reading' }),
+  trip: () => travelDialog.open({ kind: 'trip' }),
+  wish: () => wishDialog.open({}),
+  application: ({ id }) => applicationDialog.open({ id }),
+  education: ({ id }) => activityDialog.open({ id }),
+  course: ({ id }) => courseDialog.open({ id }),
 };
