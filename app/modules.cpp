@@ -31,6 +31,7 @@
 #include "planning/notes/notes_rpc.hpp"
 #include "planning/tasks/tasks_rpc.hpp"
 #include "planning/vision/vision_rpc.hpp"
+#include "shell/palette/palette_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -67,6 +68,7 @@ void registerModules(Router& router, AppContext& context) {
   registerWishlist(router, context);
   registerCareer(router, context, tasks);
   registerShell(router, context);
+  registerPalette(router, context);
   registerBackup(router, context);
   registerExports(router, context);
   registerSettingsPage(router, context);

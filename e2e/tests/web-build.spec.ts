@@ -284,4 +284,17 @@ test.describe('the web build', () => {
     await second.goto(server.url);
     await expect(second.getByText('Quorbit is open in another tab. Close it there to use it here.')).toBeVisible();
   });
+
+  test('the command palette folds accents as the native core does', async ({ page }) => {
+    await createVault(page, server);
+    const palette = page.getByRole('dialog', { name: 'Search and quick actions' });
+    const box = palette.getByRole('combobox', { name: 'Search everything' });
+    await page.keyboard.press('Control+K');
+    await box.fill('Café plans');
+    await palette.getByRole('option', { name: 'Add task “Café plans”' }).click();
+    await expect(page.getByLabel('Notifications').getByText('Task “Café plans” added to Inbox')).toBeVisible();
+    await page.keyboard.press('Control+K');
+    await box.fill('cafe');
+    await expect(palette.getByRole('group', { name: 'Tasks' }).getByRole('option')).toHaveText([/^Café plans/]);
+  });
 });

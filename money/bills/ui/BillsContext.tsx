@@ -12,6 +12,7 @@ import { BillEditor, type EditorTarget } from './BillEditor';
 import { PayDialog } from './PayDialog';
 import { PaymentHistory } from './PaymentHistory';
 import { CategoryEditor } from './CategoryEditor';
+import { billDialog } from './billDialog';
 
 export interface BillsUi {
   /** Pays the due date the row shows, with Undo. */
@@ -45,8 +46,14 @@ export function BillsProvider({ children }: { children: ReactNode }) {
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();
   const { ask, dialog: confirmationDialog } = useDeleteConfirmation();
-  const [dialog, setDialog] = useState<Dialog | null>(null);
-  const close = () => setDialog(null);
+  const [own, setDialog] = useState<Dialog | null>(null);
+  // An editor asked for from elsewhere (the command palette) opens here.
+  const asked = billDialog.use();
+  const dialog: Dialog | null = asked ? { kind: 'edit', target: asked } : own;
+  const close = () => {
+    billDialog.close();
+    setDialog(null);
+  };
 
   const paid = useCallback(
     (result: Paid) =>

@@ -1,7 +1,6 @@
 // The Checklists page (/checklists): the header, the "Show" tabs (kept in the
 // address as `tab`), the open runs, the template cards or the history with
 // its filter (`template`), and the empty states.
-import { useState } from 'react';
 import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { ListChecks } from 'lucide-react';
 import type { ChecklistMessage } from '@web/generated/views';
@@ -14,6 +13,7 @@ import { useAddressParams } from '@web/ui/useAddressParams';
 import { useKeyedState } from '@web/ui/useKeyedState';
 import { HISTORY_PAGE, pageQuery } from './checklistsApi';
 import { NewTemplateDialog } from './NewTemplateDialog';
+import { templateDialog } from './templateDialog';
 import { RunCards } from './RunCard';
 import { TemplateCard } from './TemplateCard';
 import { useChecklistActions } from './useChecklistActions';
@@ -25,7 +25,8 @@ export function ChecklistsPage() {
   const [limit, setLimit] = useKeyedState(`${tab}\n${template}`, HISTORY_PAGE);
   const page = useQuery({ ...pageQuery(tab, template, limit), placeholderData: keepPreviousData });
   const { actions, dialog } = useChecklistActions();
-  const [creating, setCreating] = useState(false);
+  const creating = templateDialog.use();
+  const setCreating = (open: boolean) => (open ? templateDialog.open() : templateDialog.close());
 
   // Switching tabs keeps the history's filter only for the history.
   const showTab = (tab: string) => setParams(tab === 'history' ? { tab } : { tab, template: '' });
@@ -108,7 +109,9 @@ export function ChecklistsPage() {
           </PageFrame>
         )}
       </LoadedPage>
-      {creating && <NewTemplateDialog onClose={() => setCreating(false)} />}
+      {creating && (
+        <NewTemplateDialog key={creating.name ?? ''} preset={creating.name} onClose={templateDialog.close} />
+      )}
       {dialog}
     </>
   );

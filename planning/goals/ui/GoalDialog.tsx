@@ -19,11 +19,13 @@ import { editorQuery, linkOptionsQuery } from './goalsApi';
 
 interface Props {
   goalId?: string;
+  /** A title to start a new goal with (typed in the command palette). */
+  title?: string;
   onClose: () => void;
 }
 
-export function GoalDialog({ goalId, onClose }: Props) {
-  const editor = useQuery({ ...editorQuery(goalId), staleTime: 0 });
+export function GoalDialog({ goalId, title, onClose }: Props) {
+  const editor = useQuery({ ...editorQuery(goalId, title), staleTime: 0 });
   const links = useQuery(linkOptionsQuery(goalId));
   if (!editor.data || !links.data) return null;
   return <GoalFormDialog data={editor.data} links={links.data} onClose={onClose} />;

@@ -12,6 +12,7 @@ import { LoadedPage } from '@web/ui/PageState';
 import { AreaTabs } from './AreaTabs';
 import { CheckinDialog } from './CheckinDialog';
 import { GoalDialog } from './GoalDialog';
+import { goalDialog } from './goalDialog';
 import { listQuery, type GoalsShow } from './goalsApi';
 import { ProgressRing } from './ProgressRing';
 
@@ -19,7 +20,8 @@ export function GoalsPage() {
   const [show, setShow] = useState<GoalsShow>('active');
   const [area, setArea] = useState('');
   const list = useQuery({ ...listQuery(show, area), placeholderData: keepPreviousData });
-  const [adding, setAdding] = useState(false);
+  const adding = goalDialog.use();
+  const setAdding = (open: boolean) => (open ? goalDialog.open() : goalDialog.close());
   const [checkin, setCheckin] = useState<string | null>(null);
 
   return (
@@ -100,7 +102,9 @@ export function GoalsPage() {
           </PageFrame>
         )}
       </LoadedPage>
-      {adding && <GoalDialog onClose={() => setAdding(false)} />}
+      {adding && (
+        <GoalDialog key={adding.goalId ?? `new-${adding.title ?? ''}`} {...adding} onClose={goalDialog.close} />
+      )}
       {checkin && <CheckinDialog goalId={checkin} onClose={() => setCheckin(null)} />}
     </>
   );

@@ -24,7 +24,8 @@ export type GoalsShow = 'active' | 'achieved' | 'archived';
 export const listQuery = (show: GoalsShow, area = '') => bridgeQuery('goals.list', { show, area }, GOAL_TABLES);
 export const pageQuery = (id: string) => bridgeQuery('goals.page', { id }, GOAL_TABLES);
 export const dashboardQuery = () => bridgeQuery('goals.dashboard', {}, GOAL_TABLES);
-export const editorQuery = (goalId?: string) => bridgeQuery('goals.editor', goalId ? { goalId } : {}, GOAL_TABLES);
+export const editorQuery = (goalId?: string, title?: string) =>
+  bridgeQuery('goals.editor', goalId ? { goalId } : title ? { title } : {}, GOAL_TABLES);
 export const linkOptionsQuery = (goalId?: string) =>
   bridgeQuery('goals.linkOptions', goalId ? { goalId } : {}, GOAL_TABLES);
 

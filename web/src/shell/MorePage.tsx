@@ -4,6 +4,7 @@ import { ChevronRight, Lock } from 'lucide-react';
 import type { FrameData } from './shellApi';
 import { NavIcon } from './navIcons';
 import { useLock } from './useLock';
+import { MoreSearchButton } from './SearchButton';
 
 export function MorePage({ frame }: { frame: FrameData }) {
   const { locking, lock } = useLock();
@@ -12,6 +13,7 @@ export function MorePage({ frame }: { frame: FrameData }) {
       <h1 id="more-title" className="page-title">
         More
       </h1>
+      <MoreSearchButton />
       <ul className="more-list card">
         {frame.more.map((row) => (
           <li key={row.id}>

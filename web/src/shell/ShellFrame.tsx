@@ -15,6 +15,7 @@ import { FailingPage, NotFoundPage, SwitchedOffPage } from './SimplePages';
 import { TodayPage } from './TodayPage';
 import { NavAddressProvider } from './navAddress';
 import { useMediaQuery, WIDE } from './useMediaQuery';
+import { CommandPaletteHost } from '@shell/ui/CommandPalette';
 import './shell.css';
 
 function skipToContent(event: React.MouseEvent) {
@@ -59,6 +60,7 @@ export function ShellFrame({ routes }: { routes: ReactNode }) {
         </PageGuard>
       </main>
       {!wide && frame.data && <BottomBar entries={frame.data.bottomBar} />}
+      <CommandPaletteHost />
     </div>
   );
 }

@@ -7,6 +7,7 @@ import type { FrameData, NavEntry } from './shellApi';
 import { FinanceSection, ItemEntry, NavEntryLink, TasksSection } from './NavEntries';
 import { NavIcon } from './navIcons';
 import { useLock } from './useLock';
+import { SidebarSearchButton } from './SearchButton';
 import { SyncNavEntry } from '@exchange/sync/ui/SyncStatusBadge';
 
 const COLLAPSED_KEY = 'quorapp.sidebarCollapsed';
@@ -60,6 +61,7 @@ function SidebarView({ frame }: { frame: FrameData }) {
           {collapsed ? <PanelLeftOpen size={18} aria-hidden="true" /> : <PanelLeftClose size={18} aria-hidden="true" />}
         </button>
       </div>
+      <SidebarSearchButton />
       <nav className="sidebar-nav" aria-label="Main">
         {blocksOf(frame.nav).map((block) =>
           block.kind === 'items' ? (

@@ -13,6 +13,7 @@ import { LayoutEditor } from './LayoutEditor';
 import { DASHBOARD_CARDS } from './dashboardCards';
 import { BackupBanner } from '@exchange/backup/ui/BackupBanner';
 import { SyncTodayButton } from '@exchange/sync/ui/SyncStatusBadge';
+import { TodaySearchButton } from './SearchButton';
 
 export function TodayPage() {
   const today = useQuery(todayQuery());
@@ -31,6 +32,7 @@ export function TodayPage() {
           Today
         </h1>
         <SyncTodayButton />
+        <TodaySearchButton />
         {editing ? (
           <button type="button" className="button button-primary" onClick={done}>
             Done

@@ -1,0 +1,8 @@
+#pragma once
+#include "core/views/shape.hpp"
+
+namespace quorbit::palette {
+
+const views::Answers& viewShapes();
+
+}  // namespace quorbit::palette
