@@ -16,6 +16,7 @@ import { SwatchChoice } from '@web/ui/SwatchChoice';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { editorQuery, linkOptionsQuery } from './goalsApi';
+import { useEditor } from '@web/ui/useEditor';
 
 interface Props {
   goalId?: string;
@@ -25,10 +26,10 @@ interface Props {
 }
 
 export function GoalDialog({ goalId, title, onClose }: Props) {
-  const editor = useQuery({ ...editorQuery(goalId, title), staleTime: 0 });
+  const data = useEditor(editorQuery(goalId, title), onClose);
   const links = useQuery(linkOptionsQuery(goalId));
-  if (!editor.data || !links.data) return null;
-  return <GoalFormDialog data={editor.data} links={links.data} onClose={onClose} />;
+  if (!data || !links.data) return null;
+  return <GoalFormDialog data={data} links={links.data} onClose={onClose} />;
 }
 
 function GoalFormDialog({ data, links, onClose }: { data: GoalsEditor; links: GoalsLinkOptions; onClose: () => void }) {
