@@ -277,6 +277,9 @@ class CollectionStore : public StoreBase {
     requireUnlocked();
     importData(schema_.fromJsonList(records));
   }
+  StagedWrite stageJson(std::string_view, const nlohmann::json& records, std::vector<std::string> removedIds) override {
+    return stage(prepared(schema_.fromJsonList(records)), std::move(removedIds));
+  }
 
  private:
   // The fixed list's own copy of the name, so it never dangles.

@@ -100,6 +100,11 @@ class StoreGroup : public StoreBase {
   void importJson(std::string_view table, const nlohmann::json& records) override {
     if (auto* member = memberFor(table)) member->importJson(table, records);
   }
+  StagedWrite stageJson(std::string_view table, const nlohmann::json& records,
+                        std::vector<std::string> removedIds) override {
+    if (auto* member = memberFor(table)) return member->stageJson(table, records, std::move(removedIds));
+    return StoreBase::stageJson(table, records, std::move(removedIds));
+  }
   // Every table cleared in one transaction.
   void clearAll() override {
     if (locked()) throw lockedError();
