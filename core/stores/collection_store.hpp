@@ -254,6 +254,7 @@ class CollectionStore : public StoreBase {
   }
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
   std::size_t count(std::string_view) const override { return slots_.size(); }
+  bool contains(std::string_view, std::string_view id) const override { return find(id) != nullptr; }
   std::string exportText(std::string_view) const override {
     JsonWriter out;
     out.beginArray();

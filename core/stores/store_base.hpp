@@ -43,6 +43,12 @@ class StoreBase {
   virtual bool locked() const = 0;
   // All records of `table` as JSON (backups, exports).
   virtual nlohmann::json exportJson(std::string_view table) const = 0;
+  // Whether `table` holds a record with this id.
+  virtual bool contains(std::string_view table, std::string_view id) const {
+    for (const auto& record : exportJson(table))
+      if (record.value("id", "") == id) return true;
+    return false;
+  }
   // How many records `table` holds.
   virtual std::size_t count(std::string_view table) const { return exportJson(table).size(); }
   // The same as JSON text, fields in declaration order (backup files).

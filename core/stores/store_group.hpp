@@ -89,6 +89,10 @@ class StoreGroup : public StoreBase {
     if (auto* member = memberFor(table)) return member->count(table);
     return 0;
   }
+  bool contains(std::string_view table, std::string_view id) const override {
+    auto* member = memberFor(table);
+    return member && member->contains(table, id);
+  }
   std::string exportText(std::string_view table) const override {
     if (auto* member = memberFor(table)) return member->exportText(table);
     return "[]";

@@ -18,7 +18,7 @@ struct SampleCategory {
   std::int64_t budgetCents;
 };
 constexpr SampleCategory kSampleCategories[] = {
-    {"Housing", 140000},         {"Utilities", 25000}, {"Insurance", 20000}, {"Subscriptions", 6000},
+    {"Housing", 140000},        {"Utilities", 25000}, {"Insurance", 20000}, {"Subscriptions", 6000},
     {"Phone & internet", 8000}, {"Transport", 15000}, {"Taxes", 50000},
 };
 
@@ -109,6 +109,7 @@ void addBillsSample(SampleDraft& draft) {
 }
 
 void undoBillsSample(UndoDraft& undo) {
+  if (undo.record().addedTo("categories").empty()) return;
   for (std::string_view table : {"bills", "payments"})
     for (const json& record : undo.current(table))
       if (!undo.record().wasAdded(table, textOf(record, "id")))

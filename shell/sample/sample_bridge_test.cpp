@@ -117,11 +117,12 @@ TEST_F(SampleBridge, FillsEveryModuleAndCountsWhatItAdded) {
 TEST_F(SampleBridge, EverySampleFieldIsAFieldOfItsRecord) {
   const auto draft = onCore([&] {
     const auto& collections = app_.collections();
-    return sample::generateSample({.today = "2026-03-05",
-                                   .weekStartsOn = 1,
-                                   .nowMs = quorbit::testing::at("2026-03-05T10:00:00.000Z"),
-                                   .current = [&](std::string_view t) { return collections.find(t)->store()->exportJson(t); },
-                                   .fields = [&](std::string_view t) { return collections.find(t)->columns; }});
+    return sample::generateSample(
+        {.today = "2026-03-05",
+         .weekStartsOn = 1,
+         .nowMs = quorbit::testing::at("2026-03-05T10:00:00.000Z"),
+         .current = [&](std::string_view t) { return collections.find(t)->store()->exportJson(t); },
+         .fields = [&](std::string_view t) { return collections.find(t)->columns; }});
   });
   for (const sample::TableDraft& table : draft.tables()) {
     const auto columns = onCore([&] { return app_.collections().find(table.table)->columns; });
@@ -140,7 +141,8 @@ TEST_F(SampleBridge, UndoPutsBackExactlyWhatWasThere) {
   importRecords("noteFolders", json::array({{{"id", "work"}, {"name", "work"}, {"order", 1}}}));
   importRecords("journal", json::array({{{"id", addDays(today(), -1)}, {"text", "My own day"}}}));
   importRecords("readingGoals", json::array({{{"id", year()}, {"target", 40}}}));
-  importRecords("bizProfile", json::array({{{"id", "profile"}, {"invoiceNumberFormat", "F{YY}-{NN}"}, {"paymentTermDays", 30}}}));
+  importRecords("bizProfile",
+                json::array({{{"id", "profile"}, {"invoiceNumberFormat", "F{YY}-{NN}"}, {"paymentTermDays", 30}}}));
   importRecords("tasks", json::array({{{"id", "own"}, {"title", "My own task"}}}));
   const backup::CollectionData before = snapshot();
 
@@ -165,8 +167,11 @@ TEST_F(SampleBridge, UndoTakesNoneOfTheUsersLaterRecords) {
   const std::string taxes = named("categories", "name", "Taxes")[0]["id"];
   const std::string home = named("noteFolders", "name", "Home")[0]["id"];
   importRecords("tasks", json::array({{{"id", "later"}, {"title", "Added in Personal"}, {"listId", personal}}}));
-  importRecords("bills", json::array({{{"id", "tax"}, {"name", "Water board"}, {"amountCents", 100},
-                                       {"nextDueDate", today()}, {"categoryId", taxes}}}));
+  importRecords("bills", json::array({{{"id", "tax"},
+                                       {"name", "Water board"},
+                                       {"amountCents", 100},
+                                       {"nextDueDate", today()},
+                                       {"categoryId", taxes}}}));
   importRecords("notes", json::array({{{"id", "mine"}, {"title", "Mine"}, {"folderId", home}}}));
   importRecords("bizProfile", json::array({{{"id", "profile"}, {"companyName", "Renamed by me"}}}));
 

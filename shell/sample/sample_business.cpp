@@ -14,14 +14,10 @@ namespace quorbit::sample {
 namespace {
 
 const json kSampleCompany = {
-    {"companyName", "Studio Voorbeeld"},
-    {"address", "Voorbeeldstraat 1\n1234 AB Voorbeeldstad"},
-    {"email", "hello@example.com"},
-    {"phone", "+31 20 000 0000"},
-    {"kvkNumber", "00000000"},
-    {"btwNumber", "NL000000000B00"},
-    {"iban", "NL00BANK0000000000"},
-    {"bic", "BANKNL2A"},
+    {"companyName", "Studio Voorbeeld"}, {"address", "Voorbeeldstraat 1\n1234 AB Voorbeeldstad"},
+    {"email", "hello@example.com"},      {"phone", "+31 20 000 0000"},
+    {"kvkNumber", "00000000"},           {"btwNumber", "NL000000000B00"},
+    {"iban", "NL00BANK0000000000"},      {"bic", "BANKNL2A"},
     {"defaultHourlyRateCents", 8500},
 };
 
@@ -47,12 +43,8 @@ std::int64_t btwIn(std::int64_t amountCents, std::int64_t rate) {
 
 json expense(const std::string& date, const char* supplier, const char* description, const char* category,
              std::int64_t amountCents, std::int64_t rate) {
-  return {{"date", date},
-          {"supplier", supplier},
-          {"description", description},
-          {"category", category},
-          {"amountCents", amountCents},
-          {"btwCents", btwIn(amountCents, rate)},
+  return {{"date", date},         {"supplier", supplier},       {"description", description},
+          {"category", category}, {"amountCents", amountCents}, {"btwCents", btwIn(amountCents, rate)},
           {"btwRate", rate}};
 }
 
@@ -70,15 +62,15 @@ const json* phonePayment(const SampleDraft& draft) {
 void addBusinessSample(SampleDraft& draft) {
   const business::Profile profile = mergeProfile(draft);
   const std::string studio = draft.add("bizClients", {{"name", "Harbour Design Co."},
-                                                     {"contactPerson", "Project office"},
-                                                     {"email", "projects@example.org"},
-                                                     {"address", "Havenweg 10\n2345 CD Havenstad"},
-                                                     {"hourlyRateCents", 9000}});
+                                                      {"contactPerson", "Project office"},
+                                                      {"email", "projects@example.org"},
+                                                      {"address", "Havenweg 10\n2345 CD Havenstad"},
+                                                      {"hourlyRateCents", 9000}});
   const std::string abroad = draft.add("bizClients", {{"name", "Nordlicht GmbH"},
-                                                     {"email", "office@example.net"},
-                                                     {"address", "Beispielweg 5\n10000 Beispielstadt\nGermany"},
-                                                     {"btwNumber", "DE000000000"},
-                                                     {"hourlyRateCents", 7500}});
+                                                      {"email", "office@example.net"},
+                                                      {"address", "Beispielweg 5\n10000 Beispielstadt\nGermany"},
+                                                      {"btwNumber", "DE000000000"},
+                                                      {"hourlyRateCents", 7500}});
 
   // The two numbered invoices continue the user's numbering of that year.
   const std::vector<business::Invoice> invoices = business::invoiceSchema().fromJsonList(draft.current("bizInvoices"));
@@ -154,18 +146,17 @@ void addBusinessSample(SampleDraft& draft) {
                   {"reverseCharge", true}}}}};
   sent.update(numbered(1));
   draft.add("bizInvoices", std::move(sent));
-  draft.add("bizInvoices", {{"clientId", studio},
-                            {"clientName", "Harbour Design Co."},
-                            {"issueDate", draft.today()},
-                            {"dueDate", dueAfter(draft.today())},
-                            {"status", "draft"},
-                            {"lines", {{{"description", "Homepage design"},
-                                        {"quantity", 4.5},
-                                        {"unitPriceCents", 9000},
-                                        {"btwRate", 21}}}}});
+  draft.add("bizInvoices",
+            {{"clientId", studio},
+             {"clientName", "Harbour Design Co."},
+             {"issueDate", draft.today()},
+             {"dueDate", dueAfter(draft.today())},
+             {"status", "draft"},
+             {"lines",
+              {{{"description", "Homepage design"}, {"quantity", 4.5}, {"unitPriceCents", 9000}, {"btwRate", 21}}}}});
 
-  draft.add("bizExpenses", expense(draft.day(-15), "Office supplies shop", "Desk lamp and notebooks",
-                                   "Office & supplies", 8470, 21));
+  draft.add("bizExpenses",
+            expense(draft.day(-15), "Office supplies shop", "Desk lamp and notebooks", "Office & supplies", 8470, 21));
   draft.add("bizExpenses",
             expense(draft.day(-9), "Design software", "Monthly licence", "Software & subscriptions", 3025, 21));
   draft.add("bizExpenses", expense(draft.day(-4), "Bookshop", "Typography handbook", "Training", 2725, 9));

@@ -49,7 +49,8 @@ void addChecklistsSample(SampleDraft& draft) {
   const Sections packing = {{"Documents", {"Passport", "Tickets", "Insurance card"}},
                             {"Clothes", {"Shirts", "Trousers", "Swimwear"}},
                             {"Toiletries", {"Toothbrush", "Sun cream"}}};
-  const Sections departure = {{"", {"Close the windows", "Turn down the heating", "Take out the bins", "Lock the door"}}};
+  const Sections departure = {
+      {"", {"Close the windows", "Turn down the heating", "Take out the bins", "Lock the door"}}};
 
   double order = draft.nextOrder("checklistTemplates");
   const std::string weekly = draft.add(
@@ -61,10 +62,9 @@ void addChecklistsSample(SampleDraft& draft) {
         {{"recurrence", {{"freq", "weekly"}, {"interval", 1}, {"weekdays", {7}}, {"end", {{"type", "never"}}}}},
          {"nextDate", nextSunday(draft)}}},
        {"order", order++}});
-  const std::string trip = draft.add("checklistTemplates", {{"name", "Packing list"},
-                                                            {"color", "#0A84FF"},
-                                                            {"sections", templateSections(packing)},
-                                                            {"order", order++}});
+  const std::string trip = draft.add(
+      "checklistTemplates",
+      {{"name", "Packing list"}, {"color", "#0A84FF"}, {"sections", templateSections(packing)}, {"order", order++}});
   draft.add("checklistTemplates", {{"name", "Before leaving the house"},
                                    {"color", "#FF9F0A"},
                                    {"sections", templateSections(departure)},
@@ -74,7 +74,8 @@ void addChecklistsSample(SampleDraft& draft) {
   draft.add("checklistRuns",
             {{"templateId", weekly},
              {"name", "Weekly reset"},
-             {"sections", runSections(reset, [](std::size_t s, std::size_t i) { return !(s == 2 && i == 1); }, finished)},
+             {"sections", runSections(
+                              reset, [](std::size_t s, std::size_t i) { return !(s == 2 && i == 1); }, finished)},
              {"status", "done"},
              {"note", "Skipped the clothes, early start on Monday."},
              {"startedAt", draft.at(-6, "19:30")},
@@ -82,14 +83,14 @@ void addChecklistsSample(SampleDraft& draft) {
              {"createdAt", draft.at(-6, "19:30")},
              {"updatedAt", finished}});
   const std::string started = draft.at(0, "08:00");
-  draft.add("checklistRuns",
-            {{"templateId", trip},
-             {"name", "Packing list"},
-             {"color", "#0A84FF"},
-             {"sections", runSections(packing, [](std::size_t s, std::size_t) { return s == 0; }, started)},
-             {"status", "open"},
-             {"startedAt", started},
-             {"createdAt", started}});
+  draft.add("checklistRuns", {{"templateId", trip},
+                              {"name", "Packing list"},
+                              {"color", "#0A84FF"},
+                              {"sections", runSections(
+                                               packing, [](std::size_t s, std::size_t) { return s == 0; }, started)},
+                              {"status", "open"},
+                              {"startedAt", started},
+                              {"createdAt", started}});
 }
 
 }  // namespace

@@ -50,14 +50,36 @@ const json kDefaultAreas = json::array({{{"id", "area-health"}, {"name", "Health
 TEST(SampleGenerator, CountsPerTableOnAnEmptyDatabase) {
   const SampleDraft draft = generated("2026-03-05", {{"lifeAreas", kDefaultAreas}});
   const std::map<std::string, std::size_t> expected = {
-      {"lists", 3},          {"tasks", 13},          {"categories", 7},      {"bills", 14},
-      {"habits", 4},         {"journal", 7},         {"goals", 3},           {"noteFolders", 2},
-      {"notes", 4},          {"deadlines", 7},       {"media", 9},           {"readingGoals", 1},
-      {"checklistTemplates", 3}, {"checklistRuns", 2}, {"vehicles", 2},      {"vehicleLogs", 92},
-      {"vehicleReminders", 6}, {"recipes", 5},       {"mealPlan", 8},        {"groceryItems", 2},
-      {"vaultItems", 4},     {"bizProfile", 1},      {"bizClients", 2},      {"bizTimeEntries", 6},
-      {"bizInvoices", 3},    {"bizExpenses", 4},     {"dreams", 4},          {"wheelRatings", 3},
-      {"yearThemes", 1},     {"futureLetters", 1},
+      {"lists", 3},
+      {"tasks", 13},
+      {"categories", 7},
+      {"bills", 14},
+      {"habits", 4},
+      {"journal", 7},
+      {"goals", 3},
+      {"noteFolders", 2},
+      {"notes", 4},
+      {"deadlines", 7},
+      {"media", 9},
+      {"readingGoals", 1},
+      {"checklistTemplates", 3},
+      {"checklistRuns", 2},
+      {"vehicles", 2},
+      {"vehicleLogs", 92},
+      {"vehicleReminders", 6},
+      {"recipes", 5},
+      {"mealPlan", 8},
+      {"groceryItems", 2},
+      {"vaultItems", 4},
+      {"bizProfile", 1},
+      {"bizClients", 2},
+      {"bizTimeEntries", 6},
+      {"bizInvoices", 3},
+      {"bizExpenses", 4},
+      {"dreams", 4},
+      {"wheelRatings", 3},
+      {"yearThemes", 1},
+      {"futureLetters", 1},
   };
   for (const auto& [table, count] : expected) EXPECT_EQ(draft.added(table).size(), count) << table;
   EXPECT_GT(draft.added("payments").size(), 60u);
@@ -125,19 +147,23 @@ TEST(SampleGenerator, PaymentsBackFillEachScheduleForHalfAYear) {
 }
 
 TEST(SampleGenerator, MergesWithTheUsersRecords) {
-  const json profile = {{"id", "profile"}, {"companyName", ""}, {"invoiceNumberFormat", "INV-{YY}{NN}"},
-                        {"paymentTermDays", 30}};
+  const json profile = {
+      {"id", "profile"}, {"companyName", ""}, {"invoiceNumberFormat", "INV-{YY}{NN}"}, {"paymentTermDays", 30}};
   const SampleDraft draft = generated(
-      "2026-03-05",
-      {{"categories", json::array({{{"id", "mine"}, {"name", "housing"}, {"budgetCents", nullptr}},
-                                   {{"id", "taxes"}, {"name", "TAXES"}, {"budgetCents", 1000}}})},
-       {"noteFolders", json::array({{{"id", "folder"}, {"name", "Work"}, {"order", 4}}})},
-       {"journal", json::array({{{"id", "2026-03-04"}, {"text", "mine"}}})},
-       {"readingGoals", json::array({{{"id", "2026"}, {"target", 30}}})},
-       {"wheelRatings", json::array({{{"id", "2026-02"}}})},
-       {"bizProfile", json::array({profile})},
-       {"bizInvoices", json::array({{{"id", "old"}, {"number", "INV-2607"}, {"year", 2026}, {"sequence", 7},
-                                     {"status", "sent"}, {"issueDate", "2026-01-10"}, {"dueDate", "2026-02-09"}}})}});
+      "2026-03-05", {{"categories", json::array({{{"id", "mine"}, {"name", "housing"}, {"budgetCents", nullptr}},
+                                                 {{"id", "taxes"}, {"name", "TAXES"}, {"budgetCents", 1000}}})},
+                     {"noteFolders", json::array({{{"id", "folder"}, {"name", "Work"}, {"order", 4}}})},
+                     {"journal", json::array({{{"id", "2026-03-04"}, {"text", "mine"}}})},
+                     {"readingGoals", json::array({{{"id", "2026"}, {"target", 30}}})},
+                     {"wheelRatings", json::array({{{"id", "2026-02"}}})},
+                     {"bizProfile", json::array({profile})},
+                     {"bizInvoices", json::array({{{"id", "old"},
+                                                   {"number", "INV-2607"},
+                                                   {"year", 2026},
+                                                   {"sequence", 7},
+                                                   {"status", "sent"},
+                                                   {"issueDate", "2026-01-10"},
+                                                   {"dueDate", "2026-02-09"}}})}});
 
   EXPECT_EQ(fieldOf(draft.added("categories"), "name"),
             (std::vector<std::string>{"Utilities", "Insurance", "Subscriptions", "Phone & internet", "Transport"}));
@@ -187,8 +213,8 @@ TEST(SampleGenerator, DatesFollowTodayTheMonthsAndTheWeekStart) {
     const char* today;
     int weekStartsOn;
     const char* firstMeal;
-    const char* passport;     // month +5
-    const char* achievedOn;   // the 14th two months ago
+    const char* passport;    // month +5
+    const char* achievedOn;  // the 14th two months ago
   };
   const Case cases[] = {
       {"2026-03-05", 1, "2026-03-02", "2026-08-05", "2026-01-14"},  // a Thursday

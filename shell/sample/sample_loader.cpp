@@ -107,12 +107,11 @@ void undoSample(const backup::Collections& collections, db::Database& database, 
 
   stores::Batch batch(database);
   for (const std::string& table : tables) {
-    std::set<std::string> present;
-    for (const json& held : undo.current(table)) present.insert(textOf(held, "id"));
+    stores::StoreBase& store = storeOf(collections, table);
     const auto guarded = record.guarded.find(table);
     std::vector<std::string> removed;
     for (const std::string& id : record.addedTo(table)) {
-      if (!present.contains(id) || undo.kept(table, id)) continue;
+      if (!store.contains(table, id) || undo.kept(table, id)) continue;
       if (guarded != record.guarded.end() && guarded->second.contains(id) &&
           byId(undo.current(table), id) != guarded->second.at(id))
         continue;
@@ -122,7 +121,7 @@ void undoSample(const backup::Collections& collections, db::Database& database, 
     if (auto found = puts.find(table); found != puts.end())
       for (json& form : found->second) written.push_back(std::move(form));
     if (written.empty() && removed.empty()) continue;
-    batch.add(storeOf(collections, table).stageJson(table, written, std::move(removed)));
+    batch.add(store.stageJson(table, written, std::move(removed)));
   }
   batch.commit();
 }
@@ -132,15 +131,24 @@ std::string summaryOf(const SampleRecord& record) {
     std::string_view table, words;
   };
   static constexpr Counted kCounted[] = {
-      {"tasks", "tasks"},         {"lists", "lists"},
-      {"bills", "bills"},         {"habits", "habits"},
-      {"goals", "goals"},         {"journal", "journal entries"},
-      {"notes", "notes"},         {"deadlines", "deadlines"},
-      {"media", "books & media"}, {"checklistTemplates", "checklists"},
-      {"vehicles", "vehicles"},   {"recipes", "recipes"},
-      {"homeAppliances", "appliances"}, {"vaultItems", "vault items"},
-      {"trips", "trips"},         {"wishItems", "wishes"},
-      {"careerApplications", "job applications"}, {"bizInvoices", "invoices"},
+      {"tasks", "tasks"},
+      {"lists", "lists"},
+      {"bills", "bills"},
+      {"habits", "habits"},
+      {"goals", "goals"},
+      {"journal", "journal entries"},
+      {"notes", "notes"},
+      {"deadlines", "deadlines"},
+      {"media", "books & media"},
+      {"checklistTemplates", "checklists"},
+      {"vehicles", "vehicles"},
+      {"recipes", "recipes"},
+      {"homeAppliances", "appliances"},
+      {"vaultItems", "vault items"},
+      {"trips", "trips"},
+      {"wishItems", "wishes"},
+      {"careerApplications", "job applications"},
+      {"bizInvoices", "invoices"},
       {"dreams", "dreams"},
   };
   std::string text = "Added ";

@@ -22,23 +22,24 @@ json ingredients(std::initializer_list<const char*> lines) {
 
 void addMealsSample(SampleDraft& draft) {
   const std::string pasta = draft.add(
-      "recipes", {{"title", "Tomato basil pasta"},
-                  {"description", "Quick weeknight pasta."},
-                  {"servings", 4},
-                  {"prepMinutes", 10},
-                  {"cookMinutes", 15},
-                  {"tags", {"vegetarian", "quick"}},
-                  {"favorite", true},
-                  {"ingredients", ingredients({"400 g spaghetti", "1 can chopped tomatoes", "2 cloves garlic, crushed",
-                                               "1 bunch basil", "2 tbsp olive oil"})},
-                  {"steps", {"Cook the pasta.", "Warm the garlic in the oil, add the tomatoes.", "Stir in the basil."}}});
-  const std::string porridge =
-      draft.add("recipes", {{"title", "Overnight oats"},
-                            {"servings", 2},
-                            {"prepMinutes", 5},
-                            {"tags", {"breakfast"}},
-                            {"ingredients", ingredients({"100 g oats", "250 ml milk", "1 apple, grated", "1 tsp cinnamon"})},
-                            {"steps", {"Mix everything in a jar.", "Leave in the fridge overnight."}}});
+      "recipes",
+      {{"title", "Tomato basil pasta"},
+       {"description", "Quick weeknight pasta."},
+       {"servings", 4},
+       {"prepMinutes", 10},
+       {"cookMinutes", 15},
+       {"tags", {"vegetarian", "quick"}},
+       {"favorite", true},
+       {"ingredients", ingredients({"400 g spaghetti", "1 can chopped tomatoes", "2 cloves garlic, crushed",
+                                    "1 bunch basil", "2 tbsp olive oil"})},
+       {"steps", {"Cook the pasta.", "Warm the garlic in the oil, add the tomatoes.", "Stir in the basil."}}});
+  const std::string porridge = draft.add(
+      "recipes", {{"title", "Overnight oats"},
+                  {"servings", 2},
+                  {"prepMinutes", 5},
+                  {"tags", {"breakfast"}},
+                  {"ingredients", ingredients({"100 g oats", "250 ml milk", "1 apple, grated", "1 tsp cinnamon"})},
+                  {"steps", {"Mix everything in a jar.", "Leave in the fridge overnight."}}});
   const std::string soup =
       draft.add("recipes", {{"title", "Lentil soup"},
                             {"servings", 4},
@@ -48,21 +49,21 @@ void addMealsSample(SampleDraft& draft) {
                             {"ingredients", ingredients({"200 g red lentils", "1 onion, chopped", "2 carrots",
                                                          "1 l vegetable stock", "1 tsp cumin"})},
                             {"steps", {"Soften the onion.", "Add the rest and simmer 25 minutes.", "Blend."}}});
-  const std::string curry =
-      draft.add("recipes", {{"title", "Chickpea curry"},
-                            {"servings", 4},
-                            {"cookMinutes", 25},
-                            {"ingredients", ingredients({"2 cans chickpeas", "400 ml coconut milk", "1 onion",
-                                                         "2 tbsp curry paste", "200 g spinach"})},
-                            {"steps", {"Fry the onion with the paste.", "Add chickpeas and coconut milk.",
-                                       "Wilt the spinach in at the end."}}});
-  const std::string salad =
-      draft.add("recipes", {{"title", "Greek salad"},
-                            {"servings", 2},
-                            {"prepMinutes", 10},
-                            {"ingredients", ingredients({"4 tomatoes", "1 cucumber", "200 g feta", "1 red onion",
-                                                         "10 olives"})},
-                            {"steps", {"Chop, toss and season."}}});
+  const std::string curry = draft.add(
+      "recipes",
+      {{"title", "Chickpea curry"},
+       {"servings", 4},
+       {"cookMinutes", 25},
+       {"ingredients",
+        ingredients({"2 cans chickpeas", "400 ml coconut milk", "1 onion", "2 tbsp curry paste", "200 g spinach"})},
+       {"steps",
+        {"Fry the onion with the paste.", "Add chickpeas and coconut milk.", "Wilt the spinach in at the end."}}});
+  const std::string salad = draft.add(
+      "recipes", {{"title", "Greek salad"},
+                  {"servings", 2},
+                  {"prepMinutes", 10},
+                  {"ingredients", ingredients({"4 tomatoes", "1 cucumber", "200 g feta", "1 red onion", "10 olives"})},
+                  {"steps", {"Chop, toss and season."}}});
 
   DayNumber today = 0;
   toDayNumber(draft.today(), today);
@@ -75,9 +76,9 @@ void addMealsSample(SampleDraft& draft) {
     int servings;
   };
   const SampleMeal meals[] = {
-      {1, "dinner", &pasta, "", 4},   {2, "breakfast", &porridge, "", 2},
-      {2, "dinner", &curry, "", 4},   {3, "lunch", &soup, "", 2},
-      {4, "dinner", &salad, "", 2},   {5, "dinner", nullptr, "Pizza night (eating out)", 2},
+      {1, "dinner", &pasta, "", 4},       {2, "breakfast", &porridge, "", 2},
+      {2, "dinner", &curry, "", 4},       {3, "lunch", &soup, "", 2},
+      {4, "dinner", &salad, "", 2},       {5, "dinner", nullptr, "Pizza night (eating out)", 2},
       {6, "breakfast", &porridge, "", 2}, {7, "dinner", &soup, "", 4},
   };
   double order = 1;

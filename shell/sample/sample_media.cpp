@@ -41,7 +41,11 @@ void addMediaSample(SampleDraft& draft) {
         {"creator", "P. Quill"},
         {"status", "abandoned"},
         {"notes", "Too dense for now."}});
-  item({{"kind", "film"}, {"title", "Northern Lights"}, {"status", "done"}, {"rating", 4}, {"finishedOn", draft.day(-5)}});
+  item({{"kind", "film"},
+        {"title", "Northern Lights"},
+        {"status", "done"},
+        {"rating", 4},
+        {"finishedOn", draft.day(-5)}});
   item({{"kind", "film"}, {"title", "The Last Ferry"}, {"status", "want"}});
   item({{"kind", "series"}, {"title", "Harbour Town"}, {"status", "inProgress"}, {"startedOn", draft.day(-14)}});
   item({{"kind", "podcast"}, {"title", "Ten Minute History"}, {"status", "inProgress"}});

@@ -88,6 +88,7 @@ void addNotesSample(SampleDraft& draft) {
 }
 
 void undoNotesSample(UndoDraft& undo) {
+  if (undo.record().addedTo("noteFolders").empty()) return;
   for (const json& note : undo.current("notes"))
     if (!undo.record().wasAdded("notes", textOf(note, "id")))
       if (std::string folder = textOf(note, "folderId"); undo.record().wasAdded("noteFolders", folder))

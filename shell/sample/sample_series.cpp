@@ -14,8 +14,7 @@ std::vector<std::string> checkIns(std::string_view today, const CheckInPattern& 
   for (std::int64_t offset = -120; offset <= -1; ++offset) {
     const DayNumber day = first + offset;
     const auto& weekdays = pattern.weekdays;
-    if (!weekdays.empty() && std::find(weekdays.begin(), weekdays.end(), isoWeekdayOf(day)) == weekdays.end())
-      continue;
+    if (!weekdays.empty() && std::find(weekdays.begin(), weekdays.end(), isoWeekdayOf(day)) == weekdays.end()) continue;
     state = state * 1664525u + 1013904223u;  // wraps modulo 2^32
     const double value = static_cast<double>(state) / 4294967296.0;
     if (value < (offset >= -9 ? 0.97 : pattern.rate)) days.push_back(toIsoDate(day));

@@ -20,11 +20,11 @@ struct CheckInPattern {
 std::vector<std::string> checkIns(std::string_view today, const CheckInPattern& pattern);
 
 struct EnergyEntry {
-  std::int64_t dayOffset = 0;  // from today
-  std::int64_t odometer = 0;   // km after the entry
-  std::int64_t hundredths = 0; // kWh or litres, in hundredths
+  std::int64_t dayOffset = 0;   // from today
+  std::int64_t odometer = 0;    // km after the entry
+  std::int64_t hundredths = 0;  // kWh or litres, in hundredths
   std::int64_t costCents = 0;
-  std::string_view location;   // home, public, fast or station
+  std::string_view location;  // home, public, fast or station
 };
 // 74 charging entries of the electric car.
 std::vector<EnergyEntry> chargingLog();

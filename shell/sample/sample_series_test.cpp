@@ -86,8 +86,7 @@ TEST(SampleMeterReadings, MonthlyFromFourteenMonthsAgo) {
   EXPECT_EQ(electricity[1].date, "2025-02-05");
   EXPECT_EQ(electricity[1].value, 41200 + 230);
   EXPECT_EQ(electricity.back().date, "2026-03-05");
-  for (std::size_t i = 0; i < electricity.size(); ++i)
-    EXPECT_EQ(electricity[i].date.substr(8), "05") << i;
+  for (std::size_t i = 0; i < electricity.size(); ++i) EXPECT_EQ(electricity[i].date.substr(8), "05") << i;
 
   struct Case {
     const char* today;

@@ -31,32 +31,53 @@ void addTasksSample(SampleDraft& draft) {
     draft.add("tasks", std::move(fields));
   };
   const std::string dayPlus3 = draft.day(3);
-  task({{"title", "Reply to accountant"}, {"listId", work}, {"priority", "high"}, {"dueDate", draft.day(0)},
-        {"dueTime", "10:00"}, {"notes", "Send the receipts for last quarter."}});
-  task({{"title", "Weekly planning"}, {"listId", work}, {"dueDate", draft.day(0)}, {"dueTime", "16:30"},
+  task({{"title", "Reply to accountant"},
+        {"listId", work},
+        {"priority", "high"},
+        {"dueDate", draft.day(0)},
+        {"dueTime", "10:00"},
+        {"notes", "Send the receipts for last quarter."}});
+  task({{"title", "Weekly planning"},
+        {"listId", work},
+        {"dueDate", draft.day(0)},
+        {"dueTime", "16:30"},
         {"recurrence", weekly({1})}});
-  task({{"title", "Read a chapter of a book"}, {"listId", personal}, {"dueDate", draft.day(0)},
+  task({{"title", "Read a chapter of a book"},
+        {"listId", personal},
+        {"dueDate", draft.day(0)},
         {"recurrence", {{"freq", "daily"}, {"interval", 1}, {"end", {{"type", "never"}}}}}});
-  task({{"title", "Clean the kitchen"}, {"listId", personal}, {"dueDate", draft.day(0)},
+  task({{"title", "Clean the kitchen"},
+        {"listId", personal},
+        {"dueDate", draft.day(0)},
         {"subtasks", subtasks({{"Empty the dishwasher", true},
                                {"Wipe the counters", false},
                                {"Clean the hob", false},
                                {"Take out the bins", false}})}});
-  task({{"title", "Renew passport"}, {"listId", personal}, {"priority", "high"}, {"dueDate", draft.day(-1)},
+  task({{"title", "Renew passport"},
+        {"listId", personal},
+        {"priority", "high"},
+        {"dueDate", draft.day(-1)},
         {"notes", "Book an appointment at the town hall."}});
   task({{"title", "Back up photos"}, {"listId", personal}, {"priority", "medium"}, {"dueDate", draft.day(-2)}});
   task({{"title", "Go for a run"}, {"listId", personal}, {"dueDate", draft.day(1)}, {"recurrence", weekly({1, 3, 5})}});
-  task({{"title", "Buy groceries for the week"}, {"listId", groceries}, {"dueDate", draft.day(2)}, {"tags", {"errands"}}});
+  task({{"title", "Buy groceries for the week"},
+        {"listId", groceries},
+        {"dueDate", draft.day(2)},
+        {"tags", {"errands"}}});
   task({{"title", "Water the plants"},
         {"listId", personal},
         {"dueDate", dayPlus3},
         {"recurrence",
-         {{"freq", "monthly"}, {"interval", 1}, {"anchorDay", std::stoi(dayPlus3.substr(8))}, {"end", {{"type", "never"}}}}}});
+         {{"freq", "monthly"},
+          {"interval", 1},
+          {"anchorDay", std::stoi(dayPlus3.substr(8))},
+          {"end", {{"type", "never"}}}}}});
   task({{"title", "Prepare BTW quarterly return"},
         {"listId", work},
         {"priority", "high"},
         {"dueDate", draft.day(5)},
-        {"subtasks", subtasks({{"Collect the invoices", false}, {"Check the expenses", false}, {"File the return", false}})}});
+        {"subtasks",
+         subtasks({{"Collect the invoices", false}, {"Check the expenses", false}, {"File the return", false}})}});
   task({{"title", "Clean the bathroom"},
         {"listId", personal},
         {"dueDate", draft.day(7)},

@@ -48,12 +48,14 @@ void addVehiclesSample(SampleDraft& draft) {
     int repeatMonths;
   };
   const SampleReminder reminders[] = {
-      {petrol, "apk", 18, 12},   {petrol, "tyres", 9, 6},    {petrol, "insurance", 64, 12},
+      {petrol, "apk", 18, 12},       {petrol, "tyres", 9, 6},    {petrol, "insurance", 64, 12},
       {electric, "service", -3, 24}, {electric, "tyres", 12, 6}, {electric, "apk", 420, 24},
   };
   for (const SampleReminder& r : reminders)
-    draft.add("vehicleReminders",
-              {{"vehicleId", r.vehicle}, {"kind", r.kind}, {"dueDate", draft.day(r.dueIn)}, {"repeatMonths", r.repeatMonths}});
+    draft.add("vehicleReminders", {{"vehicleId", r.vehicle},
+                                   {"kind", r.kind},
+                                   {"dueDate", draft.day(r.dueIn)},
+                                   {"repeatMonths", r.repeatMonths}});
 }
 
 }  // namespace

@@ -53,13 +53,13 @@ void addVisionSample(SampleDraft& draft) {
             {{"title", "A cabin by a lake"}, {"areaId", area("Home")}, {"status", "dreaming"}, {"order", order++}});
 
   int shift = 0;
-  for (int months : {12, 3, 1}) draft.addUnlessPresent("wheelRatings", {{"id", monthBefore(draft, months)}, {"scores", scores(draft, shift++)}});
+  for (int months : {12, 3, 1})
+    draft.addUnlessPresent("wheelRatings", {{"id", monthBefore(draft, months)}, {"scores", scores(draft, shift++)}});
   draft.addUnlessPresent("yearThemes", {{"id", std::to_string(draft.year())}, {"theme", "Less, but better"}});
-  draft.add("futureLetters",
-            {{"title", "To me, next summer"},
-             {"body", "Did you keep running? I hope the 5 km feels easy now."},
-             {"openOn", std::to_string(next) + "-06-01"},
-             {"goalId", draft.idOf("goals", "title", "Run 5 km without stopping")}});
+  draft.add("futureLetters", {{"title", "To me, next summer"},
+                              {"body", "Did you keep running? I hope the 5 km feels easy now."},
+                              {"openOn", std::to_string(next) + "-06-01"},
+                              {"goalId", draft.idOf("goals", "title", "Run 5 km without stopping")}});
 }
 
 }  // namespace
