@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/stores/record_conventions.hpp"
-#include "core/text/unicode.hpp"
 #include "money/bills/bill.hpp"
 #include "money/bills/bill_schedule.hpp"
 #include "shell/sample/sample_steps.hpp"
@@ -33,11 +32,8 @@ std::map<std::string, std::string> mergeCategories(SampleDraft& draft) {
   std::map<std::string, std::string> ids;
   int touched = 0;
   for (const SampleCategory& sample : kSampleCategories) {
-    const std::string key = texts::lowerCase(sample.name);
-    const auto& existing = draft.current("categories");
-    const auto found = std::find_if(existing.begin(), existing.end(),
-                                    [&](const json& c) { return texts::lowerCase(textOf(c, "name")) == key; });
-    if (found != existing.end()) {
+    const json* found = draft.currentNamed("categories", "name", sample.name);
+    if (found) {
       ids[sample.name] = textOf(*found, "id");
       if (!found->contains("budgetCents") || (*found)["budgetCents"].is_null()) {
         json budgeted = *found;

@@ -5,6 +5,7 @@
 
 #include "core/dates/calendar_date.hpp"
 #include "core/stores/record_conventions.hpp"
+#include "core/text/unicode.hpp"
 #include "shell/sample/sample_record.hpp"
 
 namespace quorbit::sample {
@@ -36,6 +37,13 @@ const json& SampleDraft::current(std::string_view table) {
 const json* SampleDraft::currentById(std::string_view table, std::string_view id) {
   for (const json& record : current(table))
     if (textOf(record, "id") == id) return &record;
+  return nullptr;
+}
+
+const json* SampleDraft::currentNamed(std::string_view table, std::string_view field, std::string_view name) {
+  const std::string key = texts::lowerCase(name);
+  for (const json& record : current(table))
+    if (texts::lowerCase(textOf(record, field)) == key) return &record;
   return nullptr;
 }
 

@@ -58,6 +58,9 @@ class SampleDraft {
   // Records the table holds now (read once per load).
   const json& current(std::string_view table);
   const json* currentById(std::string_view table, std::string_view id);
+  // The record of the table whose `field` equals `name` ignoring case (the
+  // user's category or folder a sample record goes into), or null.
+  const json* currentNamed(std::string_view table, std::string_view field, std::string_view name);
   // One past the highest `order` the table holds now (1 when empty): sample
   // records go after the user's own.
   double nextOrder(std::string_view table);

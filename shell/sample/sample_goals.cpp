@@ -1,15 +1,10 @@
 // Three goals linked to the sample tasks and habits, each in a default life
 // area when the user still has it.
-#include "planning/vision/life_area.hpp"
+#include "shell/sample/sample_areas.hpp"
 #include "shell/sample/sample_steps.hpp"
 
 namespace quorbit::sample {
 namespace {
-
-json areaOf(SampleDraft& draft, std::string_view name) {
-  const std::string id = vision::defaultAreaId(name);
-  return draft.currentById("lifeAreas", id) ? json(id) : json(nullptr);
-}
 
 json idsOf(SampleDraft& draft, std::string_view table, std::string_view field,
            std::initializer_list<const char*> names) {
@@ -27,7 +22,7 @@ void addGoalsSample(SampleDraft& draft) {
        {"description", "No more loose ends before the summer."},
        {"deadline", draft.day(30)},
        {"color", "#0A84FF"},
-       {"areaId", areaOf(draft, "Finance")},
+       {"areaId", defaultAreaOf(draft, "Finance")},
        {"taskIds", idsOf(draft, "tasks", "title",
                          {"Renew passport", "Prepare BTW quarterly return", "Reply to accountant", "Back up photos"})},
        {"milestones",
@@ -46,7 +41,7 @@ void addGoalsSample(SampleDraft& draft) {
              {"startDate", draft.today()},
              {"deadline", draft.day(90)},
              {"color", "#30D158"},
-             {"areaId", areaOf(draft, "Health")},
+             {"areaId", defaultAreaOf(draft, "Health")},
              {"habitIds", idsOf(draft, "habits", "name", {"Gym", "Drink 2 litres of water", "Meditate"})},
              {"keyResults",
               {{{"title", "Distance without stopping"}, {"unit", "km"}, {"start", 1}, {"current", 3}, {"target", 5}}}},
@@ -57,7 +52,7 @@ void addGoalsSample(SampleDraft& draft) {
              {"startDate", year + "-01-01"},
              {"deadline", year + "-12-31"},
              {"color", "#BF5AF2"},
-             {"areaId", areaOf(draft, "Personal growth")},
+             {"areaId", defaultAreaOf(draft, "Personal growth")},
              {"taskIds", idsOf(draft, "tasks", "title", {"Read a chapter of a book"})},
              {"habitIds", idsOf(draft, "habits", "name", {"Read 20 minutes"})},
              {"keyResults", {{{"title", "Books finished"}, {"start", 0}, {"target", 12}, {"source", "books"}}}},

@@ -1,18 +1,13 @@
 // Note folders and notes. A folder whose name the user already has (ignoring
 // case) is theirs: the sample notes go into it and undo leaves it. A created
 // folder stays at undo while notes the load did not add are in it.
-#include <algorithm>
-
-#include "core/text/unicode.hpp"
 #include "shell/sample/sample_steps.hpp"
 
 namespace quorbit::sample {
 namespace {
 
 std::string folderNamed(SampleDraft& draft, const char* name, double& order) {
-  const std::string key = texts::lowerCase(name);
-  for (const json& folder : draft.current("noteFolders"))
-    if (texts::lowerCase(textOf(folder, "name")) == key) return textOf(folder, "id");
+  if (const json* folder = draft.currentNamed("noteFolders", "name", name)) return textOf(*folder, "id");
   return draft.add("noteFolders", {{"name", name}, {"order", order++}});
 }
 

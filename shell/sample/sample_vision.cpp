@@ -2,6 +2,7 @@
 // when it has none, and a letter to open next June linked to the fitness goal.
 #include "core/dates/calendar_date.hpp"
 #include "planning/vision/life_area.hpp"
+#include "shell/sample/sample_areas.hpp"
 #include "shell/sample/sample_steps.hpp"
 
 namespace quorbit::sample {
@@ -26,31 +27,29 @@ json scores(SampleDraft& draft, int shift) {
 
 void addVisionSample(SampleDraft& draft) {
   const int next = draft.year() + 1;
-  const auto area = [&](std::string_view name) {
-    const std::string id = vision::defaultAreaId(name);
-    return draft.currentById("lifeAreas", id) ? json(id) : json(nullptr);
-  };
   double order = draft.nextOrder("dreams");
   draft.add("dreams", {{"title", "Walk a long-distance trail"},
-                       {"areaId", area("Fun & adventure")},
+                       {"areaId", defaultAreaOf(draft, "Fun & adventure")},
                        {"status", "planning"},
                        {"targetYear", next},
                        {"why", "Weeks outside with nothing but a backpack."},
                        {"order", order++}});
   draft.add("dreams", {{"title", "Learn to speak Italian"},
-                       {"areaId", area("Personal growth")},
+                       {"areaId", defaultAreaOf(draft, "Personal growth")},
                        {"status", "inProgress"},
                        {"targetYear", next},
                        {"order", order++}});
   const CalendarDate twoMonthsAgo = addMonths(*parseIsoDate(draft.today()), -2, 14);
   draft.add("dreams", {{"title", "Run a half marathon"},
-                       {"areaId", area("Health")},
+                       {"areaId", defaultAreaOf(draft, "Health")},
                        {"status", "achieved"},
                        {"achievedOn", toIsoDate(twoMonthsAgo)},
                        {"reflection", "Slow and steady. The last three kilometres were the best."},
                        {"order", order++}});
-  draft.add("dreams",
-            {{"title", "A cabin by a lake"}, {"areaId", area("Home")}, {"status", "dreaming"}, {"order", order++}});
+  draft.add("dreams", {{"title", "A cabin by a lake"},
+                       {"areaId", defaultAreaOf(draft, "Home")},
+                       {"status", "dreaming"},
+                       {"order", order++}});
 
   int shift = 0;
   for (int months : {12, 3, 1})
