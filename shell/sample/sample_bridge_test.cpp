@@ -191,6 +191,20 @@ TEST_F(SampleBridge, UndoTakesNoneOfTheUsersLaterRecords) {
   EXPECT_TRUE(records("bizInvoices").empty()) << "issued invoices go too, by this load's ids";
 }
 
+TEST_F(SampleBridge, EachUndoTakesBackItsOwnLoad) {
+  const json first = result("sample.load");
+  const json second = result("sample.load");
+  EXPECT_EQ(records("tasks").size(), 26u);
+  result("sample.undo", {{"undo", first["undo"]}});
+  EXPECT_EQ(records("tasks").size(), 13u);
+  EXPECT_EQ(records("bizInvoices").size(), 3u);
+  EXPECT_TRUE(records("journal").empty()) << "the days were the first load's; the second skipped them";
+  EXPECT_TRUE(named("categories", "name", "Housing")[0]["budgetCents"].is_null()) << "the first load set it";
+  result("sample.undo", {{"undo", second["undo"]}});
+  EXPECT_TRUE(records("tasks").empty());
+  EXPECT_TRUE(records("bizProfile").empty());
+}
+
 TEST_F(SampleBridge, AFailedWriteLeavesTheDataAsItWas) {
   const backup::CollectionData before = snapshot();
   onCore([&] {
