@@ -11,12 +11,16 @@
 #include "exchange/backup/backup_rpc.hpp"
 #include "exchange/export/exports_rpc.hpp"
 #include "exchange/sync/sync_rpc.hpp"
+#include "household/career/career_rpc.hpp"
+#include "household/home/home_rpc.hpp"
 #include "household/meals/meals_rpc.hpp"
+#include "household/travel/travel_rpc.hpp"
 #include "household/vault/vault_rpc.hpp"
 #include "household/vehicles/vehicles_rpc.hpp"
 #include "money/bills/bills_rpc.hpp"
 #include "money/business/business_rpc.hpp"
 #include "money/overview/overview_rpc.hpp"
+#include "money/wishlist/wishlist_rpc.hpp"
 #include "planning/checklists/checklists_rpc.hpp"
 #include "planning/deadlines/deadlines_rpc.hpp"
 #include "planning/goals/goals_rpc.hpp"
@@ -57,8 +61,12 @@ void registerModules(Router& router, AppContext& context) {
   registerBusiness(router, context, finance);
   registerVehicles(router, context, finance);
   const auto attachments = registerAttachments(router, context);
-  registerVault(router, context, attachments);
+  const auto vault = registerVault(router, context, attachments);
+  registerTravel(router, context, finance, attachments, vault);
+  registerHome(router, context, attachments, vault);
   registerMeals(router, context);
+  registerWishlist(router, context);
+  registerCareer(router, context, tasks);
   registerShell(router, context);
   registerBackup(router, context);
   registerExports(router, context);

@@ -7,6 +7,7 @@
 //   const std::string id = p.id("id", "That task no longer exists.");
 //   const auto limit = p.integer("limit", 1, 10000).value_or(200);
 //   const auto clientId = p.maybeId("clientId");  // nothing: no client chosen
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -82,6 +83,10 @@ class Params {
     if (found == params_.end() || found->is_null()) return none;
     if (!found->is_array()) throw UserError(message, name);
     return *found;
+  }
+  // The rows a long list's screen asks for (`limit`), `fallback` when it names none.
+  std::size_t pageLimit(std::size_t fallback) const {
+    return static_cast<std::size_t>(integer("limit", 1, 1'000'000).value_or(static_cast<std::int64_t>(fallback)));
   }
   // A whole number within [min, max]; nothing when missing; UserError when
   // present but not a whole number in range.

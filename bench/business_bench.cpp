@@ -111,4 +111,12 @@ int main() {
   std::printf("business.clients_view: %.2f ms\n", medianMs([&] { (void)clientsPage(view(), false); }));
   std::printf("business.invoices_view: %.2f ms\n", medianMs([&] { (void)invoicesPage(view(), "all"); }));
   std::printf("business.reports_view: %.2f ms\n", medianMs([&] { (void)reportsPage(view(), 2025); }));
+  // The long lists as their pages first open them, and what crosses the bridge.
+  std::printf("business.time_view: %.2f ms\n", medianMs([&] { (void)timePage(view(), ""); }));
+  std::printf("business.expenses_view: %.2f ms\n", medianMs([&] { (void)expensesPage(view()); }));
+  const auto kilobytes = [](const nlohmann::json& answer) { return static_cast<double>(answer.dump().size()) / 1024; };
+  std::printf("business.time_answer: %.0f kB\n", kilobytes(timePage(view(), "")));
+  std::printf("business.invoices_answer: %.0f kB\n", kilobytes(invoicesPage(view(), "all")));
+  std::printf("business.expenses_answer: %.0f kB\n", kilobytes(expensesPage(view())));
+  std::printf("business.reports_answer: %.0f kB\n", kilobytes(reportsPage(view(), 2025)));
 }

@@ -13,6 +13,7 @@
 #include "host/data_dir.hpp"
 #include "host/data_dir_lock.hpp"
 #include "host/desktop/desktop_host.hpp"
+#include "host/desktop/single_window.hpp"
 #include "host/options.hpp"
 #include "host/packaged_files.hpp"
 #include "host/serve/request_guard.hpp"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     try {
       lock.emplace(dataDir);
     } catch (const DataDirInUse& e) {
+      if (!options.serve && presentRunningWindow(dataDir)) return 0;
       // The window is the usual second start: its user needs no folder name.
       std::cerr << (options.serve ? e.what() : "Quorbit is already open.") << "\n";
       return 1;

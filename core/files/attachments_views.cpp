@@ -44,6 +44,29 @@ std::string attachedNotice(std::size_t count) {
   return count == 1 ? "File attached" : std::to_string(count) + " files attached";
 }
 
+views::Shape storedFileContentShape() {
+  using namespace views;
+  return object({{"id", text()},
+                 {"name", text()},
+                 {"type", text()},
+                 {"size", text()},
+                 {"show", oneOf({"image", "pdf", "download"})},
+                 {"dataUrl", text()}})
+      .named("StoredFileContent");
+}
+
+json downloadOnlyContent(std::string_view id, std::string_view name, std::uint64_t size, std::string_view base64) {
+  std::string dataUrl;
+  dataUrl.reserve(5 + kUnknownType.size() + 8 + base64.size());
+  dataUrl.append("data:").append(kUnknownType).append(";base64,").append(base64);
+  return {{"id", id},
+          {"name", name},
+          {"type", kUnknownType},
+          {"size", sizeText(size)},
+          {"show", "download"},
+          {"dataUrl", std::move(dataUrl)}};
+}
+
 const views::Answers& attachmentsViewShapes() {
   using namespace views;
   static const Answers answers = [] {
@@ -57,13 +80,7 @@ const views::Answers& attachmentsViewShapes() {
                           .named("AttachmentRow");
     return Answers{
         {"attachments.list", object({{"rows", listOf(row)}, {"note", text()}}).named("AttachmentListView")},
-        {"attachments.file", object({{"id", text()},
-                                     {"name", text()},
-                                     {"type", text()},
-                                     {"size", text()},
-                                     {"show", oneOf({"image", "pdf", "download"})},
-                                     {"dataUrl", text()}})
-                                 .named("StoredFileContent")},
+        {"attachments.file", storedFileContentShape()},
         {"attachments.add", notice()},
         {"attachments.remove", removedNotice(anyJson())},
         {"attachments.restore", notice()},

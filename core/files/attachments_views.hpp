@@ -17,6 +17,12 @@ nlohmann::json attachmentList(const AttachmentsStore& store, const std::vector<s
 // {id, name, type, size, show: image | pdf | download, dataUrl}. A file that
 // may not be shown inline comes typed application/octet-stream.
 nlohmann::json fileContent(const Attachment& file);
+// The same for a module's own file kept as bare Base64: always offered for
+// download as application/octet-stream, whatever the file claims to be.
+nlohmann::json downloadOnlyContent(std::string_view id, std::string_view name, std::uint64_t size,
+                                   std::string_view base64);
+// The shape of both (StoredFileContent).
+views::Shape storedFileContentShape();
 // "File attached", "{n} files attached".
 std::string attachedNotice(std::size_t count);
 

@@ -108,6 +108,11 @@ class Session {
   void reloadTables(const crypto::DataKeyPtr& key, std::span<const std::string> tables) {
     stores_.reloadTables(key, tables);
   }
+  // Every store read again with the key in use (StoreRegistry::reloadAll).
+  void reloadAll() {
+    requireUnlocked();
+    stores_.reloadAll(key_);
+  }
 
   // Each returns the function that unregisters the listener.
   std::function<void()> onPasswordChange(PasswordChangeListener listener);

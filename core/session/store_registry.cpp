@@ -72,6 +72,11 @@ void StoreRegistry::resetAll() {
   for (const auto& store : stores_) store->reset();
 }
 
+void StoreRegistry::reloadAll(const crypto::DataKeyPtr& key) {
+  resetAll();
+  loadEach(all(), key);
+}
+
 void StoreRegistry::reloadTables(const crypto::DataKeyPtr& key, std::span<const std::string> tables) {
   std::vector<stores::StoreBase*> distinct;
   std::set<stores::StoreBase*> seen;

@@ -102,6 +102,10 @@ class StoreRegistry {
   // Loads each distinct store holding one of the tables once; names outside
   // the registry are ignored.
   void reloadTables(const crypto::DataKeyPtr& key, std::span<const std::string> tables);
+  // Every store emptied, then read again (no after-load steps): after a
+  // whole-data import its records sit together in memory again, away from
+  // the pieces the import freed, so that memory can go back to the system.
+  void reloadAll(const crypto::DataKeyPtr& key);
 
  private:
   void addFactory(Factory factory);

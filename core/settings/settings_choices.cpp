@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/preset_values.hpp"
 #include "core/settings/formatter.hpp"
 
 namespace quorbit {
@@ -30,9 +31,10 @@ json autoLockChoices() {
   return out;
 }
 
-json coolingChoices() {
+// The stored period is offered too, so a value set elsewhere (45 days) shows as itself.
+json coolingChoices(int stored) {
   auto out = json::array();
-  for (int n : kWishlistCoolingChoices) {
+  for (int n : presetsWith(kWishlistCoolingChoices, stored)) {
     out.push_back(choice(n, n == 0 ? "Off" : n == 1 ? "1 day" : std::to_string(n) + " days"));
   }
   return out;
@@ -70,7 +72,7 @@ json settingsChoicesJson(const Formatter& formatter) {
       {"currencies", namedValues(kCurrencies, true)},
       {"numberFormats", namedValues(kNumberFormats)},
       {"autoLockMinutes", autoLockChoices()},
-      {"wishlistCoolingDays", coolingChoices()},
+      {"wishlistCoolingDays", coolingChoices(formatter.settings().wishlistCoolingDays)},
       {"dateFormats", dateFormatChoices(formatter.todayIso())},
       {"timeZones", timeZoneChoices()},
   };

@@ -52,7 +52,8 @@ class Formatter;
 
 // Everything the settings screen offers, each list as [{value, label}]:
 // accentPresets, currencies ("EUR · Euro"), numberFormats, autoLockMinutes
-// ("Never", "After 1 minute"), wishlistCoolingDays ("Off", "1 day"),
+// ("Never", "After 1 minute"), wishlistCoolingDays ("Off", "1 day"; the stored
+// period too when it is none of the presets),
 // dateFormats (today in that format, two blanks, the format in lower case)
 // and timeZones ("America/New York").
 nlohmann::json settingsChoicesJson(const Formatter& formatter);

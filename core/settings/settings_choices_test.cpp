@@ -36,5 +36,23 @@ TEST(SettingsChoices, ListsForTheSettingsScreen) {
   for (const auto& preset : kAccentPresets) EXPECT_TRUE(texts::isHexColor(preset.value)) << preset.label;
 }
 
+TEST(SettingsChoices, TheStoredCoolingOffPeriodIsOfferedAsItself) {
+  const ManualClock clock(parseIsoInstant("2026-12-14T12:00:00Z").value());
+  const auto values = [&](int stored) {
+    Settings settings;
+    settings.wishlistCoolingDays = stored;
+    const json choices = settingsChoicesJson(Formatter(settings, clock));
+    std::vector<int> out;
+    for (const json& c : choices["wishlistCoolingDays"]) out.push_back(c["value"].get<int>());
+    return out;
+  };
+  EXPECT_EQ(values(30), (std::vector<int>{0, 1, 3, 7, 14, 30, 60, 90}));
+  EXPECT_EQ(values(45), (std::vector<int>{0, 1, 3, 7, 14, 30, 45, 60, 90}));
+  EXPECT_EQ(values(365), (std::vector<int>{0, 1, 3, 7, 14, 30, 60, 90, 365}));
+  Settings settings;
+  settings.wishlistCoolingDays = 45;
+  EXPECT_EQ(settingsChoicesJson(Formatter(settings, clock))["wishlistCoolingDays"][6], choice(45, "45 days"));
+}
+
 }  // namespace
 }  // namespace quorbit

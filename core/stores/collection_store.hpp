@@ -281,6 +281,10 @@ class CollectionStore : public StoreBase {
   StagedWrite stageJson(std::string_view, const nlohmann::json& records, std::vector<std::string> removedIds) override {
     return stage(prepared(schema_.fromJsonList(records)), std::move(removedIds));
   }
+  void importTexts(std::string_view, const std::vector<std::string_view>& texts) override {
+    requireUnlocked();
+    importData(schema_.fromTextList(texts));
+  }
 
  private:
   // The fixed list's own copy of the name, so it never dangles.

@@ -70,6 +70,21 @@ TEST_F(ChoreStoreTest, ImportKeepsTheLastRecordOfAnIdOnce) {
   EXPECT_EQ(store->get("c").kind, "home");
 }
 
+// Records given as texts (a backup's) read as the same records as JSON would:
+// defaults filled, the last of an id kept, and an invalid one refused with
+// its sentence before anything is written.
+TEST_F(ChoreStoreTest, ImportTextsReadsAsImportJsonDoes) {
+  store->importTexts("homeMaintenance", {R"({"id":"a","title":"first"})", R"({"id":"b","title":"other"})",
+                                         R"({"id":"a","title":"second"})"});
+  EXPECT_EQ(titles(), (std::vector<std::string>{"other", "second"}));
+  EXPECT_EQ(store->get("a").kind, "home");
+  const auto changes = db->countChanges();
+  EXPECT_THROW(store->importTexts("homeMaintenance", {R"({"id":"c","title":"fine"})", R"({"id":"d","title":""})"}),
+               UserError);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"other", "second"}));
+  EXPECT_EQ(db->countChanges(), changes);
+}
+
 TEST_F(ChoreStoreTest, ExportTextAndCountAgreeWithTheRecords) {
   store->put({chore("1", "Mow"), chore("2", "Rake")});
   const std::string text = store->exportText("homeMaintenance");

@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -164,6 +165,24 @@ class Schema {
     std::vector<T> parsed;
     parsed.reserve(records.size());
     for (const auto& record : records) parsed.push_back(fromJson(record));
+    return parsed;
+  }
+
+  // As fromJsonList for records given as JSON texts: one parser and one
+  // padded buffer for them all, and no JSON tree.
+  std::vector<T> fromTextList(const std::vector<std::string_view>& texts) const {
+    simdjson::ondemand::parser parser;
+    std::string padded;
+    std::vector<T> parsed;
+    parsed.reserve(texts.size());
+    for (std::string_view text : texts) {
+      padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+      padded.assign(text);
+      T record{};
+      Problem problem;
+      if (!parse(parser, padded, record, problem)) throw UserError(problem.message, problem.field);
+      parsed.push_back(std::move(record));
+    }
     return parsed;
   }
 

@@ -67,6 +67,13 @@ class StoreBase {
   }
   // Imports JSON records into `table` (restore, sample data); UserError when one is invalid.
   virtual void importJson(std::string_view table, const nlohmann::json& records) = 0;
+  // The same for records given as the JSON text of each (a backup's, already
+  // read once), read without building a JSON tree of them all.
+  virtual void importTexts(std::string_view table, const std::vector<std::string_view>& texts) {
+    nlohmann::json records = nlohmann::json::array();
+    for (std::string_view text : texts) records.push_back(nlohmann::json::parse(text));
+    importJson(table, records);
+  }
   // Empties every table of the store (each removal enters the change log).
   virtual void clearAll() = 0;
   // Puts JSON records into `table` (validated; the first invalid one throws

@@ -109,6 +109,9 @@ class StoreGroup : public StoreBase {
     if (auto* member = memberFor(table)) return member->stageJson(table, records, std::move(removedIds));
     return StoreBase::stageJson(table, records, std::move(removedIds));
   }
+  void importTexts(std::string_view table, const std::vector<std::string_view>& texts) override {
+    if (auto* member = memberFor(table)) member->importTexts(table, texts);
+  }
   // Every table cleared in one transaction.
   void clearAll() override {
     if (locked()) throw lockedError();

@@ -1,8 +1,10 @@
 #include "core/text/formats.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -207,6 +209,17 @@ std::string slugOf(std::string_view name) {
     }
   }
   return slug;
+}
+
+std::string shortestNumber(double value) {
+  // The fewest decimals that read back as the same number: the browser
+  // build's C++ library has no floating-point to_chars.
+  std::array<char, 400> out{};  // fixed notation of the largest double
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::snprintf(out.data(), out.size(), "%.*f", decimals, value);
+    if (std::strtod(out.data(), nullptr) == value) break;
+  }
+  return out.data();
 }
 
 }  // namespace quorbit::texts

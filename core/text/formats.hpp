@@ -52,6 +52,9 @@ std::optional<std::int64_t> readGroupedWholeNumber(std::string_view typed);
 // dropped), the given decimal mark and thousands grouped by the other mark
 // ("," groups with "." and the other way round): 10000.25 -> "10.000,25".
 std::string groupedNumber(double value, int maxDecimals, std::string_view decimalMark);
+// The shortest text that reads back as exactly this number, with a point and
+// no grouping: 1000 -> "1000", 1234.56789 -> "1234.56789".
+std::string shortestNumber(double value);
 
 // The name in lower case with every run of characters other than a to z and
 // 0 to 9 made one "-": the ids of seeded records ("Fun & adventure" ->

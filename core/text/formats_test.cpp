@@ -114,5 +114,11 @@ TEST(GroupedNumbers, ShowAtMostTheDecimalsAskedWithTheLocaleMarks) {
   for (const Case& c : cases) EXPECT_EQ(groupedNumber(c.value, c.decimals, c.mark), c.shown) << c.value;
 }
 
+TEST(ShortestNumber, ReadsBackAsTheSameNumberWithoutPaddingOrGrouping) {
+  const std::pair<double, const char*> cases[] = {
+      {1000, "1000"}, {1234.56789, "1234.56789"}, {0.1, "0.1"}, {0, "0"}, {1e9, "1000000000"}};
+  for (const auto& [value, shown] : cases) EXPECT_EQ(shortestNumber(value), shown) << value;
+}
+
 }  // namespace
 }  // namespace quorbit::texts

@@ -1,10 +1,21 @@
 import { readFileSync } from 'node:fs';
 import { test, expect, advanceClock, chooseFiles } from '../support/fixtures';
 import { createVault } from '../support/session';
-import type { Page } from '@playwright/test';
+import type { Locator, Page } from '@playwright/test';
 
 function notice(page: Page, text: string | RegExp) {
   return page.getByLabel('Notifications').getByText(text).last();
+}
+
+// A long list draws its first page; scrolling to its end (which presses
+// "Show more" by itself) draws the rest, and then the button is gone.
+async function expectPagedList(page: Page, rows: Locator, first: number, all: number) {
+  const more = page.getByRole('button', { name: 'Show more' });
+  await expect(rows).toHaveCount(first);
+  await expect(more).toBeVisible();
+  await rows.last().scrollIntoViewIfNeeded();
+  await expect(rows).toHaveCount(all);
+  await expect(more).toHaveCount(0);
 }
 
 test.describe('business admin', () => {
@@ -143,6 +154,57 @@ test.describe('business admin', () => {
     const quarter = page.locator('.business-quarter-current');
     await expect(quarter.getByText('To get back € 21,00')).toBeVisible();
     await expect(quarter.getByText('2 invoices · 1 expense · € 121,00 spent')).toBeVisible();
+  });
+
+  test('a long time list shows a page of entries; a week cut by the page shows its whole total', async ({
+    page,
+    quorbit,
+  }) => {
+    // 60 hours in the week of Monday 1 January 2024, then 5 in the week before.
+    for (let i = 0; i < 60; i++)
+      await quorbit.call('business.saveTimeForm', { form: { date: `2024-01-0${7 - (i % 7)}`, time: '1:00' } });
+    for (let i = 0; i < 5; i++)
+      await quorbit.call('business.saveTimeForm', { form: { date: '2023-12-27', time: '0:30' } });
+    await page.goto(quorbit.origin + '/business/time');
+    const weeks = page.getByRole('region', { name: /^Week of/ });
+    await expect(weeks).toHaveCount(1);
+    await expect(weeks.first().getByRole('heading')).toContainText('60:00 h');
+    await expectPagedList(page, page.locator('.business-week .business-row'), 50, 65);
+    await expect(weeks).toHaveCount(2);
+    await expect(weeks.first().getByRole('heading')).toContainText('60:00 h');
+    await expect(weeks.last().getByRole('heading')).toContainText('2:30 h');
+  });
+
+  test('a long invoice list shows a page of rows while its open sum covers every invoice', async ({
+    page,
+    quorbit,
+  }) => {
+    const { id: clientId } = await quorbit.call<{ id: string }>('business.saveClientForm', {
+      form: { name: 'Acme', hourlyRate: '90' },
+    });
+    // Five sent invoices of € 108,90 each, listed after fifty drafts.
+    for (let i = 0; i < 5; i++) {
+      const { id } = await quorbit.call<{ id: string }>('business.createInvoice', { clientId });
+      await quorbit.call('business.issue', { id });
+    }
+    for (let i = 0; i < 50; i++) await quorbit.call('business.createInvoice', { clientId });
+    await page.goto(quorbit.origin + '/business/invoices');
+    const rows = page.locator('ul.business-rows > li');
+    await expect(page.getByText('€ 544,50 open')).toBeVisible();
+    await expect(rows.getByText(/^Draft · Acme/)).toHaveCount(50);
+    await expectPagedList(page, rows, 50, 55);
+    await page.getByRole('radio', { name: 'Open (5)' }).check();
+    await expect(rows).toHaveCount(5);
+    await expect(page.getByRole('button', { name: 'Show more' })).toHaveCount(0);
+  });
+
+  test('a long expense list shows a page of rows at a time', async ({ page, quorbit }) => {
+    for (let i = 1; i <= 55; i++)
+      await quorbit.call('business.saveExpenseForm', {
+        form: { date: '2025-06-01', supplier: `Supplier ${i}`, amount: '12,10', btw: '2,10', btwRate: '21' },
+      });
+    await page.goto(quorbit.origin + '/business/expenses');
+    await expectPagedList(page, page.locator('ul.business-rows > li'), 50, 55);
   });
 
   test('the expense dialog shows why it refuses a BTW larger than the amount', async ({ page, quorbit }) => {

@@ -26,6 +26,9 @@ test.describe('start-up', () => {
       await page.getByRole('button', { name: 'Try again' }).click();
       await expect(page.getByRole('heading', { name: 'Welcome to Quorbit' })).toBeVisible();
     } finally {
+      // Close the page first: a page still polling a server that is going away
+      // has made the context's teardown hang on slow machines.
+      await page.close();
       await quorbit.stop();
       rmSync(dataDir, { recursive: true, force: true });
     }

@@ -5,6 +5,7 @@ import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test, expect, type Page } from '@playwright/test';
 import { createVault, unlock } from '../support/session';
+import { pickDaysAhead } from '../support/dates';
 import { startStaticServer, webBuild, type StaticServer } from '../support/staticServer';
 
 const sidebar = (page: Page) => page.getByRole('complementary');
@@ -165,6 +166,93 @@ test.describe('the web build', () => {
     await sidebar(page).getByRole('link', { name: 'Meals' }).click();
     await page.getByRole('link', { name: /Pea soup/ }).click();
     await expect(page.getByRole('checkbox', { name: 'Got stock' }).locator('..')).toContainText('1½ cups');
+  });
+
+  test('a trip and a ticked checklist item survive a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Travel' }).click();
+    await page.getByRole('button', { name: 'Plan a trip' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New trip' });
+    await dialog.getByLabel('Name').fill('Lisbon');
+    await dialog.getByRole('button', { name: 'Create trip' }).click();
+    await expect(page.getByRole('heading', { name: 'Lisbon', level: 1 })).toBeVisible();
+    const checklist = page.getByRole('region', { name: 'Before you go' });
+    await checklist.getByRole('checkbox', { name: 'Travel insurance' }).click();
+    await expect(checklist.getByText('1 of 5 done')).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Travel' }).click();
+    await page.getByRole('link', { name: /^Lisbon/ }).click();
+    await expect(checklist.getByRole('checkbox', { name: 'Travel insurance' })).toBeChecked();
+  });
+
+  test('a wish survives a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Wishlist' }).click();
+    await page.getByRole('button', { name: 'Add a wish' }).click();
+    const dialog = page.getByRole('dialog', { name: 'New wish' });
+    await dialog.getByLabel('Name').fill('Road bike');
+    await dialog.getByLabel('Price').fill('1000');
+    await dialog.getByRole('button', { name: 'Add to wishlist' }).click();
+    await expect(page.getByRole('listitem', { name: 'Road bike' })).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Wishlist' }).click();
+    await expect(page.getByRole('listitem', { name: 'Road bike' })).toContainText(/Cooling off: can buy from/);
+  });
+
+  test('an education activity logged in the web build survives a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Career' }).click();
+    await page.getByRole('navigation', { name: 'Career sections' }).getByRole('link', { name: 'Education' }).click();
+    await page.getByRole('button', { name: 'Log an activity' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Log education activity' });
+    await dialog.getByLabel('Activity').fill('Audit seminar');
+    await dialog.getByLabel('Hours').fill('2,25');
+    await dialog.getByRole('button', { name: 'Log activity' }).click();
+    await expect(page.getByText('2,25 h · 1 activity')).toBeVisible();
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Career' }).click();
+    await page.getByRole('navigation', { name: 'Career sections' }).getByRole('link', { name: 'Education' }).click();
+    await expect(page.getByRole('button', { name: /^Audit seminar/ })).toBeVisible();
+    await expect(page.getByText('2,25 h · 1 activity')).toBeVisible();
+  });
+
+  test('a meter and two readings typed in the web build survive a reload', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Home' }).click();
+    await page.getByRole('navigation', { name: 'Home sections' }).getByRole('link', { name: 'Meters' }).click();
+    await page.getByRole('button', { name: 'New meter' }).click();
+    const meter = page.getByRole('dialog', { name: 'New meter' });
+    await meter.getByLabel('Name').fill('Electricity');
+    await meter.getByRole('button', { name: 'Add meter' }).click();
+    await expect(meter).toBeHidden();
+    for (const [days, value] of [
+      [0, '1000'],
+      [1, '1200,5'],
+    ] as const) {
+      await page.getByRole('button', { name: 'New reading for Electricity' }).click();
+      const dialog = page.getByRole('dialog', { name: 'New meter reading' });
+      if (days > 0) await pickDaysAhead(dialog, days);
+      await dialog.getByLabel('Reading (kWh)').fill(value);
+      await dialog.getByRole('button', { name: 'Add reading' }).click();
+      await expect(dialog).toBeHidden();
+    }
+
+    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+    await page.reload();
+    await unlock(page);
+    await sidebar(page).getByRole('link', { name: 'Home' }).click();
+    await page.getByRole('navigation', { name: 'Home sections' }).getByRole('link', { name: 'Meters' }).click();
+    await expect(page.getByText('All readings (2)')).toBeVisible();
+    await expect(page.getByText(/^Electricity · last read .+: 1\.200,5 kWh$/)).toBeVisible();
   });
 
   test('saves the SQLite and CSV exports and reads the SQLite file back', async ({ page }) => {

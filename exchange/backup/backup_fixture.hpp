@@ -26,14 +26,23 @@ class FlakyStore : public stores::CollectionStore<Chore> {
     CollectionStore::clearAll();
   }
   void importJson(std::string_view table, const nlohmann::json& records) override {
+    failIfTold();
+    CollectionStore::importJson(table, records);
+  }
+  void importTexts(std::string_view table, const std::vector<std::string_view>& texts) override {
+    failIfTold();
+    CollectionStore::importTexts(table, texts);
+  }
+  bool failClear = false;
+  int failImports = 0;  // this many imports fail, then they work again
+
+ private:
+  void failIfTold() {
     if (failImports > 0) {
       --failImports;
       throw UserError("Could not save your changes.");
     }
-    CollectionStore::importJson(table, records);
   }
-  bool failClear = false;
-  int failImports = 0;  // this many imports fail, then they work again
 };
 
 inline Chore chore(std::string id, std::string title, std::string createdAt = "2026-01-01T10:00:00.000Z",

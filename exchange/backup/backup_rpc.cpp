@@ -5,6 +5,7 @@
 
 #include "app/app.hpp"
 #include "app/params.hpp"
+#include "core/session/freed_memory.hpp"
 #include "core/settings/instant.hpp"
 #include "core/stores/record_conventions.hpp"
 #include "core/text/unicode.hpp"
@@ -173,16 +174,25 @@ void registerImporting(Router& router, session::Session& session, const Collecti
     session.requireUnlocked();
     if (!state->parsed) throw UserError("Choose the file to import again.");
     const ImportMode mode = modeParam(params);
-    const ImportPlan plan = planImport(currentData(collections), state->parsed->data, mode);
-    try {
-      state->undo = applyImport(collections, settingsStore(session), plan, state->parsed->settings);
-    } catch (const std::exception&) {
-      throw UserError("The import failed. Nothing was changed.");
+    SettingsStore& settings = settingsStore(session);
+    Snapshot before = takeSnapshot(collections, settings.settings());
+    std::string notice;
+    {
+      const ImportPlan plan = planImport(before.data, state->parsed->data, mode);
+      try {
+        state->undo = applyImport(collections, settings, plan, state->parsed->settings, std::move(before));
+      } catch (const std::exception&) {
+        throw UserError("The import failed. Nothing was changed.");
+      }
+      notice = mode == ImportMode::replace ? "Restored " + restoredSummary(state->parsed->data, collections)
+                                           : mergeSentence(plan);
     }
-    const std::string notice = mode == ImportMode::replace
-                                   ? "Restored " + restoredSummary(state->parsed->data, collections)
-                                   : mergeSentence(plan);
+    // The file's records and the plan's copy of them go; the undo snapshot
+    // stays. The stores read afresh hold their records together, so the
+    // heap the import spread them over can go back to the system.
     state->parsed.reset();
+    session.reloadAll();
+    session::returnFreedMemory();
     return json{{"notice", notice}};
   });
   router.add("backup.undoImport", [&session, &collections, state](const json&) {

@@ -17,6 +17,13 @@ nlohmann::json toJson(const Records& records) {
   return nlohmann::json::parse(text + "]");
 }
 
+std::vector<std::string_view> textsOf(const Records& records) {
+  std::vector<std::string_view> texts;
+  texts.reserve(records.size());
+  for (const RecordText& record : records) texts.emplace_back(record.text);
+  return texts;
+}
+
 namespace {
 
 // The id and edit stamp of a record as a store wrote it, from its own

@@ -58,6 +58,8 @@ RecordText recordOf(const stores::Schema<T>& schema, const T& record) {
 
 // The records as one JSON list (a store's import takes them so).
 nlohmann::json toJson(const Records& records);
+// The records' texts, for a store's importTexts (views into `records`).
+std::vector<std::string_view> textsOf(const Records& records);
 
 struct Collection {
   std::string_view key;

@@ -12,7 +12,7 @@ void importRecords(const Collections& collections, const CollectionData& data,
     if (found == data.end() || found->second.empty()) continue;
     stores::StoreBase* store = collection->store();
     if (!store || (!only.empty() && std::find(only.begin(), only.end(), store) == only.end())) continue;
-    store->importJson(collection->key, toJson(found->second));
+    store->importTexts(collection->key, textsOf(found->second));
   }
 }
 
@@ -31,7 +31,7 @@ void repair(const Collections& collections, const Snapshot& snapshot) noexcept {
     try {
       auto found = snapshot.data.find(collection->key);
       if (found != snapshot.data.end() && !found->second.empty())
-        if (auto* store = collection->store()) store->importJson(collection->key, toJson(found->second));
+        if (auto* store = collection->store()) store->importTexts(collection->key, textsOf(found->second));
     } catch (...) {
     }
   }
@@ -55,7 +55,11 @@ void restoreSnapshot(const Collections& collections, SettingsStore& settings, co
 
 Snapshot applyImport(const Collections& collections, SettingsStore& settings, const ImportPlan& plan,
                      const std::optional<Settings>& backupSettings) {
-  Snapshot snapshot = takeSnapshot(collections, settings.settings());
+  return applyImport(collections, settings, plan, backupSettings, takeSnapshot(collections, settings.settings()));
+}
+
+Snapshot applyImport(const Collections& collections, SettingsStore& settings, const ImportPlan& plan,
+                     const std::optional<Settings>& backupSettings, Snapshot snapshot) {
   try {
     if (plan.mode == ImportMode::replace) clearStores(collections.stores());
     importRecords(collections, plan.write);

@@ -31,6 +31,10 @@ void restoreRecords(const Collections& collections, const CollectionData& data);
 // Answers the snapshot, for the undo.
 Snapshot applyImport(const Collections& collections, SettingsStore& settings, const ImportPlan& plan,
                      const std::optional<Settings>& backupSettings);
+// The same with the snapshot the plan was made against (taken once: at years
+// of data, reading every store again costs as much as the plan).
+Snapshot applyImport(const Collections& collections, SettingsStore& settings, const ImportPlan& plan,
+                     const std::optional<Settings>& backupSettings, Snapshot snapshot);
 
 // All or nothing: when a store fails to clear, the stores already cleared get
 // their records back before the failure is passed on. Answers the snapshot.

@@ -36,10 +36,20 @@ TEST_F(CsvExportsBridge, CardListsEveryLandedExportWithItsRows) {
                                             "groceryItems",
                                             "vehicleReminders",
                                             "vaultItems",
+                                            "homeMaintenance",
+                                            "homeAppliances",
+                                            "meterReadings",
+                                            "homeContracts",
+                                            "trips",
+                                            "tripBookings",
+                                            "wishItems",
                                             "bizClients",
                                             "bizTimeEntries",
                                             "bizInvoices",
-                                            "bizExpenses"}));
+                                            "bizExpenses",
+                                            "careerApplications",
+                                            "peActivities",
+                                            "courses"}));
   EXPECT_EQ(card["rows"][0]["countLine"], "3 rows");
   EXPECT_EQ(card["rows"][0]["downloadName"], "Download Tasks as CSV");
   EXPECT_EQ(card["rows"][1]["countLine"], "1 row");
@@ -137,6 +147,10 @@ TEST_F(CsvExportsBridge, HouseholdAndMediaFilesUseTheModulesWords) {
       {"vaultItems", bom + "Name;Type;Number;Whose;Issued by;Issued on;Expires on;Files;Notes\r\n"
                            "Passport;ID & passport;X123;Sam;Town hall;2017-01-31;2027-01-31;0;\r\n"
                            "Fridge;Warranty;;;;;;0;\r\n"},
+      // Store order (the day added); a saved amount only while saving for it.
+      {"wishItems", bom + "Name;Price;Priority;Category;Status;Saved;Added;Bought;Paid;Store;Link;Notes\r\n"
+                          "Lamp;;Would like;;Bought;;2026-01-10;2026-03-01;49,99;IKEA;;\r\n"
+                          "Road bike;1000,00;Must have;Sport;Wanted;250,00;2026-02-01;;;;shop.nl/bike;\r\n"},
   };
   for (const auto& [key, expected] : files) {
     const std::string text = csv(key);
@@ -159,7 +173,8 @@ TEST_F(CsvExportsBridge, CommasAndDecimalPointsFollowAnEnglishNumberFormat) {
 }
 
 TEST_F(CsvExportsBridge, UnknownExportIsRefused) {
-  EXPECT_EQ(error("exports.csv", {{"key", "trips"}})["message"], "Could not make the CSV file.");
+  // A table that is never a CSV file of its own.
+  EXPECT_EQ(error("exports.csv", {{"key", "packingTemplates"}})["message"], "Could not make the CSV file.");
 }
 
 }  // namespace

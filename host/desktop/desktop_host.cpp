@@ -11,7 +11,9 @@
 #include "core/crypto/wipe.hpp"
 #include "host/content_policy.hpp"
 #include "host/desktop/file_dialogs.hpp"
+#include "host/desktop/print_window.hpp"
 #include "host/desktop/self_test.hpp"
+#include "host/desktop/single_window.hpp"
 #include "host/external_links.hpp"
 
 namespace quorbit {
@@ -179,6 +181,7 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
 
   desktop.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   FileDialogs fileDialogs(content, GTK_WINDOW(desktop.window), app.inbox());
+  PrintWindow printWindow(content, GTK_WINDOW(desktop.window));
 
   desktop.view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content, nullptr));
@@ -217,6 +220,7 @@ int runDesktop(App& app, const PackagedFiles& files, const DesktopOptions& optio
     selfTest->checkFiles(fileDialogs, app.inbox(), options.dataDir);
   }
 
+  const WindowOwner owner(options.dataDir, GTK_WINDOW(desktop.window));
   gtk_widget_show_all(desktop.window);
   webkit_web_view_load_uri(desktop.view, (std::string(kDesktopOrigin) + "/").c_str());
   gtk_main();

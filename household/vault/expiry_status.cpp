@@ -1,8 +1,7 @@
 #include "household/vault/expiry_status.hpp"
 
-#include <algorithm>
-
 #include "core/dates/calendar_date.hpp"
+#include "core/preset_values.hpp"
 
 namespace quorbit::vault {
 namespace {
@@ -50,14 +49,7 @@ std::string_view expiryTone(ExpiryState state) {
   }
 }
 
-std::vector<std::int64_t> reminderChoices(std::int64_t current) {
-  std::vector<std::int64_t> choices(std::begin(kReminderPresets), std::end(kReminderPresets));
-  if (std::find(choices.begin(), choices.end(), current) == choices.end()) {
-    choices.push_back(current);
-    std::sort(choices.begin(), choices.end());
-  }
-  return choices;
-}
+std::vector<std::int64_t> reminderChoices(std::int64_t current) { return presetsWith(kReminderPresets, current); }
 
 std::string reminderLabel(std::int64_t days) {
   if (days == 0) return "No reminder";

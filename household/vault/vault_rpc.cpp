@@ -76,7 +76,8 @@ void registerVaultOperations(Router& router, session::StoreRef<VaultStore> store
 
 }  // namespace
 
-void registerVault(Router& router, AppContext& context, session::StoreRef<files::AttachmentsStore> files) {
+session::StoreRef<VaultStore> registerVault(Router& router, AppContext& context,
+                                            session::StoreRef<files::AttachmentsStore> files) {
   auto& session = context.session;
   auto store = session.stores().add<VaultStore>([files](const session::StoreContext& c) {
     return std::make_unique<VaultStore>(c.database, c.clock, *files, &c.notifier);
@@ -89,6 +90,7 @@ void registerVault(Router& router, AppContext& context, session::StoreRef<files:
   registerVaultViews(router, readable, formatter, idOf);
   registerVaultOperations(router, store, files, readable, idOf);
   vault::addVaultExports(context.exports);
+  return store;
 }
 
 }  // namespace quorbit

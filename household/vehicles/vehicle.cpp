@@ -8,21 +8,10 @@
 #include "core/text/unicode.hpp"
 
 namespace quorbit::vehicles {
+using stores::keysOf;
+using stores::labelIn;
+
 namespace {
-
-template <std::size_t N>
-std::vector<std::string> keysOf(const std::array<Label, N>& labels) {
-  std::vector<std::string> keys;
-  for (const Label& l : labels) keys.emplace_back(l.key);
-  return keys;
-}
-
-template <std::size_t N>
-std::string_view labelIn(const std::array<Label, N>& labels, std::string_view key) {
-  for (const Label& l : labels)
-    if (l.key == key) return l.label;
-  return {};
-}
 
 void dropRepeatedIds(std::vector<std::string>& ids) {
   std::vector<std::string> kept;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/stores/key_labels.hpp"
 #include "core/stores/schema.hpp"
 #include "core/views/palette.hpp"
 
@@ -84,9 +85,7 @@ const std::vector<std::string_view>& vehicleInputKeys();
 const std::vector<std::string_view>& logInputKeys();
 const std::vector<std::string_view>& reminderInputKeys();
 
-struct Label {
-  std::string_view key, label;
-};
+using Label = stores::KeyLabel;
 inline constexpr std::array<Label, 4> kFuelTypes{
     {{"electric", "Electric"}, {"petrol", "Petrol"}, {"diesel", "Diesel"}, {"hybrid", "Hybrid"}}};
 inline constexpr std::array<Label, 4> kLocations{

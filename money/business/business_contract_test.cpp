@@ -42,6 +42,7 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   call("business.startTimer", {{"description", "Design"}, {"clientId", client}});
   view("business.time");
   view("business.time", {{"weekOf", "2026-03-02"}});
+  view("business.time", {{"limit", 1}});
   view("business.timeEditor");
   const std::string entry = view("business.time")["groups"].back()["rows"].back()["id"];
   view("business.timeEditor", {{"entryId", entry}});
@@ -69,6 +70,7 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
   call("business.chooseDraftClient", {{"id", second}, {"clientId", nullptr}});
   call("business.restoreDraft", call("business.deleteDraft", {{"id", second}}));
   view("business.invoices", {{"filter", "open"}});
+  view("business.invoices", {{"filter", "all"}, {"limit", 1}});
   view("business.clients", {{"archived", true}});
 
   view("business.expenseEditor");
@@ -76,6 +78,7 @@ TEST_F(BusinessContract, EveryViewAnswersItsDeclaredShape) {
        {{"form", {{"date", "2026-03-05"}, {"amount", "121"}, {"btw", "21"}, {"btwRate", "21"}}}});
   view("business.expenseEditor", {{"expenseId", view("business.expenses")["rows"][0]["id"]}});
   view("business.btwIncluded", {{"amount", "100"}, {"rate", "21"}});
+  view("business.expenses", {{"limit", 1}});
   const json expenses = view("business.expenses");
   call("business.restoreExpense", call("business.deleteExpense", {{"id", expenses["rows"][0]["id"]}}));
   call("business.setClientArchived", {{"id", client}, {"archived", true}});

@@ -62,9 +62,11 @@ void registerTimeAndClientViews(Router& router, const auto& view) {
   router.add("business.timer", [=](const json&) { return timerBar(view()); });
   router.add("business.overview", [=](const json&) { return business::overview(view()); });
   router.add("business.dashboard", [=](const json&) { return dashboardCard(view()); });
-  // params: weekOf (a day of the timesheet's week).
-  router.add("business.time",
-             [=](const json& params) { return timePage(view(), Params(params).optionalText("weekOf")); });
+  // params: weekOf (a day of the timesheet's week), limit (list entries drawn).
+  router.add("business.time", [=](const json& params) {
+    const Params p(params);
+    return timePage(view(), p.optionalText("weekOf"), p.pageLimit(views::kPageRows));
+  });
   router.add("business.timeEditor", [=](const json& params) {
     const auto v = view();
     const std::string id = Params(params).optionalText("entryId");
@@ -93,9 +95,11 @@ void registerTimeAndClientViews(Router& router, const auto& view) {
 
 void registerInvoiceAndExpenseViews(Router& router, session::Session& session, const auto& readable, const auto& view,
                                     session::StoreRef<bills::FinanceStore> finance) {
-  // params: filter (all, open, drafts, paid).
-  router.add("business.invoices",
-             [=](const json& params) { return invoicesPage(view(), Params(params).optionalText("filter")); });
+  // params: filter (all, open, drafts, paid), limit (rows drawn).
+  router.add("business.invoices", [=](const json& params) {
+    const Params p(params);
+    return invoicesPage(view(), p.optionalText("filter"), p.pageLimit(views::kPageRows));
+  });
   router.add("business.invoice",
              [=](const json& params) { return invoicePage(view(), Params(params).optionalText("id")); });
   // params: lines (as typed). The totals box and line amounts while editing.
@@ -119,7 +123,9 @@ void registerInvoiceAndExpenseViews(Router& router, session::Session& session, c
     const auto year = Params(params).integer("year", 1, 9999);
     return reportsPage(view(), year ? static_cast<int>(*year) : quarterOf(session.formatter().todayIso()).year);
   });
-  router.add("business.expenses", [=](const json&) { return expensesPage(view()); });
+  // params: limit (rows drawn).
+  router.add("business.expenses",
+             [=](const json& params) { return expensesPage(view(), Params(params).pageLimit(views::kPageRows)); });
   router.add("business.expenseEditor", [=](const json& params) {
     const auto v = view();
     const std::string id = Params(params).optionalText("expenseId");

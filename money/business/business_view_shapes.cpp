@@ -1,6 +1,7 @@
 #include "money/business/business_view_shapes.hpp"
 
 #include "core/views/answers.hpp"
+#include "core/views/paging.hpp"
 
 namespace quorbit::business {
 namespace {
@@ -71,7 +72,8 @@ Shape timePage(const Shape& timerBar) {
                                        {"days", listOf(object({{"label", text()}, {"today", boolean()}}))},
                                        {"rows", listOf(sheetRow())},
                                        {"footer", sheetRow()}})},
-                 {"timer", timerBar}});
+                 {"timer", timerBar}})
+      .with(pagingFields());
 }
 
 Shape invoicePage(const Shape& totals) {
@@ -254,7 +256,8 @@ const views::Answers& viewShapes() {
               {"rows",
                listOf(object(
                    {{"id", text()}, {"title", text()}, {"subtitle", text()}, {"amount", text()}, {"badge", badge()}}))},
-              {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}}).orNull()}})},
+              {"empty", object({{"title", text()}, {"text", text()}, {"action", boolean()}}).orNull()}})
+             .with(pagingFields())},
         {"business.invoice", invoicePage(totals)},
         {"business.draftTotals", object({{"totals", totals}, {"amounts", listOf(text())}, {"error", text().orNull()}})},
         {"business.draftDueDate", object({{"dueDate", text()}})},
@@ -272,7 +275,8 @@ const views::Answers& viewShapes() {
                                                               {"subtitle", text()},
                                                               {"amount", text()},
                                                               {"btw", text()}}))},
-                                      {"empty", message().orNull()}})},
+                                      {"empty", message().orNull()}})
+                                  .with(pagingFields())},
         {"business.expenseEditor", expenseEditor()},
         {"business.btwIncluded", object({{"btw", text()}})},
         {"business.file", storedFile()},

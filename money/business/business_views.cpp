@@ -183,21 +183,30 @@ json overview(const BusinessView& view) {
           {"timer", timerBar(view)}};
 }
 
-json timePage(const BusinessView& view, const std::string& weekOf) {
+json timePage(const BusinessView& view, const std::string& weekOf, std::size_t limit) {
   const int weekStartsOn = view.formatter.settings().weekStartsOn == 0 ? 0 : 1;
   const auto startOf = [&](std::string_view iso) {
     const auto date = parseIsoDate(iso);
     return date ? toIsoDate(weekStart(*date, weekStartsOn)) : std::string(iso);
   };
-  // The list: weeks newest first (the collection's order is by date, newest first).
+  // The list: weeks newest first (the collection's order is by date, newest
+  // first, so a week's entries come together). Past the page only the week
+  // cut short is read on, for its total.
   json groups = json::array();
   std::string current;
   std::int64_t groupTotal = 0;
   const auto closeGroup = [&] {
     if (!groups.empty()) groups.back()["total"] = formatDuration(groupTotal) + " h";
   };
-  for (const auto& entry : view.store.timeEntries()) {
+  const auto entries = view.store.timeEntries();
+  views::Paging page(limit);
+  for (const auto& entry : entries) {
     const std::string week = startOf(entry.date);
+    const bool drawn = page.take();
+    if (!drawn && week != current) {
+      page.skip(entries.size() - page.total());
+      break;
+    }
     if (week != current) {
       closeGroup();
       current = week;
@@ -206,6 +215,7 @@ json timePage(const BusinessView& view, const std::string& weekOf) {
     }
     const std::int64_t minutes = elapsedMinutes(entry, view.nowMs);
     groupTotal += minutes;
+    if (!drawn) continue;
     const bool running = entry.startedAt.has_value();
     const bool invoiced = entry.invoiceId.has_value();
     groups.back()["rows"].push_back({{"id", entry.id},
@@ -232,7 +242,7 @@ json timePage(const BusinessView& view, const std::string& weekOf) {
   }
   std::map<std::string, std::array<std::int64_t, 7>> rows;
   std::array<std::int64_t, 7> dayTotals{};
-  for (const auto& entry : view.store.timeEntries()) {
+  for (const auto& entry : entries) {
     const auto at = std::find(dates.begin(), dates.end(), entry.date);
     if (at == dates.end()) continue;
     const auto index = static_cast<std::size_t>(at - dates.begin());
@@ -255,16 +265,18 @@ json timePage(const BusinessView& view, const std::string& weekOf) {
     sheetRows.push_back({{"label", label}, {"cells", row}, {"total", total}});
   }
   auto [footer, grand] = cells(dayTotals);
-  return {{"empty", view.store.timeEntries().size() == 0},
-          {"groups", groups},
-          {"timesheet",
-           {{"title", "Week of " + view.date(first)},
-            {"previous", addDays(first, -7)},
-            {"next", addDays(first, 7)},
-            {"days", days},
-            {"rows", sheetRows},
-            {"footer", {{"label", "Total"}, {"cells", footer}, {"total", grand}}}}},
-          {"timer", timerBar(view)}};
+  json answer = {{"empty", entries.size() == 0},
+                 {"groups", groups},
+                 {"timesheet",
+                  {{"title", "Week of " + view.date(first)},
+                   {"previous", addDays(first, -7)},
+                   {"next", addDays(first, 7)},
+                   {"days", days},
+                   {"rows", sheetRows},
+                   {"footer", {{"label", "Total"}, {"cells", footer}, {"total", grand}}}}},
+                 {"timer", timerBar(view)}};
+  page.addTo(answer);
+  return answer;
 }
 
 json timeEditor(const BusinessView& view, const TimeEntry* entry) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/settings/formatter.hpp"
+#include "core/views/paging.hpp"
 #include "money/business/business_store.hpp"
 
 namespace quorbit::business {
@@ -34,8 +35,9 @@ class BusinessView {
 nlohmann::json counts(const BusinessView& view);
 nlohmann::json timerBar(const BusinessView& view);
 nlohmann::json overview(const BusinessView& view);
-// weekOf: a day of the timesheet's week (today when empty).
-nlohmann::json timePage(const BusinessView& view, const std::string& weekOf);
+// weekOf: a day of the timesheet's week (today when empty). The list draws
+// its first `limit` entries; a week cut short still shows its whole total.
+nlohmann::json timePage(const BusinessView& view, const std::string& weekOf, std::size_t limit = views::kPageRows);
 nlohmann::json timeEditor(const BusinessView& view, const TimeEntry* entry);
 nlohmann::json clientsPage(const BusinessView& view, bool archived);
 nlohmann::json clientEditor(const BusinessView& view, const Client* client);

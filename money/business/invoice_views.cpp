@@ -3,6 +3,7 @@
 #include "core/dates/calendar_date.hpp"
 #include "core/settings/amount.hpp"
 #include "core/text/counted.hpp"
+#include "core/views/paging.hpp"
 #include "money/business/btw_rules.hpp"
 #include "money/business/invoice_rules.hpp"
 #include "money/business/time_rules.hpp"
@@ -69,23 +70,26 @@ json totalsBox(const BusinessView& view, const std::vector<InvoiceLine>& lines) 
   return {{"net", view.money(t.netCents)}, {"groups", groups}, {"gross", view.money(t.grossCents)}};
 }
 
-json invoicesPage(const BusinessView& view, const std::string& filter) {
+json invoicesPage(const BusinessView& view, const std::string& filter, std::size_t limit) {
   std::int64_t openCents = 0;
   int open = 0, overdue = 0;
+  views::Paging page(limit);
   json rows = json::array();
   for (const auto& invoice : view.store.invoices()) {
     const std::string status = view.shown(invoice);
-    const std::int64_t gross = totals(invoice.lines).grossCents;
-    if (status == "sent" || status == "overdue") {
+    const bool isOpen = status == "sent" || status == "overdue";
+    // The open sum covers every invoice; the rest need their totals only when drawn.
+    const std::int64_t gross = isOpen ? totals(invoice.lines).grossCents : 0;
+    if (isOpen) {
       ++open;
       openCents += gross;
     }
     overdue += status == "overdue";
-    const bool keep = filter == "open"     ? (status == "sent" || status == "overdue")
+    const bool keep = filter == "open"     ? isOpen
                       : filter == "drafts" ? status == "draft"
                       : filter == "paid"   ? status == "paid"
                                            : true;
-    if (!keep) continue;
+    if (!keep || !page.take()) continue;
     std::string when = "Due " + view.date(invoice.dueDate);
     if (status == "paid" && invoice.paidDate) when = "Paid " + view.date(*invoice.paidDate);
     if (status == "draft") when = "Created " + view.date(invoice.issueDate);
@@ -93,7 +97,7 @@ json invoicesPage(const BusinessView& view, const std::string& filter) {
                     {"title", std::string(invoice.isCredit() ? "Credit " : "") + invoice.number.value_or("Draft") +
                                   " · " + BusinessView::invoiceClient(invoice)},
                     {"subtitle", when},
-                    {"amount", view.money(gross)},
+                    {"amount", view.money(isOpen ? gross : totals(invoice.lines).grossCents)},
                     {"badge", badge(status)}});
   }
   const bool any = view.store.invoices().size() > 0;
@@ -102,17 +106,20 @@ json invoicesPage(const BusinessView& view, const std::string& filter) {
     empty = {{"title", any ? "Nothing here" : "No invoices yet"},
              {"text", "Create an invoice from your hours or from lines you type. It becomes a PDF in your own style."},
              {"action", !any}};
-  return {{"subtitle",
-           open ? view.money(openCents) + " open" + (overdue ? " · " + std::to_string(overdue) + " overdue" : "")
-                : "Business admin"},
-          {"filters",
-           any ? json::array({{{"value", "all"}, {"label", "All"}},
-                              {{"value", "open"}, {"label", "Open" + (open ? " (" + std::to_string(open) + ")" : "")}},
-                              {{"value", "drafts"}, {"label", "Drafts"}},
-                              {{"value", "paid"}, {"label", "Paid"}}})
-               : json::array()},
-          {"rows", rows},
-          {"empty", empty}};
+  json answer = {
+      {"subtitle", open
+                       ? view.money(openCents) + " open" + (overdue ? " · " + std::to_string(overdue) + " overdue" : "")
+                       : "Business admin"},
+      {"filters",
+       any ? json::array({{{"value", "all"}, {"label", "All"}},
+                          {{"value", "open"}, {"label", "Open" + (open ? " (" + std::to_string(open) + ")" : "")}},
+                          {{"value", "drafts"}, {"label", "Drafts"}},
+                          {{"value", "paid"}, {"label", "Paid"}}})
+           : json::array()},
+      {"rows", rows},
+      {"empty", empty}};
+  page.addTo(answer);
+  return answer;
 }
 
 json invoicePage(const BusinessView& view, const std::string& id) {
@@ -285,9 +292,11 @@ json reportsPage(const BusinessView& view, int year) {
           {"timerRunning", view.store.runningTimer() != nullptr}};
 }
 
-json expensesPage(const BusinessView& view) {
+json expensesPage(const BusinessView& view, std::size_t limit) {
+  views::Paging page(limit);
   json rows = json::array();
   for (const auto& expense : view.store.expenses()) {
+    if (!page.take()) continue;
     const std::string title = !expense.supplier.empty()      ? expense.supplier
                               : !expense.description.empty() ? expense.description
                                                              : "Expense";
@@ -301,12 +310,14 @@ json expensesPage(const BusinessView& view) {
                     {"amount", view.money(expense.amountCents)},
                     {"btw", "BTW " + view.money(expense.btwCents)}});
   }
-  return {{"rows", rows},
-          {"empty", rows.empty() ? json{{"title", "No business expenses yet"},
-                                        {"text",
-                                         "Add what you buy for your business, with the BTW and a photo of "
-                                         "the receipt."}}
-                                 : json(nullptr)}};
+  json answer = {{"rows", rows},
+                 {"empty", rows.empty() ? json{{"title", "No business expenses yet"},
+                                               {"text",
+                                                "Add what you buy for your business, with the BTW and a photo of "
+                                                "the receipt."}}
+                                        : json(nullptr)}};
+  page.addTo(answer);
+  return answer;
 }
 
 json expenseEditor(const BusinessView& view, const Expense* expense, const std::vector<PaymentChoice>& payments) {

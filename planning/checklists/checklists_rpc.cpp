@@ -29,7 +29,7 @@ void registerChecklistsViews(Router& router, const auto& readable, const auto& v
   // params: tab (active | templates | history), template (history filter), limit (history runs sent).
   router.add("checklists.page", [=](const json& params) {
     const Params p(params);
-    const auto limit = p.integer("limit", 1, 1000000).value_or(checklists::kHistoryPage);
+    const auto limit = p.pageLimit(checklists::kHistoryPage);
     return checklists::checklistsPage(viewContext(), p.optionalText("tab"), p.optionalText("template"),
                                       static_cast<std::size_t>(limit));
   });

@@ -44,7 +44,7 @@ void registerMediaViews(Router& router, const auto& readable, const auto& contex
   // params: kind, status, tag, query, sort (the filter state the screen keeps), limit.
   router.add("media.library", [=](const json& params) {
     const Params p(params);
-    const auto limit = static_cast<std::size_t>(p.integer("limit", 1, 1000000).value_or(100));
+    const auto limit = p.pageLimit(100);
     return media::libraryPage(contextOf(), mediaFilterOf(p), limit);
   });
   router.add("media.item",

@@ -48,7 +48,7 @@ void registerNotesViews(Router& router, const auto& readable, const auto& source
     notes::PageRequest request{p.optionalText("query"),
                                {p.optionalText("folder"), p.optionalText("tag")},
                                p.optionalText("noteId"),
-                               static_cast<std::size_t>(p.integer("limit", 1, 1000000).value_or(100))};
+                               p.pageLimit(100)};
     if (request.filter.folder.empty()) request.filter.folder = "all";
     return notes::notesPage(sources(), request);
   });

@@ -29,7 +29,7 @@ void TasksStore::checkList(const Task& task) const {
   if (task.listId) getList(*task.listId);
 }
 
-Task TasksStore::createTask(TaskInput input) {
+Task TasksStore::makeTask(TaskInput input) const {
   tasks_.requireUnlocked();
   Task task;
   task.id = stores::newId();
@@ -47,8 +47,47 @@ Task TasksStore::createTask(TaskInput input) {
   if (task.recurrence) task.seriesId = stores::newId();
   task.order = tasks_.nextOrder(&Task::order);
   stores::stampCreated(task, clock_);
+  return task;
+}
+
+Task TasksStore::createTask(TaskInput input) {
+  Task task = makeTask(std::move(input));
   tasks_.commit({task}, {});
   return task;
+}
+
+Task TasksStore::stageCreate(stores::Batch& batch, TaskInput input) {
+  Task task = makeTask(std::move(input));
+  batch.put(tasks_, std::vector<Task>{task});
+  return task;
+}
+
+Task TasksStore::stageRetitle(stores::Batch& batch, const std::string& id, std::string title, std::string dueDate) {
+  tasks_.requireUnlocked();
+  Task task = getTask(id);
+  task.title = std::move(title);
+  task.dueDate = std::move(dueDate);
+  stores::stampUpdated(task, clock_);
+  batch.put(tasks_, tasks_.prepared({task}));
+  return task;
+}
+
+std::vector<Task> TasksStore::stageRemoval(stores::Batch& batch, std::span<const std::string> ids) {
+  tasks_.requireUnlocked();
+  std::vector<Task> removed;
+  std::vector<std::string> found;
+  for (const auto& id : ids)
+    if (const Task* task = findTask(id); task && std::find(found.begin(), found.end(), id) == found.end()) {
+      removed.push_back(*task);
+      found.push_back(id);
+    }
+  batch.remove(tasks_, std::move(found));
+  return removed;
+}
+
+void TasksStore::stageRestore(stores::Batch& batch, std::vector<Task> tasks) {
+  tasks_.requireUnlocked();
+  batch.put(tasks_, tasks_.prepared(std::move(tasks)));
 }
 
 Task TasksStore::updateTask(const std::string& id, const nlohmann::json& changes) {

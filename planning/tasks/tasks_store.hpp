@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/clock.hpp"
+#include "core/stores/batch.hpp"
 #include "core/stores/collection_store.hpp"
 #include "core/stores/store_group.hpp"
 #include "planning/tasks/task.hpp"
@@ -66,6 +67,16 @@ class TasksStore : public stores::StoreGroup {
   // Puts the last cleared tasks back; answers how many (0: nothing kept).
   std::size_t undoClear();
 
+  // ---- tasks in another store's batch ----
+  // For a module whose record links a task (a reminder): the task and the
+  // record are one write, so a failure never leaves one without the other.
+  Task stageCreate(stores::Batch& batch, TaskInput input);
+  // The task with a new title and due date (validated, stamped).
+  Task stageRetitle(stores::Batch& batch, const std::string& id, std::string title, std::string dueDate);
+  // Ids without a task are skipped; answers what was removed, for Undo.
+  std::vector<Task> stageRemoval(stores::Batch& batch, std::span<const std::string> ids);
+  void stageRestore(stores::Batch& batch, std::vector<Task> tasks);
+
   // Also drops what "Clear all" kept.
   void reset() override;
 
@@ -83,6 +94,7 @@ class TasksStore : public stores::StoreGroup {
   void importData(std::vector<TaskList> lists, std::vector<Task> tasks, bool keepOrder);
 
  private:
+  Task makeTask(TaskInput input) const;
   void checkListName(const std::string& name, std::string_view exceptId) const;
   void checkList(const Task& task) const;
 

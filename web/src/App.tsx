@@ -7,6 +7,7 @@ import { BrowserRouter, Route } from 'react-router';
 import { SettingsPage } from './pages/SettingsPage';
 import { DeadlinesRoutes } from '@planning/deadlines/ui/DeadlinesRoutes';
 import { VehiclesRoutes } from '@household/vehicles/ui/VehiclesRoutes';
+import { HomeRoutes } from '@household/home/ui/HomeRoutes';
 import { VaultRoutes } from '@household/vault/ui/VaultRoutes';
 import { ChecklistsRoutes } from '@planning/checklists/ui/ChecklistsRoutes';
 import { GoalsRoutes } from '@planning/goals/ui/GoalsRoutes';
@@ -21,6 +22,9 @@ import { SyncSignals } from '@exchange/sync/ui/SyncSignals';
 import { FinanceRoutes } from '@money/overview/ui/FinanceRoutes';
 import { BusinessRoutes } from '@money/business/ui/BusinessRoutes';
 import { MealsRoutes } from '@household/meals/ui/MealsRoutes';
+import { TravelRoutes } from '@household/travel/ui/TravelRoutes';
+import { WishlistRoutes } from '@money/wishlist/ui/WishlistRoutes';
+import { CareerRoutes } from '@household/career/ui/CareerRoutes';
 import { ShellFrame } from './shell/ShellFrame';
 
 export { firstFrameQueries, prefetchToday } from './shell/prefetchToday';
@@ -41,12 +45,16 @@ export function App() {
             <Route path="/goals/*" element={<GoalsRoutes />} />
             <Route path="/deadlines/*" element={<DeadlinesRoutes />} />
             <Route path="/vehicles/*" element={<VehiclesRoutes />} />
+            <Route path="/home/*" element={<HomeRoutes />} />
             <Route path="/vault/*" element={<VaultRoutes />} />
             <Route path="/checklists/*" element={<ChecklistsRoutes />} />
             <Route path="/media/*" element={<MediaRoutes />} />
             <Route path="/finance/*" element={<FinanceRoutes />} />
             <Route path="/business/*" element={<BusinessRoutes />} />
             <Route path="/meals/*" element={<MealsRoutes />} />
+            <Route path="/travel/*" element={<TravelRoutes />} />
+            <Route path="/wishlist/*" element={<WishlistRoutes />} />
+            <Route path="/career/*" element={<CareerRoutes />} />
             <Route path="/data" element={<BackupPage />} />
             <Route path="/sync" element={<SyncPage />} />
           </>

@@ -74,7 +74,9 @@ interface WebKitHandler {
 
 declare global {
   interface Window {
-    webkit?: { messageHandlers?: { quorbit?: WebKitHandler; quorbitFiles?: WebKitHandler } };
+    webkit?: {
+      messageHandlers?: { quorbit?: WebKitHandler; quorbitFiles?: WebKitHandler; quorbitPrint?: WebKitHandler };
+    };
     __quorbitEvent?: (event: BridgeEvent) => void;
   }
 }

@@ -2,6 +2,7 @@
 // database written by the WebAssembly core to the native build and back.
 import { existsSync, fstatSync, fsyncSync, ftruncateSync, openSync, readSync, writeSync } from 'node:fs';
 import { join } from 'node:path';
+import { blockCached } from '../../../web/src/core/blockCache';
 import { KEPT_NAMES, type StoredFile } from '../../../web/src/core/storage';
 
 function diskFile(path: string): StoredFile {
@@ -16,5 +17,6 @@ function diskFile(path: string): StoredFile {
 }
 
 export function filesIn(dir: string): Map<string, StoredFile> {
-  return new Map(KEPT_NAMES.map((name) => [name, diskFile(join(dir, name))]));
+  // Through the browser's block cache, so every Node test of the core runs over it.
+  return new Map(KEPT_NAMES.map((name) => [name, blockCached(diskFile(join(dir, name)))]));
 }

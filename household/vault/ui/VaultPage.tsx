@@ -14,6 +14,7 @@ import { VaultDialogHost } from './VaultDialog';
 import { vaultDialog } from './vaultDialog';
 import { VaultRows } from './VaultRow';
 import { useVaultActions } from './useVaultActions';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function VaultPage() {
   const [search, setParams] = useAddressParams();
@@ -44,20 +45,13 @@ export function VaultPage() {
             ) : (
               <>
                 <div className="vault-filters">
-                  <fieldset className="segmented" aria-label="Show">
-                    {data.shows.map((choice) => (
-                      <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
-                        <input
-                          type="radio"
-                          name="vault-show"
-                          value={choice.value}
-                          checked={show === choice.value}
-                          onChange={() => setShow(choice.value as VaultShow)}
-                        />
-                        {choice.label}
-                      </label>
-                    ))}
-                  </fieldset>
+                  <SegmentedChoice
+                    label="Show"
+                    name="vault-show"
+                    choices={data.shows}
+                    value={show}
+                    onChange={(value) => setShow(value)}
+                  />
                   <SearchBox label={data.searchLabel} value={text} onChange={typeSearch} />
                 </div>
                 {data.nothing && <EmptyState text={data.nothing} />}

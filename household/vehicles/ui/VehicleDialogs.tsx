@@ -32,6 +32,7 @@ import { ConfirmDialog } from '@web/ui/ConfirmDialog';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import { vehicleDialog } from './vehicleDialog';
 import { deleteQuestionQuery, logEditorQuery, reminderEditorQuery, vehicleEditorQuery } from './vehiclesApi';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function VehicleDialogHost() {
   const target = vehicleDialog.use();
@@ -196,20 +197,13 @@ function LogFormDialog({ data }: { data: VehiclesLogEditor }) {
         />
       )}
       {hints.kinds.length > 0 && (
-        <fieldset className="segmented" aria-label="Type">
-          {hints.kinds.map((choice) => (
-            <label key={choice.value} className={f.kind === choice.value ? 'segmented-on' : undefined}>
-              <input
-                type="radio"
-                name="vehicle-log-kind"
-                value={choice.value}
-                checked={f.kind === choice.value}
-                onChange={() => form.set('kind', choice.value)}
-              />
-              {choice.label}
-            </label>
-          ))}
-        </fieldset>
+        <SegmentedChoice
+          label="Type"
+          name="vehicle-log-kind"
+          choices={hints.kinds}
+          value={f.kind}
+          onChange={(value) => form.set('kind', value)}
+        />
       )}
       <Field label="Date" error={form.error('date')}>
         {(props) => (

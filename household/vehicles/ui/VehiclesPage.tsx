@@ -14,6 +14,7 @@ import { Plate, VehicleIcon } from './VehicleBadge';
 import { VehicleDialogHost } from './VehicleDialogs';
 import { vehicleDialog } from './vehicleDialog';
 import { pageQuery, type VehiclesShow } from './vehiclesApi';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function VehiclesPage() {
   const [show, setShow] = useState<VehiclesShow>('inUse');
@@ -48,20 +49,14 @@ export function VehiclesPage() {
               </section>
             )}
             {data.shows && (
-              <fieldset className="segmented vehicles-show" aria-label="Show vehicles">
-                {data.shows.map((choice) => (
-                  <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
-                    <input
-                      type="radio"
-                      name="vehicles-show"
-                      value={choice.value}
-                      checked={show === choice.value}
-                      onChange={() => setShow(choice.value as VehiclesShow)}
-                    />
-                    {choice.label}
-                  </label>
-                ))}
-              </fieldset>
+              <SegmentedChoice
+                label="Show vehicles"
+                name="vehicles-show"
+                choices={data.shows}
+                value={show}
+                onChange={(value) => setShow(value)}
+                className="vehicles-show"
+              />
             )}
             {data.empty ? (
               <EmptyState

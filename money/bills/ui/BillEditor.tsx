@@ -14,6 +14,7 @@ import { useNotices } from '@web/ui/Notices';
 import { TextField } from '@web/ui/TextField';
 import { useCoreForm } from '@web/ui/useCoreForm';
 import { billEditorQuery } from './billsApi';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export interface EditorTarget {
   billId?: string;
@@ -67,20 +68,13 @@ function EditorForm({ data, target, onClose, onDelete }: Props & { data: EditorD
 
   return (
     <FormDialog editor={data} form={editor} onClose={onClose} actions={deleteButton} className="bill-editor">
-      <fieldset className="segmented" aria-label="Type">
-        {data.choices.kind.map((kind) => (
-          <label key={kind.value} className={form.kind === kind.value ? 'segmented-on' : undefined}>
-            <input
-              type="radio"
-              name="bill-kind"
-              value={kind.value}
-              checked={form.kind === kind.value}
-              onChange={() => set('kind', kind.value)}
-            />
-            {kind.label}
-          </label>
-        ))}
-      </fieldset>
+      <SegmentedChoice
+        label="Type"
+        name="bill-kind"
+        choices={data.choices.kind}
+        value={form.kind}
+        onChange={(value) => set('kind', value)}
+      />
       <TextField
         label="Name"
         autoFocus

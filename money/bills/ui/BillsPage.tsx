@@ -12,6 +12,7 @@ import { billsPageQuery } from './billsApi';
 import { BillRow } from './BillRow';
 import { useBills } from './BillsContext';
 import { FinanceFrame } from './FinanceFrame';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function BillsPage() {
   const [search, setParams] = useAddressParams();
@@ -45,20 +46,13 @@ export function BillsPage() {
         <>
           <div className="bills-filters">
             <SearchBox label="Search bills" value={text} onChange={typeSearch} />
-            <fieldset className="segmented" aria-label="Show">
-              {data.kinds.map((k) => (
-                <label key={k.value} className={kind === k.value ? 'segmented-on' : undefined}>
-                  <input
-                    type="radio"
-                    name="bills-kind"
-                    value={k.value}
-                    checked={kind === k.value}
-                    onChange={() => setParams({ kind: k.value })}
-                  />
-                  {k.label}
-                </label>
-              ))}
-            </fieldset>
+            <SegmentedChoice
+              label="Show"
+              name="bills-kind"
+              choices={data.kinds}
+              value={kind}
+              onChange={(value) => setParams({ kind: value })}
+            />
             <select
               className="input bills-category"
               aria-label="Category"

@@ -1,20 +1,22 @@
 // The Expenses page: one row per expense (opens its dialog) with a delete
-// button that deletes at once and offers Undo.
+// button that deletes at once and offers Undo; a page of rows at a time.
 import { useState } from 'react';
-import { useQuery } from '@tanstack/react-query';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Paperclip, Trash2 } from 'lucide-react';
 import { call } from '@web/bridge';
 import { EmptyState } from '@web/ui/EmptyState';
+import { ShowMore } from '@web/ui/ShowMore';
 import { LoadedPage } from '@web/ui/PageState';
 import { useNotices } from '@web/ui/Notices';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
-import { expensesQuery } from './businessApi';
+import { BUSINESS_PAGE, expensesQuery } from './businessApi';
 import { BusinessFrame } from './BusinessFrame';
 import { ExpenseDialog } from './ExpenseDialog';
 
 export function ExpensesPage() {
   const [editing, setEditing] = useState<{ expenseId?: string } | null>(null);
-  const query = useQuery(expensesQuery());
+  const [limit, setLimit] = useState(BUSINESS_PAGE);
+  const query = useQuery({ ...expensesQuery(limit), placeholderData: keepPreviousData });
   const notices = useNotices();
   const deleteWithUndo = useUndoableDelete();
   const remove = (id: string) =>
@@ -67,6 +69,7 @@ export function ExpensesPage() {
               ))}
             </ul>
           )}
+          {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + BUSINESS_PAGE)} />}
           {editing && <ExpenseDialog expenseId={editing.expenseId} onClose={() => setEditing(null)} />}
         </BusinessFrame>
       )}

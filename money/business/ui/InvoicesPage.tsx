@@ -1,11 +1,13 @@
 // The invoice list: open total in the subtitle, a filter, and one row per
-// invoice in numbering order that opens its page.
+// invoice in numbering order that opens its page, a page of rows at a time.
 import { useState } from 'react';
 import { Link } from 'react-router';
-import { useQuery } from '@tanstack/react-query';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { EmptyState } from '@web/ui/EmptyState';
+import { ShowMore } from '@web/ui/ShowMore';
+import { useKeyedState } from '@web/ui/useKeyedState';
 import { LoadedPage } from '@web/ui/PageState';
-import { invoicesQuery } from './businessApi';
+import { BUSINESS_PAGE, invoicesQuery } from './businessApi';
 import { BusinessFrame } from './BusinessFrame';
 import { InvoiceBadge } from './InvoiceBadge';
 import { NewInvoiceDialog } from './NewInvoiceDialog';
@@ -13,7 +15,9 @@ import { NewInvoiceDialog } from './NewInvoiceDialog';
 export function InvoicesPage() {
   const [filter, setFilter] = useState('all');
   const [creating, setCreating] = useState(false);
-  const query = useQuery(invoicesQuery(filter));
+  // "Show more" counts for one filter.
+  const [limit, setLimit] = useKeyedState(filter, BUSINESS_PAGE);
+  const query = useQuery({ ...invoicesQuery(filter, limit), placeholderData: keepPreviousData });
   return (
     <LoadedPage query={query} loading="Loading invoices" errorTitle="Could not load your invoices">
       {(data) => (
@@ -59,6 +63,7 @@ export function InvoicesPage() {
               ))}
             </ul>
           )}
+          {data.shown < data.total && <ShowMore key={data.shown} onMore={() => setLimit(limit + BUSINESS_PAGE)} />}
           {creating && <NewInvoiceDialog onClose={() => setCreating(false)} />}
         </BusinessFrame>
       )}

@@ -1,16 +1,17 @@
 // The Time page: the timer bar, then the entries as a list grouped by week
-// or as a one-week timesheet. Durations are re-queried every 30 seconds while
-// a timer runs.
+// (a page of entries at a time) or as a one-week timesheet. Durations are
+// re-queried every 30 seconds while a timer runs.
 import { useState } from 'react';
-import { useQuery } from '@tanstack/react-query';
+import { keepPreviousData, useQuery } from '@tanstack/react-query';
 import { Trash2 } from 'lucide-react';
 import { call } from '@web/bridge';
 import { EmptyState } from '@web/ui/EmptyState';
+import { ShowMore } from '@web/ui/ShowMore';
 import { LoadedPage } from '@web/ui/PageState';
 import { useNotices } from '@web/ui/Notices';
 import { useUndoableDelete } from '@web/ui/useUndoableDelete';
 import type { BusinessTime } from '@web/generated/views';
-import { timePageQuery } from './businessApi';
+import { BUSINESS_PAGE, timePageQuery } from './businessApi';
 import { BusinessFrame } from './BusinessFrame';
 import { TimeDialog } from './TimeDialog';
 import { TimerBar } from './TimerBar';
@@ -21,8 +22,10 @@ export function TimePage() {
   const [weekOf, setWeekOf] = useState('');
   const [mode, setMode] = useState<'list' | 'timesheet'>('list');
   const [editing, setEditing] = useState<Editing>(null);
+  const [limit, setLimit] = useState(BUSINESS_PAGE);
   const query = useQuery({
-    ...timePageQuery(weekOf),
+    ...timePageQuery(weekOf, limit),
+    placeholderData: keepPreviousData,
     refetchInterval: (q) => (q.state.data?.timer.running ? 30000 : false),
   });
   return (
@@ -51,7 +54,12 @@ export function TimePage() {
                 ))}
               </div>
               {mode === 'list' ? (
-                <TimeList data={data} onEdit={(entryId) => setEditing({ entryId })} />
+                <>
+                  <TimeList data={data} onEdit={(entryId) => setEditing({ entryId })} />
+                  {data.shown < data.total && (
+                    <ShowMore key={data.shown} onMore={() => setLimit(limit + BUSINESS_PAGE)} />
+                  )}
+                </>
               ) : (
                 <Timesheet data={data} onWeek={setWeekOf} />
               )}

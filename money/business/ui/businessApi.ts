@@ -15,21 +15,26 @@ export const BUSINESS_TABLES = [
 
 const fresh = <T extends object>(query: T) => ({ ...query, staleTime: 0 });
 
+// Rows of a long list drawn in one frame; more come as the list is scrolled.
+export const BUSINESS_PAGE = 50;
+
 export const overviewQuery = () => bridgeQuery('business.overview', {}, BUSINESS_TABLES);
 export const timerQuery = () => bridgeQuery('business.timer', {}, BUSINESS_TABLES);
 export const dashboardQuery = () => bridgeQuery('business.dashboard', {}, BUSINESS_TABLES);
-export const timePageQuery = (weekOf: string) => bridgeQuery('business.time', { weekOf }, BUSINESS_TABLES);
+export const timePageQuery = (weekOf: string, limit: number) =>
+  bridgeQuery('business.time', { weekOf, limit }, BUSINESS_TABLES);
 export const timeEditorQuery = (entryId?: string) =>
   fresh(bridgeQuery('business.timeEditor', { entryId }, BUSINESS_TABLES));
 export const clientsQuery = (archived: boolean) => bridgeQuery('business.clients', { archived }, BUSINESS_TABLES);
 export const clientEditorQuery = (clientId?: string) =>
   fresh(bridgeQuery('business.clientEditor', { clientId }, BUSINESS_TABLES));
-export const invoicesQuery = (filter: string) => bridgeQuery('business.invoices', { filter }, BUSINESS_TABLES);
+export const invoicesQuery = (filter: string, limit: number) =>
+  bridgeQuery('business.invoices', { filter, limit }, BUSINESS_TABLES);
 export const invoiceQuery = (id: string) => bridgeQuery('business.invoice', { id }, BUSINESS_TABLES);
 export const newInvoiceQuery = (clientId: string | null) =>
   fresh(bridgeQuery('business.newInvoiceDialog', clientId === null ? {} : { clientId, chosen: true }, BUSINESS_TABLES));
 export const reportsQuery = (year?: number) => bridgeQuery('business.reports', year ? { year } : {}, BUSINESS_TABLES);
-export const expensesQuery = () => bridgeQuery('business.expenses', {}, BUSINESS_TABLES);
+export const expensesQuery = (limit: number) => bridgeQuery('business.expenses', { limit }, BUSINESS_TABLES);
 export const expenseEditorQuery = (expenseId?: string) =>
   fresh(bridgeQuery('business.expenseEditor', { expenseId }, BUSINESS_TABLES));
 export const profileEditorQuery = () => bridgeQuery('business.profileEditor', {}, BUSINESS_TABLES);

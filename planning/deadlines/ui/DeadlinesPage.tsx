@@ -14,6 +14,7 @@ import { deadlineDialog } from './deadlineDialog';
 import { pageQuery, type DeadlinesShow } from './deadlinesApi';
 import { useDeadlineActions, type DeadlineActions } from './useDeadlineActions';
 import { YearOverview } from './YearOverview';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function DeadlinesPage() {
   const [show, setShow] = useState<DeadlinesShow>('upcoming');
@@ -41,20 +42,14 @@ export function DeadlinesPage() {
               />
             ) : (
               <>
-                <fieldset className="segmented deadlines-show" aria-label="Show">
-                  {data.shows.map((choice) => (
-                    <label key={choice.value} className={show === choice.value ? 'segmented-on' : undefined}>
-                      <input
-                        type="radio"
-                        name="deadlines-show"
-                        value={choice.value}
-                        checked={show === choice.value}
-                        onChange={() => setShow(choice.value as DeadlinesShow)}
-                      />
-                      {choice.label}
-                    </label>
-                  ))}
-                </fieldset>
+                <SegmentedChoice
+                  label="Show"
+                  name="deadlines-show"
+                  choices={data.shows}
+                  value={show}
+                  onChange={(value) => setShow(value)}
+                  className="deadlines-show"
+                />
                 <Tab data={data} actions={actions} onYear={setYear} />
               </>
             )}

@@ -20,6 +20,7 @@ import { ItemDialogHost } from './ItemDialog';
 import { itemQuery } from './mediaApi';
 import { itemDialog } from './mediaDialogs';
 import { showTag } from './mediaFilter';
+import { SegmentedChoice } from '@web/ui/SegmentedChoice';
 
 export function ItemPage() {
   const { mediaId = '' } = useParams();
@@ -110,21 +111,15 @@ function ItemView({ item }: { item: MediaDetail }) {
         />
       </header>
 
-      <fieldset className="segmented media-status-switch" aria-label={item.status.label}>
-        <legend className="field-label">{item.status.label}</legend>
-        {item.status.choices.map((choice) => (
-          <label key={choice.value} className={item.status.value === choice.value ? 'segmented-on' : undefined}>
-            <input
-              type="radio"
-              name="media-status"
-              value={choice.value}
-              checked={item.status.value === choice.value}
-              onChange={() => void setStatus(choice.value)}
-            />
-            {choice.label}
-          </label>
-        ))}
-      </fieldset>
+      <SegmentedChoice
+        label={item.status.label}
+        name="media-status"
+        choices={item.status.choices}
+        value={item.status.value}
+        onChange={(value) => void setStatus(value)}
+        showLabel
+        className="media-status-switch"
+      />
 
       <div className="media-rating">
         <StarPicker label={item.rating.label} stars={item.rating.stars} onPick={(n) => void setRating(n)} />

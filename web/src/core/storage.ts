@@ -4,6 +4,8 @@
 // opening one is asynchronous), anything else in memory. Every call is
 // synchronous; flush() is what makes a committed transaction durable.
 
+import { blockCached } from './blockCache';
+
 interface SyncAccessHandle {
   read(into: Uint8Array, options: { at: number }): number;
   write(data: Uint8Array, options: { at: number }): number;
@@ -21,7 +23,7 @@ export interface StoredFile {
   flush(): void;
 }
 
-class MemoryFile implements StoredFile {
+export class MemoryFile implements StoredFile {
   private bytes = new Uint8Array(0);
   private length = 0;
 
@@ -93,7 +95,7 @@ export class FileStore {
         const open = (file as unknown as { createSyncAccessHandle(): Promise<SyncAccessHandle> })
           .createSyncAccessHandle;
         if (typeof open !== 'function') throw new Error('no synchronous access handles');
-        kept.set(name, handleFile(await open.call(file)));
+        kept.set(name, blockCached(handleFile(await open.call(file))));
       }
       return new FileStore(kept, true);
     } catch {

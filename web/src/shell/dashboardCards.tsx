@@ -32,12 +32,24 @@ import { dashboardQuery as businessCardQuery } from '@money/business/ui/business
 import { VehiclesCard } from '@household/vehicles/ui/VehiclesCard';
 import { dashboardQuery as vehiclesCardQuery } from '@household/vehicles/ui/vehiclesApi';
 import '@household/vehicles/ui/vehicles.css';
+import { HomeCard } from '@household/home/ui/HomeCard';
+import { homeCardQuery } from '@household/home/ui/homeApi';
+import '@household/home/ui/home.css';
 import { VaultCard } from '@household/vault/ui/VaultCard';
 import { dashboardQuery as vaultCardQuery } from '@household/vault/ui/vaultApi';
 import '@household/vault/ui/vault.css';
+import { WishlistCard } from '@money/wishlist/ui/WishlistCard';
+import { dashboardQuery as wishlistCardQuery } from '@money/wishlist/ui/wishlistApi';
+import '@money/wishlist/ui/wishlist.css';
 import { MealsCard } from '@household/meals/ui/MealsCard';
 import { dashboardQuery as mealsCardQuery } from '@household/meals/ui/mealsApi';
 import '@household/meals/ui/meals.css';
+import { TravelCard } from '@household/travel/ui/TravelCard';
+import { dashboardQuery as travelCardQuery } from '@household/travel/ui/travelApi';
+import '@household/travel/ui/travel.css';
+import { CareerCard } from '@household/career/ui/CareerCard';
+import { dashboardQuery as careerCardQuery } from '@household/career/ui/careerApi';
+import '@household/career/ui/career.css';
 
 export interface DashboardCard {
   /** The card, reading its query. */
@@ -69,6 +81,10 @@ export const DASHBOARD_CARDS: Record<string, DashboardCard> = {
   checklists: dashboardCard(checklistsCardQuery, ChecklistsCard),
   vehicles: dashboardCard(vehiclesCardQuery, VehiclesCard),
   vault: dashboardCard(vaultCardQuery, VaultCard),
+  home: dashboardCard(homeCardQuery, HomeCard),
   meals: dashboardCard(mealsCardQuery, MealsCard),
+  career: dashboardCard(careerCardQuery, CareerCard),
   media: dashboardCard(mediaCardQuery, MediaCard),
+  travel: dashboardCard(travelCardQuery, TravelCard),
+  wishlist: dashboardCard(wishlistCardQuery, WishlistCard),
 };

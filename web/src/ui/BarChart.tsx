@@ -11,8 +11,17 @@ const LEFT = 72;
 const BOTTOM = 24;
 const TOP = 8;
 
-export function BarChart({ chart, caption }: { chart: BarChartView; caption: string }) {
-  const [asTable, setAsTable] = useState(false);
+/** `startAsTable`: the table first (a chart with nothing to draw yet). */
+export function BarChart({
+  chart,
+  caption,
+  startAsTable = false,
+}: {
+  chart: BarChartView;
+  caption: string;
+  startAsTable?: boolean;
+}) {
+  const [asTable, setAsTable] = useState(startAsTable);
   const [hovered, setHovered] = useState<number | null>(null);
   const plotHeight = HEIGHT - TOP - BOTTOM;
   const slot = (WIDTH - LEFT) / Math.max(chart.bars.length, 1);
