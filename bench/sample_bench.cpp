@@ -63,8 +63,11 @@ int main() {
                                           handle.clear();
                                         });
     std::printf("sample.load: %.0f ms\n", load);
-    const double undo = bench::medianMs([&] { callOn(app, "sample.undo", {{"undo", handle}}); },
-                                        [&] { handle = callOn(app, "sample.load")["undo"]; });
+    const double undo = bench::medianMs(
+        [&] {
+          callOn(app, "sample.undo", {{"undo", handle}});
+        },
+        [&] { handle = callOn(app, "sample.load")["undo"]; });
     std::printf("sample.undo: %.0f ms\n", undo);
   }
   std::filesystem::remove_all(folder);
