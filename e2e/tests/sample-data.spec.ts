@@ -21,9 +21,9 @@ test.describe('sample data', () => {
       data.getByText('Adds example tasks, habits, goals, journal entries, notes, deadlines, books & media, checklists'),
     ).toBeVisible();
     await data.getByRole('button', { name: 'Load sample data' }).click();
-    const summary = page.getByRole('status').filter({ hasText: /^Added 13 tasks, 3 lists, 14 bills, 4 habits/ });
+    const summary = page.getByRole('status').filter({ hasText: /^Added 15 tasks, 3 lists, 14 bills, 4 habits/ });
     await expect(summary).toBeVisible();
-    await expect(data.getByText(/^13 tasks, 3 lists, 4 habits, 3 goals, 7 journal entries/)).toBeVisible();
+    await expect(data.getByText(/^15 tasks, 3 lists, 4 habits, 3 goals, 7 journal entries/)).toBeVisible();
 
     await summary.getByRole('button', { name: 'Undo' }).click();
     await expect(notice(page, 'Sample data removed')).toBeVisible();
@@ -38,7 +38,7 @@ test.describe('sample data', () => {
       .getByRole('group', { name: 'Data', exact: true })
       .getByRole('button', { name: 'Load sample data' })
       .click();
-    await expect(page.getByRole('status').filter({ hasText: /^Added 13 tasks/ })).toBeVisible();
+    await expect(page.getByRole('status').filter({ hasText: /^Added 15 tasks/ })).toBeVisible();
     await page.goto(quorbit.origin + '/habits');
     await expect(page.getByRole('list', { name: 'Habits' }).getByText('Drink 2 litres of water')).toBeVisible();
     await expect(page.getByRole('list', { name: 'Habits' }).getByText('Gym')).toBeVisible();

@@ -283,7 +283,7 @@ test.describe('the web build', () => {
     await sidebar(page).getByRole('link', { name: 'Settings' }).click();
     const data = page.getByRole('group', { name: 'Data', exact: true });
     await data.getByRole('button', { name: 'Load sample data' }).click();
-    const summary = page.getByRole('status').filter({ hasText: /^Added 13 tasks, 3 lists, 14 bills/ });
+    const summary = page.getByRole('status').filter({ hasText: /^Added 15 tasks, 3 lists, 14 bills/ });
     await summary.getByRole('button', { name: 'Undo' }).click();
     await expect(page.getByLabel('Notifications').getByText('Sample data removed')).toBeVisible();
     await expect(sidebar(page).getByRole('link', { name: 'Personal' })).toHaveCount(0);

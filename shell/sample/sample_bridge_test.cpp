@@ -78,18 +78,21 @@ std::vector<std::string> differences(const backup::CollectionData& before, const
 TEST_F(SampleBridge, FillsEveryModuleAndCountsWhatItAdded) {
   const json first = result("sample.load");
   EXPECT_EQ(first["notice"],
-            "Added 13 tasks, 3 lists, 14 bills, 4 habits, 3 goals, 7 journal entries, 4 notes, 7 deadlines, "
-            "9 books & media, 3 checklists, 2 vehicles, 5 recipes, 0 appliances, 4 vault items, 0 trips, 0 wishes, "
-            "0 job applications, 3 invoices and 4 dreams");
+            "Added 15 tasks, 3 lists, 14 bills, 4 habits, 3 goals, 7 journal entries, 4 notes, 7 deadlines, "
+            "9 books & media, 3 checklists, 2 vehicles, 5 recipes, 3 appliances, 4 vault items, 2 trips, 4 wishes, "
+            "5 job applications, 3 invoices and 4 dreams");
   EXPECT_FALSE(first["undo"].get<std::string>().empty());
   EXPECT_EQ(records("vehicleLogs").size(), 92u);
+  EXPECT_EQ(records("meterReadings").size(), 45u);
+  EXPECT_EQ(named("trips", "name", "Spring in Lisbon")[0]["categoryId"], "default-other")
+      << "the budget goes to the \"Other\" category";
   EXPECT_EQ(records("categories").size(), 8u) << "the default categories are reused, budgets set";
   EXPECT_EQ(named("categories", "name", "Housing")[0]["budgetCents"], 140000);
   EXPECT_EQ(records("bizProfile")[0]["companyName"], "Studio Voorbeeld");
 
   // A second load: new ordinary records, per-period ones only once.
   const json second = result("sample.load");
-  EXPECT_NE(second["notice"].get<std::string>().find("13 tasks, 3 lists"), std::string::npos);
+  EXPECT_NE(second["notice"].get<std::string>().find("15 tasks, 3 lists"), std::string::npos);
   EXPECT_NE(second["notice"].get<std::string>().find(", 0 journal entries,"), std::string::npos);
   EXPECT_EQ(named("lists", "name", "Personal").size(), 2u);
   EXPECT_EQ(named("tasks", "title", "Renew passport").size(), 2u);
@@ -194,9 +197,9 @@ TEST_F(SampleBridge, UndoTakesNoneOfTheUsersLaterRecords) {
 TEST_F(SampleBridge, EachUndoTakesBackItsOwnLoad) {
   const json first = result("sample.load");
   const json second = result("sample.load");
-  EXPECT_EQ(records("tasks").size(), 26u);
+  EXPECT_EQ(records("tasks").size(), 30u);
   result("sample.undo", {{"undo", first["undo"]}});
-  EXPECT_EQ(records("tasks").size(), 13u);
+  EXPECT_EQ(records("tasks").size(), 15u);
   EXPECT_EQ(records("bizInvoices").size(), 3u);
   EXPECT_TRUE(records("journal").empty()) << "the days were the first load's; the second skipped them";
   EXPECT_TRUE(named("categories", "name", "Housing")[0]["budgetCents"].is_null()) << "the first load set it";
@@ -224,5 +227,5 @@ TEST_F(SampleBridge, TheUndoRecordGoesWithTheLock) {
   EXPECT_EQ(error("sample.load")["message"], "Quorbit is locked. Unlock it to make changes.");
   result("session.unlock", {{"password", "12345678"}});
   EXPECT_EQ(error("sample.undo", {{"undo", loaded["undo"]}})["message"], "Could not undo.");
-  EXPECT_EQ(records("tasks").size(), 13u);
+  EXPECT_EQ(records("tasks").size(), 15u);
 }

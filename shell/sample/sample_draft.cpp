@@ -49,9 +49,10 @@ const json* SampleDraft::currentNamed(std::string_view table, std::string_view f
 
 double SampleDraft::nextOrder(std::string_view table) {
   double highest = 0;
-  for (const json& record : current(table))
-    if (auto order = record.find("order"); order != record.end() && order->is_number())
-      highest = std::max(highest, order->get<double>());
+  for (const json* records : {&current(table), &added(table)})
+    for (const json& record : *records)
+      if (auto order = record.find("order"); order != record.end() && order->is_number())
+        highest = std::max(highest, order->get<double>());
   return highest + 1;
 }
 

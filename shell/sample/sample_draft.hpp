@@ -61,8 +61,8 @@ class SampleDraft {
   // The record of the table whose `field` equals `name` ignoring case (the
   // user's category or folder a sample record goes into), or null.
   const json* currentNamed(std::string_view table, std::string_view field, std::string_view name);
-  // One past the highest `order` the table holds now (1 when empty): sample
-  // records go after the user's own.
+  // One past the highest `order` the table holds now or this load added (1
+  // when empty): sample records go after the user's own.
   double nextOrder(std::string_view table);
 
   // Adds a record with a fresh id (unless it brings one) stamped with the

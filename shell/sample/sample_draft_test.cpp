@@ -51,7 +51,7 @@ TEST(SampleGenerator, CountsPerTableOnAnEmptyDatabase) {
   const SampleDraft draft = generated("2026-03-05", {{"lifeAreas", kDefaultAreas}});
   const std::map<std::string, std::size_t> expected = {
       {"lists", 3},
-      {"tasks", 13},
+      {"tasks", 15},
       {"categories", 7},
       {"bills", 14},
       {"habits", 4},
@@ -110,6 +110,18 @@ TEST(SampleGenerator, LinksGoToRecordsOfTheSameLoad) {
   for (const json& vehicle : draft.added("vehicles"))
     EXPECT_EQ(vehicle["billIds"], json({idOf("bills", "name", "Road tax"), idOf("bills", "name", "Car insurance")}));
 
+  EXPECT_EQ(byField(draft.added("homeAppliances"), "name", "Washing machine")["vaultItemId"],
+            idOf("vaultItems", "title", "Washing machine warranty"));
+  const json& renewal = byField(draft.added("tasks"), "title", "Renew Certified usability analyst");
+  EXPECT_EQ(renewal["dueDate"], "2026-02-13") << "60 days before the expiry at day +40";
+  EXPECT_EQ(byField(draft.added("courses"), "title", "Certified usability analyst")["reminderTaskId"], renewal["id"]);
+  EXPECT_FALSE(byField(draft.added("courses"), "title", "Data visualisation").contains("reminderTaskId"));
+  EXPECT_TRUE(draft.added("trips")[0]["categoryId"].is_null()) << "no \"Other\" category here";
+  const std::string lisbon = draft.added("trips")[0]["id"];
+  int bookings = 0;
+  for (const json& booking : draft.added("tripBookings")) bookings += booking["tripId"] == lisbon ? 1 : 0;
+  EXPECT_EQ(bookings, 4);
+
   const json& paid = byField(draft.added("bizInvoices"), "status", "paid");
   std::vector<std::string> invoiced;
   for (const json& entry : draft.added("bizTimeEntries"))
@@ -151,7 +163,8 @@ TEST(SampleGenerator, MergesWithTheUsersRecords) {
       {"id", "profile"}, {"companyName", ""}, {"invoiceNumberFormat", "INV-{YY}{NN}"}, {"paymentTermDays", 30}};
   const SampleDraft draft = generated(
       "2026-03-05", {{"categories", json::array({{{"id", "mine"}, {"name", "housing"}, {"budgetCents", nullptr}},
-                                                 {{"id", "taxes"}, {"name", "TAXES"}, {"budgetCents", 1000}}})},
+                                                 {{"id", "taxes"}, {"name", "TAXES"}, {"budgetCents", 1000}},
+                                                 {{"id", "other"}, {"name", "other"}}})},
                      {"noteFolders", json::array({{{"id", "folder"}, {"name", "Work"}, {"order", 4}}})},
                      {"journal", json::array({{{"id", "2026-03-04"}, {"text", "mine"}}})},
                      {"readingGoals", json::array({{{"id", "2026"}, {"target", 30}}})},
@@ -185,6 +198,7 @@ TEST(SampleGenerator, MergesWithTheUsersRecords) {
   for (const json& note : draft.added("notes")) inWork += note["folderId"] == "folder" ? 1 : 0;
   EXPECT_EQ(inWork, 2);
 
+  EXPECT_EQ(draft.added("trips")[0]["categoryId"], "other");
   EXPECT_EQ(draft.added("journal").size(), 6u);
   EXPECT_TRUE(draft.added("readingGoals").empty());
   EXPECT_EQ(fieldOf(draft.added("wheelRatings"), "id"), (std::vector<std::string>{"2025-03", "2025-12"}));
