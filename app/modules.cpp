@@ -32,6 +32,7 @@
 #include "planning/tasks/tasks_rpc.hpp"
 #include "planning/vision/vision_rpc.hpp"
 #include "shell/palette/palette_rpc.hpp"
+#include "shell/sample/sample_rpc.hpp"
 #include "shell/settings_page_rpc.hpp"
 #include "shell/shell_rpc.hpp"
 
@@ -72,6 +73,7 @@ void registerModules(Router& router, AppContext& context) {
   registerBackup(router, context);
   registerExports(router, context);
   registerSettingsPage(router, context);
+  registerSample(router, context);
   registerSync(router, context);
 
   if (context.testHooks) {

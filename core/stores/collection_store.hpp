@@ -254,6 +254,7 @@ class CollectionStore : public StoreBase {
   }
   nlohmann::json exportJson(std::string_view) const override { return itemsJson(); }
   std::size_t count(std::string_view) const override { return slots_.size(); }
+  bool contains(std::string_view, std::string_view id) const override { return find(id) != nullptr; }
   std::string exportText(std::string_view) const override {
     JsonWriter out;
     out.beginArray();
@@ -276,6 +277,9 @@ class CollectionStore : public StoreBase {
   void importJson(std::string_view, const nlohmann::json& records) override {
     requireUnlocked();
     importData(schema_.fromJsonList(records));
+  }
+  StagedWrite stageJson(std::string_view, const nlohmann::json& records, std::vector<std::string> removedIds) override {
+    return stage(prepared(schema_.fromJsonList(records)), std::move(removedIds));
   }
   void importTexts(std::string_view, const std::vector<std::string_view>& texts) override {
     requireUnlocked();

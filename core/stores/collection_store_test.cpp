@@ -91,6 +91,27 @@ TEST_F(ChoreStoreTest, ExportTextAndCountAgreeWithTheRecords) {
   EXPECT_EQ(nlohmann::json::parse(text), store->exportJson("homeMaintenance"));
   EXPECT_EQ(text.substr(0, 13), R"([{"id":"1","t)");  // fields in declaration order
   EXPECT_EQ(store->count("homeMaintenance"), 2u);
+  EXPECT_TRUE(store->contains("homeMaintenance", "2"));
+  EXPECT_FALSE(store->contains("homeMaintenance", "3"));
+}
+
+// JSON records staged into a Batch (sample data): in memory at once, written
+// on commit, and put back when the batch is dropped without one.
+TEST_F(ChoreStoreTest, StagedJsonJoinsABatch) {
+  store->put({chore("1", "Mow"), chore("2", "Rake")});
+  StoreBase& base = *store;
+  {
+    Batch batch(*db);
+    batch.add(base.stageJson("homeMaintenance", nlohmann::json::array({{{"id", "3"}, {"title", "Weed"}}}), {"1"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Rake", "Weed"}));
+  }
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Mow", "Rake"}));
+  Batch batch(*db);
+  batch.add(base.stageJson("homeMaintenance", nlohmann::json::array({{{"id", "3"}, {"title", "Weed"}}}), {"1"}));
+  batch.commit();
+  EXPECT_EQ(storedIds(), (std::vector<std::string>{"2", "3"}));
+  EXPECT_THROW(base.stageJson("homeMaintenance", nlohmann::json::array({{{"id", "4"}}}), {}), UserError);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Rake", "Weed"}));
 }
 
 TEST_F(ChoreStoreTest, RemoveReturnsTheRemovedAndUndoBringsThemBack) {

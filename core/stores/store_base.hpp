@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/crypto/data_key.hpp"
+#include "core/stores/store_write.hpp"
 
 namespace quorbit::stores {
 
@@ -41,6 +43,12 @@ class StoreBase {
   virtual bool locked() const = 0;
   // All records of `table` as JSON (backups, exports).
   virtual nlohmann::json exportJson(std::string_view table) const = 0;
+  // Whether `table` holds a record with this id.
+  virtual bool contains(std::string_view table, std::string_view id) const {
+    for (const auto& record : exportJson(table))
+      if (record.value("id", "") == id) return true;
+    return false;
+  }
   // How many records `table` holds.
   virtual std::size_t count(std::string_view table) const { return exportJson(table).size(); }
   // The same as JSON text, fields in declaration order (backup files).
@@ -68,6 +76,16 @@ class StoreBase {
   }
   // Empties every table of the store (each removal enters the change log).
   virtual void clearAll() = 0;
+  // Puts JSON records into `table` (validated; the first invalid one throws
+  // its UserError) and removes `removedIds`, in memory only, and hands back
+  // the write for a Batch across stores (sample data loads and undoes in one
+  // transaction). A store that cannot take part throws std::logic_error.
+  virtual StagedWrite stageJson(std::string_view table, const nlohmann::json& records,
+                                std::vector<std::string> removedIds) {
+    (void)records;
+    (void)removedIds;
+    throw std::logic_error("No staged writes for " + std::string(table));
+  }
 };
 
 }  // namespace quorbit::stores

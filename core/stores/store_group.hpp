@@ -89,6 +89,10 @@ class StoreGroup : public StoreBase {
     if (auto* member = memberFor(table)) return member->count(table);
     return 0;
   }
+  bool contains(std::string_view table, std::string_view id) const override {
+    auto* member = memberFor(table);
+    return member && member->contains(table, id);
+  }
   std::string exportText(std::string_view table) const override {
     if (auto* member = memberFor(table)) return member->exportText(table);
     return "[]";
@@ -99,6 +103,11 @@ class StoreGroup : public StoreBase {
   }
   void importJson(std::string_view table, const nlohmann::json& records) override {
     if (auto* member = memberFor(table)) member->importJson(table, records);
+  }
+  StagedWrite stageJson(std::string_view table, const nlohmann::json& records,
+                        std::vector<std::string> removedIds) override {
+    if (auto* member = memberFor(table)) return member->stageJson(table, records, std::move(removedIds));
+    return StoreBase::stageJson(table, records, std::move(removedIds));
   }
   void importTexts(std::string_view table, const std::vector<std::string_view>& texts) override {
     if (auto* member = memberFor(table)) member->importTexts(table, texts);

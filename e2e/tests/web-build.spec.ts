@@ -278,6 +278,19 @@ test.describe('the web build', () => {
     ).toBeVisible();
   });
 
+  test('loads the sample data in the worker and takes it back out', async ({ page }) => {
+    await createVault(page, server);
+    await sidebar(page).getByRole('link', { name: 'Settings' }).click();
+    const data = page.getByRole('group', { name: 'Data', exact: true });
+    await data.getByRole('button', { name: 'Load sample data' }).click();
+    const summary = page.getByRole('status').filter({ hasText: /^Added 15 tasks, 3 lists, 14 bills/ });
+    await summary.getByRole('button', { name: 'Undo' }).click();
+    await expect(page.getByLabel('Notifications').getByText('Sample data removed')).toBeVisible();
+    await expect(sidebar(page).getByRole('link', { name: 'Personal' })).toHaveCount(0);
+    await data.getByRole('button', { name: 'Load sample data' }).click();
+    await expectTask(page, 'Personal', 'Renew passport');
+  });
+
   test('a second tab is told the app is open elsewhere', async ({ page, context }) => {
     await createVault(page, server);
     const second = await context.newPage();

@@ -70,6 +70,8 @@ std::optional<std::int64_t> anchorDayFor(const Bill& bill) {
 
 std::optional<std::string> nextDueDate(std::string_view date, const Bill& bill) { return stepped(date, bill, 1); }
 
+std::optional<std::string> previousDueDate(std::string_view date, const Bill& bill) { return stepped(date, bill, -1); }
+
 std::vector<Occurrence> occurrences(const std::vector<const Bill*>& bills, std::string_view until, std::size_t cap) {
   std::vector<Occurrence> out;
   for (const Bill* bill : bills) {

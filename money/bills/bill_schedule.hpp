@@ -24,6 +24,8 @@ std::optional<std::int64_t> anchorDayFor(const Bill& bill);
 // the 1st and land on min(anchor, days in the month)); nothing for a one-off
 // bill or a text that is not a real date.
 std::optional<std::string> nextDueDate(std::string_view date, const Bill& bill);
+// The same step backwards (sample data back-fills a bill's payments with it).
+std::optional<std::string> previousDueDate(std::string_view date, const Bill& bill);
 
 struct Occurrence {
   const Bill* bill = nullptr;

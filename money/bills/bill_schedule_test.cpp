@@ -53,7 +53,8 @@ TEST(BillSchedule, StepsEveryFrequencyAndUnit) {
 }
 
 // From the date one step before, the next due date lands back on the anchor
-// day (the 31st after a short February, the 29th of a leap year).
+// day (the 31st after a short February, the 29th of a leap year); the
+// previous due date is that step backwards.
 TEST(BillSchedule, NextDueDateLandsBackOnTheAnchorDay) {
   struct Case {
     const char* frequency;
@@ -73,6 +74,7 @@ TEST(BillSchedule, NextDueDateLandsBackOnTheAnchorDay) {
     } else {
       EXPECT_EQ(nextDueDate(c.before, bill).value_or("none"), c.due) << c.frequency << " " << c.due;
     }
+    EXPECT_EQ(previousDueDate(c.due, bill).value_or("none"), c.before) << c.frequency << " " << c.due;
   }
 }
 

@@ -16,6 +16,7 @@ import { LoadedPage } from '../ui/PageState';
 import { ChangePasswordDialog } from '../session/ChangePasswordDialog';
 import { NavOrderEditor } from '../shell/NavOrderEditor';
 import { NameField, AccentPicker } from './SettingsFields';
+import { SampleDataButton } from './SampleDataButton';
 
 const THEMES: Choice<SettingsRecord['theme']>[] = [
   { value: 'light', label: 'Light' },
@@ -263,6 +264,12 @@ function SettingsView({
           <Link to="/data" className="button button-secondary">
             Open backup & export
           </Link>
+        </SettingsRow>
+        <SettingsRow
+          label="Load sample data"
+          hint="Adds example tasks, habits, goals, journal entries, notes, deadlines, books & media, checklists, bills, budgets and vehicles to explore. Your own data is kept."
+        >
+          <SampleDataButton />
         </SettingsRow>
         <SettingsRow
           label="Clear all data"
