@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/db/database.hpp"
+#include "core/db/parallel_for.hpp"
 #include "core/stores/batch.hpp"
 #include "core/stores/derived_cache.hpp"
 #include "core/stores/items_view.hpp"
@@ -231,8 +232,12 @@ class CollectionStore : public StoreBase {
     for (auto& [id, record] : *before)
       if (const T* item = find(id)) record = *item;
 
-    part.records.reserve(changed.size());
-    for (const auto& record : changed) part.records.push_back({schema_.idOf(record), schema_.toJsonText(record)});
+    // Written on every core: an import stages years of records at once.
+    part.records.resize(changed.size());
+    db::parallelFor(changed.size(), [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i)
+        part.records[i] = {schema_.idOf(changed[i]), schema_.toJsonText(changed[i])};
+    });
     part.removedIds = std::move(removedIds);
 
     replace(*before, std::move(changed));
@@ -281,9 +286,12 @@ class CollectionStore : public StoreBase {
   StagedWrite stageJson(std::string_view, const nlohmann::json& records, std::vector<std::string> removedIds) override {
     return stage(prepared(schema_.fromJsonList(records)), std::move(removedIds));
   }
+  // As importData, with each record validated once: reading it from its
+  // text already normalised it, so put's own validation would repeat it.
   void importTexts(std::string_view, const std::vector<std::string_view>& texts) override {
     requireUnlocked();
-    importData(schema_.fromTextList(texts));
+    std::vector<T> records = schema_.fromTextList(texts);
+    if (!records.empty()) commit(dropRepeatedIds(std::move(records)), {});
   }
 
  private:

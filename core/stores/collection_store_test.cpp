@@ -85,6 +85,27 @@ TEST_F(ChoreStoreTest, ImportTextsReadsAsImportJsonDoes) {
   EXPECT_EQ(db->countChanges(), changes);
 }
 
+// A list long enough to be read on several cores refuses with the sentence
+// of its first invalid record in list order, whichever is read first.
+TEST_F(ChoreStoreTest, ImportTextsOfALongListRefusesItsFirstInvalidRecord) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 4000; ++i) texts.push_back(R"({"id":"r)" + std::to_string(i) + R"(","title":"fine"})");
+  texts[3500] = R"({"id":"late","title":""})";
+  texts[1200] = "7";
+  const std::vector<std::string_view> views(texts.begin(), texts.end());
+  try {
+    store->importTexts("homeMaintenance", views);
+    ADD_FAILURE() << "accepted";
+  } catch (const UserError& e) {
+    EXPECT_STREQ(e.what(), "That chore is not valid.");
+  }
+  EXPECT_EQ(store->count("homeMaintenance"), 0u);
+  texts[3500] = texts[1200] = R"({"id":"r0","title":"again"})";
+  store->importTexts("homeMaintenance", std::vector<std::string_view>(texts.begin(), texts.end()));
+  EXPECT_EQ(store->count("homeMaintenance"), 3998u);
+  EXPECT_EQ(store->get("r0").title, "again");
+}
+
 TEST_F(ChoreStoreTest, ExportTextAndCountAgreeWithTheRecords) {
   store->put({chore("1", "Mow"), chore("2", "Rake")});
   const std::string text = store->exportText("homeMaintenance");

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/db/parallel_for.hpp"
 #include "core/errors.hpp"
 #include "core/stores/fields.hpp"
 
@@ -168,21 +170,34 @@ class Schema {
     return parsed;
   }
 
-  // As fromJsonList for records given as JSON texts: one parser and one
-  // padded buffer for them all, and no JSON tree.
+  // As fromJsonList for records given as JSON texts: no JSON tree, and the
+  // records read on every core (a restore hands over years of them), each
+  // worker with one parser and one padded buffer. The first invalid record
+  // in list order throws, as a sequential read would.
   std::vector<T> fromTextList(const std::vector<std::string_view>& texts) const {
-    simdjson::ondemand::parser parser;
-    std::string padded;
-    std::vector<T> parsed;
-    parsed.reserve(texts.size());
-    for (std::string_view text : texts) {
-      padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
-      padded.assign(text);
-      T record{};
-      Problem problem;
-      if (!parse(parser, padded, record, problem)) throw UserError(problem.message, problem.field);
-      parsed.push_back(std::move(record));
-    }
+    std::vector<T> parsed(texts.size());
+    std::mutex firstMutex;
+    std::size_t first = texts.size();
+    Problem firstProblem;
+    db::parallelFor(texts.size(), [&](std::size_t begin, std::size_t end) {
+      simdjson::ondemand::parser parser;
+      std::string padded;
+      for (std::size_t i = begin; i < end; ++i) {
+        padded.reserve(texts[i].size() + simdjson::SIMDJSON_PADDING);
+        padded.assign(texts[i]);
+        Problem problem;
+        if (parse(parser, padded, parsed[i], problem)) continue;
+        // Each block stops at its own first failure, so the smallest one
+        // kept is the list's first.
+        const std::lock_guard<std::mutex> lock(firstMutex);
+        if (i < first) {
+          first = i;
+          firstProblem = std::move(problem);
+        }
+        return;
+      }
+    });
+    if (first < texts.size()) throw UserError(firstProblem.message, firstProblem.field);
     return parsed;
   }
 

@@ -1,11 +1,13 @@
 #include "exchange/backup/backup_reader.hpp"
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/crypto/password_envelope.hpp"
+#include "core/db/parallel_for.hpp"
 #include "exchange/backup/backup_document.hpp"
 #include "exchange/backup/collection_list.hpp"
 
@@ -102,30 +104,71 @@ std::unordered_set<std::size_t> tooDeepRecords(simdjson::dom::element section) {
   return out;
 }
 
-// Reads one section straight into its collection's schema: the valid
-// records (the first of each id), the count of invalid ones and their
-// sentences while fewer than five are listed.
-void readSection(const Collection& collection, simdjson::ondemand::array& section,
-                 const std::unordered_set<std::size_t>& tooDeep, ParsedBackup& out) {
-  Records& records = out.data[std::string(collection.key)];
-  std::unordered_set<std::string> ids;
-  int skipped = 0;
+// Each record's text in the file, found in one pass without reading it
+// (empty for one that is too deep or no object: it is skipped as damaged).
+std::vector<std::string_view> backupRecordTexts(simdjson::ondemand::array& section,
+                                                const std::unordered_set<std::size_t>& tooDeep) {
+  std::vector<std::string_view> texts;
   std::size_t position = 0;
   for (auto element : section) {
-    ++position;
+    std::string_view text;
     simdjson::ondemand::value value;
-    RecordText record;
-    stores::Problem problem;
-    if (tooDeep.count(position) || element.get(value) || !collection.read(value, record, problem)) {
-      ++skipped;
+    simdjson::ondemand::object object;
+    if (!tooDeep.count(++position) && !element.get(value) && !value.get_object().get(object))
+      if (object.raw_json().get(text)) text = {};
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// Reads one section straight into its collection's schema, the records on
+// every core (years of them take seconds on one): the valid records (the
+// first of each id), the count of invalid ones and their sentences while
+// fewer than five are listed, all in the file's order.
+void readSection(const Collection& collection, simdjson::ondemand::array& section,
+                 const std::unordered_set<std::size_t>& tooDeep, const simdjson::padded_string& file,
+                 ParsedBackup& out) {
+  const std::vector<std::string_view> texts = backupRecordTexts(section, tooDeep);
+  const char* const fileEnd = file.data() + file.size() + simdjson::SIMDJSON_PADDING;
+  std::vector<RecordText> read(texts.size());
+  std::vector<std::pair<std::size_t, std::string>> failed;  // index and field
+  std::mutex failedMutex;
+  db::parallelFor(texts.size(), [&](std::size_t begin, std::size_t end) {
+    simdjson::ondemand::parser parser;
+    for (std::size_t i = begin; i < end; ++i) {
+      // A record's text sits inside the padded file, so it is read in place.
+      const simdjson::padded_string_view view(texts[i].data(), texts[i].size(),
+                                              static_cast<std::size_t>(fileEnd - texts[i].data()));
+      simdjson::ondemand::document document;
+      simdjson::ondemand::value value;
+      stores::Problem problem;
+      if (!texts[i].empty() && !parser.iterate(view).get(document) && !document.get_value().get(value) &&
+          collection.read(value, read[i], problem))
+        continue;
+      const std::lock_guard<std::mutex> lock(failedMutex);
+      failed.emplace_back(i, std::move(problem.field));
+    }
+  });
+  std::sort(failed.begin(), failed.end());
+
+  Records& records = out.data[std::string(collection.key)];
+  std::unordered_set<std::string> ids;
+  ids.reserve(read.size());
+  auto nextFailure = failed.begin();
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    if (nextFailure != failed.end() && nextFailure->first == i) {
       if (out.problems.size() < kMaxProblems)
-        out.problems.push_back(capitalised(collection.label) + " #" + std::to_string(position) + ": " +
-                               (problem.field.empty() ? "record" : problem.field) + " is invalid.");
+        out.problems.push_back(capitalised(collection.label) + " #" + std::to_string(i + 1) + ": " +
+                               (nextFailure->second.empty() ? "record" : nextFailure->second) + " is invalid.");
+      ++nextFailure;
       continue;
     }
-    if (ids.insert(record.id).second) records.push_back(std::move(record));
+    // Copied, not moved: the workers' heaps are handed back whole, rather
+    // than pinned for as long as the file is kept.
+    if (ids.insert(read[i].id).second) records.push_back(read[i]);
+    read[i] = {};
   }
-  if (skipped > 0) out.skipped[std::string(collection.key)] = skipped;
+  if (!failed.empty()) out.skipped[std::string(collection.key)] = static_cast<int>(failed.size());
 }
 
 ParsedBackup readDocument(const CheckedJson& file, const Collections& collections) {
@@ -155,7 +198,7 @@ ParsedBackup readDocument(const CheckedJson& file, const Collections& collection
       out.problems.push_back("The " + std::string(name.label) + " section is not a list and was ignored.");
       continue;
     }
-    if (collection) readSection(*collection, list, tooDeepRecords(dataObject[name.key]), out);
+    if (collection) readSection(*collection, list, tooDeepRecords(dataObject[name.key]), file.text, out);
   }
   simdjson::dom::element settings;
   // Settings nested deeper than anything they hold are left out, as damaged.

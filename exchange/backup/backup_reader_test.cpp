@@ -119,6 +119,28 @@ TEST_F(BackupReaderTest, FirstOfRepeatedIdsIsKept) {
   EXPECT_EQ(json::parse(file.parsed.data.at("tasks")[0].text)["title"], "First");
 }
 
+// A section long enough to be read on several cores reads as one read in
+// order would: problems numbered and listed in file order, the first of a
+// repeated id kept even when its copy is read first.
+TEST_F(BackupReaderTest, ALongSectionReadsInFileOrder) {
+  json tasks = json::array();
+  for (int i = 0; i < 5000; ++i) tasks.push_back(choreJson("t" + std::to_string(i), "Task"));
+  tasks[4999] = choreJson("t10", "Copy");
+  for (int position : {4001, 2501, 1001, 3001, 12}) tasks[position - 1] = {{"id", "bad"}, {"title", ""}};
+  tasks[4500] = 7;
+  const FileRead file = read(minimal({{"tasks", tasks}}).dump());
+  const Records& records = file.parsed.data.at("tasks");
+  ASSERT_EQ(records.size(), 4993u);
+  EXPECT_EQ(records.front().id, "t0");
+  EXPECT_EQ(records[10].id, "t10");
+  EXPECT_EQ(json::parse(records[10].text)["title"], "Task");  // not its later copy
+  EXPECT_EQ(file.parsed.skipped.at("tasks"), 6);
+  EXPECT_EQ(file.parsed.problems,
+            (std::vector<std::string>{"Tasks #12: title is invalid.", "Tasks #1001: title is invalid.",
+                                      "Tasks #2501: title is invalid.", "Tasks #3001: title is invalid.",
+                                      "Tasks #4001: title is invalid."}));
+}
+
 TEST_F(BackupReaderTest, SealedBackupAsksForThePasswordAndOpensWithIt) {
   store(0).put(chore("l1", "Home"));
   const std::string sealed = sealBackup(document(), "backup pass", "2026-03-10T12:00:00.000Z", 1000);

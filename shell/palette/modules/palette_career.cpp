@@ -22,7 +22,8 @@ void addCareerToPalette(Registry& registry, session::Session&) {
             for (const auto* text : {&a.company, &a.location, &a.contactPerson, &a.source, &a.notes, &a.nextAction})
               texts.other(*text);
             for (const auto& interview : a.interviews)
-              for (const auto* text : {&interview.round, &interview.interviewers, &interview.questions, &interview.notes})
+              for (const auto* text :
+                   {&interview.round, &interview.interviewers, &interview.questions, &interview.notes})
                 texts.other(*text);
           },
       .entry =

@@ -38,8 +38,8 @@ void addHomeToPalette(Registry& registry, session::Session&) {
       .texts =
           [](const home::Appliance& appliance, const HomeStore&, const Formatter&, RecordTexts& texts) {
             texts.title = appliance.name;
-            for (const auto* text : {&appliance.brand, &appliance.model, &appliance.serial, &appliance.room,
-                                     &appliance.notes})
+            for (const auto* text :
+                 {&appliance.brand, &appliance.model, &appliance.serial, &appliance.room, &appliance.notes})
               texts.other(*text);
           },
       .entry =
