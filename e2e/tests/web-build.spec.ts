@@ -10,6 +10,14 @@ import { startStaticServer, webBuild, type StaticServer } from '../support/stati
 
 const sidebar = (page: Page) => page.getByRole('complementary');
 
+// Reloads once the offline worker serves the page, so what follows came from
+// the device's files, then unlocks.
+async function reloadAndUnlock(page: Page): Promise<void> {
+  await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
+  await page.reload();
+  await unlock(page);
+}
+
 async function addTask(page: Page, list: string, title: string): Promise<void> {
   await sidebar(page).getByRole('button', { name: 'New list' }).click();
   const dialog = page.getByRole('dialog', { name: 'New list' });
@@ -60,9 +68,7 @@ test.describe('the web build', () => {
     // A reload starts the core again from the device's files: locked, then the
     // task. The offline worker answers for the app's routes, which a plain
     // static server does not know.
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
-    await page.reload();
-    await unlock(page);
+    await reloadAndUnlock(page);
     await expectTask(page, 'Groceries', 'Buy milk');
     await sidebar(page).getByRole('link', { name: 'Reading & Media' }).click();
     await expect(page.getByRole('link', { name: 'Dune, Book, Want to read' })).toBeVisible();
@@ -89,9 +95,7 @@ test.describe('the web build', () => {
     await fillUp.getByRole('button', { name: 'Add entry' }).click();
     await expect(page.getByRole('list', { name: 'Fuel log' }).getByText('38,2 L')).toBeVisible();
 
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
-    await page.reload();
-    await unlock(page);
+    await reloadAndUnlock(page);
     await sidebar(page).getByRole('link', { name: 'Vehicles' }).click();
     await page.getByRole('link', { name: /^Golf/ }).click();
     await expect(page.getByRole('list', { name: 'Fuel log' }).getByText('41.200 km')).toBeVisible();
@@ -160,9 +164,7 @@ test.describe('the web build', () => {
     await dialog.getByRole('button', { name: 'Add recipe' }).click();
     await expect(page.getByRole('heading', { name: 'Pea soup', level: 1 })).toBeVisible();
 
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
-    await page.reload();
-    await unlock(page);
+    await reloadAndUnlock(page);
     await sidebar(page).getByRole('link', { name: 'Meals' }).click();
     await page.getByRole('link', { name: /Pea soup/ }).click();
     await expect(page.getByRole('checkbox', { name: 'Got stock' }).locator('..')).toContainText('1½ cups');
@@ -180,9 +182,7 @@ test.describe('the web build', () => {
     await checklist.getByRole('checkbox', { name: 'Travel insurance' }).click();
     await expect(checklist.getByText('1 of 5 done')).toBeVisible();
 
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
-    await page.reload();
-    await unlock(page);
+    await reloadAndUnlock(page);
     await sidebar(page).getByRole('link', { name: 'Travel' }).click();
     await page.getByRole('link', { name: /^Lisbon/ }).click();
     await expect(checklist.getByRole('checkbox', { name: 'Travel insurance' })).toBeChecked();
@@ -198,9 +198,7 @@ test.describe('the web build', () => {
     await dialog.getByRole('button', { name: 'Add to wishlist' }).click();
     await expect(page.getByRole('listitem', { name: 'Road bike' })).toBeVisible();
 
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
-    await page.reload();
-    await unlock(page);
+    await reloadAndUnlock(page);
     await sidebar(page).getByRole('link', { name: 'Wishlist' }).click();
     await expect(page.getByRole('listitem', { name: 'Road bike' })).toContainText(/Cooling off: can buy from/);
   });
@@ -216,9 +214,7 @@ test.describe('the web build', () => {
     await dialog.getByRole('button', { name: 'Log activity' }).click();
     await expect(page.getByText('2,25 h · 1 activity')).toBeVisible();
 
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
-    await page.reload();
-    await unlock(page);
+    await reloadAndUnlock(page);
     await sidebar(page).getByRole('link', { name: 'Career' }).click();
     await page.getByRole('navigation', { name: 'Career sections' }).getByRole('link', { name: 'Education' }).click();
     await expect(page.getByRole('button', { name: /^Audit seminar/ })).toBeVisible();
@@ -246,9 +242,7 @@ test.describe('the web build', () => {
       await expect(dialog).toBeHidden();
     }
 
-    await page.waitForFunction(() => navigator.serviceWorker?.controller != null, null, { timeout: 20_000 });
-    await page.reload();
-    await unlock(page);
+    await reloadAndUnlock(page);
     await sidebar(page).getByRole('link', { name: 'Home' }).click();
     await page.getByRole('navigation', { name: 'Home sections' }).getByRole('link', { name: 'Meters' }).click();
     await expect(page.getByText('All readings (2)')).toBeVisible();
